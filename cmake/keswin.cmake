@@ -1,0 +1,100 @@
+# Build rules shared by every folder of the project.
+
+set(KESWIN_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+set(KESWIN_MODULE_DIR ${KESWIN_BIN_DIR}/modules)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${KESWIN_BIN_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${KESWIN_BIN_DIR})
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+
+set(KESWIN_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(KESWIN_WERROR)
+    list(APPEND KESWIN_WARNINGS -Werror)
+endif()
+
+if(KESWIN_SANITIZE)
+    string(REPLACE "," ";" _sanitizers "${KESWIN_SANITIZE}")
+    foreach(_s IN LISTS _sanitizers)
+        add_compile_options(-fsanitize=${_s})
+        add_link_options(-fsanitize=${_s})
+    endforeach()
+    add_compile_options(-fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+endif()
+
+# Adds every direct subfolder of DIR that holds a CMakeLists.txt, in name order,
+# so that a new folder joins the build without touching its parent.
+function(keswin_add_subdirectories dir)
+    file(GLOB _lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
+    list(SORT _lists)
+    foreach(_list IN LISTS _lists)
+        get_filename_component(_sub ${_list} DIRECTORY)
+        add_subdirectory(${dir}/${_sub})
+    endforeach()
+endfunction()
+
+# Same, for the folder that is being processed.
+function(keswin_add_own_subdirectories)
+    file(GLOB _lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    list(SORT _lists)
+    foreach(_list IN LISTS _lists)
+        get_filename_component(_sub ${_list} DIRECTORY)
+        add_subdirectory(${_sub})
+    endforeach()
+endfunction()
+
+function(_keswin_common target)
+    target_compile_options(${target} PRIVATE ${KESWIN_WARNINGS})
+endfunction()
+
+# keswin_library(NAME [SHARED] SOURCES ... LIBS ...)
+# A library inside the suite: static unless SHARED. Engines, protocols and file formats
+# link no Qt; shared libraries carry the one copy of process-wide state.
+function(keswin_library name)
+    cmake_parse_arguments(L "SHARED" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
+    if(L_SHARED)
+        add_library(${name} SHARED ${L_SOURCES})
+        set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
+    else()
+        add_library(${name} STATIC ${L_SOURCES})
+    endif()
+    target_link_libraries(${name} PRIVATE ${L_LIBS} PUBLIC ${L_PUBLIC_LIBS})
+    _keswin_common(${name})
+endfunction()
+
+# keswin_module(NAME SOURCES ... LIBS ...)
+# A loadable module: NAME.so in bin/modules, hidden visibility, only its named exports
+# (marked KESWIN_EXPORT) visible, loaded by the platform's module loader with RTLD_LOCAL.
+function(keswin_module name)
+    cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} MODULE ${M_SOURCES})
+    set_target_properties(${name} PROPERTIES
+        PREFIX ""
+        OUTPUT_NAME ${name}
+        LIBRARY_OUTPUT_DIRECTORY ${KESWIN_MODULE_DIR}
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON
+        BUILD_RPATH "$ORIGIN/..")
+    target_link_libraries(${name} PRIVATE keswin_platform ${M_LIBS})
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    _keswin_common(${name})
+endfunction()
+
+# keswin_test(NAME SOURCES ... LIBS ... [LABELS ...])
+# A GoogleTest program; each test case becomes a CTest test. Label "threaded" marks the
+# tests that ./test --sanitize also runs under ThreadSanitizer.
+function(keswin_test name)
+    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE keswin_testing ${T_LIBS} GTest::gtest GTest::gmock Threads::Threads)
+    set_target_properties(${name} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+        BUILD_RPATH "${KESWIN_BIN_DIR}")
+    _keswin_common(${name})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
+    include(GoogleTest)
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${T_TIMEOUT}
+                   ENVIRONMENT "KESWIN_MODULE_DIR=${KESWIN_MODULE_DIR};KESWIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};KESWIN_BIN_DIR=${KESWIN_BIN_DIR}")
+endfunction()
