@@ -84,7 +84,7 @@ endfunction()
 function(keswin_test name)
     cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE keswin_testing ${T_LIBS} GTest::gtest GTest::gmock Threads::Threads)
+    target_link_libraries(${name} PRIVATE keswin_testing ${T_LIBS} GTest::gtest_main GTest::gmock Threads::Threads)
     set_target_properties(${name} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
         BUILD_RPATH "${KESWIN_BIN_DIR}")
