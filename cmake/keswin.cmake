@@ -23,7 +23,7 @@ endif()
 # Adds every direct subfolder of DIR that holds a CMakeLists.txt, in name order,
 # so that a new folder joins the build without touching its parent.
 function(keswin_add_subdirectories dir)
-    file(GLOB _lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
+    file(GLOB _lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
     list(SORT _lists)
     foreach(_list IN LISTS _lists)
         get_filename_component(_sub ${_list} DIRECTORY)
@@ -33,7 +33,7 @@ endfunction()
 
 # Same, for the folder that is being processed.
 function(keswin_add_own_subdirectories)
-    file(GLOB _lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    file(GLOB _lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
     list(SORT _lists)
     foreach(_list IN LISTS _lists)
         get_filename_component(_sub ${_list} DIRECTORY)
