@@ -98,3 +98,21 @@ function(keswin_test name)
         PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${T_TIMEOUT}
                    ENVIRONMENT "KESWIN_MODULE_DIR=${KESWIN_MODULE_DIR};KESWIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};KESWIN_BIN_DIR=${KESWIN_BIN_DIR}")
 endfunction()
+
+# keswin_fuzz_target(NAME SOURCES ... LIBS ...)
+# A libFuzzer target (built only with KESWIN_FUZZ, by clang). ./test --sanitize runs each for a
+# bounded number of inputs; its seed replay also runs as a normal test wherever the target's
+# sources provide one.
+function(keswin_fuzz_target name)
+    cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT KESWIN_FUZZ)
+        return()
+    endif()
+    add_executable(${name} ${F_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz
+                                             BUILD_RPATH "${KESWIN_BIN_DIR}")
+    set_property(GLOBAL APPEND PROPERTY KESWIN_FUZZ_TARGETS ${name})
+endfunction()
