@@ -229,7 +229,9 @@ TEST_P(RealPeerTest, AbortedDownloadLeavesNoFileAndNextCommandGetsItsOwnReply) {
     EXPECT_EQ(end.a, kOperationAborted);
     // On loopback the host may have sent everything before the abort reached it; then the file is
     // whole. A partial file never stays.
-    if (fs::exists(target)) EXPECT_EQ(fs::file_size(target), fs::file_size(folder_ / "huge.bin"));
+    if (fs::exists(target)) {
+        EXPECT_EQ(fs::file_size(target), fs::file_size(folder_ / "huge.bin"));
+    }
     // The next command is answered by its own reply, not by what was left of the abort.
     WriteAll(folder_ / "after.txt", "a");
     from = events_.Count();
