@@ -241,7 +241,7 @@ ReplyResult CRetrCommand::OnReply(const FtpReply& reply) {
     }
     ReplyResult result = CFTPDataCommand::OnReply(reply);
     if (result == REPLY_NEXT && plan_.kind == kDataReceive) {
-        if (engine_.data_->LastDownloadIncomplete()) {
+        if (engine_.data_->DeleteShortDownload()) {
             note_ = "The file arrived incomplete and was deleted.\r\n";
             return REPLY_FAILED;
         }

@@ -35,7 +35,7 @@ int CFTPDataSocket::PrepareTransfer(const DataPlan& plan) {
     aborted_ = false;
     send_done_ = false;
     send_allowed_ = false;
-    last_incomplete_ = false;
+    finished_download_.clear();
     last_sent_byte_ = 0;
     text_upload_ = plan.text_upload;
     empty_download_.clear();
@@ -190,6 +190,14 @@ void CFTPDataSocket::Fail(bool socket_error, int error) {
         engine_.PostFileError(error);
 }
 
+bool CFTPDataSocket::DeleteShortDownload() {
+    if (finished_download_.empty() || exact_size_ == 0 || bytes_done_ >= exact_size_) return false;
+    std::error_code ec;
+    std::filesystem::remove(finished_download_, ec);
+    finished_download_.clear();
+    return true;
+}
+
 int CFTPDataSocket::CreateEmptyDownload() {
     if (empty_download_.empty()) return 0;
     CFTPLocalFile file;
@@ -202,9 +210,11 @@ int CFTPDataSocket::CreateEmptyDownload() {
 void CFTPDataSocket::Close() {
     if (kind_ == kDataReceive) {
         if (file_.IsOpen()) {
-            const bool partial = exact_size_ > 0 ? bytes_done_ < exact_size_ : aborted_;
+            // An aborted download goes at once; whether a finished one is whole is judged at the
+            // host's final reply, which may come after the close.
+            const bool partial = aborted_ && (exact_size_ == 0 || bytes_done_ < exact_size_);
+            if (!partial) finished_download_ = file_.Path();
             file_.Close(partial);
-            last_incomplete_ = partial && !aborted_;
         } else if (file_.HasPendingName()) {
             // No data arrived: the file is made (empty) only if the host then reports success.
             empty_download_ = aborted_ ? std::filesystem::path{} : file_.PendingName();

@@ -57,8 +57,9 @@ public:
     /// Download bookkeeping, read by the command when its final reply arrives.
     void SetExpectedSize(std::int64_t size) { expected_size_ = size; }
     void SetExactSize(std::int64_t size) { exact_size_ = size; }
-    /// A download that the close found short and deleted.
-    bool LastDownloadIncomplete() const { return last_incomplete_; }
+    /// Called at a download's positive final reply: deletes the file when the host's own byte
+    /// count says it arrived short, and then returns true.
+    bool DeleteShortDownload();
     /// Creates the local file of a download that brought no data.
     int CreateEmptyDownload();
 
@@ -96,7 +97,7 @@ private:
     bool text_upload_ = false;
     bool send_done_ = false;
     bool send_allowed_ = false;
-    bool last_incomplete_ = false;
+    std::filesystem::path finished_download_;
     std::uint8_t last_sent_byte_ = 0;
     std::filesystem::path empty_download_;
     std::vector<std::uint8_t> buffer_;
