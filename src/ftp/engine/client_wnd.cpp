@@ -21,7 +21,9 @@ void CClientWnd::Done(int result) {
     PostMessage(Id(), Message{WM_FTP_DONE, static_cast<std::uintptr_t>(result), 0, nullptr});
 }
 
-void CClientWnd::Failed(std::string text) { PostMessage(Id(), MakeMessage(WM_FTP_FAILED, 0, std::move(text))); }
+void CClientWnd::Failed(std::string text) {
+    PostMessage(Id(), MakeMessage(WM_FTP_FAILED, 0, std::move(text)));
+}
 
 void CClientWnd::SocketError(int error) {
     PostMessage(Id(), Message{WM_FTP_SOCKETERROR, static_cast<std::uintptr_t>(error), 0, nullptr});
@@ -31,11 +33,17 @@ void CClientWnd::FileError(int error) {
     PostMessage(Id(), Message{WM_FTP_FILEERROR, static_cast<std::uintptr_t>(error), 0, nullptr});
 }
 
-void CClientWnd::OutputLine(std::string line) { PostMessage(Id(), MakeMessage(WM_FTP_OUTPUT, 0, std::move(line))); }
+void CClientWnd::OutputLine(std::string line) {
+    PostMessage(Id(), MakeMessage(WM_FTP_OUTPUT, 0, std::move(line)));
+}
 
-void CClientWnd::Status(std::string text) { PostMessage(Id(), MakeMessage(WM_FTP_INFOTEXT, 0, std::move(text))); }
+void CClientWnd::Status(std::string text) {
+    PostMessage(Id(), MakeMessage(WM_FTP_INFOTEXT, 0, std::move(text)));
+}
 
-void CClientWnd::ListingStarted() { PostMessage(Id(), Message{WM_FTP_LISTSTART, 0, 0, nullptr}); }
+void CClientWnd::ListingStarted() {
+    PostMessage(Id(), Message{WM_FTP_LISTSTART, 0, 0, nullptr});
+}
 
 void CClientWnd::HostFolder(std::string folder, std::string caption) {
     PostMessage(Id(), MakeMessage(WM_FTP_FOLDER, 0, FolderText{std::move(folder), std::move(caption)}));
@@ -54,7 +62,9 @@ void CClientWnd::TransferProgress(std::int64_t done, std::int64_t expected) {
                               static_cast<std::intptr_t>(expected), nullptr});
 }
 
-void CClientWnd::NeedInput(std::string text) { PostMessage(Id(), MakeMessage(WM_FTP_NEEDINPUT, 0, std::move(text))); }
+void CClientWnd::NeedInput(std::string text) {
+    PostMessage(Id(), MakeMessage(WM_FTP_NEEDINPUT, 0, std::move(text)));
+}
 
 std::intptr_t CClientWnd::HandleMessage(Message& message) {
     const int value = static_cast<int>(message.wparam);

@@ -18,7 +18,9 @@ constexpr int kCodeTransferComplete = 226;
 constexpr int kCodePendingRename = 350;
 constexpr int kCodeOpening = 150;
 
-bool IsPositiveFinal(int code) { return code >= 200 && code < 300; }
+bool IsPositiveFinal(int code) {
+    return code >= 200 && code < 300;
+}
 
 }  // namespace
 
@@ -54,7 +56,9 @@ ExecuteResult CFTPDataCommand::PreparePort() {
     return ExecuteResult::Pushed;
 }
 
-int CWelcomeCommand::StatusTextId() const { return kTextWaitingWelcome; }
+int CWelcomeCommand::StatusTextId() const {
+    return kTextWaitingWelcome;
+}
 
 ReplyResult CWelcomeCommand::OnReply(const FtpReply& reply) {
     if (reply.code == kCodeReady) {
@@ -65,7 +69,9 @@ ReplyResult CWelcomeCommand::OnReply(const FtpReply& reply) {
     return Classify(reply.code);
 }
 
-int CUserCommand::StatusTextId() const { return kTextSentUser; }
+int CUserCommand::StatusTextId() const {
+    return kTextSentUser;
+}
 
 ReplyResult CUserCommand::OnReply(const FtpReply& reply) {
     if (reply.code == kCodeLoggedOn) return REPLY_NEXT;
@@ -79,7 +85,9 @@ ReplyResult CUserCommand::OnReply(const FtpReply& reply) {
     return Classify(reply.code);
 }
 
-int CPassCommand::StatusTextId() const { return kTextSentPassword; }
+int CPassCommand::StatusTextId() const {
+    return kTextSentPassword;
+}
 
 ReplyResult CPassCommand::OnReply(const FtpReply& reply) {
     if (reply.code == kCodeLoggedOn) return REPLY_NEXT;
@@ -93,14 +101,18 @@ ReplyResult CPassCommand::OnReply(const FtpReply& reply) {
     return Classify(reply.code);
 }
 
-int CAcctCommand::StatusTextId() const { return kTextSentAccount; }
+int CAcctCommand::StatusTextId() const {
+    return kTextSentAccount;
+}
 
 ReplyResult CAcctCommand::OnReply(const FtpReply& reply) {
     if (reply.code == kCodeLoggedOn) return REPLY_NEXT;
     return Classify(reply.code);
 }
 
-int CSystCommand::StatusTextId() const { return kTextDetermining; }
+int CSystCommand::StatusTextId() const {
+    return kTextDetermining;
+}
 
 ReplyResult CSystCommand::OnReply(const FtpReply& reply) {
     if (reply.code < 200) return REPLY_WAIT;
@@ -108,7 +120,9 @@ ReplyResult CSystCommand::OnReply(const FtpReply& reply) {
     return REPLY_NEXT;
 }
 
-int CPwdCommand::StatusTextId() const { return kTextGettingDir; }
+int CPwdCommand::StatusTextId() const {
+    return kTextGettingDir;
+}
 
 ExecuteResult CPwdCommand::Execute() {
     return Send(argument_ == "X" || engine_.use_x_commands_ ? "XPWD" : "PWD");
@@ -139,7 +153,9 @@ ReplyResult CPwdCommand::OnReply(const FtpReply& reply) {
     return REPLY_NEXT;
 }
 
-int CCwdCommand::StatusTextId() const { return kTextChangingDir; }
+int CCwdCommand::StatusTextId() const {
+    return kTextChangingDir;
+}
 
 ExecuteResult CCwdCommand::Execute() {
     const bool x = engine_.use_x_commands_;
@@ -153,7 +169,9 @@ ReplyResult CCwdCommand::OnReply(const FtpReply& reply) {
     return REPLY_FAILED;
 }
 
-int CMkdCommand::StatusTextId() const { return kTextMakingDir; }
+int CMkdCommand::StatusTextId() const {
+    return kTextMakingDir;
+}
 
 ExecuteResult CMkdCommand::Execute() {
     std::string name = argument_;
@@ -161,25 +179,35 @@ ExecuteResult CMkdCommand::Execute() {
     return Send(engine_.use_x_commands_ ? "XMKD " : "MKD ", name);
 }
 
-int CRmdCommand::StatusTextId() const { return kTextRemovingDir; }
+int CRmdCommand::StatusTextId() const {
+    return kTextRemovingDir;
+}
 
 ExecuteResult CRmdCommand::Execute() {
     if (engine_.host_type_.Kind() == kParserMvs) return Send("DELE ", argument_);
     return Send(engine_.use_x_commands_ ? "XRMD " : "RMD ", argument_);
 }
 
-int CDeleCommand::StatusTextId() const { return kTextDeleting; }
+int CDeleCommand::StatusTextId() const {
+    return kTextDeleting;
+}
 
-int CRnfrCommand::StatusTextId() const { return kTextRenaming; }
+int CRnfrCommand::StatusTextId() const {
+    return kTextRenaming;
+}
 
 ReplyResult CRnfrCommand::OnReply(const FtpReply& reply) {
     if (reply.code == kCodePendingRename) return REPLY_NEXT;
     return Classify(reply.code);
 }
 
-int CRntoCommand::StatusTextId() const { return kTextRenamingTo; }
+int CRntoCommand::StatusTextId() const {
+    return kTextRenamingTo;
+}
 
-int CTypeCommand::StatusTextId() const { return kTextSettingMode; }
+int CTypeCommand::StatusTextId() const {
+    return kTextSettingMode;
+}
 
 ExecuteResult CTypeCommand::Execute() {
     const int type = !argument_.empty() && argument_[0] == 'A' ? 1 : 2;
@@ -193,9 +221,13 @@ ReplyResult CTypeCommand::OnReply(const FtpReply& reply) {
     return result;
 }
 
-int CRawCommand::StatusTextId() const { return kTextSendingCommand; }
+int CRawCommand::StatusTextId() const {
+    return kTextSendingCommand;
+}
 
-int CPortCommand::StatusTextId() const { return kTextOpeningData; }
+int CPortCommand::StatusTextId() const {
+    return kTextOpeningData;
+}
 
 ExecuteResult CPortCommand::Execute() {
     if (int error = engine_.data_->SendPort(); error != 0) {
@@ -212,20 +244,23 @@ ReplyResult CPortCommand::OnReply(const FtpReply& reply) {
     return REPLY_FAILED;
 }
 
-int CListCommand::StatusTextId() const { return kTextGettingList; }
+int CListCommand::StatusTextId() const {
+    return kTextGettingList;
+}
 
 ExecuteResult CListCommand::Execute() {
     if (auto r = PreparePort(); r != ExecuteResult::Sent) return r;
     const int kind = engine_.host_type_.Kind();
     std::string line = kind == kParserUnknown || kind == kParserVms ? "NLST" : "LIST";
     engine_.parser_ = std::make_unique<ListingParser>(kind);
-    if (!argument_.empty())
-        return Send(line + " ", argument_);
+    if (!argument_.empty()) return Send(line + " ", argument_);
     if (!file_pattern_.empty()) return Send(line + " ", file_pattern_);
     return Send(line);
 }
 
-int CRetrCommand::StatusTextId() const { return kTextReceiving; }
+int CRetrCommand::StatusTextId() const {
+    return kTextReceiving;
+}
 
 ExecuteResult CRetrCommand::Execute() {
     if (auto r = PreparePort(); r != ExecuteResult::Sent) return r;
@@ -253,7 +288,9 @@ ReplyResult CRetrCommand::OnReply(const FtpReply& reply) {
     return result;
 }
 
-int CStorCommand::StatusTextId() const { return kTextSending; }
+int CStorCommand::StatusTextId() const {
+    return kTextSending;
+}
 
 ExecuteResult CStorCommand::Execute() {
     if (auto r = PreparePort(); r != ExecuteResult::Sent) return r;
@@ -265,7 +302,9 @@ ReplyResult CStorCommand::OnReply(const FtpReply& reply) {
     return CFTPDataCommand::OnReply(reply);
 }
 
-int CRawDataCommand::StatusTextId() const { return kTextGettingDir; }
+int CRawDataCommand::StatusTextId() const {
+    return kTextGettingDir;
+}
 
 ExecuteResult CRawDataCommand::Execute() {
     if (auto r = PreparePort(); r != ExecuteResult::Sent) return r;

@@ -112,7 +112,7 @@ void CFTPDataSocket::OnReadable() {
     }
     auto block = std::span<const std::uint8_t>(buffer_.data(), count);
     if (kind_ == kDataSend) return;  // after our end: only waiting for the host's close
-    if (aborted_) return;  // drained and dropped: the file is deleted at the close
+    if (aborted_) return;            // drained and dropped: the file is deleted at the close
     if (kind_ == kDataReceive) {
         if (bytes_done_ == 0 && engine_.options_.transfer_mode == kModeAutoSense &&
             IsTextBuffer(block.first(std::min(block.size(), kSenseLength))) == 1)

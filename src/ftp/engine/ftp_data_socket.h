@@ -66,7 +66,9 @@ public:
     // The engine's poll loop.
     int ListenerFd() const { return listener_.Valid() && !connection_.Valid() ? listener_.Fd() : -1; }
     int ConnectionFd() const { return connection_.Fd(); }
-    bool WantsWrite() const { return connection_.Valid() && kind_ == kDataSend && send_allowed_ && !send_done_; }
+    bool WantsWrite() const {
+        return connection_.Valid() && kind_ == kDataSend && send_allowed_ && !send_done_;
+    }
     bool WantsRead() const { return connection_.Valid() && (kind_ != kDataSend || send_done_); }
     /// The host has accepted the upload command: the file may flow. Some hosts connect as soon as
     /// PORT arrives, and data sent before the command would be refused.

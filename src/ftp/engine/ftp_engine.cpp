@@ -34,7 +34,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 // The echo of a sent line: what a password or account answer holds never reaches the output.
 std::string EchoOf(const std::string& line) {
     for (std::string_view secret : {"PASS ", "ACCT "}) {
-        if (StartsWithNoCase(line, secret)) return line.substr(0, secret.size()) + std::string(line.size() - secret.size(), '*');
+        if (StartsWithNoCase(line, secret))
+            return line.substr(0, secret.size()) + std::string(line.size() - secret.size(), '*');
     }
     return line;
 }
@@ -435,7 +436,8 @@ bool CFTPEngine::DispatchReply(const FtpReply& reply) {
     if (waiting_for_data_) return false;
     if (queue_.empty()) {
         PostReplyLines(reply);
-        if (abort_replies_outstanding_ > 0 && --abort_replies_outstanding_ == 0 && abort_finishing_) FinishAbort();
+        if (abort_replies_outstanding_ > 0 && --abort_replies_outstanding_ == 0 && abort_finishing_)
+            FinishAbort();
         return true;
     }
     std::unique_ptr<CFTPCommand> command = std::move(queue_.front());
@@ -532,9 +534,13 @@ void CFTPEngine::RunQueue() {
     }
 }
 
-void CFTPEngine::Queue(std::unique_ptr<CFTPCommand> command) { queue_.push_back(std::move(command)); }
+void CFTPEngine::Queue(std::unique_ptr<CFTPCommand> command) {
+    queue_.push_back(std::move(command));
+}
 
-void CFTPEngine::PushFront(std::unique_ptr<CFTPCommand> command) { queue_.push_front(std::move(command)); }
+void CFTPEngine::PushFront(std::unique_ptr<CFTPCommand> command) {
+    queue_.push_front(std::move(command));
+}
 
 void CFTPEngine::ClearQueue() {
     graveyard_.insert(graveyard_.end(), std::make_move_iterator(queue_.begin()),
@@ -697,11 +703,14 @@ int CFTPEngine::SendFTPCommand(const std::string& command, const std::string& ar
 int CFTPEngine::WriteLine(const std::string& text) {
     if (!control_.Valid() || connecting_) return net::kNotConnected;
     std::string line = text + "\r\n";
-    auto bytes = ControlTelnet::Encode(std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
+    auto bytes =
+        ControlTelnet::Encode(std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
     return net::SendAll(control_, bytes);
 }
 
-void CFTPEngine::QueueType(int type) { Queue(std::make_unique<CTypeCommand>(*this, type == 1 ? "A" : "I")); }
+void CFTPEngine::QueueType(int type) {
+    Queue(std::make_unique<CTypeCommand>(*this, type == 1 ? "A" : "I"));
+}
 
 bool CFTPEngine::PrepareFileTransfer(DataKind kind, const std::string& local, DataPlan& plan, int& type) {
     type = options_.transfer_mode;
@@ -731,7 +740,9 @@ void CFTPEngine::PostStatus(int id, const std::string& extra) {
     events_.Status(std::string(EngineTextOf(id)) + extra);
 }
 
-void CFTPEngine::PostOutputLine(const std::string& line) { events_.OutputLine(line); }
+void CFTPEngine::PostOutputLine(const std::string& line) {
+    events_.OutputLine(line);
+}
 
 void CFTPEngine::PostReplyLines(const FtpReply& reply) {
     for (const auto& line : reply.lines) events_.OutputLine(line);

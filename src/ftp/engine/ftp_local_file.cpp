@@ -100,7 +100,9 @@ int CFTPLocalFile::Open(const std::filesystem::path& path, bool for_writing) {
     return 0;
 }
 
-void CFTPLocalFile::SetPendingName(const std::filesystem::path& path) { pending_ = path; }
+void CFTPLocalFile::SetPendingName(const std::filesystem::path& path) {
+    pending_ = path;
+}
 
 int CFTPLocalFile::CreatePending() {
     if (pending_.empty()) return 0;
@@ -175,7 +177,8 @@ void CFTPLocalFile::Translate(std::span<std::uint8_t> data, int direction) {
     if (!translate_ || !event_manager_ || data.empty()) return;
     EventHandle event = 0;
     if (event_manager_->GetEvent(&event, kTranslateEvent) != kEventOk || event == 0) return;
-    TranslateArguments arguments{reinterpret_cast<char*>(data.data()), static_cast<int>(data.size()), direction, 0};
+    TranslateArguments arguments{reinterpret_cast<char*>(data.data()), static_cast<int>(data.size()),
+                                 direction, 0};
     EventBlock block;
     block.arg = reinterpret_cast<std::intptr_t>(&arguments);
     event_manager_->Fire(event, 0, &block);

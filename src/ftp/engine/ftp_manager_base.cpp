@@ -10,7 +10,9 @@ constexpr char kRecordEvent[] = "RecordRawCommandEvent";
 constexpr std::string_view kModeWords[] = {"", "text", "binary", "auto"};
 }  // namespace
 
-CFTPManagerBase::~CFTPManagerBase() { Destroy(); }
+CFTPManagerBase::~CFTPManagerBase() {
+    Destroy();
+}
 
 void CFTPManagerBase::Destroy() {
     if (!engine_) return;
@@ -40,7 +42,9 @@ void CFTPManagerBase::Record(const std::string& line) {
     event_manager_->Fire(event, 0, &block);
 }
 
-void CFTPManagerBase::RecordCommand(const std::string& command) { Record(CommandLine(command)); }
+void CFTPManagerBase::RecordCommand(const std::string& command) {
+    Record(CommandLine(command));
+}
 
 bool CFTPManagerBase::Connect(const std::string& host, const std::string& user, const std::string& password,
                               const std::string& account) {
@@ -50,12 +54,12 @@ bool CFTPManagerBase::Connect(const std::string& host, const std::string& user, 
     return engine_->Connect(host, user, password, account);
 }
 
-bool CFTPManagerBase::ChangeFolderAndList(CFTPListing* listing, const std::string& pattern, bool list, bool run,
-                                          bool start_folder) {
+bool CFTPManagerBase::ChangeFolderAndList(CFTPListing* listing, const std::string& pattern, bool list,
+                                          bool run, bool start_folder) {
     if (!listing->target_folder.empty()) RecordCommand("Cd " + CommandWord(listing->target_folder));
     listing_target_ = listing;
-    return engine_->ChangeFolderAndList({listing->target_folder, listing->file_pattern, start_folder}, pattern,
-                                        list, run);
+    return engine_->ChangeFolderAndList({listing->target_folder, listing->file_pattern, start_folder},
+                                        pattern, list, run);
 }
 
 bool CFTPManagerBase::DeleteFile(const std::string& name) {
@@ -103,11 +107,23 @@ void CFTPManagerBase::SetOptions(const EngineOptions& options) {
     engine_->SetOptions(options);
 }
 
-EngineOptions CFTPManagerBase::GetOptions() const { return engine_->GetOptions(); }
-void CFTPManagerBase::Abort() { engine_->Abort(); }
-void CFTPManagerBase::Reset() { engine_->Reset(); }
-bool CFTPManagerBase::IsReady() const { return engine_ && engine_->IsReady(); }
-std::optional<std::string> CFTPManagerBase::GetHostName() const { return engine_->GetHostName(); }
-void CFTPManagerBase::SupplyAnswer(const std::string& text) { engine_->SupplyAnswer(text); }
+EngineOptions CFTPManagerBase::GetOptions() const {
+    return engine_->GetOptions();
+}
+void CFTPManagerBase::Abort() {
+    engine_->Abort();
+}
+void CFTPManagerBase::Reset() {
+    engine_->Reset();
+}
+bool CFTPManagerBase::IsReady() const {
+    return engine_ && engine_->IsReady();
+}
+std::optional<std::string> CFTPManagerBase::GetHostName() const {
+    return engine_->GetHostName();
+}
+void CFTPManagerBase::SupplyAnswer(const std::string& text) {
+    engine_->SupplyAnswer(text);
+}
 
 }  // namespace keswin::ftp

@@ -142,7 +142,8 @@ int Listen(const sockaddr_in& address, int backlog, Socket& out, sockaddr_in& bo
 
 int Accept(const Socket& listener, Socket& out, sockaddr_in& peer) {
     socklen_t length = sizeof peer;
-    int fd = ::accept4(listener.Fd(), reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    int fd =
+        ::accept4(listener.Fd(), reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd < 0) return SocketErrorOf(errno);
     out = Socket(fd);
     return 0;
@@ -150,13 +151,15 @@ int Accept(const Socket& listener, Socket& out, sockaddr_in& peer) {
 
 int LocalAddress(const Socket& socket, sockaddr_in& out) {
     socklen_t length = sizeof out;
-    if (::getsockname(socket.Fd(), reinterpret_cast<sockaddr*>(&out), &length) != 0) return SocketErrorOf(errno);
+    if (::getsockname(socket.Fd(), reinterpret_cast<sockaddr*>(&out), &length) != 0)
+        return SocketErrorOf(errno);
     return 0;
 }
 
 int PeerAddress(const Socket& socket, sockaddr_in& out) {
     socklen_t length = sizeof out;
-    if (::getpeername(socket.Fd(), reinterpret_cast<sockaddr*>(&out), &length) != 0) return SocketErrorOf(errno);
+    if (::getpeername(socket.Fd(), reinterpret_cast<sockaddr*>(&out), &length) != 0)
+        return SocketErrorOf(errno);
     return 0;
 }
 

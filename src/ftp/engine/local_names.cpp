@@ -16,7 +16,8 @@ std::optional<std::string> LocalNameFromHost(std::string_view host_name) {
     return name;
 }
 
-std::filesystem::path ResolveLocalTarget(const std::filesystem::path& session_folder, std::string_view target) {
+std::filesystem::path ResolveLocalTarget(const std::filesystem::path& session_folder,
+                                         std::string_view target) {
     std::filesystem::path path{std::string(target)};
     if (path.is_absolute()) return path;
     return session_folder / path;

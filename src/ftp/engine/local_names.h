@@ -15,6 +15,7 @@ std::optional<std::string> LocalNameFromHost(std::string_view host_name);
 
 /// A local target that the user, a script or the viewer gave: a full path is used as it is, anything
 /// else lies in the session's own folder.
-std::filesystem::path ResolveLocalTarget(const std::filesystem::path& session_folder, std::string_view target);
+std::filesystem::path ResolveLocalTarget(const std::filesystem::path& session_folder,
+                                         std::string_view target);
 
 }  // namespace keswin::ftp

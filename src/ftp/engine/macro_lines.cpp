@@ -38,7 +38,8 @@ bool IsSecretCommand(std::string_view raw) {
     std::size_t i = 0;
     while (i < raw.size() && raw[i] == ' ') ++i;
     std::string word;
-    while (i < raw.size() && raw[i] != ' ') word += static_cast<char>(std::toupper(static_cast<unsigned char>(raw[i++])));
+    while (i < raw.size() && raw[i] != ' ')
+        word += static_cast<char>(std::toupper(static_cast<unsigned char>(raw[i++])));
     return word == "PASS" || word == "ACCT";
 }
 

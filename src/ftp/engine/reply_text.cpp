@@ -66,7 +66,8 @@ const FolderSyntax* SyntaxOf(int kind) {
 }
 
 bool HasSetCharacter(std::string_view s, const FolderSyntax& syntax) {
-    return s.find(syntax.open) != std::string_view::npos || s.find(syntax.separator) != std::string_view::npos ||
+    return s.find(syntax.open) != std::string_view::npos ||
+           s.find(syntax.separator) != std::string_view::npos ||
            s.find(syntax.close) != std::string_view::npos;
 }
 

@@ -22,7 +22,9 @@ struct Token {
     std::string_view text;
 };
 
-bool IsSeparator(char c, bool tabs) { return c == ' ' || (tabs && c == '\t'); }
+bool IsSeparator(char c, bool tabs) {
+    return c == ' ' || (tabs && c == '\t');
+}
 
 // Words of a line with where each starts, split at runs of blanks (and tabs when asked).
 std::vector<Token> Tokens(std::string_view line, bool tabs, std::size_t max_words = SIZE_MAX) {
@@ -44,14 +46,18 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) { return Lower(a) == Lower(b); }
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return Lower(a) == Lower(b);
+}
 
 std::string_view TrimRight(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool IsClockTime(std::string_view t) {
     // hh:mm or h:mm

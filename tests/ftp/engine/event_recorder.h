@@ -30,28 +30,34 @@ public:
     void OutputLine(std::string line) override { Add({"out", std::move(line), 0, 0}); }
     void Status(std::string text) override { Add({"status", std::move(text), 0, 0}); }
     void ListingStarted() override { Add({"liststart", {}, 0, 0}); }
-    void HostFolder(std::string folder, std::string caption) override { Add({"folder", folder + "|" + caption, 0, 0}); }
+    void HostFolder(std::string folder, std::string caption) override {
+        Add({"folder", folder + "|" + caption, 0, 0});
+    }
     void ListingEntry(CFTPListingEntry entry) override {
         Add({"entry", entry.name, entry.folder ? 1 : 0, 0});
     }
     void ListingProgress(int files, int folders) override { Add({"listprogress", {}, files, folders}); }
-    void TransferProgress(std::int64_t done, std::int64_t expected) override { Add({"progress", {}, done, expected}); }
+    void TransferProgress(std::int64_t done, std::int64_t expected) override {
+        Add({"progress", {}, done, expected});
+    }
     void NeedInput(std::string text) override { Add({"needinput", std::move(text), 0, 0}); }
 
     /// Waits until the operation that began at event `from` has ended (done, failed, socket or file
     /// error); returns its end event, or kind "timeout".
     Event WaitEnd(std::size_t from, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
         Event found{"timeout", {}, 0, 0};
-        Wait([&](const std::vector<Event>& events) {
-            for (std::size_t i = from; i < events.size(); ++i) {
-                const auto& k = events[i].kind;
-                if (k == "done" || k == "failed" || k == "socket" || k == "file") {
-                    found = events[i];
-                    return true;
+        Wait(
+            [&](const std::vector<Event>& events) {
+                for (std::size_t i = from; i < events.size(); ++i) {
+                    const auto& k = events[i].kind;
+                    if (k == "done" || k == "failed" || k == "socket" || k == "file") {
+                        found = events[i];
+                        return true;
+                    }
                 }
-            }
-            return false;
-        }, timeout);
+                return false;
+            },
+            timeout);
         return found;
     }
     bool Wait(const std::function<bool(const std::vector<Event>&)>& done,

@@ -68,7 +68,8 @@ int FreeLoopbackPort() {
 PeerProcess PeerProcess::Pyftpdlib(const std::filesystem::path& root) {
     PeerProcess peer;
     const char* source = std::getenv("KESWIN_SOURCE_DIR");
-    std::filesystem::path script = std::filesystem::path(source ? source : ".") / "tests/ftp/engine/peers/pyftpd_peer.py";
+    std::filesystem::path script =
+        std::filesystem::path(source ? source : ".") / "tests/ftp/engine/peers/pyftpd_peer.py";
     int out = -1;
     peer.pid_ = Spawn({"/usr/bin/python3", script.string(), root.string()}, &out);
     std::string line;
@@ -91,7 +92,8 @@ PeerProcess PeerProcess::Vsftpd(const std::filesystem::path& root, const std::fi
                         << "anon_root=" << root.string() << "\nwrite_enable=YES\nanon_upload_enable=YES\n"
                         << "anon_mkdir_write_enable=YES\nanon_other_write_enable=YES\n"
                         << "anon_world_readable_only=NO\nanon_umask=022\nallow_writeable_chroot=YES\n"
-                        << "force_dot_files=YES\nascii_upload_enable=YES\nascii_download_enable=YES\npasv_enable=NO\nport_enable=YES\nconnect_from_port_20=NO\n"
+                        << "force_dot_files=YES\nascii_upload_enable=YES\nascii_download_enable=YES\npasv_"
+                           "enable=NO\nport_enable=YES\nconnect_from_port_20=NO\n"
                         << "seccomp_sandbox=NO\nisolate_network=NO\nisolate=NO\n"
                         << "secure_chroot_dir=/var/run/vsftpd/empty\nxferlog_enable=NO\n"
                         << "vsftpd_log_file=" << (work / "vsftpd.log").string() << "\n"

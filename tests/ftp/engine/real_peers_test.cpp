@@ -44,8 +44,9 @@ protected:
     void SetUp() override {
         const std::string kind = GetParam().name;
         if (kind == "vsftpd") {
-            fs::permissions(root_.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                              fs::perms::others_read | fs::perms::others_exec);
+            fs::permissions(root_.Path(), fs::perms::owner_all | fs::perms::group_read |
+                                              fs::perms::group_exec | fs::perms::others_read |
+                                              fs::perms::others_exec);
             fs::create_directories(root_.Path() / "pub");
             fs::permissions(root_.Path() / "pub", fs::perms::all);
             peer_ = PeerProcess::Vsftpd(root_.Path(), work_.Path());
@@ -134,7 +135,8 @@ TEST_P(RealPeerTest, FilesGoBothWaysByteForByte) {
         std::string name;
         std::string bytes;
     };
-    std::vector<Case> cases{{"big.bin", big}, {"empty", ""}, {"Name With Blanks ÄÖü.bin", RandomBytes(5000, 3)}};
+    std::vector<Case> cases{
+        {"big.bin", big}, {"empty", ""}, {"Name With Blanks ÄÖü.bin", RandomBytes(5000, 3)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteAll(local_.Path() / c.name, c.bytes);

@@ -26,7 +26,8 @@ std::vector<FtpReply> Assemble(const std::vector<std::string>& lines) {
 }
 
 TEST(ReplyAssembler, MultiLineRepliesEndOnlyAtTheirOwnCode) {
-    auto replies = Assemble({"220-Welcome", "text", "200 users max", "2024 is here", "220 Ready", "331 next"});
+    auto replies =
+        Assemble({"220-Welcome", "text", "200 users max", "2024 is here", "220 Ready", "331 next"});
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_EQ(replies[0].code, 220);
     EXPECT_EQ(replies[0].lines.size(), 5u);
@@ -59,7 +60,8 @@ TEST(LineAssembler, LinesTabsPeriodsAndTheLastLine) {
 }
 
 TEST(ControlTelnet, RemovesCommandsAndRefusesOptions) {
-    std::vector<std::uint8_t> bytes{'2', 0xFF, 0xFD, 24, '2', 0xFF, 0xFF, 0xFF, 0xFB, 1, 0xFF, 0xFA, 24, 1, 0xFF, 0xF0, '0'};
+    std::vector<std::uint8_t> bytes{'2', 0xFF, 0xFD, 24, '2', 0xFF, 0xFF, 0xFF, 0xFB,
+                                    1,   0xFF, 0xFA, 24, 1,   0xFF, 0xF0, '0'};
     std::vector<std::uint8_t> answers;
     ControlTelnet telnet;
     auto n = telnet.Receive(bytes, answers);
@@ -118,7 +120,8 @@ TEST(LocalNames, HostNamesStayInTheSessionFolder) {
     EXPECT_EQ(LocalNameFromHost("a\\../../x"), "x");
     EXPECT_EQ(LocalNameFromHost("../x"), "x");
     EXPECT_EQ(LocalNameFromHost("Name With Blanks ÄÖ"), "Name With Blanks ÄÖ");
-    for (const char* bad : {"", ".", "..", "dir/..", "dir/"}) EXPECT_EQ(LocalNameFromHost(bad), std::nullopt) << bad;
+    for (const char* bad : {"", ".", "..", "dir/..", "dir/"})
+        EXPECT_EQ(LocalNameFromHost(bad), std::nullopt) << bad;
     EXPECT_EQ(ResolveLocalTarget("/home/pat", "/tmp/x"), std::filesystem::path("/tmp/x"));
     EXPECT_EQ(ResolveLocalTarget("/home/pat", "sub/x"), std::filesystem::path("/home/pat/sub/x"));
 }

@@ -62,8 +62,8 @@ TEST_F(ScriptedHostTest, MultiLineGreetingIsOneReplyAndPasswordsNeverShow) {
     auto out = events_.Of("out");
     // The three text lines were part of the greeting; USER went once, right after it.
     std::vector<std::string> head(out.begin(), out.begin() + 5);
-    EXPECT_EQ(head, (std::vector<std::string>{"220-Welcome", "200 users max", "2024 was a good year", "220 ready",
-                                              "USER pat"}));
+    EXPECT_EQ(head, (std::vector<std::string>{"220-Welcome", "200 users max", "2024 was a good year",
+                                              "220 ready", "USER pat"}));
     EXPECT_NE(std::find(out.begin(), out.end(), "PASS **"), out.end());
     // A raw PASS or ACCT is masked in the output as well.
     auto from = events_.Count();

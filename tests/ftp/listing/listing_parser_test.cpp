@@ -36,14 +36,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Unknown: the whole line.
         LineCase{kParserUnknown, ".profile", true, ".profile", false},
         // Unix: links skipped; names with blanks, "->" and a leading time word kept whole.
-        LineCase{kParserUnix, "-rw-r--r--   1 pat  staff   1234 Jan  5 12:30 notes.txt", true, "notes.txt", false},
-        LineCase{kParserUnix, "drwxr-xr-x   2 pat  staff   4096 Jan  5  2024 two words", true, "two words", true},
-        LineCase{kParserUnix, "-rw-r--r--   1 pat  staff   1234 Jan  5 12:30 12:30 notes", true, "12:30 notes", false},
+        LineCase{kParserUnix, "-rw-r--r--   1 pat  staff   1234 Jan  5 12:30 notes.txt", true, "notes.txt",
+                 false},
+        LineCase{kParserUnix, "drwxr-xr-x   2 pat  staff   4096 Jan  5  2024 two words", true, "two words",
+                 true},
+        LineCase{kParserUnix, "-rw-r--r--   1 pat  staff   1234 Jan  5 12:30 12:30 notes", true,
+                 "12:30 notes", false},
         LineCase{kParserUnix, "-rw-r--r--   1 pat  staff   1234 Jan  5 2024 a->b", true, "a->b", false},
-        LineCase{kParserUnix, "-rw-r--r--   1 pat  staff  1234 Jan  5  x 12:30 shifted", true, "shifted", false},
+        LineCase{kParserUnix, "-rw-r--r--   1 pat  staff  1234 Jan  5  x 12:30 shifted", true, "shifted",
+                 false},
         LineCase{kParserUnix, "lrwxrwxrwx   1 pat  staff     4 Jan  5 12:30 link -> x", false, "", false},
-        LineCase{kParserUnix, "total 12", false, "", false},
-        LineCase{kParserUnix, "-", false, "", false},
+        LineCase{kParserUnix, "total 12", false, "", false}, LineCase{kParserUnix, "-", false, "", false},
         // VAX VMS.
         LineCase{kParserVms, "SUBDIR.DIR;1", true, "subdir", true},
         LineCase{kParserVms, "LOGIN.COM;3", true, "login.com;3", false},
@@ -66,21 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{kParserWindowsNt, "01-02-99  10:00AM       1,234K my file.txt", true, "my file.txt", false},
         LineCase{kParserWindowsNt, "01-02-99  10:00AM       <DIR>          ..", true, "", false},
         LineCase{kParserWindowsNt, "01-02-99  10:00AM       12x34 bad", false, "", false},
-        LineCase{kParserWindowsNt, "drwxr-xr-x   2 pat  staff  4096 Jan  5 12:30 unixdir", true, "unixdir", true},
+        LineCase{kParserWindowsNt, "drwxr-xr-x   2 pat  staff  4096 Jan  5 12:30 unixdir", true, "unixdir",
+                 true},
         // OS/MVS: data sets (PO is a folder) and member lines.
         LineCase{kParserMvs, "WORK01 3390   2024/01/05  1   15  FB      80  3120  PO  USER1.SOURCE", true,
                  "USER1.SOURCE", true},
         LineCase{kParserMvs, "WORK01 3390   2024/01/05  1   15  FB      80  3120  PS  USER1.DATA", true,
                  "USER1.DATA", false},
-        LineCase{kParserMvs, "MEMBER1   01.00 2024/01/05 2024/01/05 10:00    10    10     0 USER1", true, "MEMBER1",
-                 false},
+        LineCase{kParserMvs, "MEMBER1   01.00 2024/01/05 2024/01/05 10:00    10    10     0 USER1", true,
+                 "MEMBER1", false},
         LineCase{kParserMvs, "Volume Unit Referred", false, "", false},
         LineCase{kParserMvs, "ONLYONE", true, "ONLYONE", false},
         // IBM VM and OS/400.
-        LineCase{kParserVm, "PROFILE  EXEC     V   80   10   1 1/05/24 10:00:00 A1", true, "PROFILE.EXEC", false},
+        LineCase{kParserVm, "PROFILE  EXEC     V   80   10   1 1/05/24 10:00:00 A1", true, "PROFILE.EXEC",
+                 false},
         LineCase{kParserVm, "ALONE", false, "", false},
         LineCase{kParserOs400, "PAT   12345 01/05/24 10:00:00 *FILE  MYLIB/SRC", false, "", false},
-        LineCase{kParserOs400, "PAT                   *MEM      MYLIB/SRC.MBR1  ", true, "MYLIB/SRC.MBR1", false},
+        LineCase{kParserOs400, "PAT                   *MEM      MYLIB/SRC.MBR1  ", true, "MYLIB/SRC.MBR1",
+                 false},
         // Any other kind fails.
         LineCase{5, "anything", false, "", false}));
 
@@ -106,14 +112,14 @@ TEST(HostTypes, DetectionFollowsTableOrderAndKeepsAKnownType) {
         int type;
     };
     for (const auto& c : std::vector<Case>{{"215 UNIX Type: L8 Version: System V", 8},
-                                            {"220 VMS and VM side by side", 11},
-                                            {"220 AOS/VS FTP server, UNIX compatible", 8},
-                                            {"220 AOS/VS host", 2},
-                                            {"215 Windows_NT", 12},
-                                            {"220 (NEWT v4.01) ready", 4},
-                                            {"220 Varnel FTP", 5},
-                                            {"215 OS/400 is the remote operating system.", 14},
-                                            {"220 nothing known", 0}}) {
+                                           {"220 VMS and VM side by side", 11},
+                                           {"220 AOS/VS FTP server, UNIX compatible", 8},
+                                           {"220 AOS/VS host", 2},
+                                           {"215 Windows_NT", 12},
+                                           {"220 (NEWT v4.01) ready", 4},
+                                           {"220 Varnel FTP", 5},
+                                           {"215 OS/400 is the remote operating system.", 14},
+                                           {"220 nothing known", 0}}) {
         SCOPED_TRACE(c.text);
         HostTypeState state;
         state.DetectHostType(c.text);
