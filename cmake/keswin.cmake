@@ -99,9 +99,14 @@ function(keswin_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
+    # An empty LABELS value would shift the property list and lose the environment.
+    set(_labels)
+    if(T_LABELS)
+        set(_labels LABELS "${T_LABELS}")
+    endif()
     include(GoogleTest)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${T_TIMEOUT}
+        PROPERTIES ${_labels} TIMEOUT ${T_TIMEOUT}
                    ENVIRONMENT "KESWIN_MODULE_DIR=${KESWIN_MODULE_DIR};KESWIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};KESWIN_BIN_DIR=${KESWIN_BIN_DIR}")
 endfunction()
