@@ -9,10 +9,19 @@ bool ModuleFrame::Attach(ModuleInstance* instance) {
     RegisterStrings(true);
     registration_ = CreateRegistrationEx(instance, definition_.records, definition_.language);
     if (definition_.resource_module) AddResourceModule(definition_.records, instance, definition_.language);
+    if (definition_.on_attach && !definition_.on_attach(instance)) {
+        Undo();
+        return false;
+    }
     return true;
 }
 
 void ModuleFrame::Detach() {
+    if (definition_.on_detach) definition_.on_detach();
+    Undo();
+}
+
+void ModuleFrame::Undo() {
     if (definition_.resource_module) RemoveResourceModule(definition_.records, module_.Instance());
     DestroyRegistration(registration_);
     RegisterStrings(false);

@@ -33,6 +33,9 @@ struct ModuleDefinition {
     HRESULT unknown_class_result = E_FAIL;
     /// Whether the module enters itself in the process resource list.
     bool resource_module = false;
+    /// The module's own start and end, after and before the frame's (a false start refuses the load).
+    bool (*on_attach)(ModuleInstance* instance) = nullptr;
+    void (*on_detach)() = nullptr;
 };
 
 /// The common frame of a module: attach and detach, the registration exports, the class factories
@@ -59,6 +62,8 @@ public:
 
 private:
     void RegisterStrings(bool add);
+    /// Undoes what `Attach` did.
+    void Undo();
 
     const ModuleDefinition& definition_;
     CModuleObject module_;
