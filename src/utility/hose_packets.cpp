@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
 
 namespace keswin {
@@ -17,7 +18,13 @@ public:
         HosePacket* packet = nullptr;
         {
             std::lock_guard lock(mutex_);
-            if (!free_) Grow();
+            if (!free_) {
+                try {
+                    Grow();
+                } catch (const std::bad_alloc&) {
+                    return nullptr;
+                }
+            }
             packet = free_;
             free_ = packet->link;
             ++in_use_;

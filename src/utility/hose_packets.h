@@ -7,7 +7,8 @@
 namespace keswin {
 
 /// A zeroed packet, from a free list that recycles freed packets, so that a session that keeps its
-/// hoses busy allocates nothing once the list has grown to what it needs. Never null; thread-safe.
+/// hoses busy allocates nothing once the list has grown to what it needs. Null only when memory runs
+/// out. Thread-safe.
 HosePacket* AllocHosePacket();
 /// Gives a packet back to the free list (null is ignored).
 void FreeHosePacket(HosePacket* packet);

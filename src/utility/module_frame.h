@@ -78,7 +78,16 @@ ModuleFrame& ThisModule();
 
 /// Defines a module's frame and its named exports from a `ModuleDefinition` constant:
 /// "ModuleEntry", "DllRegisterServer", "DllUnregisterServer", "VarnelRegisterSelf",
-/// "DllGetClassObject" and "DllCanUnloadNow". Use once, at namespace scope, in one file of the module.
+/// "DllGetClassObject" and "DllCanUnloadNow". Use once, at namespace scope, in one file of the module:
+///
+///     constexpr ModuleRegistrationRecord kRecords[] = {
+///         {&CLSID_Telnet, "Telnet", "CommMethod\\Telnet", "Telnet communication method", 2,
+///          "CommMethod\\Telnet", 600}};
+///     constexpr ModuleClass kClasses[] = {{&CLSID_Telnet, &CTelnetMethod::Create}};
+///     constexpr ModuleDefinition kModule{.records = kRecords, .classes = kClasses, .strings = kStrings};
+///     KESWIN_DEFINE_MODULE(kModule)
+///
+/// Objects count themselves with `ThisModule().Module().ObjectCreated()` and `ObjectDestroyed()`.
 #define KESWIN_DEFINE_MODULE(definition)                                                                     \
     ::keswin::ModuleFrame& ::keswin::ThisModule() {                                                          \
         static ::keswin::ModuleFrame frame(definition);                                                      \

@@ -345,9 +345,16 @@ TEST_F(HoseTest, MegabytesArriveIntactWhileStagesComeAndGo) {
     for (std::size_t i = 0; sent.size() < 4u << 20; ++i)
         sent += static_cast<char>((i * 131 + i / 977) & 0xFF);
     std::atomic<bool> done{false};
+    std::atomic<int> changes{0};
     std::jthread writer([&] {
         std::size_t at = 0, step = 1;
+        int seen = 0;
         while (at < sent.size()) {
+            // Every 64 packets the writer lets the chain change at least once under it.
+            if (step % 64 == 0) {
+                while (changes.load() == seen) std::this_thread::yield();
+                seen = changes.load();
+            }
             const std::size_t n = std::min<std::size_t>({sent.size() - at, 1 + (step * 389) % 1024});
             ASSERT_EQ(producer->PutBuffer(Packet(std::string_view(sent).substr(at, n))), kHoseOk);
             at += n;
@@ -355,15 +362,18 @@ TEST_F(HoseTest, MegabytesArriveIntactWhileStagesComeAndGo) {
         }
         done = true;
     });
-    for (int round = 0; !done && round < 200; ++round) {
+    while (!done) {
         auto out = Make<ILOOB>();
         auto in = Consumer(10);
         ForwardingSink pass(in.Get(), out.Get());
         in->SetSink(&pass);
         ASSERT_EQ(hose->Insert(out.Get(), in.Get()), kHoseOk);
-        std::this_thread::sleep_for(2ms);
+        ++changes;
+        std::this_thread::yield();
         ASSERT_EQ(hose->Remove(out.Get(), in.Get()), kHoseOk);
+        ++changes;
     }
+    EXPECT_GT(changes.load(), 100);
     writer.join();
     ASSERT_TRUE(Eventually([&] { return collect.Size() >= sent.size(); }));
     EXPECT_TRUE(collect.Received() == sent) << "received " << collect.Size() << " of " << sent.size();
