@@ -380,6 +380,32 @@ TEST_F(HoseTest, MegabytesArriveIntactWhileStagesComeAndGo) {
     hose->Stop();
 }
 
+TEST_F(HoseTest, AThreadWithoutSinksWaitsOnTwoEndsAtOnce) {
+    // A transfer thread sits in both of a session's hoses with ends that have no sink.
+    auto to_host = Make<HOSEOB>(), from_host = Make<HOSEOB>();
+    auto session_out = Make<ILOOB>(), method_out = Make<ILOOB>();
+    auto method_in = Consumer(0), session_in = Consumer(0);
+    to_host->Init(8);
+    from_host->Init(8);
+    to_host->Connect(session_out.Get(), method_in.Get());
+    from_host->Connect(method_out.Get(), session_in.Get());
+    Waitable* a = nullptr;
+    Waitable* b = nullptr;
+    ASSERT_EQ(method_in->GetItemsSemaphore(&a), kHoseOk);
+    ASSERT_EQ(session_in->GetItemsSemaphore(&b), kHoseOk);
+    Waitable* both[] = {a, b};
+    std::jthread host([&] { method_out->PutBuffer(Packet("from host")); });
+    ASSERT_EQ(WaitAny(both, 10s), 1);
+    HosePacket* p = nullptr;
+    ASSERT_EQ(session_in->GetBuffer(&p), kHoseOk);
+    EXPECT_EQ(Bytes(p), "from host");
+    FreeHosePacket(p);
+    session_out->PutBuffer(Packet("keys"));
+    EXPECT_EQ(WaitAny(both, 10s), 0);
+    to_host->Stop();
+    from_host->Stop();
+}
+
 /// A sink that waits inside its call until told to go on, and records each call.
 class StallingSink final : public CHoseSink {
 public:

@@ -93,6 +93,7 @@ TEST_F(InventoryTest, ScansLoadNewAndChangedModulesOnlyAndForgetDeletedOnes) {
     Install("CountedModule.so", "Counted.so");
     Install("PlainModule.so", "Plain.so");
     Install("CountedModule.so", "oldVarWidget.so");
+    std::ofstream(folder_.Path() / "Broken.so") << "not a module";  // skipped, not fatal
     // A registration left by a module of the skipped kind goes at the next scan.
     ASSERT_TRUE(Registry::CreateKey(kLm, std::string(kDllsKey) + "\\OLDVARWIDGET.SO"));
 
@@ -103,9 +104,14 @@ TEST_F(InventoryTest, ScansLoadNewAndChangedModulesOnlyAndForgetDeletedOnes) {
     EXPECT_TRUE(Listed("Counted.so"));
     EXPECT_TRUE(Listed("Plain.so"));  // registered generically
     EXPECT_FALSE(Listed("oldVarWidget.so"));
+    EXPECT_FALSE(Listed("Broken.so"));
 
     ASSERT_EQ(Refresh(), 0);
-    EXPECT_EQ(Attaches().size(), 2u);  // a second scan loads nothing
+    EXPECT_EQ(Attaches().size(), 2u);                                // a second scan loads nothing
+    ASSERT_EQ(manager_->Refresh(folder_.Path().c_str(), false), 0);  // only the trees again
+    EXPECT_EQ(Attaches().size(), 2u);
+    InventoryNodeHandle counted = nullptr;
+    EXPECT_EQ(manager_->FindObject(nullptr, "Test\\Counted", &counted), 0);
 
     fs::last_write_time(folder_.Path() / "Counted.so",
                         fs::file_time_type::clock::now() + std::chrono::hours(1));
