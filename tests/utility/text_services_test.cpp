@@ -3,6 +3,7 @@
 #include <string>
 
 #include "utility/convert_sequence.h"
+#include "utility/dispatch_helpers.h"
 #include "utility/host_services.h"
 #include "utility/loc_string.h"
 #include "utility/message_box.h"
@@ -142,6 +143,30 @@ TEST_F(LocalisedTexts, MessageBoxesGoToTheHookOrToStandardErrorWithTheirDefault)
     EXPECT_EQ(ShowMessageBox({"Really?", "Keswin", MB_OKCANCEL | MB_DEFBUTTON2}), IDCANCEL);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("Keswin: Really? [Cancel]"), std::string::npos);
     InstallHostServices(nullptr);
+}
+
+/// An automation object whose member raises a numbered error.
+class Scripted final : public ComObject<IDispatch> {
+public:
+    HRESULT GetIDOfName(std::string_view, DispId* out) override {
+        *out = 1;
+        return S_OK;
+    }
+    HRESULT Invoke(DispId, DispatchKind, std::vector<Variant>&, Variant*) override {
+        return RaiseDispatchError(423);
+    }
+};
+
+TEST(DispatchHelpers, HandOutDispatchAndRaiseNumberedErrors) {
+    auto object = MakeComObject<Scripted>();
+    auto dispatch = GetInterfaceDispatch(object.Get());
+    ASSERT_TRUE(dispatch);
+    EXPECT_EQ(object->RefCount(), 2u);
+    EXPECT_FALSE(GetTargetDispatch(nullptr));
+    std::vector<Variant> arguments;
+    EXPECT_EQ(dispatch->Invoke(1, DispatchKind::Method, arguments, nullptr), DISP_E_EXCEPTION);
+    EXPECT_EQ(TakeDispatchError(), 423);
+    EXPECT_EQ(TakeDispatchError(), std::nullopt);
 }
 
 }  // namespace
