@@ -88,7 +88,19 @@ ModuleFrame& ThisModule();
 ///     KESWIN_DEFINE_MODULE(kModule)
 ///
 /// Objects count themselves with `ThisModule().Module().ObjectCreated()` and `ObjectDestroyed()`.
-#define KESWIN_DEFINE_MODULE(definition)                                                                     \
+#define KESWIN_DEFINE_MODULE(definition)                                                       \
+    KESWIN_DEFINE_PLAIN_MODULE(definition)                                                     \
+    KESWIN_EXPORT ::keswin::HRESULT DllGetClassObject(const ::keswin::Guid& clsid,             \
+                                                      const ::keswin::Guid& iid, void** out) { \
+        return ::keswin::ThisModule().GetClassObject(clsid, iid, out);                         \
+    }                                                                                          \
+    KESWIN_EXPORT ::keswin::HRESULT DllCanUnloadNow() {                                        \
+        return ::keswin::ThisModule().CanUnloadNow();                                          \
+    }
+
+/// The same for a module that serves no COM class (a personality or a resource module): only
+/// "ModuleEntry" and the three registration exports.
+#define KESWIN_DEFINE_PLAIN_MODULE(definition)                                                               \
     ::keswin::ModuleFrame& ::keswin::ThisModule() {                                                          \
         static ::keswin::ModuleFrame frame(definition);                                                      \
         return frame;                                                                                        \
@@ -106,11 +118,4 @@ ModuleFrame& ThisModule();
     }                                                                                                        \
     KESWIN_EXPORT ::keswin::HRESULT DllUnregisterServer() {                                                  \
         return ::keswin::ThisModule().UnregisterServer();                                                    \
-    }                                                                                                        \
-    KESWIN_EXPORT ::keswin::HRESULT DllGetClassObject(const ::keswin::Guid& clsid,                           \
-                                                      const ::keswin::Guid& iid, void** out) {               \
-        return ::keswin::ThisModule().GetClassObject(clsid, iid, out);                                       \
-    }                                                                                                        \
-    KESWIN_EXPORT ::keswin::HRESULT DllCanUnloadNow() {                                                      \
-        return ::keswin::ThisModule().CanUnloadNow();                                                        \
     }

@@ -26,4 +26,4 @@ constexpr ModuleDefinition kModule{.records = kRecords, .strings = kStrings, .on
 
 }  // namespace
 
-KESWIN_DEFINE_MODULE(kModule)
+KESWIN_DEFINE_PLAIN_MODULE(kModule)
