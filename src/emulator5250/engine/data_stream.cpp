@@ -788,9 +788,15 @@ void C5250DataStream::AppendFieldData(std::vector<std::uint8_t>& out, int index,
         sign = ps.Character(cells.back());
         cells.pop_back();
     }
+    std::vector<std::uint8_t> characters;
+    if (first.WordWrap()) {
+        characters = ps.UnwrappedText(index);
+    } else {
+        for (const int a : cells) characters.push_back(ps.Character(a));
+    }
+    characters.resize(cells.size());
     std::vector<std::uint8_t> data;
-    for (const int a : cells) {
-        const std::uint8_t c = ps.Character(a);
+    for (const std::uint8_t c : characters) {
         if (c != 0)
             data.push_back(c);
         else if (options.keep_nulls)

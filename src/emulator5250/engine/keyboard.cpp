@@ -301,6 +301,14 @@ bool C5250Keyboard::TypeEbcdic(std::uint8_t c, bool silent, bool check_shift) {
     }
     ps.PutCharacter(ps.cursor, c);
     ps.SetFieldModified(f, true);
+    if (head.WordWrap()) {
+        int cursor = ps.cursor;
+        ps.WrapWords(f, cursor);
+        if (cursor != ps.cursor) {
+            ps.cursor = cursor;
+            cells = ps.FieldCells(f);
+        }
+    }
 
     if (signed_numeric && cells.size() >= 2 && ps.cursor == cells[cells.size() - 2]) {
         ps.field_exit_required = true;
@@ -320,7 +328,8 @@ bool C5250Keyboard::TypeEbcdic(std::uint8_t c, bool silent, bool check_shift) {
         }
         return true;
     }
-    Move(cells[at + 1]);
+    const auto now = std::find(cells.begin(), cells.end(), ps.cursor) - cells.begin();
+    Move(cells[now + 1]);
     return true;
 }
 

@@ -178,6 +178,47 @@ void C5250PresentationSpace::RecomputeModified() {
     modified = std::any_of(fields_.begin(), fields_.end(), [](const auto& f) { return f.Modified(); });
 }
 
+std::vector<std::uint8_t> C5250PresentationSpace::UnwrappedText(int index) const {
+    const auto cells = FieldCells(index);
+    std::vector<std::uint8_t> text;
+    int last = -1;
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i)
+        if (Character(cells[i]) != 0x00) last = i;
+    std::size_t freed = 0;
+    for (int i = 0; i <= last; ++i) {
+        if (Character(cells[i]) != 0x00)
+            text.push_back(Character(cells[i]));
+        else
+            ++freed;
+    }
+    text.insert(text.end(), freed, 0x40);
+    for (std::size_t i = text.size(); i < cells.size(); ++i) text.push_back(0x00);
+    return text;
+}
+
+void C5250PresentationSpace::WrapWords(int index, int& cursor) {
+    const auto cells = FieldCells(index);
+    const int n = static_cast<int>(cells.size());
+    const auto word = [&](int i) {
+        const std::uint8_t c = Character(cells[i]);
+        return c != 0x00 && c != 0x40;
+    };
+    for (int b = 1; b < n; ++b) {
+        if (RowOf(cells[b]) == RowOf(cells[b - 1]) || !word(b - 1) || !word(b)) continue;
+        int s = b - 1;
+        while (s > 0 && word(s - 1) && RowOf(cells[s - 1]) == RowOf(cells[b - 1])) --s;
+        if (s == 0 || RowOf(cells[s - 1]) != RowOf(cells[b - 1])) continue;  // the word fills its row
+        const int shift = b - s;
+        int room = 0;
+        for (int i = n - 1; i >= 0 && !word(i); --i) ++room;
+        if (room < shift) continue;
+        for (int i = n - 1; i >= s + shift; --i) PutCharacter(cells[i], Character(cells[i - shift]));
+        for (int i = s; i < b; ++i) PutCharacter(cells[i], 0x00);
+        const auto at = std::find(cells.begin(), cells.end(), cursor) - cells.begin();
+        if (at < n && at >= s && at + shift < n) cursor = cells[at + shift];
+    }
+}
+
 void C5250PresentationSpace::MarkDirty(int address) {
     dirty_.first = std::min(dirty_.first, address);
     dirty_.last = std::max(dirty_.last, address);

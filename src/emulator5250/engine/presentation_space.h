@@ -88,6 +88,12 @@ public:
     /// Writes 0x00 into every cell of the field (all segments).
     void NullField(int index);
     void RecomputeModified();
+    /// The text of a word-wrap field with the runs of nulls inside it squeezed out and the
+    /// freed cells at the end blank, as the host reads it.
+    std::vector<std::uint8_t> UnwrappedText(int index) const;
+    /// Moves each word that straddles a row boundary of a word-wrap field to the next row when the
+    /// rest of the field leaves room; a cursor at or after a moved word moves with it.
+    void WrapWords(int index, int& cursor);
 
     void MarkDirty(int address);
     void MarkDirtyRange(int first, int last);

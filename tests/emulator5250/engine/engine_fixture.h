@@ -38,7 +38,7 @@ public:
 /// A Telnet-mode GDS record around `data`: length, type 12A0, header length 4, flags 0.
 inline Bytes Gds(std::uint8_t op, const Bytes& data) {
     Bytes r{0, 0, 0x12, 0xA0, 0x00, 0x00, 0x04, 0x00, 0x00, op};
-    r.insert(r.end(), data.begin(), data.end());
+    for (const auto b : data) r.push_back(b);
     r[0] = static_cast<std::uint8_t>(r.size() >> 8);
     r[1] = static_cast<std::uint8_t>(r.size());
     return r;

@@ -240,5 +240,18 @@ TEST_F(KeyboardTest, AutoResetLetsTheNextGoodKeyThrough) {
     EXPECT_EQ(RowText(24, 2, 4), std::string(4, '\0'));
 }
 
+TEST_F(KeyboardTest, WordWrapFieldMovesAStraddlingWordAndReadsUnwrapped) {
+    // Twelve cells: row 2 columns 76-80 and row 3 columns 1-7.
+    Host(3, {0x04, 0x40, 0x04, 0x11, 0x00, 0x08, 0x11, 0x02, 0x4B, 0x1D, 0x40,
+             0x00, 0x86, 0x80, 0x20, 0x00, 0x0C, 0x04, 0x52, 0x00, 0x00});
+    Type("AB CDE");
+    EXPECT_EQ(RowText(2, 76, 5), std::string("AB \0\0", 5));
+    EXPECT_EQ(RowText(3, 1, 3), "CDE");
+    EXPECT_EQ(engine.Space().cursor, 2 * 80 + 3);
+    Key(kEnter);
+    EXPECT_EQ(ReplyData(),
+              (Bytes{0x03, 0x04, 0xF1, 0x11, 0x02, 0x4C, 0xC1, 0xC2, 0x40, 0xC3, 0xC4, 0xC5, 0x40, 0x40}));
+}
+
 }  // namespace
 }  // namespace keswin::tn5250::testing
