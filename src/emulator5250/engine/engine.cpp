@@ -216,6 +216,7 @@ void C5250Engine::RebuildSpace(int columns, int rows) {
     state_.system_request = {};
     space_ = std::make_unique<C5250PresentationSpace>(columns, rows);
     shown_.assign(space_->Size(), C5250DisplayCell{});
+    last_cursor_row_ = last_cursor_column_ = -1;
     host_.SetScreenSize(rows, columns);
     ClearScreen();
 }

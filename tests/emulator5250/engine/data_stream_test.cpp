@@ -9,7 +9,7 @@
 namespace keswin::tn5250::testing {
 namespace {
 
-using DataStreamTest = EngineTest;
+using DataStream5250Test = EngineTest;
 
 Bytes NegativeResponse(std::uint32_t sense) {
     return {0x00,
@@ -28,7 +28,7 @@ Bytes NegativeResponse(std::uint32_t sense) {
             static_cast<std::uint8_t>(sense)};
 }
 
-TEST_F(DataStreamTest, QueryDrawsExactlyOneReply) {
+TEST_F(DataStream5250Test, QueryDrawsExactlyOneReply) {
     Host(0, {0x04, 0xF3, 0x00, 0x05, 0xD9, 0x70, 0x00});
     const auto sent = TakeSent();
     ASSERT_EQ(sent.size(), 1u);
@@ -43,7 +43,7 @@ TEST_F(DataStreamTest, QueryDrawsExactlyOneReply) {
     EXPECT_EQ(sent[0], expected);
 }
 
-TEST_F(DataStreamTest, QueryNamesTheConfiguredModel) {
+TEST_F(DataStream5250Test, QueryNamesTheConfiguredModel) {
     engine.Settings().oper_level = 39;
     Host(0, {0x04, 0xF3, 0x00, 0x05, 0xD9, 0x70, 0x00});
     const auto sent = TakeSent();
@@ -52,7 +52,7 @@ TEST_F(DataStreamTest, QueryNamesTheConfiguredModel) {
               (Bytes{0xF3, 0xF4, 0xF7, 0xF7, 0xF0, 0xC6, 0xC3}));
 }
 
-TEST_F(DataStreamTest, ReadMdtFieldsSendsTheTypedFieldWithItsAddress) {
+TEST_F(DataStream5250Test, ReadMdtFieldsSendsTheTypedFieldWithItsAddress) {
     Host(3, {0x04, 0x40, 0x04, 0x11, 0x00, 0x08, 0x11, 0x05, 0x0A, 0x1D, 0x40, 0x00, 0x24, 0x00, 0x05, 0x04,
              0x52, 0x00, 0x00});
     EXPECT_TRUE(TakeSent().empty());
@@ -65,7 +65,7 @@ TEST_F(DataStreamTest, ReadMdtFieldsSendsTheTypedFieldWithItsAddress) {
     EXPECT_TRUE(engine.KeyboardLocked());
 }
 
-TEST_F(DataStreamTest, ReadInputFieldsSendsEveryPositionWithNullsAsBlanks) {
+TEST_F(DataStream5250Test, ReadInputFieldsSendsEveryPositionWithNullsAsBlanks) {
     Host(3, {0x04, 0x40, 0x04, 0x11, 0x00, 0x08, 0x11, 0x05, 0x0A, 0x1D, 0x40, 0x00, 0x24, 0x00, 0x05, 0x04,
              0x42, 0x00, 0x00});
     Type("AB");
@@ -76,7 +76,7 @@ TEST_F(DataStreamTest, ReadInputFieldsSendsEveryPositionWithNullsAsBlanks) {
                               0xC1, 0xC2, 0x40, 0x40, 0x40}));
 }
 
-TEST_F(DataStreamTest, MalformedCommandsDrawTheirSenseCodes) {
+TEST_F(DataStream5250Test, MalformedCommandsDrawTheirSenseCodes) {
     struct Case {
         const char* name;
         Bytes data;
@@ -134,7 +134,7 @@ TEST_F(DataStreamTest, MalformedCommandsDrawTheirSenseCodes) {
     }
 }
 
-TEST_F(DataStreamTest, ShortOrForeignRecordsAreDroppedSilently) {
+TEST_F(DataStream5250Test, ShortOrForeignRecordsAreDroppedSilently) {
     engine.ProcessRecord(Bytes{0x00, 0x05, 0x12, 0xA0, 0x00});
     engine.ProcessRecord(
         Bytes{0x00, 0x0A, 0x12, 0xA0, 0x00, 0x00, 0x20, 0x00, 0x00, 0x00});  // header past its end
@@ -145,7 +145,7 @@ TEST_F(DataStreamTest, ShortOrForeignRecordsAreDroppedSilently) {
     EXPECT_TRUE(TakeSent().empty());
 }
 
-TEST_F(DataStreamTest, WritesPastTheLastCellWrapToCellZero) {
+TEST_F(DataStream5250Test, WritesPastTheLastCellWrapToCellZero) {
     Host(0, {0x04, 0x11, 0x00, 0x00, 0x11, 0x18, 0x50, 0xC1, 0xC2});
     EXPECT_EQ(CellAt(24, 80), 0xC1);
     EXPECT_EQ(CellAt(1, 1), 0xC2);
@@ -158,13 +158,13 @@ TEST_F(DataStreamTest, WritesPastTheLastCellWrapToCellZero) {
     EXPECT_EQ(CellAt(1, 1), 0x00);
 }
 
-TEST_F(DataStreamTest, EraseToAddressEndsAtTheAddressedCell) {
+TEST_F(DataStream5250Test, EraseToAddressEndsAtTheAddressedCell) {
     Host(0, {0x04, 0x11, 0x00, 0x00, 0x02, 0x01, 0x0A, 0xC1, 0x11, 0x01, 0x01, 0x03, 0x01, 0x05, 0x02, 0x00});
     EXPECT_TRUE(TakeSent().empty());
     EXPECT_EQ(RowText(1, 1, 10), std::string("\0\0\0\0\0AAAAA", 10));
 }
 
-TEST_F(DataStreamTest, ErrorRowBeyondTheScreenMeansTheLastRow) {
+TEST_F(DataStream5250Test, ErrorRowBeyondTheScreenMeansTheLastRow) {
     Host(0, {0x04, 0x11, 0x00, 0x00, 0x01, 0x07, 0x00, 0x00, 0x00, 0x19, 0x00, 0x00, 0x00, 0x04, 0x21, 0x28,
              0xC5, 0xD9, 0xD9});
     EXPECT_TRUE(TakeSent().empty());
@@ -173,7 +173,7 @@ TEST_F(DataStreamTest, ErrorRowBeyondTheScreenMeansTheLastRow) {
     EXPECT_TRUE(engine.IndicatorOn(3));
 }
 
-TEST_F(DataStreamTest, StartOfHeaderSkipsExactlyItsLength) {
+TEST_F(DataStream5250Test, StartOfHeaderSkipsExactlyItsLength) {
     // Lengths 5, 6 and 9: the bytes of the header never show as data.
     for (std::uint8_t length : {5, 6, 9}) {
         Bytes data{0x04, 0x40, 0x04, 0x11, 0x00, 0x00, 0x01, length};
@@ -186,7 +186,7 @@ TEST_F(DataStreamTest, StartOfHeaderSkipsExactlyItsLength) {
     }
 }
 
-TEST_F(DataStreamTest, ResequencedFieldsAreAcceptedAndReadInChainOrder) {
+TEST_F(DataStream5250Test, ResequencedFieldsAreAcceptedAndReadInChainOrder) {
     Host(3, {0x04, 0x11, 0x00, 0x08, 0x01, 0x07, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x11,
              0x02, 0x01, 0x1D, 0x48, 0x00, 0x80, 0x03, 0x20, 0x00, 0x01, 0xC1, 0x11, 0x03, 0x01,
              0x1D, 0x48, 0x00, 0x80, 0xFF, 0x20, 0x00, 0x01, 0xC2, 0x11, 0x04, 0x01, 0x1D, 0x48,
@@ -200,7 +200,7 @@ TEST_F(DataStreamTest, ResequencedFieldsAreAcceptedAndReadInChainOrder) {
         (Bytes{0x02, 0x02, 0xF1, 0x11, 0x02, 0x02, 0xC1, 0x11, 0x04, 0x02, 0xC3, 0x11, 0x03, 0x02, 0xC2}));
 }
 
-TEST_F(DataStreamTest, FunctionKeyInTheDataIncludedMaskSendsNoFields) {
+TEST_F(DataStream5250Test, FunctionKeyInTheDataIncludedMaskSendsNoFields) {
     Host(3, {0x04, 0x11, 0x00, 0x08, 0x01, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0x11,
              0x02, 0x01, 0x1D, 0x48, 0x00, 0x20, 0x00, 0x01, 0xC1, 0x04, 0x52, 0x00, 0x00});
     Key(3);
@@ -209,7 +209,7 @@ TEST_F(DataStreamTest, FunctionKeyInTheDataIncludedMaskSendsNoFields) {
         (std::vector<Bytes>{{0x00, 0x0D, 0x12, 0xA0, 0x00, 0x00, 0x04, 0x00, 0x00, 0x03, 0x02, 0x02, 0x33}}));
 }
 
-TEST_F(DataStreamTest, HomeAtTheHomeAddressSendsPositionAndAidOnly) {
+TEST_F(DataStream5250Test, HomeAtTheHomeAddressSendsPositionAndAidOnly) {
     Host(3, {0x04, 0x11, 0x00, 0x08, 0x11, 0x02, 0x01, 0x1D, 0x48, 0x00, 0x20, 0x00, 0x03, 0xC1, 0x04, 0x52,
              0x00, 0x00});
     Key(123);
@@ -218,7 +218,7 @@ TEST_F(DataStreamTest, HomeAtTheHomeAddressSendsPositionAndAidOnly) {
         (std::vector<Bytes>{{0x00, 0x0D, 0x12, 0xA0, 0x00, 0x00, 0x04, 0x00, 0x00, 0x03, 0x02, 0x02, 0xF8}}));
 }
 
-TEST_F(DataStreamTest, ControlCharacterOneNullsModifiedInputFieldsAndKeepsTheirMdt) {
+TEST_F(DataStream5250Test, ControlCharacterOneNullsModifiedInputFieldsAndKeepsTheirMdt) {
     Host(0, {0x04, 0x11, 0x00, 0x08, 0x11, 0x02, 0x01, 0x1D, 0x48, 0x00, 0x20, 0x00, 0x02,
              0xC1, 0xC2, 0x11, 0x03, 0x01, 0x1D, 0x40, 0x00, 0x20, 0x00, 0x02, 0xC3, 0xC4});
     Host(0, {0x04, 0x11, 0x80, 0x08});
@@ -228,7 +228,7 @@ TEST_F(DataStreamTest, ControlCharacterOneNullsModifiedInputFieldsAndKeepsTheirM
     EXPECT_TRUE(engine.Space().modified);
 }
 
-TEST_F(DataStreamTest, ReadImmediateAndReadScreen) {
+TEST_F(DataStream5250Test, ReadImmediateAndReadScreen) {
     Host(0, {0x04, 0x11, 0x00, 0x08, 0x11, 0x02, 0x01, 0x1D, 0x48, 0x00, 0x20, 0x00, 0x02, 0xC1});
     Host(0, {0x04, 0x72});
     auto sent = TakeSent();

@@ -8,9 +8,9 @@
 namespace keswin::tn5250::testing {
 namespace {
 
-class HostStreamTest : public ::testing::Test {
+class HostStream5250Test : public ::testing::Test {
 protected:
-    HostStreamTest() : stream(std::make_unique<TestCodePage>()) {
+    HostStream5250Test() : stream(std::make_unique<TestCodePage>()) {
         stream.SetConnection([this](std::span<const std::uint8_t> r) {
             sent.emplace_back(r.begin(), r.end());
             return true;
@@ -27,7 +27,7 @@ Bytes AppcRecord(std::uint8_t op, const Bytes& data) {
     return Gds(op, data);
 }
 
-TEST_F(HostStreamTest, AppcRecordsSplitAnywhereAndSeveralInOneChunk) {
+TEST_F(HostStream5250Test, AppcRecordsSplitAnywhereAndSeveralInOneChunk) {
     stream.SetLinkMode(kLinkAppc);
     EXPECT_TRUE(stream.KeyboardInput({0, 119, 0, 1}));  // before any host data: ignored
     EXPECT_TRUE(sent.empty());
@@ -49,7 +49,7 @@ TEST_F(HostStreamTest, AppcRecordsSplitAnywhereAndSeveralInOneChunk) {
     EXPECT_TRUE(stream.Engine().IndicatorOn(22));
 }
 
-TEST_F(HostStreamTest, AppcRepliesCarryTheExtension) {
+TEST_F(HostStream5250Test, AppcRepliesCarryTheExtension) {
     stream.SetLinkMode(kLinkAppc);
     Feed(AppcRecord(3, {0x04, 0x11, 0x00, 0x08, 0x11, 0x05, 0x0A, 0x1D, 0x40, 0x00, 0x24, 0x00, 0x05, 0x04,
                         0x52, 0x00, 0x00}));
@@ -69,7 +69,7 @@ TEST_F(HostStreamTest, AppcRepliesCarryTheExtension) {
               (Bytes{0x00, 0x80, 0x03, 0x06, 0x05, 0x0C, 0x00, 0x00, 0x00, 0xC1, 0x40, 0x40, 0x40, 0x40}));
 }
 
-TEST_F(HostStreamTest, AppcLengthBelowTheHeaderIsDropped) {
+TEST_F(HostStream5250Test, AppcLengthBelowTheHeaderIsDropped) {
     stream.SetLinkMode(kLinkAppc);
     Feed({0x00, 0x01, 0x00, 0x03, 0xFF});
     Feed(AppcRecord(11, {}));
@@ -87,7 +87,7 @@ Bytes Telnet(const Bytes& record) {
     return out;
 }
 
-TEST_F(HostStreamTest, TelnetRecordsUndoubleIacAndRunWhole) {
+TEST_F(HostStream5250Test, TelnetRecordsUndoubleIacAndRunWhole) {
     Feed(Telnet(Gds(0, {0x04, 0x11, 0x00, 0x00, 0xFF})));
     EXPECT_EQ(stream.Engine().Space().Character(0), 0xFF);
     Feed({0xC1, 0xFF, 0xEF});  // a single byte is no record
@@ -103,7 +103,7 @@ TEST_F(HostStreamTest, TelnetRecordsUndoubleIacAndRunWhole) {
     EXPECT_EQ(stream.Engine().Space().Character(0), 0xC2);
 }
 
-TEST_F(HostStreamTest, OnlineStateDrivesSendingAndTheSystemIndicator) {
+TEST_F(HostStream5250Test, OnlineStateDrivesSendingAndTheSystemIndicator) {
     stream.SetOnline(false);
     EXPECT_FALSE(stream.Engine().IndicatorOn(13));
     Feed(Telnet(Gds(0, {0x04, 0xF3, 0x00, 0x05, 0xD9, 0x70, 0x00})));

@@ -34,9 +34,9 @@ Bytes OneField(std::uint16_t ffw, std::uint8_t length) {
             0x00};
 }
 
-class KeyboardTest : public EngineTest {
+class Keyboard5250Test : public EngineTest {
 protected:
-    KeyboardTest() : EngineTest(Settings()) {}
+    Keyboard5250Test() : EngineTest(Settings()) {}
     static C5250Settings Settings() {
         C5250Settings s;
         s.auto_reset = false;
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(KeyboardTest, EachFieldTypeChecksItsInput) {
+TEST_F(Keyboard5250Test, EachFieldTypeChecksItsInput) {
     struct Case {
         std::uint16_t ffw;
         char typed;
@@ -74,7 +74,7 @@ TEST_F(KeyboardTest, EachFieldTypeChecksItsInput) {
     }
 }
 
-TEST_F(KeyboardTest, OperatorErrorShowsItsMessageOnTheErrorLine) {
+TEST_F(Keyboard5250Test, OperatorErrorShowsItsMessageOnTheErrorLine) {
     Host(3, OneField(0x4500, 4));
     Type("A");
     EXPECT_EQ(RowText(24, 2, 47), "0009 = This field must have numeric characters.");
@@ -86,14 +86,14 @@ TEST_F(KeyboardTest, OperatorErrorShowsItsMessageOnTheErrorLine) {
     EXPECT_EQ(engine.State().operator_error, 0);
 }
 
-TEST_F(KeyboardTest, TypingOutsideAFieldIsAProtectedAreaError) {
+TEST_F(Keyboard5250Test, TypingOutsideAFieldIsAProtectedAreaError) {
     Host(3, OneField(0x4000, 4));
     Key(kLeft);
     Type("A");
     EXPECT_EQ(engine.State().operator_error, 0x0005);
 }
 
-TEST_F(KeyboardTest, SignedNumericWaitsForFieldMinusAndSendsANegativeZone) {
+TEST_F(Keyboard5250Test, SignedNumericWaitsForFieldMinusAndSendsANegativeZone) {
     Host(3, OneField(0x4700, 5));
     Type("12");
     Type("3");
@@ -110,7 +110,7 @@ TEST_F(KeyboardTest, SignedNumericWaitsForFieldMinusAndSendsANegativeZone) {
     EXPECT_EQ(ReplyData(), (Bytes{0x02, 0x02, 0xF1, 0x11, 0x02, 0x02, 0xF1, 0xF2, 0xF3, 0xD4}));
 }
 
-TEST_F(KeyboardTest, FieldMinusRightAdjustsAndRejectsOtherFields) {
+TEST_F(Keyboard5250Test, FieldMinusRightAdjustsAndRejectsOtherFields) {
     Host(3, OneField(0x4700, 5));
     Type("12");
     Key(kFieldMinus);
@@ -124,7 +124,7 @@ TEST_F(KeyboardTest, FieldMinusRightAdjustsAndRejectsOtherFields) {
     EXPECT_EQ(engine.State().operator_error, 0x0016);
 }
 
-TEST_F(KeyboardTest, FieldExitNullsTheRestAndFieldPlusAdjusts) {
+TEST_F(Keyboard5250Test, FieldExitNullsTheRestAndFieldPlusAdjusts) {
     Host(3, OneField(0x4000, 5));
     Type("ABC");
     Key(kLeft);
@@ -139,7 +139,7 @@ TEST_F(KeyboardTest, FieldExitNullsTheRestAndFieldPlusAdjusts) {
     EXPECT_EQ(RowText(2, 2, 5), "00012");
 }
 
-TEST_F(KeyboardTest, DupFillsTheRestOfTheFieldWhenAllowed) {
+TEST_F(Keyboard5250Test, DupFillsTheRestOfTheFieldWhenAllowed) {
     Host(3, OneField(0x5000, 3));
     Type("A");
     Key(kDup);
@@ -151,7 +151,7 @@ TEST_F(KeyboardTest, DupFillsTheRestOfTheFieldWhenAllowed) {
     EXPECT_EQ(engine.State().operator_error, 0x0019);
 }
 
-TEST_F(KeyboardTest, HelpSendsTheErrorWhileTheKeyboardIsLocked) {
+TEST_F(Keyboard5250Test, HelpSendsTheErrorWhileTheKeyboardIsLocked) {
     Host(3, OneField(0x4500, 4));
     Type("A");
     ASSERT_TRUE(engine.KeyboardLocked());
@@ -163,7 +163,7 @@ TEST_F(KeyboardTest, HelpSendsTheErrorWhileTheKeyboardIsLocked) {
     EXPECT_EQ(ReplyData(), (Bytes{0x02, 0x02, 0xF3}));
 }
 
-TEST_F(KeyboardTest, SystemRequestSendsTheLineAndRestoresTheScreen) {
+TEST_F(Keyboard5250Test, SystemRequestSendsTheLineAndRestoresTheScreen) {
     Host(3, OneField(0x4000, 4));
     Key(kSysReq);
     EXPECT_EQ(engine.Space().cursor, 23 * 80 + 1);
@@ -184,7 +184,7 @@ TEST_F(KeyboardTest, SystemRequestSendsTheLineAndRestoresTheScreen) {
     EXPECT_TRUE(TakeSent().empty());
 }
 
-TEST_F(KeyboardTest, KeysTypedWhileLockedArriveInOrder) {
+TEST_F(Keyboard5250Test, KeysTypedWhileLockedArriveInOrder) {
     Host(3, OneField(0x4000, 6));
     Key(kEnter);
     TakeSent();
@@ -198,7 +198,7 @@ TEST_F(KeyboardTest, KeysTypedWhileLockedArriveInOrder) {
     EXPECT_TRUE(engine.State().type_ahead.empty());
 }
 
-TEST_F(KeyboardTest, ResetWhileLockedClearsTheQueueEvenWhenItIsFull) {
+TEST_F(Keyboard5250Test, ResetWhileLockedClearsTheQueueEvenWhenItIsFull) {
     Host(3, OneField(0x4000, 6));
     Key(kEnter);
     Type(std::string(40, 'Q'));
@@ -208,7 +208,7 @@ TEST_F(KeyboardTest, ResetWhileLockedClearsTheQueueEvenWhenItIsFull) {
     EXPECT_TRUE(engine.State().type_ahead.empty());
 }
 
-TEST_F(KeyboardTest, WithoutTypeAheadLockedKeysAreLost) {
+TEST_F(Keyboard5250Test, WithoutTypeAheadLockedKeysAreLost) {
     engine.Settings().type_ahead = false;
     Host(3, OneField(0x4000, 6));
     Key(kEnter);
@@ -217,7 +217,7 @@ TEST_F(KeyboardTest, WithoutTypeAheadLockedKeysAreLost) {
     EXPECT_EQ(RowText(2, 2, 2), std::string("\0\0", 2));
 }
 
-TEST_F(KeyboardTest, MacroRecorderGetsKeyNamesAndHiddenText) {
+TEST_F(Keyboard5250Test, MacroRecorderGetsKeyNamesAndHiddenText) {
     Host(3, {0x04, 0x11, 0x00, 0x08, 0x11, 0x02, 0x01, 0x1D, 0x40, 0x00, 0x27, 0x00, 0x06, 0x04, 0x52, 0x00,
              0x00});
     Type("pw");
@@ -226,7 +226,7 @@ TEST_F(KeyboardTest, MacroRecorderGetsKeyNamesAndHiddenText) {
     EXPECT_EQ(host.keys, (std::vector<std::string>{"BTAB"}));
 }
 
-TEST_F(KeyboardTest, AutoResetLetsTheNextGoodKeyThrough) {
+TEST_F(Keyboard5250Test, AutoResetLetsTheNextGoodKeyThrough) {
     engine.Settings().auto_reset = true;
     Host(3, OneField(0x4500, 4));
     Type("A");
@@ -240,7 +240,7 @@ TEST_F(KeyboardTest, AutoResetLetsTheNextGoodKeyThrough) {
     EXPECT_EQ(RowText(24, 2, 4), std::string(4, '\0'));
 }
 
-TEST_F(KeyboardTest, WordWrapFieldMovesAStraddlingWordAndReadsUnwrapped) {
+TEST_F(Keyboard5250Test, WordWrapFieldMovesAStraddlingWordAndReadsUnwrapped) {
     // Twelve cells: row 2 columns 76-80 and row 3 columns 1-7.
     Host(3, {0x04, 0x40, 0x04, 0x11, 0x00, 0x08, 0x11, 0x02, 0x4B, 0x1D, 0x40,
              0x00, 0x86, 0x80, 0x20, 0x00, 0x0C, 0x04, 0x52, 0x00, 0x00});

@@ -13,9 +13,9 @@ namespace {
 constexpr int kEnter = 119, kFieldAdvance = 112, kInsert = 39, kErase = 122, kLeft = 42, kNewLine = 121,
               kAttention = 25, kDelete = 40, kEraseToEnd = 30;
 
-class MoreKeysTest : public EngineTest {
+class MoreKeys5250Test : public EngineTest {
 protected:
-    MoreKeysTest() : EngineTest(NoAutoReset()) {}
+    MoreKeys5250Test() : EngineTest(NoAutoReset()) {}
     static C5250Settings NoAutoReset() {
         C5250Settings s;
         s.auto_reset = false;
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(MoreKeysTest, MandatoryEntryStopsTheAidKey) {
+TEST_F(MoreKeys5250Test, MandatoryEntryStopsTheAidKey) {
     ThreeFields(0x4000, 0, 0x4008, 0x4000);
     Key(kEnter);
     EXPECT_TRUE(TakeSent().empty());
@@ -49,7 +49,7 @@ TEST_F(MoreKeysTest, MandatoryEntryStopsTheAidKey) {
     EXPECT_EQ(engine.Space().cursor, 2 * 80 + 1);
 }
 
-TEST_F(MoreKeysTest, MandatoryFillKeepsTheCursorInAPartlyFilledField) {
+TEST_F(MoreKeys5250Test, MandatoryFillKeepsTheCursorInAPartlyFilledField) {
     ThreeFields(0x4007, 0, 0x4000, 0x4000);
     Type("A");
     Key(kFieldAdvance);
@@ -57,7 +57,7 @@ TEST_F(MoreKeysTest, MandatoryFillKeepsTheCursorInAPartlyFilledField) {
     EXPECT_EQ(engine.Space().cursor, 82);
 }
 
-TEST_F(MoreKeysTest, CursorProgressionAndNewLine) {
+TEST_F(MoreKeys5250Test, CursorProgressionAndNewLine) {
     ThreeFields(0x4000, 0x8803, 0x4000, 0x4000);
     Key(kFieldAdvance);
     EXPECT_EQ(engine.Space().cursor, 3 * 80 + 1);  // field 3, as the first field names it
@@ -67,7 +67,7 @@ TEST_F(MoreKeysTest, CursorProgressionAndNewLine) {
     EXPECT_EQ(engine.Space().cursor, 2 * 80 + 1);
 }
 
-TEST_F(MoreKeysTest, InsertEraseAndDeleteEditTheField) {
+TEST_F(MoreKeys5250Test, InsertEraseAndDeleteEditTheField) {
     ThreeFields(0x4000, 0, 0x4000, 0x4000);
     Type("AC");
     Key(kLeft);
@@ -89,26 +89,26 @@ TEST_F(MoreKeysTest, InsertEraseAndDeleteEditTheField) {
     EXPECT_EQ(RowText(2, 2, 4), std::string("A\0\0\0", 4));
 }
 
-TEST_F(MoreKeysTest, AttentionSendsAnEmptyAttentionRecord) {
+TEST_F(MoreKeys5250Test, AttentionSendsAnEmptyAttentionRecord) {
     ThreeFields(0x4000, 0, 0x4000, 0x4000);
     Key(kAttention);
     EXPECT_EQ(TakeSent(), (std::vector<Bytes>{{0x00, 0x0A, 0x12, 0xA0, 0x00, 0x00, 0x04, 0x40, 0x00, 0x00}}));
 }
 
-TEST_F(MoreKeysTest, HighlightedFieldChangesItsAttributeWhileTheCursorIsIn) {
+TEST_F(MoreKeys5250Test, HighlightedFieldChangesItsAttributeWhileTheCursorIsIn) {
     ThreeFields(0x4000, 0x8901, 0x4000, 0x4000);
     EXPECT_EQ(CellAt(2, 1), 0x21);  // the cursor starts in the field
     Key(kFieldAdvance);
     EXPECT_EQ(CellAt(2, 1), 0x20);
 }
 
-TEST_F(MoreKeysTest, RepeatCursorKeyMovesUpThreeRows) {
+TEST_F(MoreKeys5250Test, RepeatCursorKeyMovesUpThreeRows) {
     ThreeFields(0x4000, 0, 0x4000, 0x4000);
     engine.RepeatCursorKey(2, 3);
     EXPECT_EQ(engine.Space().cursor, 81 + 80 * 21);
 }
 
-TEST_F(MoreKeysTest, BlockPasteTypesEachLineIntoTheFieldAtItsStart) {
+TEST_F(MoreKeys5250Test, BlockPasteTypesEachLineIntoTheFieldAtItsStart) {
     ThreeFields(0x4000, 0, 0x4000, 0x4000);
     engine.SendText("ABCDEF\r\nGH\r\nIJ", true);
     EXPECT_EQ(RowText(2, 2, 4), "ABCD");
@@ -117,7 +117,7 @@ TEST_F(MoreKeysTest, BlockPasteTypesEachLineIntoTheFieldAtItsStart) {
     EXPECT_EQ(engine.Space().cursor, 81);
 }
 
-TEST_F(MoreKeysTest, NullRepresentationAndCodePageFollowTheSettings) {
+TEST_F(MoreKeys5250Test, NullRepresentationAndCodePageFollowTheSettings) {
     ThreeFields(0x4000, 0, 0x4000, 0x4000);
     EXPECT_EQ(engine.DisplayCellAt(81).character, ' ');
     engine.Settings().def_null_rep = true;
@@ -190,7 +190,7 @@ private:
     std::string section_;
 };
 
-TEST_F(MoreKeysTest, SettingsGoToSectionCorvaneUnderTheirKeys) {
+TEST_F(MoreKeys5250Test, SettingsGoToSectionCorvaneUnderTheirKeys) {
     MapConfig out(true);
     engine.Settings().oper_level = 45;
     engine.ReadWriteConfig(&out);

@@ -9,9 +9,9 @@
 namespace keswin::tn5250::testing {
 namespace {
 
-using PresentationTest = EngineTest;
+using Presentation5250Test = EngineTest;
 
-TEST_F(PresentationTest, FieldAttributesBecomeDisplayWordsAndColours) {
+TEST_F(Presentation5250Test, FieldAttributesBecomeDisplayWordsAndColours) {
     // Green underscore, turquoise column separator, a non-display field with an extended
     // primary attribute of 0x80, and a red field with an extended reverse image.
     Host(0, {0x04, 0x11, 0x00, 0x00, 0x11, 0x02, 0x01, 0x1D, 0x40, 0x00, 0x24, 0x00, 0x03,
@@ -31,7 +31,7 @@ TEST_F(PresentationTest, FieldAttributesBecomeDisplayWordsAndColours) {
     EXPECT_EQ(at(2, 1).character, ' ');  // an attribute cell shows blank
 }
 
-TEST_F(PresentationTest, OverwritingAnAttributeTakesTheAttributeBeforeIt) {
+TEST_F(Presentation5250Test, OverwritingAnAttributeTakesTheAttributeBeforeIt) {
     Host(0, {0x04, 0x11, 0x00, 0x00, 0x11, 0x01, 0x0A, 0x28, 0xC1, 0xC2, 0x11, 0x01, 0x05, 0x24, 0x11, 0x01,
              0x0A, 0xC3});
     auto& ps = engine.Space();
@@ -40,13 +40,13 @@ TEST_F(PresentationTest, OverwritingAnAttributeTakesTheAttributeBeforeIt) {
     EXPECT_EQ(ps.AttributeIndex(11), 0x04);
 }
 
-TEST_F(PresentationTest, ColourValue81ReadsAsTheDefault) {
+TEST_F(Presentation5250Test, ColourValue81ReadsAsTheDefault) {
     engine.Space().SetColour(5, 0x81);
     EXPECT_EQ(engine.Space().Extended(5).colour_set, 0x80);
     EXPECT_EQ(engine.Space().Extended(5).colour, 0x80);
 }
 
-TEST_F(PresentationTest, FormatTableHoldsAtMost256Fields) {
+TEST_F(Presentation5250Test, FormatTableHoldsAtMost256Fields) {
     Bytes data{0x04, 0x11, 0x00, 0x00};
     for (int i = 0; i < 256; ++i) {
         data.insert(data.end(),
@@ -61,7 +61,7 @@ TEST_F(PresentationTest, FormatTableHoldsAtMost256Fields) {
     EXPECT_EQ(Bytes(host.sent[0].begin() + 10, host.sent[0].end()), (Bytes{0x10, 0x05, 0x01, 0x26}));
 }
 
-TEST_F(PresentationTest, RollUpMovesRowsAndKeepsTheVacatedOnes) {
+TEST_F(Presentation5250Test, RollUpMovesRowsAndKeepsTheVacatedOnes) {
     Host(0, {0x04, 0x11, 0x00, 0x00, 0x11, 0x02, 0x01, 0xC1, 0x11, 0x03, 0x01,
              0xC2, 0x11, 0x04, 0x01, 0xC3, 0x04, 0x23, 0x01, 0x02, 0x04});
     EXPECT_TRUE(host.sent.empty());
@@ -70,7 +70,7 @@ TEST_F(PresentationTest, RollUpMovesRowsAndKeepsTheVacatedOnes) {
     EXPECT_EQ(CellAt(4, 1), 0xC3);
 }
 
-TEST(SelfCheck, ModulusTenAndEleven) {
+TEST(SelfCheck5250, ModulusTenAndEleven) {
     const Bytes good10{0xF7, 0xF9, 0xF9, 0xF2, 0xF7, 0xF3, 0xF9, 0xF8, 0xF7, 0xF1, 0xF3};
     Bytes bad10 = good10;
     bad10.back() = 0xF4;
@@ -82,7 +82,7 @@ TEST(SelfCheck, ModulusTenAndEleven) {
     EXPECT_TRUE(Modulus11Valid(Bytes{0xF0, 0xF0}));
 }
 
-TEST_F(PresentationTest, SelfCheckFieldSendsTheCursorBack) {
+TEST_F(Presentation5250Test, SelfCheckFieldSendsTheCursorBack) {
     Host(0, {0x04, 0x11, 0x00, 0x08, 0x11, 0x02, 0x01, 0x1D, 0x40, 0x00, 0xB1, 0xA0,
              0x20, 0x00, 0x03, 0x11, 0x03, 0x01, 0x1D, 0x40, 0x00, 0x20, 0x00, 0x03});
     Type("124");  // 1 2 -> check digit 5 would be right
@@ -90,7 +90,7 @@ TEST_F(PresentationTest, SelfCheckFieldSendsTheCursorBack) {
     EXPECT_EQ(engine.Space().cursor, 81);
 }
 
-TEST_F(PresentationTest, AutomationAnswersFromTheScreen) {
+TEST_F(Presentation5250Test, AutomationAnswersFromTheScreen) {
     Host(0, {0x04, 0x11, 0x00, 0x08, 0x11, 0x02, 0x01, 0x1D, 0x45, 0x00, 0x20, 0x00, 0x04,
              0xF1, 0xF2, 0x11, 0x03, 0x01, 0x1D, 0x60, 0x00, 0x20, 0x00, 0x03, 0xC1});
     C5250SessionQueries q(engine);

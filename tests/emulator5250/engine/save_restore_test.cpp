@@ -8,7 +8,7 @@
 namespace keswin::tn5250::testing {
 namespace {
 
-class SaveRestoreTest : public EngineTest {
+class SaveRestore5250Test : public EngineTest {
 protected:
     // An alternate-size screen: a continued field in three segments, a field with two control
     // words and data, a character on the last cell and a colour attribute.
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(SaveRestoreTest, ImageLaysOutHeaderAndFieldRecords) {
+TEST_F(SaveRestore5250Test, ImageLaysOutHeaderAndFieldRecords) {
     WriteAlternateScreen();
     const Bytes image = SaveImage();
     ASSERT_GE(image.size(), 130u);
@@ -66,7 +66,7 @@ TEST_F(SaveRestoreTest, ImageLaysOutHeaderAndFieldRecords) {
     EXPECT_EQ(Bytes(image.end() - 4, image.end()), (Bytes{0x00, 0x86, 0xC5, 0x07}));  // colour at 1989
 }
 
-TEST_F(SaveRestoreTest, RestoreBringsBackSizeCellsFieldsAndCursorAfterClearUnit) {
+TEST_F(SaveRestore5250Test, RestoreBringsBackSizeCellsFieldsAndCursorAfterClearUnit) {
     WriteAlternateScreen();
     const Snapshot before = Take();
     const Bytes image = SaveImage();
@@ -83,7 +83,7 @@ TEST_F(SaveRestoreTest, RestoreBringsBackSizeCellsFieldsAndCursorAfterClearUnit)
     EXPECT_EQ(engine.Space().Character(2 * 132 + 1), 0xE8);
 }
 
-TEST_F(SaveRestoreTest, DamagedImagesAreRefusedWithoutChange) {
+TEST_F(SaveRestore5250Test, DamagedImagesAreRefusedWithoutChange) {
     WriteAlternateScreen();
     const Bytes image = SaveImage();
     ASSERT_GT(image.size(), 128u);
@@ -116,7 +116,7 @@ TEST_F(SaveRestoreTest, DamagedImagesAreRefusedWithoutChange) {
     }
 }
 
-TEST_F(SaveRestoreTest, RoundTripAtNormalSizeKeepsPendingReadAndHome) {
+TEST_F(SaveRestore5250Test, RoundTripAtNormalSizeKeepsPendingReadAndHome) {
     Host(3, {0x04, 0x11, 0x00, 0x08, 0x11, 0x05, 0x0A, 0x1D, 0x40, 0x00, 0x24, 0x00, 0x05, 0x04, 0x42, 0x00,
              0x00});
     const Snapshot before = Take();
