@@ -67,9 +67,7 @@ int FreeLoopbackPort() {
 
 PeerProcess PeerProcess::Pyftpdlib(const std::filesystem::path& root) {
     PeerProcess peer;
-    const char* source = std::getenv("KESWIN_SOURCE_DIR");
-    std::filesystem::path script =
-        std::filesystem::path(source ? source : ".") / "tests/ftp/engine/peers/pyftpd_peer.py";
+    std::filesystem::path script = std::filesystem::path(KESWIN_FTP_PEERS) / "pyftpd_peer.py";
     int out = -1;
     peer.pid_ = Spawn({"/usr/bin/python3", script.string(), root.string()}, &out);
     std::string line;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -12,9 +11,7 @@ namespace keswin::ftp::fuzz {
 namespace {
 
 std::vector<std::string> Seeds(const char* target) {
-    const char* source = std::getenv("KESWIN_SOURCE_DIR");
-    std::filesystem::path folder =
-        std::filesystem::path(source ? source : ".") / "tests/fuzz/corpus" / target;
+    std::filesystem::path folder = std::filesystem::path(KESWIN_FTP_SEEDS) / target;
     std::vector<std::string> seeds;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::ifstream in(entry.path(), std::ios::binary);
