@@ -322,3 +322,60 @@ TEST_F(ScriptedHostTest, ConnectionRefusedIsASocketError) {
 
 }  // namespace
 }  // namespace keswin::ftp
+
+namespace keswin::ftp {
+namespace {
+
+TEST_F(ScriptedHostTest, AbortDuringLogOnEndsAtOnce) {
+    auto from = events_.Count();
+    engine_->Connect(host_.Address(), "pat", "pw", "");
+    ASSERT_TRUE(host_.Accept());
+    ASSERT_TRUE(events_.Wait([&](const auto& ev) {
+        return std::any_of(ev.begin() + static_cast<std::ptrdiff_t>(from), ev.end(), [](const auto& e) {
+            return e.kind == "status" && e.text == "Connected: waiting for reply";
+        });
+    }));
+    engine_->Abort();
+    auto end = events_.WaitEnd(from);
+    EXPECT_EQ(end.kind, "done");
+    EXPECT_EQ(end.a, kOperationAborted);
+    EXPECT_FALSE(engine_->IsReady());
+}
+
+TEST_F(ScriptedHostTest, AnsweredAbortSendsNoUrgentDataAndTheNextCommandGetsItsOwnReply) {
+    LogOn();
+    auto from = events_.Count();
+    engine_->SendRawCommand("LIST", true);
+    auto line = host_.ReadLine();
+    if (line.rfind("TYPE", 0) == 0) {
+        host_.Send("200 ok\r\n");
+        line = host_.ReadLine();
+    }
+    host_.Send("200 ok\r\n");
+    EXPECT_EQ(host_.ReadLine(), "LIST");
+    ASSERT_TRUE(host_.OpenData());
+    host_.Send("150 listing\r\n");
+    host_.SendData("line one\r\n");
+    ASSERT_TRUE(events_.Wait([&](const auto& ev) {
+        return std::any_of(ev.begin() + static_cast<std::ptrdiff_t>(from), ev.end(),
+                           [](const auto& e) { return e.kind == "out" && e.text == "line one"; });
+    }));
+    engine_->Abort();
+    EXPECT_EQ(host_.ReadLine(), "ABOR");
+    host_.CloseData();
+    host_.Send("426 Transfer aborted\r\n226 ABOR command successful\r\n");
+    auto end = events_.WaitEnd(from);
+    EXPECT_EQ(end.a, kOperationAborted);
+    // No urgent ABOR follows an answered one.
+    EXPECT_EQ(host_.ReadLine(1500), "<timeout>");
+    from = events_.Count();
+    engine_->DeleteFile("x");
+    EXPECT_EQ(host_.ReadLine(), "DELE x");
+    host_.Send("550 x: no such file\r\n");
+    end = events_.WaitEnd(from);
+    EXPECT_EQ(end.kind, "failed");
+    EXPECT_EQ(end.text, "550 x: no such file\r\n");
+}
+
+}  // namespace
+}  // namespace keswin::ftp
