@@ -61,6 +61,7 @@ CFTPEngine::~CFTPEngine() {
     thread_.request_stop();
     Post([] {});
     thread_.join();
+    if (lookup_.joinable()) lookup_.join();
     if (wake_read_ >= 0) ::close(wake_read_);
     if (wake_write_ >= 0) ::close(wake_write_);
 }
@@ -331,7 +332,7 @@ void CFTPEngine::SyncShared() {
 }
 
 void CFTPEngine::DoConnect(std::string host, std::string user, std::string password, std::string account) {
-    if (control_.Valid()) return;  // one connection at a time; the existing one stays as it is
+    if (control_.Valid() || resolving_) return;  // one connection at a time; the existing one stays as it is
     std::string service = "ftp";
     if (auto blank = host.find(' '); blank != std::string::npos) {
         service = host.substr(blank + 1);
@@ -348,8 +349,22 @@ void CFTPEngine::DoConnect(std::string host, std::string user, std::string passw
     password_ = password;
     account_ = account;
     PostStatus(kTextResolving, host);
-    sockaddr_in address{};
-    if (int error = net::Resolve(host, service, address)) {
+    // The name is looked up beside the engine's thread, so that an abort can end the attempt at
+    // once; a late answer of an abandoned lookup is ignored.
+    const std::uint64_t attempt = ++lookup_attempt_;
+    resolving_ = true;
+    if (lookup_.joinable()) lookup_.join();
+    lookup_ = std::jthread([this, attempt, host, service] {
+        sockaddr_in address{};
+        int error = net::Resolve(host, service, address);
+        Post([this, attempt, error, address] { OnResolved(attempt, error, address); });
+    });
+}
+
+void CFTPEngine::OnResolved(std::uint64_t attempt, int error, sockaddr_in address) {
+    if (attempt != lookup_attempt_ || !resolving_) return;
+    resolving_ = false;
+    if (error) {
         PostSocketError(error);
         return;
     }
@@ -569,7 +584,8 @@ void CFTPEngine::DoAbort() {
         }
         return;
     }
-    if (connecting_ || (control_.Valid() && !connected_)) {
+    if (resolving_ || connecting_ || (control_.Valid() && !connected_)) {
+        resolving_ = false;
         control_.Close();
         connecting_ = false;
         PostStatus(kTextAbortingConnect);
@@ -623,6 +639,7 @@ void CFTPEngine::FinishAbort() {
 }
 
 void CFTPEngine::DoReset() {
+    resolving_ = false;
     ClearQueue();
     pending_.clear();
     replies_.Reset();

@@ -123,6 +123,7 @@ private:
     void Loop(std::stop_token stop);
     void RunTasks();
     void DoConnect(std::string host, std::string user, std::string password, std::string account);
+    void OnResolved(std::uint64_t attempt, int error, sockaddr_in address);
     void OnControlConnected(int error);
     void OnControlReadable();
     void OnControlClosed(int error);
@@ -212,6 +213,9 @@ private:
     std::optional<Clock::time_point> abort_timer_;
     std::optional<Clock::time_point> grace_timer_;
 
+    bool resolving_ = false;
+    std::uint64_t lookup_attempt_ = 0;
+    std::jthread lookup_;
     std::jthread thread_;
 };
 

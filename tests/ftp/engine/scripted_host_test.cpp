@@ -311,13 +311,23 @@ TEST_F(ScriptedHostTest, AbortOfASilentTransferEndsWithinTheAbortTimer) {
     EXPECT_FALSE(fs::exists(target));
 }
 
-TEST_F(ScriptedHostTest, ConnectionRefusedIsASocketError) {
-    const int port = testing::FreeLoopbackPort();
-    auto from = events_.Count();
-    engine_->Connect("127.0.0.1 " + std::to_string(port), "u", "p", "");
-    auto end = events_.WaitEnd(from);
-    EXPECT_EQ(end.kind, "socket");
-    EXPECT_EQ(end.a, 10061);
+TEST_F(ScriptedHostTest, ConnectFailuresAreSocketErrors) {
+    struct Case {
+        std::string host;
+        int error;
+    };
+    for (const auto& c :
+         std::vector<Case>{{"127.0.0.1 " + std::to_string(testing::FreeLoopbackPort()), 10061},
+                           {"nosuch.invalid", 11001},
+                           {"127.0.0.1 nosuchservice", 10109}}) {
+        SCOPED_TRACE(c.host);
+        auto from = events_.Count();
+        engine_->Connect(c.host, "u", "p", "");
+        auto end = events_.WaitEnd(from);
+        EXPECT_EQ(end.kind, "socket");
+        EXPECT_EQ(end.a, c.error);
+        EXPECT_FALSE(engine_->GetHostName());
+    }
 }
 
 }  // namespace
