@@ -8,6 +8,7 @@
 
 #include "event_recorder.h"
 #include "ftp/engine/ftp_engine.h"
+#include "ftp/engine/ftp_local_file.h"
 #include "peer_process.h"
 #include "scripted_host.h"
 #include "temp_home.h"
@@ -385,6 +386,40 @@ TEST_F(ScriptedHostTest, AnsweredAbortSendsNoUrgentDataAndTheNextCommandGetsItsO
     end = events_.WaitEnd(from);
     EXPECT_EQ(end.kind, "failed");
     EXPECT_EQ(end.text, "550 x: no such file\r\n");
+}
+
+}  // namespace
+}  // namespace keswin::ftp
+
+namespace keswin::ftp {
+namespace {
+
+TEST_F(ScriptedHostTest, LocalFileErrors) {
+    LogOn();
+    engine_->SetOptions({8, false, kModeBinary});
+    // A file that cannot be read is reported before anything is sent.
+    auto from = events_.Count();
+    engine_->PutFile((local_.Path() / "missing").string(), "x");
+    auto end = events_.WaitEnd(from);
+    EXPECT_EQ(end.kind, "file");
+    EXPECT_EQ(end.a, kFileNotFound);
+    EXPECT_EQ(host_.ReadLine(300), "<timeout>");
+    // A download whose local file cannot be made ends with the local error at the first data.
+    from = events_.Count();
+    engine_->GetFile("x", (local_.Path() / "no folder" / "x").string());
+    auto line = host_.ReadLine();
+    if (line.rfind("TYPE", 0) == 0) {
+        host_.Send("200 ok\r\n");
+        line = host_.ReadLine();
+    }
+    host_.Send("200 ok\r\n");
+    EXPECT_EQ(host_.ReadLine(), "RETR x");
+    ASSERT_TRUE(host_.OpenData());
+    host_.Send("150 here\r\n");
+    host_.SendData("data");
+    end = events_.WaitEnd(from);
+    EXPECT_EQ(end.kind, "file");
+    EXPECT_EQ(end.a, kFileNotFound);
 }
 
 }  // namespace
