@@ -424,3 +424,118 @@ TEST_F(ScriptedHostTest, LocalFileErrors) {
 
 }  // namespace
 }  // namespace keswin::ftp
+
+namespace keswin::ftp {
+namespace {
+
+struct HostTypeCase {
+    const char* syst;
+    int host_type;
+    const char* pwd_reply;
+    const char* verb;
+    const char* listing;
+    std::vector<std::string> entries;  // folders end in "/"
+};
+
+class HostTypeListingTest : public ScriptedHostTest, public ::testing::WithParamInterface<HostTypeCase> {};
+
+TEST_P(HostTypeListingTest, DetectsTheTypeAndParsesItsListing) {
+    const auto& c = GetParam();
+    LogOn(std::string(c.syst) + "\r\n");
+    EXPECT_EQ(engine_->GetOptions().host_type, c.host_type);
+    auto from = events_.Count();
+    engine_->ChangeFolderAndList({"", "", false}, "", true, true);
+    EXPECT_EQ(host_.ReadLine(), "PWD");
+    host_.Send(std::string(c.pwd_reply) + "\r\n");
+    auto line = host_.ReadLine();
+    if (line.rfind("TYPE", 0) == 0) {
+        host_.Send("200 ok\r\n");
+        line = host_.ReadLine();
+    }
+    host_.Send("200 ok\r\n");
+    EXPECT_EQ(host_.ReadLine(), c.verb);
+    ASSERT_TRUE(host_.OpenData());
+    host_.Send("150 here\r\n");
+    host_.SendData(c.listing);
+    host_.CloseData();
+    host_.Send("226 done\r\n");
+    EXPECT_EQ(events_.WaitEnd(from).kind, "done");
+    std::vector<std::string> entries;
+    for (const auto& e : events_.Since(from))
+        if (e.kind == "entry") entries.push_back(e.text + (e.a ? "/" : ""));
+    EXPECT_EQ(entries, c.entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostTypes, HostTypeListingTest,
+    ::testing::Values(
+        HostTypeCase{"215 UNIX Type: L8",
+                     8,
+                     "257 \"/home/pat\"",
+                     "LIST",
+                     "total 2\r\ndrwxr-xr-x 2 p s 4096 Jan  5 12:30 docs\r\n-rw-r--r-- 1 p s 10 Jan  5  2024 "
+                     "a b.txt\r\n",
+                     {"docs/", "a b.txt"}},
+        HostTypeCase{"215 Windows_NT",
+                     12,
+                     "257 \"/C:/pat\"",
+                     "LIST",
+                     "01-02-99  10:00AM       <DIR>          docs\r\n01-02-99  10:00AM            1,234 my "
+                     "file.txt\r\n",
+                     {"docs/", "my file.txt"}},
+        HostTypeCase{"215 VMS system",
+                     11,
+                     "257 \"DISK1:[PAT]\"",
+                     "NLST",
+                     "SUBDIR.DIR;1\r\nLOGIN.COM;3\r\n",
+                     {"subdir/", "login.com;3"}},
+        HostTypeCase{"215 MSDOS",
+                     3,
+                     "257 \"C:\\PAT\"",
+                     "LIST",
+                     "DOCS         <DIR>   docs      01-02-99\r\n README   TXT    1234  01-02-99  10:00\r\n",
+                     {"docs/", "txt"}},
+        HostTypeCase{"220 (NEWT v4.01) host",
+                     4,
+                     "257 \"C:\\PAT\"",
+                     "LIST",
+                     ".\t<DIR>\r\nDocs\t<DIR>\t01-02-99\r\nf.txt 12\r\n",
+                     {"docs/", "f.txt"}},
+        HostTypeCase{"215 OS/2",
+                     6,
+                     "257 \"C:\\PAT\"",
+                     "LIST",
+                     "0 DIR 01-02-99 10:00 Docs\r\n12 A 01-02-99 10:00 f.cmd\r\n",
+                     {"Docs/", "f.cmd"}},
+        HostTypeCase{"215 OS/MVS",
+                     7,
+                     "257 \"'PAT.'\" is working",
+                     "LIST",
+                     "Volume Unit    Referred Ext Used Recfm Lrecl BlkSz Dsorg Dsname\r\n"
+                     "WORK01 3390   2024/01/05  1   15  FB      80  3120  PO  SOURCE\r\n"
+                     "WORK01 3390   2024/01/05  1   15  FB      80  3120  PS  DATA\r\n",
+                     {"SOURCE/", "DATA"}},
+        HostTypeCase{"215 VM/ESA",
+                     13,
+                     "257 \"PAT.191\"",
+                     "LIST",
+                     "PROFILE  EXEC     V   80   10   1 1/05/24 10:00:00 A1\r\n",
+                     {"PROFILE.EXEC"}},
+        HostTypeCase{
+            "215 OS/400 is the remote operating system.",
+            14,
+            "257 \"/QSYS.LIB/PAT.LIB\"",
+            "LIST",
+            "PAT  12345 01/05/24 10:00:00 *FILE  PAT.LIB/SRC.FILE\r\nPAT   *MEM  PAT.LIB/SRC.FILE/M1.MBR\r\n",
+            {"PAT.LIB/SRC.FILE/M1.MBR"}},
+        HostTypeCase{"215 AOS/VS",
+                     2,
+                     "257 \":UDD:PAT\"",
+                     "LIST",
+                     "Directory :UDD:PAT\r\nSUBDIR    DIR  1024\r\nA_VERY_LONG_FILE_NAME.TEXT\r\n   TXT  "
+                     "2048\r\nx.txt TXT 1\r\n",
+                     {"subdir/", "a_very_long_file_name.text", "x.txt"}}),
+    [](const auto& info) { return std::to_string(info.param.host_type); });
+
+}  // namespace
+}  // namespace keswin::ftp
