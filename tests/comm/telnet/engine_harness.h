@@ -23,7 +23,9 @@ inline Bytes B(std::initializer_list<int> values) {
     for (const int v : values) bytes.push_back(static_cast<std::uint8_t>(v));
     return bytes;
 }
-inline Bytes T(std::string_view text) { return Bytes(text.begin(), text.end()); }
+inline Bytes T(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 inline Bytes operator+(Bytes a, const Bytes& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -78,8 +80,8 @@ public:
     void CommCallbackDeviceName(std::string_view name) override { Note("device " + std::string(name)); }
     void CommCallbackState(const Tn3270eStateBlock& b) override {
         Note("state " + std::to_string(b.state) + " " + std::to_string(b.bind_image) +
-             std::to_string(b.data_stream_ctl) + std::to_string(b.responses) + std::to_string(b.scs_ctl_codes) +
-             std::to_string(b.sysreq));
+             std::to_string(b.data_stream_ctl) + std::to_string(b.responses) +
+             std::to_string(b.scs_ctl_codes) + std::to_string(b.sysreq));
     }
     void ShowRejectReason(int reason) override { Note("reject " + std::to_string(reason)); }
 

@@ -39,19 +39,21 @@ struct Tn3270eRun {
     explicit Tn3270eRun(bool attempt, std::string lu = {}) {
         recorder.attempt_3270e = attempt;
         recorder.lu_name = std::move(lu);
-        engine = std::make_unique<CTn3270eProtocol>(recorder.Writer(), &recorder, true, k3278Model2E, &recorder);
+        engine =
+            std::make_unique<CTn3270eProtocol>(recorder.Writer(), &recorder, true, k3278Model2E, &recorder);
         recorder.events.clear();
     }
 };
 
 TEST(Tn3270eProtocol, NegotiatesDeviceTypeWithLuNameAndFunctionsHoweverCut) {
-    const Bytes host = kDoTn3270e + kSendDeviceType + DeviceTypeIs("IBM-3278-2-E", "LU0001") +
-                       kFunctionsRequest24 + kRecord;
-    const Bytes expected_sent = B({255, 251, 40}) + B({255, 250, 40, 2, 7}) + T("IBM-3278-2-E") + B({1}) + T("LU0001") +
-                                B({255, 240}) + B({255, 250, 40, 3, 7, 0, 1, 2, 3, 4, 255, 240}) +
+    const Bytes host =
+        kDoTn3270e + kSendDeviceType + DeviceTypeIs("IBM-3278-2-E", "LU0001") + kFunctionsRequest24 + kRecord;
+    const Bytes expected_sent = B({255, 251, 40}) + B({255, 250, 40, 2, 7}) + T("IBM-3278-2-E") + B({1}) +
+                                T("LU0001") + B({255, 240}) +
+                                B({255, 250, 40, 3, 7, 0, 1, 2, 3, 4, 255, 240}) +
                                 B({255, 250, 40, 3, 4, 2, 4, 255, 240});
-    const std::vector<std::string> expected_events = {
-        "state 1 00000", "device LU0001", "state 1 00101", "data 00 00 00 00 00 f5 c3 c1 ff ef"};
+    const std::vector<std::string> expected_events = {"state 1 00000", "device LU0001", "state 1 00101",
+                                                      "data 00 00 00 00 00 f5 c3 c1 ff ef"};
     for (const auto& cuts : AllCuts(host.size())) {
         Tn3270eRun run(true, "LU0001");
         FeedInPieces(*run.engine, run.recorder, host, cuts);
@@ -63,14 +65,16 @@ TEST(Tn3270eProtocol, NegotiatesDeviceTypeWithLuNameAndFunctionsHoweverCut) {
 
 TEST(Tn3270eProtocol, NextConnectionRequestsOnlyWhatTheHostAccepted) {
     Tn3270eRun run(true);
-    run.engine->ProcessInput(kDoTn3270e + kSendDeviceType + DeviceTypeIs("IBM-3278-2-E", "") + kFunctionsRequest24,
-                             run.recorder.out);
+    run.engine->ProcessInput(
+        kDoTn3270e + kSendDeviceType + DeviceTypeIs("IBM-3278-2-E", "") + kFunctionsRequest24,
+        run.recorder.out);
     EXPECT_EQ(run.engine->NegotiationState(), CTn3270eProtocol::Negotiation::HaveFunctions);
 
     run.engine->ResetNegotiation();
     EXPECT_EQ(run.engine->Tn3270eState(), 2);
     run.recorder.sent.clear();
-    run.engine->ProcessInput(kDoTn3270e + kSendDeviceType + DeviceTypeIs("IBM-3278-2-E", ""), run.recorder.out);
+    run.engine->ProcessInput(kDoTn3270e + kSendDeviceType + DeviceTypeIs("IBM-3278-2-E", ""),
+                             run.recorder.out);
     EXPECT_EQ(Recorder::Hex(run.recorder.sent),
               Recorder::Hex(B({255, 251, 40}) + B({255, 250, 40, 2, 7}) + T("IBM-3278-2-E") + B({255, 240}) +
                             B({255, 250, 40, 3, 7, 2, 4, 255, 240})));
@@ -104,7 +108,8 @@ TEST(Tn3270eProtocol, RejectReportsItsReasonAndPlainRecordsFollow) {
          "The connection to the TN3270 host failed for the following reason: An unknown connection error "
          "occurred."},
         {B({255, 250, 40, 2, 6, 5, 3, 255, 240}), 3,
-         "The connection to the TN3270 host failed for the following reason: host.example is an unknown device "
+         "The connection to the TN3270 host failed for the following reason: host.example is an unknown "
+         "device "
          "name for the server."},
     };
     for (const auto& row : rows) {
@@ -114,8 +119,8 @@ TEST(Tn3270eProtocol, RejectReportsItsReasonAndPlainRecordsFollow) {
             Tn3270eRun run(true);
             FeedInPieces(*run.engine, run.recorder, host, cuts);
             const Bytes expected_sent = B({255, 251, 40}) + B({255, 250, 40, 2, 7}) + T("IBM-3278-2-E") +
-                                        B({255, 240}) + B({255, 252, 40}) + B({255, 251, 24}) + B({255, 250, 24, 0}) +
-                                        T("IBM-3278-2-E") + B({255, 240});
+                                        B({255, 240}) + B({255, 252, 40}) + B({255, 251, 24}) +
+                                        B({255, 250, 24, 0}) + T("IBM-3278-2-E") + B({255, 240});
             ASSERT_EQ(Recorder::Hex(run.recorder.sent), Recorder::Hex(expected_sent));
             ASSERT_EQ(run.recorder.events,
                       (std::vector<std::string>{"state 1 00000", "reject " + std::to_string(row.reason),
@@ -124,7 +129,8 @@ TEST(Tn3270eProtocol, RejectReportsItsReasonAndPlainRecordsFollow) {
         EXPECT_EQ(Tn3270eRejectReason::FormatMessage(row.reason, "", "host.example"), row.message);
     }
     EXPECT_EQ(Tn3270eRejectReason::FormatMessage(0, "LUX", "host.example"),
-              "The connection to the TN3270 host failed for the following reason: LUX is a terminal not a printer.");
+              "The connection to the TN3270 host failed for the following reason: LUX is a terminal not a "
+              "printer.");
     EXPECT_EQ(Tn3270eRejectReason::StringId(9), 563);
 }
 
@@ -133,7 +139,8 @@ TEST(Tn3270eProtocol, DontTn3270eFallsBackToPlainRecords) {
     run.engine->ProcessInput(kDoTn3270e + B({255, 254, 40}) + B({0xf5, 255, 239}), run.recorder.out);
     run.recorder.Flush();
     EXPECT_EQ(run.recorder.sent, B({255, 251, 40, 255, 252, 40}));
-    EXPECT_EQ(run.recorder.events, (std::vector<std::string>{"state 1 00000", "state 2 00000", "data f5 ff ef"}));
+    EXPECT_EQ(run.recorder.events,
+              (std::vector<std::string>{"state 1 00000", "state 2 00000", "data f5 ff ef"}));
 }
 
 TEST(Tn3270eProtocol, AttentionAndSystemRequest) {
@@ -159,7 +166,8 @@ TEST(Tn3270eProtocol, HostNamesAreBoundedAndLuNamesEscaped) {
     run.engine->ProcessInput(kDoTn3270e + kSendDeviceType + DeviceTypeIs("IBM-3278-2-E", long_device),
                              run.recorder.out);
     EXPECT_EQ(run.recorder.events.at(1), "device " + std::string(64, 'D'));
-    const Bytes request = B({255, 250, 40, 2, 7}) + T("IBM-3278-2-E") + B({1}) + T("LU") + B({255, 255, 255, 240});
+    const Bytes request =
+        B({255, 250, 40, 2, 7}) + T("IBM-3278-2-E") + B({1}) + T("LU") + B({255, 255, 255, 240});
     EXPECT_NE(std::search(run.recorder.sent.begin(), run.recorder.sent.end(), request.begin(), request.end()),
               run.recorder.sent.end());
 }
@@ -168,7 +176,8 @@ TEST(Tn3270eProtocol, MessagesOutOfTurnAreIgnored) {
     Tn3270eRun run(true);
     // FUNCTIONS before the device type, DEVICE-TYPE IS after the functions, and a
     // one-byte subnegotiation change nothing.
-    run.engine->ProcessInput(kDoTn3270e + kFunctionsRequest24 + B({255, 250, 40, 2, 255, 240}), run.recorder.out);
+    run.engine->ProcessInput(kDoTn3270e + kFunctionsRequest24 + B({255, 250, 40, 2, 255, 240}),
+                             run.recorder.out);
     EXPECT_EQ(run.recorder.sent, B({255, 251, 40}));
     EXPECT_EQ(run.engine->NegotiationState(), CTn3270eProtocol::Negotiation::NeedDeviceType);
 }

@@ -10,11 +10,14 @@ namespace keswin::telnet {
 
 namespace {
 
-bool IsEditingCommand(std::uint8_t command) { return command >= kBrk && command <= kEl; }
+bool IsEditingCommand(std::uint8_t command) {
+    return command >= kBrk && command <= kEl;
+}
 
 }  // namespace
 
-CTelnetProtocol::CTelnetProtocol(TelnetWriter writer, CTelnetClient* client, bool binary_mode, int terminal_type)
+CTelnetProtocol::CTelnetProtocol(TelnetWriter writer, CTelnetClient* client, bool binary_mode,
+                                 int terminal_type)
     : client_(client), binary_mode_(binary_mode), writer_(std::move(writer)) {
     flags_ = {0, 1, 1, 1, 1, 1};
     SetTerminalType(terminal_type);
@@ -98,7 +101,8 @@ Tn3270eStateBlock CTelnetProtocol::StateBlock() const {
     return block;
 }
 
-std::size_t CTelnetProtocol::ProcessInput(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out) {
+std::size_t CTelnetProtocol::ProcessInput(std::span<const std::uint8_t> data,
+                                          std::vector<std::uint8_t>& out) {
     std::lock_guard lock(mutex_);
     if (!enabled_) {
         out.insert(out.end(), data.begin(), data.end());
@@ -152,7 +156,8 @@ std::size_t CTelnetProtocol::ProcessInput(std::span<const std::uint8_t> data, st
                 } else if (byte == kSe) {
                     parse_state_ = ParseState::Data;
                     // One that outgrew the limit is cut short: no meaning can be read from it.
-                    if (!subnegotiation_overflow_) ProcessSubnegotiation(subnegotiation_option_, subnegotiation_);
+                    if (!subnegotiation_overflow_)
+                        ProcessSubnegotiation(subnegotiation_option_, subnegotiation_);
                     subnegotiation_.clear();
                     keep = false;
                 } else {
@@ -417,7 +422,9 @@ int CTelnetProtocol::SendBreak(bool send_break) {
     return SendRaw(bytes);
 }
 
-int CTelnetProtocol::SendSysReq() { return SendBreak(false); }
+int CTelnetProtocol::SendSysReq() {
+    return SendBreak(false);
+}
 
 void CTelnetProtocol::UpdateFunctionFlags() {}
 

@@ -7,14 +7,14 @@ namespace keswin::telnet {
 namespace {
 
 constexpr std::array<std::string_view, 51> kNames = {
-    "UNKNOWN",      "DEC-VT420",    "DEC-VT320",    "DEC-VT220",    "DEC-VT100",      "DEC-VT52",
-    "ANSI",         "DG470",        "DG461",        "DG460",        "DG450",          "DG411",
-    "DG410",        "DG400",        "DG220",        "DG215",        "DG214",          "DG211",
-    "DG210",        "DG200",        "DG100",        "IBM-3278-2",   "IBM-3278-3",     "IBM-3278-4",
-    "IBM-3278-5",   "IBM-3279-2",   "IBM-3279-3",   "IBM-3279-4",   "IBM-3279-5",     "IBM-3278-2-E",
-    "IBM-3278-3-E", "IBM-3278-4-E", "IBM-3278-5-E", "IBM-3279-2-E", "IBM-3279-3-E",   "IBM-3279-4-E",
-    "IBM-3279-5-E", "IBM-5555-C01", "IBM-5555-B01", "IBM-3477-FC",  "IBM-3477-FG",    "IBM-3180-2",
-    "IBM-3179-2",   "IBM-3196-A1",  "IBM-5292",     "IBM-5291-1",   "IBM-5251-11",    "TEKTRONIX-4014",
+    "UNKNOWN",      "DEC-VT420",    "DEC-VT320",    "DEC-VT220",    "DEC-VT100",    "DEC-VT52",
+    "ANSI",         "DG470",        "DG461",        "DG460",        "DG450",        "DG411",
+    "DG410",        "DG400",        "DG220",        "DG215",        "DG214",        "DG211",
+    "DG210",        "DG200",        "DG100",        "IBM-3278-2",   "IBM-3278-3",   "IBM-3278-4",
+    "IBM-3278-5",   "IBM-3279-2",   "IBM-3279-3",   "IBM-3279-4",   "IBM-3279-5",   "IBM-3278-2-E",
+    "IBM-3278-3-E", "IBM-3278-4-E", "IBM-3278-5-E", "IBM-3279-2-E", "IBM-3279-3-E", "IBM-3279-4-E",
+    "IBM-3279-5-E", "IBM-5555-C01", "IBM-5555-B01", "IBM-3477-FC",  "IBM-3477-FG",  "IBM-3180-2",
+    "IBM-3179-2",   "IBM-3196-A1",  "IBM-5292",     "IBM-5291-1",   "IBM-5251-11",  "TEKTRONIX-4014",
     "WYSE-50",      "WYSE-60",      "IBM-3287-1",
 };
 
@@ -43,6 +43,8 @@ bool TerminalTypeNames::IsRecordMode(int terminal_type) {
            terminal_type == 50;
 }
 
-std::span<const TerminalTypeNames::CycleRow> TerminalTypeNames::VtCycle() { return kVtCycle; }
+std::span<const TerminalTypeNames::CycleRow> TerminalTypeNames::VtCycle() {
+    return kVtCycle;
+}
 
 }  // namespace keswin::telnet

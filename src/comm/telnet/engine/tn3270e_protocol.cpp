@@ -10,7 +10,9 @@ namespace keswin::telnet {
 namespace {
 
 /// A name in a TN3270E subnegotiation runs up to the first byte of this set.
-bool EndsName(std::uint8_t byte) { return byte >= kEor || byte <= kTn3270eSend || byte == kOptTn3270e; }
+bool EndsName(std::uint8_t byte) {
+    return byte >= kEor || byte <= kTn3270eSend || byte == kOptTn3270e;
+}
 
 /// Reads a name at `pos`, keeping at most `limit` bytes of it; `pos` ends on the byte after it.
 std::string ReadName(std::span<const std::uint8_t> payload, std::size_t& pos, std::size_t limit) {
@@ -177,7 +179,8 @@ void CTn3270eProtocol::OnFunctions(std::span<const std::uint8_t> payload) {
         host_codes.push_back(payload[pos]);
     }
     for (auto& function : functions_) {
-        function.accepted = std::find(host_codes.begin(), host_codes.end(), function.code) != host_codes.end();
+        function.accepted =
+            std::find(host_codes.begin(), host_codes.end(), function.code) != host_codes.end();
     }
     RebuildNegotiated();
     SendFunctions(kTn3270eIs);

@@ -55,7 +55,8 @@ std::string Tn3270eRejectReason::FillName(std::string_view text, std::string_vie
     return result;
 }
 
-std::string Tn3270eRejectReason::FormatMessage(int reason, std::string_view lu_name, std::string_view host_name) {
+std::string Tn3270eRejectReason::FormatMessage(int reason, std::string_view lu_name,
+                                               std::string_view host_name) {
     std::string message(kPrefix);
     message.push_back(' ');
     message += FillName(EnglishText(StringId(reason)), lu_name, host_name);

@@ -13,7 +13,8 @@ struct Tn3270eRejectReason {
     static constexpr int kCaptionId = 564;  // "Connection Failure"
     static constexpr int kPrefixId = 565;   // "The connection to the TN3270 host failed ..."
     static constexpr std::string_view kCaption = "Connection Failure";
-    static constexpr std::string_view kPrefix = "The connection to the TN3270 host failed for the following reason:";
+    static constexpr std::string_view kPrefix =
+        "The connection to the TN3270 host failed for the following reason:";
 
     /// The string number for a reason code; unknown codes and -1 (no reason given) give 563.
     static int StringId(int reason);
