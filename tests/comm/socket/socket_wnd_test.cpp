@@ -235,8 +235,8 @@ TEST(SocketWnd, CloseInsideOnReceiveIsDeferredWithItsReason) {
 
 TEST(SocketWnd, AMegabyteReachesASlowReaderIntact) {
     const auto data = Pattern(1024 * 1024);
-    LoopbackPeer peer;
     std::vector<std::uint8_t> got;
+    LoopbackPeer peer;
     peer.Serve([&](int fd) {
         std::vector<std::uint8_t> chunk(997);
         while (got.size() < data.size()) {
@@ -262,9 +262,9 @@ TEST(SocketWnd, AMegabyteReachesASlowReaderIntact) {
 }
 
 TEST(SocketWnd, CloseEndsAWriterThatWaitsForAReader) {
-    LoopbackPeer peer;
     Signal release;
     bool released = false;
+    LoopbackPeer peer;
     peer.Serve([&](int fd) { release.WaitFor([&] { return released; }); });
     RecordingSocket socket;
     ASSERT_EQ(socket.Connect("127.0.0.1", peer.PortText().c_str()), 0);
@@ -306,9 +306,9 @@ TEST(SocketWnd, UrgentDataStaysInTheStreamUnlessAskedOtherwise) {
 }
 
 TEST(SocketWnd, HeldDataWaitsInTheSocketAndTheCloseBehindIt) {
-    LoopbackPeer peer;
     Signal sent;
     bool peer_done = false;
+    LoopbackPeer peer;
     peer.Serve([&](int fd) {
         LoopbackPeer::WriteAll(fd, "one", 3);
         LoopbackPeer::ReadExactly(fd, 1);  // the client's go-ahead
