@@ -103,13 +103,29 @@ Tn3270eStateBlock CTelnetProtocol::StateBlock() const {
 
 std::size_t CTelnetProtocol::ProcessInput(std::span<const std::uint8_t> data,
                                           std::vector<std::uint8_t>& out) {
-    std::lock_guard lock(mutex_);
-    if (!enabled_) {
-        out.insert(out.end(), data.begin(), data.end());
-        return data.size();
+    std::vector<std::uint8_t> replies;
+    std::size_t produced;
+    {
+        std::lock_guard lock(mutex_);
+        if (!enabled_) {
+            out.insert(out.end(), data.begin(), data.end());
+            return data.size();
+        }
+        out_ = &out;
+        replies_ = &replies;
+        produced_ = 0;
+        Walk(data);
+        out_ = nullptr;
+        replies_ = nullptr;
+        produced = produced_;
     }
-    out_ = &out;
-    produced_ = 0;
+    // The replies leave together, and without the lock: a host that is slow to read
+    // them must not hold up the owner's other calls.
+    if (!replies.empty() && writer_) writer_(replies, true);
+    return produced;
+}
+
+void CTelnetProtocol::Walk(std::span<const std::uint8_t> data) {
     for (std::size_t i = 0; i < data.size(); ++i) {
         const std::uint8_t byte = data[i];
         switch (parse_state_) {
@@ -176,8 +192,6 @@ std::size_t CTelnetProtocol::ProcessInput(std::span<const std::uint8_t> data,
             }
         }
     }
-    out_ = nullptr;
-    return produced_;
 }
 
 void CTelnetProtocol::EmitData(std::span<const std::uint8_t> bytes) {
@@ -381,6 +395,12 @@ void CTelnetProtocol::SendCommand(std::uint8_t command, std::uint8_t option) {
 }
 
 int CTelnetProtocol::SendRaw(std::span<const std::uint8_t> bytes) {
+    std::lock_guard lock(mutex_);
+    if (replies_) {
+        // Answering the host while its bytes are read: queued behind the other replies.
+        replies_->insert(replies_->end(), bytes.begin(), bytes.end());
+        return 0;
+    }
     if (!writer_) return 0;
     return writer_(bytes, true);
 }

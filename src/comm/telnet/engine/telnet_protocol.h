@@ -112,6 +112,7 @@ protected:
 private:
     enum class ParseState { Data, AfterIac, Option, SubnegotiationOption, Subnegotiation, SubnegotiationIac };
 
+    void Walk(std::span<const std::uint8_t> data);
     void HandleOption(std::uint8_t option);
 
     TelnetWriter writer_;
@@ -128,6 +129,7 @@ private:
     int cycle_index_ = -1;
     std::string terminal_type_override_;
     std::vector<std::uint8_t>* out_ = nullptr;
+    std::vector<std::uint8_t>* replies_ = nullptr;  // while the host's bytes are read
     std::size_t produced_ = 0;
 };
 
