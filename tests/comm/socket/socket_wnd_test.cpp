@@ -403,6 +403,46 @@ TEST(SocketWnd, ReceiveTimeoutReportsOnTheNotifyQueue) {
     socket.Close(0);
 }
 
+/// Deletes itself when its close is reported, as an owner that is done with it may.
+class SelfDeletingSocket : public CSocketWnd {
+public:
+    SelfDeletingSocket(Signal& signal, bool& gone) : signal_(signal), gone_(gone) {}
+    ~SelfDeletingSocket() override { Shutdown(); }
+    std::unique_ptr<SelfDeletingSocket> self;
+
+protected:
+    int OnClosed(int, int) override {
+        auto& signal = signal_;
+        auto& gone = gone_;
+        self.reset();
+        signal.Change([&] { gone = true; });
+        return 0;
+    }
+    void OnReceive(int) override {
+        std::uint8_t buffer[64];
+        Receive(buffer);
+    }
+
+private:
+    Signal& signal_;
+    bool& gone_;
+};
+
+TEST(SocketWnd, AnOwnerMayDeleteTheSocketInItsLastNotice) {
+    Signal signal;
+    bool gone = false;
+    LoopbackPeer peer;
+    peer.Serve([](int fd) {
+        LoopbackPeer::WriteAll(fd, "x", 1);
+        ::shutdown(fd, SHUT_WR);
+    });
+    auto socket = std::make_unique<SelfDeletingSocket>(signal, gone);
+    auto* raw = socket.get();
+    raw->self = std::move(socket);
+    ASSERT_EQ(raw->Connect("127.0.0.1", peer.PortText().c_str()), 0);
+    EXPECT_TRUE(signal.WaitFor([&] { return gone; }));
+}
+
 TEST(SocketWnd, DestroyingDuringALookupIsSafe) {
     for (int i = 0; i < 5; ++i) {
         auto socket = std::make_unique<RecordingSocket>();
