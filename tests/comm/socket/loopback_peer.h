@@ -100,12 +100,12 @@ public:
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, limit, predicate);
     }
+    /// Notifies under the lock, so that a waiter that returns and destroys the signal
+    /// cannot do so while the notifying thread still uses it.
     template <typename F>
     void Change(F change) {
-        {
-            std::lock_guard lock(mutex_);
-            change();
-        }
+        std::lock_guard lock(mutex_);
+        change();
         changed_.notify_all();
     }
     std::mutex& Mutex() { return mutex_; }
