@@ -108,6 +108,7 @@ void CSocketWnd::ResetForAttempt(const char* host) {
     deferred_reason_ = 0;
     reading_stopped_ = false;
     hangup_parked_ = false;
+    read_parked_ = false;
     write_armed_ = false;
     urgent_armed_ = true;
     close_error_ = 0;
@@ -453,7 +454,8 @@ void CSocketWnd::ReceiveLoop(int wake_fd) {
             if (awaiting_connect_) {
                 events = POLLOUT;
             } else if (!reading_stopped_ && !hangup_parked_) {
-                if (select_mask_ & (kFdRead | kFdAccept)) events |= POLLIN;
+                if (((select_mask_ & kFdRead) && !read_parked_) || (select_mask_ & kFdAccept))
+                    events |= POLLIN;
                 if ((select_mask_ & kFdOob) && !urgent_inline_ && urgent_armed_) events |= POLLPRI;
                 if ((select_mask_ & kFdWrite) && write_armed_) events |= POLLOUT;
             }
@@ -533,12 +535,16 @@ void CSocketWnd::ReceiveLoop(int wake_fd) {
                     if (stop_) return;
                     timers_.erase(kReceiveTimeoutTimer);
                     in_receive_ = true;
+                    read_called_ = false;
                 }
                 OnReceive(0);
                 bool deferred;
                 {
                     std::lock_guard lock(state_);
                     in_receive_ = false;
+                    // An owner that left the data unread is told again only after it
+                    // reads (or asks for the notices anew), not at once and for ever.
+                    if (!read_called_) read_parked_ = true;
                     deferred = close_deferred_;
                     if (deferred) reading_stopped_ = true;
                 }
@@ -568,6 +574,7 @@ int CSocketWnd::ApplySelectEvents(long mask) {
     const long added = mask & ~select_mask_;
     select_mask_ = mask;
     hangup_parked_ = false;
+    read_parked_ = false;
     if (added & kFdWrite) write_armed_ = true;
     if (!(mask & kFdRead)) timers_.erase(kReceiveTimeoutTimer);
     SignalEvent(wake_fd_);
@@ -643,6 +650,14 @@ void CSocketWnd::OnTimer(unsigned id) {
 }
 
 ReceiveResult CSocketWnd::Receive(std::span<std::uint8_t> buffer) {
+    {
+        std::lock_guard lock(state_);
+        read_called_ = true;
+        if (read_parked_) {
+            read_parked_ = false;
+            SignalEvent(wake_fd_);
+        }
+    }
     ReceiveResult result;
     const ssize_t got = ::recv(socket_, buffer.data(), buffer.size(), MSG_DONTWAIT);
     if (got > 0) {

@@ -124,7 +124,8 @@ protected:
     virtual void OnAccept(int error);
     virtual int OnClosed(int error, int reason);
     /// Data can be read (error 0, on the receive thread) or the receive failed (on the
-    /// notify queue). Read with Receive.
+    /// notify queue). Read with Receive; a pass that reads nothing is not repeated until
+    /// Receive is called or the notices are asked for again.
     virtual void OnReceive(int error);
     virtual void OnSend(int error);
     /// Urgent data arrived out of the stream; default: read up to 128 bytes and drop them.
@@ -190,6 +191,8 @@ private:
     bool in_receive_ = false;
     bool reading_stopped_ = false;
     bool hangup_parked_ = false;
+    bool read_called_ = false;
+    bool read_parked_ = false;
     bool write_armed_ = false;
     bool urgent_armed_ = true;
     bool close_deferred_ = false;

@@ -30,6 +30,8 @@ public:
     std::vector<std::string> notices;
     std::vector<std::uint8_t> received;
     std::size_t read_per_pass = 1024;
+    std::atomic<int> passes = 0;
+    std::atomic<bool> ignore_reads = false;
     std::function<void()> after_read;
     std::atomic<int> reads_on_other_threads = 0;
     std::thread::id receive_thread;
@@ -76,6 +78,8 @@ protected:
             return;
         }
         receive_thread = std::this_thread::get_id();
+        ++passes;
+        if (ignore_reads) return;
         std::vector<std::uint8_t> buffer(read_per_pass);
         const auto result = Receive(buffer);
         signal.Change(
@@ -400,6 +404,29 @@ TEST(SocketWnd, ReceiveTimeoutReportsOnTheNotifyQueue) {
     socket.SetReceiveTimeout(30);
     ASSERT_TRUE(socket.WaitFor("receive error 10060"));
     EXPECT_EQ(socket.Count("receive error"), 1) << "the time-out runs once";
+    socket.Close(0);
+}
+
+TEST(SocketWnd, AnOwnerThatLeavesDataUnreadIsNotCalledInALoop) {
+    LoopbackPeer peer;
+    peer.Serve([](int fd) {
+        LoopbackPeer::WriteAll(fd, "later", 5);
+        LoopbackPeer::ReadExactly(fd, 1);
+    });
+    RecordingSocket socket;
+    socket.ignore_reads = true;
+    ASSERT_EQ(socket.Connect("127.0.0.1", peer.PortText().c_str()), 0);
+    ASSERT_TRUE(Eventually([&] { return socket.passes >= 1; }));
+    ASSERT_TRUE(Eventually([&] {
+        int pending = 0;
+        ::ioctl(socket.Socket(), FIONREAD, &pending);
+        return pending == 5;
+    }));
+    EXPECT_EQ(socket.passes, 1) << "an ignored notice is not repeated at once";
+    socket.ignore_reads = false;
+    socket.SetSelectEvents(socket.SelectEvents());
+    ASSERT_TRUE(socket.WaitForBytes(5));
+    EXPECT_EQ(socket.passes, 2);
     socket.Close(0);
 }
 
