@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <iterator>
 
 #include "comm/socket/winsock_error.h"
 #include "comm/socket/winsock_init.h"
@@ -35,6 +37,7 @@ public:
     std::function<void()> after_read;
     std::atomic<int> reads_on_other_threads = 0;
     std::thread::id receive_thread;
+    std::atomic<pid_t> receive_tid = 0;
     std::thread::id closed_on;
 
     bool WaitFor(const std::string& notice) {
@@ -78,6 +81,7 @@ protected:
             return;
         }
         receive_thread = std::this_thread::get_id();
+        receive_tid = ::gettid();
         ++passes;
         if (ignore_reads) return;
         std::vector<std::uint8_t> buffer(read_per_pass);
@@ -428,6 +432,48 @@ TEST(SocketWnd, AnOwnerThatLeavesDataUnreadIsNotCalledInALoop) {
     ASSERT_TRUE(socket.WaitForBytes(5));
     EXPECT_EQ(socket.passes, 2);
     socket.Close(0);
+}
+
+/// The scheduler's view of a thread of this process: R while it runs, S while it sleeps.
+char ThreadState(pid_t tid) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    return close == std::string::npos || close + 2 >= text.size() ? '?' : text[close + 2];
+}
+
+TEST(SocketWnd, IdleAndHeldConnectionsSleep) {
+    Signal closed;
+    bool peer_closed = false;
+    LoopbackPeer peer;
+    peer.Serve([&](int fd) {
+        LoopbackPeer::WriteAll(fd, "a", 1);
+        LoopbackPeer::ReadExactly(fd, 1);
+        LoopbackPeer::WriteAll(fd, "b", 1);
+        ::shutdown(fd, SHUT_WR);
+        closed.Change([&] { peer_closed = true; });
+    });
+    RecordingSocket socket;
+    ASSERT_EQ(socket.Connect("127.0.0.1", peer.PortText().c_str()), 0);
+    ASSERT_TRUE(socket.WaitForBytes(1));
+    const pid_t tid = socket.receive_tid;
+    auto sleeps = [&] {
+        int running = 0;
+        for (int i = 0; i < 50; ++i) {
+            if (ThreadState(tid) == 'R') ++running;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return running == 0;
+    };
+    EXPECT_TRUE(sleeps()) << "idle";
+    // Held, with data waiting and the peer gone: still nothing to do until release.
+    socket.RemoveSelectEvents(kFdRead);
+    const std::uint8_t go = 'g';
+    ASSERT_EQ(socket.SendAll(std::span(&go, 1)), 0);
+    ASSERT_TRUE(closed.WaitFor([&] { return peer_closed; }));
+    EXPECT_TRUE(sleeps()) << "held";
+    socket.AddSelectEvents(kFdRead);
+    ASSERT_TRUE(socket.WaitFor("closed 0 1"));
 }
 
 /// Deletes itself when its close is reported, as an owner that is done with it may.
