@@ -434,6 +434,59 @@ TEST(SocketWnd, AnOwnerThatLeavesDataUnreadIsNotCalledInALoop) {
     socket.Close(0);
 }
 
+/// Writes a file's worth of bytes whenever the socket says that it can take more, as
+/// an upload does.
+class UploadingSocket : public CSocketWnd {
+public:
+    explicit UploadingSocket(std::vector<std::uint8_t> data) : data_(std::move(data)) {}
+    ~UploadingSocket() override { Shutdown(); }
+    Signal signal;
+    int send_notices = 0;
+    int would_block = 0;
+    std::size_t done = 0;
+
+protected:
+    long OnConnect(int error) override {
+        if (error == 0) {
+            const int small = 8192;
+            ::setsockopt(Socket(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+        }
+        return kFdWrite;
+    }
+    void OnSend(int error) override {
+        signal.Change([&] { ++send_notices; });
+        while (done < data_.size()) {
+            const auto result =
+                Send(std::span(data_).subspan(done, std::min<std::size_t>(2048, data_.size() - done)));
+            if (result.error == 10035) {
+                signal.Change([&] { ++would_block; });
+                return;  // the next notice goes on from here
+            }
+            if (result.error != 0) return;
+            signal.Change([&] { done += result.count; });
+        }
+        Close(0);
+    }
+
+private:
+    std::vector<std::uint8_t> data_;
+};
+
+TEST(SocketWnd, WritesResumeWhenTheSocketTakesMore) {
+    const auto data = Pattern(4 * 1024 * 1024 + 5);
+    std::vector<std::uint8_t> got;
+    LoopbackPeer peer;
+    peer.Serve([&](int fd) { got = LoopbackPeer::ReadExactly(fd, data.size() + 1); });
+    UploadingSocket socket(data);
+    ASSERT_EQ(socket.Connect("127.0.0.1", peer.PortText().c_str()), 0);
+    peer.Join();
+    EXPECT_TRUE(got == data) << got.size();
+    std::lock_guard lock(socket.signal.Mutex());
+    EXPECT_GT(socket.would_block, 0);
+    EXPECT_EQ(socket.send_notices, socket.would_block + 1)
+        << "one notice after connecting, one per full buffer";
+}
+
 /// The scheduler's view of a thread of this process: R while it runs, S while it sleeps.
 char ThreadState(pid_t tid) {
     std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
