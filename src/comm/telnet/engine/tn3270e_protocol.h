@@ -5,17 +5,9 @@
 #include <string>
 
 #include "comm/telnet/engine/telnet_protocol.h"
+#include "comm/telnet/engine/tn3270e_owner.h"
 
 namespace keswin::telnet {
-
-/// The settings that the TN3270E negotiation reads from the Telnet method.
-class CTn3270eOwner {
-public:
-    virtual ~CTn3270eOwner() = default;
-    virtual bool Attempt3270E() const = 0;
-    virtual std::string LuName() const = 0;
-    virtual std::string HostName() const = 0;
-};
 
 /// The Telnet engine with the TN3270E option (RFC 2355): the DEVICE-TYPE exchange with
 /// an optional LU name, the FUNCTIONS exchange, the host's refusal with its reason, and
