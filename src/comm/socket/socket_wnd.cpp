@@ -182,7 +182,9 @@ int CSocketWnd::Connect(const char* host, const char* service, const char* proto
         lookup->attempt = attempt_;
         lookup_ = lookup;
     }
-    std::thread([lookup, queue = queue_, liveness = liveness_, this] {
+    // The lookup holds no share of the queue: a queue may have to be destroyed on its own
+    // thread, which a late lookup must not be the one to do.
+    std::thread([lookup, weak_queue = std::weak_ptr<NotifyQueue>(queue_), liveness = liveness_, this] {
         addrinfo hints{};
         hints.ai_family = AF_INET;
         hints.ai_socktype = SOCK_STREAM;
@@ -197,6 +199,8 @@ int CSocketWnd::Connect(const char* host, const char* service, const char* proto
             error = wsa::kNoData;
         }
         if (found) ::freeaddrinfo(found);
+        const auto queue = weak_queue.lock();
+        if (!queue) return;
         queue->Post([liveness, this, attempt = lookup->attempt, error, address] {
             std::lock_guard lock(liveness->lock);
             if (liveness->alive) OnHostNameResolved(attempt, error, address);
