@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 
 #include "comm/socket/child_process.h"
@@ -104,6 +106,70 @@ INSTANTIATE_TEST_SUITE_P(Hosts, ScriptedHost,
                                            HostCase{"RejectBytewise", true, true, false, false},
                                            HostCase{"CloseAfterScreen", false, false, true, false},
                                            HostCase{"CloseAfterScreenBytewise", false, true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PracticeCase {
+    const char* name;
+    std::vector<std::string> options;
+    bool rejected;
+};
+
+void PrintTo(const PracticeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PracticeHost : public ::testing::TestWithParam<PracticeCase> {};
+
+// The suite's own practice host, written apart from the engines.
+TEST_P(PracticeHost, NegotiatesAndSendsItsFirstScreen) {
+    const PracticeCase& c = GetParam();
+    keswin::testing::TempDir folder;
+    std::vector<std::string> argv = {
+        "python3",    std::string(KESWIN_SOURCE_TREE) + "/tools/practice-host/practice_host.py",
+        "--tn3270",   "0",
+        "--no-query", "--lu",
+        "LU0001"};
+    argv.insert(argv.end(), c.options.begin(), c.options.end());
+    ChildProcess host(argv, folder.Path() / "host.log");
+    ASSERT_TRUE(host.WaitForOutput("ready")) << host.Output();
+    const std::string output = host.Output();
+    const auto at = output.find("tn3270 127.0.0.1 ");
+    ASSERT_NE(at, std::string::npos) << output;
+    const int port = std::stoi(output.substr(at + 17));
+
+    TelnetTestConnection connection(k3278Model2E, true, "LU0001");
+    ASSERT_EQ(connection.Open(port), 0);
+    ASSERT_TRUE(connection.WaitForRecords(1)) << host.Output();
+    const auto log = connection.Log();
+    const auto first_record =
+        std::find_if(log.begin(), log.end(), [](const auto& e) { return e.rfind("record", 0) == 0; });
+    ASSERT_NE(first_record, log.end());
+    // The last state the session learnt before the first record decides its framing.
+    const auto state = std::find_if(std::make_reverse_iterator(first_record), log.rend(),
+                                    [](const auto& e) { return e.rfind("state", 0) == 0; });
+    ASSERT_NE(state, log.rend());
+    const auto& record = connection.records.front();
+    ASSERT_FALSE(record.empty());
+    if (c.rejected) {
+        EXPECT_NE(std::find(log.begin(), log.end(), "reject 1"), log.end());
+        EXPECT_EQ(*state, "state 2 00000");
+    } else {
+        EXPECT_NE(std::find(log.begin(), log.end(), "device LU0001"), log.end());
+        EXPECT_EQ(state->rfind("state 1 ", 0), 0u) << *state;
+        EXPECT_GE(record.size(), 5u) << "a TN3270E header";
+        EXPECT_TRUE(record[0] == 0 || record[0] == 3) << "3270-DATA or BIND-IMAGE: " << int(record[0]);
+    }
+    if (c.options.size() == 1 && c.options[0] == "--one-byte-writes") {
+        EXPECT_GT(connection.receive_passes, 30);
+    }
+    connection.Close(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, PracticeHost,
+                         ::testing::Values(PracticeCase{"Agree", {}, false},
+                                           PracticeCase{"OneByteWrites", {"--one-byte-writes"}, false},
+                                           PracticeCase{
+                                               "Reject", {"--reject-tn3270e", "device-in-use"}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
