@@ -96,6 +96,9 @@ function(keswin_test name)
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
         BUILD_RPATH "${KESWIN_BIN_DIR}")
     _keswin_common(${name})
+    # Where a test finds the tree and the built program (the environment carries only one variable).
+    target_compile_definitions(${name} PRIVATE KESWIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                               KESWIN_BIN_DIR="${KESWIN_BIN_DIR}")
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
@@ -108,7 +111,7 @@ function(keswin_test name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         PROPERTIES ${_labels} TIMEOUT ${T_TIMEOUT}
-                   ENVIRONMENT "KESWIN_MODULE_DIR=${KESWIN_MODULE_DIR};KESWIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};KESWIN_BIN_DIR=${KESWIN_BIN_DIR}")
+                   ENVIRONMENT "KESWIN_MODULE_DIR=${KESWIN_MODULE_DIR}")
 endfunction()
 
 # keswin_fuzz_target(NAME SOURCES ... LIBS ...)
