@@ -213,8 +213,9 @@ std::int32_t C3270DataStream::EraseWrite(std::span<const std::uint8_t> record, b
         return engine_.ReportProgramCheck(sense::kFunctionNotSupported, check::kShortEraseWrite);
     auto& state = engine_.State();
     auto& space = engine_.ps();
-    if (state.alternate_size != alternate) {
-        engine_.ResizeTo(alternate ? state.alternate_size_dims : state.default_size);
+    const ScreenSize wanted = alternate ? state.alternate_size_dims : state.default_size;
+    if (state.alternate_size != alternate || space.Columns() != wanted.columns || space.Rows() != wanted.rows) {
+        engine_.ResizeTo(wanted);
         state.alternate_size = alternate;
         engine_.Host().CaptureScrollBack();
     } else {

@@ -41,7 +41,7 @@ void C3270Engine::InitPartition() {
     partition.home_row = 0;
     partition.margin_column = 0;
     partition.aid = kNoAid;
-    ResizeTo({80, 24});
+    ResizeTo(state_.alternate_size ? state_.alternate_size_dims : state_.default_size);
     partition.space.Clear();
     partition.cursor = {};
     DeriveCursor();

@@ -32,7 +32,9 @@ constexpr IndicatorRow kIndicators[] = {
 constexpr int kPaneWeights[kStatusPanes] = {3, 6, 6, 3, 3, 3, 6};
 constexpr std::size_t kPaneMinimum = 5;
 
+// At least five characters; blanks that an indicator left beyond them are dropped.
 void PadPane(std::string& pane) {
+    while (pane.size() > kPaneMinimum && pane.back() == ' ') pane.pop_back();
     if (pane.size() < kPaneMinimum) pane.resize(kPaneMinimum, ' ');
 }
 
