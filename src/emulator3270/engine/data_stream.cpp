@@ -214,7 +214,8 @@ std::int32_t C3270DataStream::EraseWrite(std::span<const std::uint8_t> record, b
     auto& state = engine_.State();
     auto& space = engine_.ps();
     const ScreenSize wanted = alternate ? state.alternate_size_dims : state.default_size;
-    if (state.alternate_size != alternate || space.Columns() != wanted.columns || space.Rows() != wanted.rows) {
+    if (state.alternate_size != alternate || space.Columns() != wanted.columns ||
+        space.Rows() != wanted.rows) {
         engine_.ResizeTo(wanted);
         state.alternate_size = alternate;
         engine_.Host().CaptureScrollBack();

@@ -46,9 +46,9 @@ const std::set<int> kDisplayExceptions = {0x41, 0xBE, 0xCA, 0xFF};
 
 TEST(CodePages, AgreeWithIconvButForTheListedRows) {
     const Page pages[] = {
-        {17, 37, "IBM037", {}},       {7, 273, "IBM273", {}},  {4, 277, "IBM277", {}},
-        {5, 278, "IBM278", {0x71, 0xE0}}, {8, 280, "IBM280", {}},  {9, 284, "IBM284", {}},
-        {16, 285, "IBM285", {0xA1}},  {6, 297, "IBM297", {}},  {10, 500, "IBM500", {}},
+        {17, 37, "IBM037", {}},           {7, 273, "IBM273", {}}, {4, 277, "IBM277", {}},
+        {5, 278, "IBM278", {0x71, 0xE0}}, {8, 280, "IBM280", {}}, {9, 284, "IBM284", {}},
+        {16, 285, "IBM285", {0xA1}},      {6, 297, "IBM297", {}}, {10, 500, "IBM500", {}},
     };
     for (const auto& page : pages) {
         C3270CodePage cp;
@@ -65,16 +65,19 @@ TEST(CodePages, AgreeWithIconvButForTheListedRows) {
             if (c >= 0x7F && c < 0xA0) continue;
             const auto expected = Convert(page.iconv_name, "ISO-8859-1", static_cast<std::uint8_t>(c));
             const int ours = cp.ToEbcdic(static_cast<std::uint8_t>(c));
-            if (page.differing_rows.count(ours) || (expected && page.differing_rows.count(static_cast<int>(*expected)))) {
+            if (page.differing_rows.count(ours) ||
+                (expected && page.differing_rows.count(static_cast<int>(*expected)))) {
                 continue;
             }
             ASSERT_TRUE(expected.has_value()) << page.iconv_name << " " << std::hex << c;
-            EXPECT_EQ(ours, static_cast<int>(*expected)) << page.iconv_name << " keyboard 0x" << std::hex << c;
+            EXPECT_EQ(ours, static_cast<int>(*expected))
+                << page.iconv_name << " keyboard 0x" << std::hex << c;
         }
         // The listed rows really are where we differ from the outside table.
         for (const int e : page.differing_rows) {
             const auto outside = Convert("UTF-32LE", page.iconv_name, static_cast<std::uint8_t>(e));
-            EXPECT_NE(outside, std::optional<std::uint32_t>(cp.DisplayCharacter(static_cast<std::uint8_t>(e))));
+            EXPECT_NE(outside,
+                      std::optional<std::uint32_t>(cp.DisplayCharacter(static_cast<std::uint8_t>(e))));
         }
     }
 }

@@ -17,14 +17,16 @@ TEST(Replies, ReadModifiedNullHandling) {
     EXPECT_EQ(h.TakeSent(), (std::vector<Bytes>{{0x60, 0x40, 0x40, 0x11, 0x40, 0xC1, 0xC1, 0xC2, 0xC3}}));
     h.engine.partition().null_handling = true;
     h.ReceiveRecord({0xF6});
-    EXPECT_EQ(h.TakeSent(), (std::vector<Bytes>{{0x60, 0x40, 0x40, 0x11, 0x40, 0xC1, 0xC1, 0xC2, 0x40, 0xC3}}));
+    EXPECT_EQ(h.TakeSent(),
+              (std::vector<Bytes>{{0x60, 0x40, 0x40, 0x11, 0x40, 0xC1, 0xC1, 0xC2, 0x40, 0xC3}}));
     // Read Modified All leaves nulls out whatever the flag says.
     h.ReceiveRecord({0x6E});
     EXPECT_EQ(h.TakeSent(), (std::vector<Bytes>{{0x60, 0x40, 0x40, 0x11, 0x40, 0xC1, 0xC1, 0xC2, 0xC3}}));
 }
 
 TEST(Replies, ShortReads) {
-    const std::pair<int, std::uint8_t> keys[] = {{0x23, 0x6C}, {0x24, 0x6E}, {0x25, 0x6B}, {key::kClear, 0x6D}};
+    const std::pair<int, std::uint8_t> keys[] = {
+        {0x23, 0x6C}, {0x24, 0x6E}, {0x25, 0x6B}, {key::kClear, 0x6D}};
     for (const auto& [code, aid_byte] : keys) {
         EngineHarness h;
         h.ReceiveRecord(kModifiedField);

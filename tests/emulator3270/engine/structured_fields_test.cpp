@@ -26,7 +26,8 @@ const Bytes kAlphanumeric = {0x00, 0x0F, 0x81, 0x84, 0x7F, 0xFF, 0xFF, 0xC6,
                              0x07, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00};
 const Bytes kAuxiliary = {0x00, 0x06, 0x81, 0x99, 0x00, 0x00};
 const Bytes kSummary21 = {0x00, 0x0E, 0x81, 0x80, 0x86, 0x8C, 0x87, 0xA6, 0x88, 0x84, 0x99, 0x80, 0x81, 0x85};
-const Bytes kSummary29 = {0x00, 0x0F, 0x81, 0x80, 0x86, 0x95, 0x8C, 0x87, 0xA6, 0x88, 0x84, 0x99, 0x80, 0x81, 0x85};
+const Bytes kSummary29 = {0x00, 0x0F, 0x81, 0x80, 0x86, 0x95, 0x8C, 0x87,
+                          0xA6, 0x88, 0x84, 0x99, 0x80, 0x81, 0x85};
 const Bytes kUsable2 = {0x00, 0x17, 0x81, 0x81, 0x03, 0x00, 0x00, 0x50, 0x00, 0x18, 0x00, 0x00,
                         0x02, 0x00, 0x89, 0x00, 0x02, 0x00, 0x89, 0x09, 0x10, 0x07, 0x80};
 const Bytes kCharSets = {0x00, 0x14, 0x81, 0x85, 0x00, 0x00, 0x09, 0x0C, 0x00, 0x00,
@@ -36,16 +37,35 @@ const Bytes kQuery = {0xF3, 0x00, 0x05, 0x01, 0xFF, 0x02};
 TEST(QueryReplies, QueryOnModel2) {
     EngineHarness h;
     h.ReceiveRecord(kQuery);
-    const Bytes expected = Concat({{0x88}, kColor, kOutlining, kHighlighting, kImplicit2, kReplyModes, kAlphanumeric,
-                                   kAuxiliary, kSummary21, kUsable2, kCharSets});
+    const Bytes expected = Concat({{0x88},
+                                   kColor,
+                                   kOutlining,
+                                   kHighlighting,
+                                   kImplicit2,
+                                   kReplyModes,
+                                   kAlphanumeric,
+                                   kAuxiliary,
+                                   kSummary21,
+                                   kUsable2,
+                                   kCharSets});
     EXPECT_EQ(h.TakeSent(), std::vector<Bytes>{expected});
 }
 
 TEST(QueryReplies, QueryOnAnExtendedModelAddsDdmSecond) {
     EngineHarness h(LinkMode::Tn3270, 29);
     h.ReceiveRecord(kQuery);
-    const Bytes expected = Concat({{0x88}, kColor, kDdm, kOutlining, kHighlighting, kImplicit2, kReplyModes,
-                                   kAlphanumeric, kAuxiliary, kSummary29, kUsable2, kCharSets});
+    const Bytes expected = Concat({{0x88},
+                                   kColor,
+                                   kDdm,
+                                   kOutlining,
+                                   kHighlighting,
+                                   kImplicit2,
+                                   kReplyModes,
+                                   kAlphanumeric,
+                                   kAuxiliary,
+                                   kSummary29,
+                                   kUsable2,
+                                   kCharSets});
     EXPECT_EQ(h.TakeSent(), std::vector<Bytes>{expected});
 }
 
@@ -59,9 +79,9 @@ TEST(QueryReplies, QueryList) {
     h.ReceiveRecord({0xF3, 0x00, 0x06, 0x01, 0xFF, 0x03, 0x80});
     const auto all = h.TakeSent();
     ASSERT_EQ(all.size(), 1u);
-    EXPECT_EQ(all[0].size(), 1 + kColor.size() + kOutlining.size() + kHighlighting.size() + kImplicit2.size() +
-                                 kReplyModes.size() + kAlphanumeric.size() + kAuxiliary.size() + kSummary21.size() +
-                                 kUsable2.size() + kCharSets.size());
+    EXPECT_EQ(all[0].size(), 1 + kColor.size() + kOutlining.size() + kHighlighting.size() +
+                                 kImplicit2.size() + kReplyModes.size() + kAlphanumeric.size() +
+                                 kAuxiliary.size() + kSummary21.size() + kUsable2.size() + kCharSets.size());
 }
 
 TEST(QueryReplies, RepeatedCodesBuildAReplyLargerThanOneBlock) {
@@ -85,14 +105,16 @@ TEST(StructuredFields, LengthsAreChecked) {
         int check;
     };
     const Case cases[] = {
-        {{0xF3, 0x00, 0x10, 0x01, 0xFF, 0x02}, 0x10011001, 0x403},        // field longer than the record
-        {{0xF3, 0x00, 0x02, 0x01}, 0x10011001, 0x403},                    // length below 3
-        {{0xF3, 0x00, 0x04, 0x01, 0xFF}, 0x10051005, 0x404},              // Read Partition without its type
-        {{0xF3, 0x00, 0x05, 0x01, 0x00, 0x02}, 0x10011001, 0x761},        // Query to one partition
-        {{0xF3, 0x00, 0x05, 0x01, 0xFF, 0x09}, 0x10031003, 0x771},        // unknown read type
-        {{0xF3, 0x00, 0x03, 0x77}, 0x10011001, 0x756},                    // unknown structured field
-        {{0xF3, 0x00, 0x05, 0x40, 0x01, 0xF1}, 0x10051005, 0x761},        // 3270DS to another partition
-        {{0xF3, 0x00, 0x0A, 0x40, 0x00, 0xF3, 0x00, 0x05, 0x01, 0xFF, 0x02}, 0x10031003, 0x471},  // nested WSF
+        {{0xF3, 0x00, 0x10, 0x01, 0xFF, 0x02}, 0x10011001, 0x403},  // field longer than the record
+        {{0xF3, 0x00, 0x02, 0x01}, 0x10011001, 0x403},              // length below 3
+        {{0xF3, 0x00, 0x04, 0x01, 0xFF}, 0x10051005, 0x404},        // Read Partition without its type
+        {{0xF3, 0x00, 0x05, 0x01, 0x00, 0x02}, 0x10011001, 0x761},  // Query to one partition
+        {{0xF3, 0x00, 0x05, 0x01, 0xFF, 0x09}, 0x10031003, 0x771},  // unknown read type
+        {{0xF3, 0x00, 0x03, 0x77}, 0x10011001, 0x756},              // unknown structured field
+        {{0xF3, 0x00, 0x05, 0x40, 0x01, 0xF1}, 0x10051005, 0x761},  // 3270DS to another partition
+        {{0xF3, 0x00, 0x0A, 0x40, 0x00, 0xF3, 0x00, 0x05, 0x01, 0xFF, 0x02},
+         0x10031003,
+         0x471},  // nested WSF
     };
     for (const auto& c : cases) {
         EngineHarness h;
@@ -108,7 +130,8 @@ TEST(StructuredFields, LengthsAreChecked) {
 
 TEST(StructuredFields, UnsupportedFieldShowsItsCheckAndTheWalkGoesOn) {
     EngineHarness h;
-    EXPECT_EQ(h.engine.ProcessRecord(Bytes{0xF3, 0x00, 0x05, 0x06, 0x00, 0x00, 0x00, 0x07, 0x40, 0x00, 0xF1, 0x00, 0xC1}),
+    EXPECT_EQ(h.engine.ProcessRecord(
+                  Bytes{0xF3, 0x00, 0x05, 0x06, 0x00, 0x00, 0x00, 0x07, 0x40, 0x00, 0xF1, 0x00, 0xC1}),
               0);
     EXPECT_EQ(h.engine.State().program_check, 0x471);
     EXPECT_EQ(h.engine.ps().At(0).character, 0xC1);
