@@ -97,29 +97,41 @@ void C3270DataStream::StoreRecordByte(std::uint8_t byte) {
 
 void C3270DataStream::AssembleTn3270Record(std::span<const std::uint8_t> bytes) {
     auto& state = engine_.State();
-    for (const std::uint8_t byte : bytes) {
-        if (state.record_iac) {
-            state.record_iac = false;
-            if (byte == kEor) {
-                // An overlong record is refused whole; an empty one (IAC EOR twice) is no command.
-                if (!state.record_overflow && !state.record_buffer.empty()) {
-                    std::vector<std::uint8_t> record;
-                    record.swap(state.record_buffer);
-                    ProcessCommand(record);
-                    record.clear();
-                    if (state.record_buffer.empty()) state.record_buffer.swap(record);
-                }
-                state.record_buffer.clear();
-                state.record_overflow = false;
-            } else if (byte == kIac) {
-                StoreRecordByte(kIac);
-            } else {
-                StoreRecordByte(kIac);
-                StoreRecordByte(byte);
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        if (!state.record_iac) {
+            // Plain bytes up to the next IAC go in as one run.
+            std::size_t end = i;
+            while (end < bytes.size() && bytes[end] != kIac) ++end;
+            const std::size_t room = kMaxRecordBytes - std::min(kMaxRecordBytes, state.record_buffer.size());
+            const std::size_t run = end - i;
+            state.record_buffer.insert(state.record_buffer.end(), bytes.begin() + static_cast<std::ptrdiff_t>(i),
+                                       bytes.begin() + static_cast<std::ptrdiff_t>(i + std::min(run, room)));
+            if (run > room) state.record_overflow = true;
+            i = end;
+            if (i < bytes.size()) {
+                state.record_iac = true;
+                ++i;
             }
+            continue;
+        }
+        const std::uint8_t byte = bytes[i++];
+        state.record_iac = false;
+        if (byte == kEor) {
+            // An overlong record is refused whole; an empty one (IAC EOR twice) is no command.
+            if (!state.record_overflow && !state.record_buffer.empty()) {
+                std::vector<std::uint8_t> record;
+                record.swap(state.record_buffer);
+                ProcessCommand(record);
+                record.clear();
+                if (state.record_buffer.empty()) state.record_buffer.swap(record);
+            }
+            state.record_buffer.clear();
+            state.record_overflow = false;
         } else if (byte == kIac) {
-            state.record_iac = true;
+            StoreRecordByte(kIac);
         } else {
+            StoreRecordByte(kIac);
             StoreRecordByte(byte);
         }
     }

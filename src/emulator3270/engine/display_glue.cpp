@@ -98,13 +98,11 @@ void C3270DisplayGlue::CopyDirtyRange() {
     int row = -1;
     int row_first = 0;
     int row_last = -1;
-    bool any = false;
     auto flush = [&] {
         if (row >= 0 && row_last >= row_first) {
             engine_.Host().CellsChanged(row, row_first, row_last,
                                         std::span<const C3270DisplayCell>(cells_).subspan(
                                             static_cast<std::size_t>(row) * columns, columns));
-            any = true;
         }
         row_last = -1;
     };
@@ -137,7 +135,6 @@ void C3270DisplayGlue::CopyDirtyRange() {
         if (end > 0) copy(0, end - 1);
     }
     engine_.Host().EndCellUpdate(forced);
-    (void)any;
 }
 
 }  // namespace keswin::tn3270

@@ -28,24 +28,11 @@ bool C3270PresentationSpace::Clear() {
     return true;
 }
 
-int C3270PresentationSpace::Wrap(int address) const {
-    const int size = Size();
-    address %= size;
-    return address < 0 ? address + size : address;
-}
-
 void C3270PresentationSpace::Set(int address, const C3270Cell& cell) {
     address = Wrap(address);
     cells_[address] = cell;
     MarkDirty(address);
     changed_since_clear = true;
-}
-
-void C3270PresentationSpace::StoreCell(const C3270Cell& cell) {
-    if (write_address >= Size() || write_address < 0) write_address = 0;
-    Set(write_address, cell);
-    if (cell.IsFieldAttribute()) formatted = true;
-    write_address = write_address + 1 >= Size() ? 0 : write_address + 1;
 }
 
 int C3270PresentationSpace::FindFieldAttributeBefore(int address) {
@@ -144,11 +131,6 @@ void C3270PresentationSpace::EraseRange(int from, int to) {
         a = a + 1 >= Size() ? 0 : a + 1;
     } while (a != to);
     changed_since_clear = true;
-}
-
-void C3270PresentationSpace::MarkDirty(int address) {
-    dirty_.first = std::min(dirty_.first, address);
-    dirty_.last = std::max(dirty_.last, address);
 }
 
 void C3270PresentationSpace::MarkAllDirty() {

@@ -35,12 +35,25 @@ public:
     int Size() const { return static_cast<int>(cells_.size()); }
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
-    int Wrap(int address) const;
+    int Wrap(int address) const {
+        const int size = Size();
+        if (address >= 0 && address < size) return address;
+        address %= size;
+        return address < 0 ? address + size : address;
+    }
 
     const C3270Cell& At(int address) const { return cells_[Wrap(address)]; }
     void Set(int address, const C3270Cell& cell);
     /// Stores at the write address and advances it, wrapping at the end.
-    void StoreCell(const C3270Cell& cell);
+    void StoreCell(const C3270Cell& cell) {
+        const int size = Size();
+        if (write_address >= size || write_address < 0) write_address = 0;
+        cells_[write_address] = cell;
+        MarkDirty(write_address);
+        changed_since_clear = true;
+        if (cell.IsFieldAttribute()) formatted = true;
+        write_address = write_address + 1 >= size ? 0 : write_address + 1;
+    }
 
     int FindFieldAttributeBefore(int address);
     int FindFieldAttributeAfter(int address);
@@ -53,7 +66,10 @@ public:
     void ResetAllMdt();
     /// Default cells from `from` up to, not including, `to`, wrapping; equal means all.
     void EraseRange(int from, int to);
-    void MarkDirty(int address);
+    void MarkDirty(int address) {
+        if (address < dirty_.first) dirty_.first = address;
+        if (address > dirty_.last) dirty_.last = address;
+    }
     void MarkAllDirty();
     DirtyRange TakeDirty();
     const DirtyRange& Dirty() const { return dirty_; }

@@ -223,14 +223,12 @@ std::int32_t C3270StructuredFields::ProcessStructuredFields(std::span<const std:
                                           state.sna_link ? check::kBadLengthSna : check::kBadLength);
     };
     while (in.Remaining() > 2) {
-        const std::size_t start = in.Position();
         const auto rest = in.Rest();
         std::size_t length = static_cast<std::size_t>((rest[0] << 8) | rest[1]);
         if (length == 0) length = rest.size();
         if (length < 3 || length > rest.size()) return bad_length();
         const auto field = rest.first(length);
         for (std::size_t i = 0; i < length; ++i) in.Next();
-        (void)start;
 
         std::int32_t result = 0;
         switch (field[2]) {
