@@ -19,7 +19,7 @@ public:
         engine.Init();
         link.SetLinkRecord(keswin::tn3270::LinkMode::Tn3270, {});
     }
-    bool SendData(std::span<const std::uint8_t> record) override { return link.SendData(record); }
+    bool SendToHost(std::span<const std::uint8_t> record) override { return link.SendData(record); }
     void CellsChanged(int row, int first, int last, std::span<const C3270DisplayCell> cells) override {
         for (int c = first; c <= last; ++c) screen[static_cast<std::size_t>(row) * columns + c] = cells[c];
     }
@@ -28,7 +28,9 @@ public:
         screen.assign(static_cast<std::size_t>(rows) * c, C3270DisplayCell{});
     }
     bool SendRecord(std::span<const std::uint8_t>) override { return true; }
-    bool SendRecordWithHeader(std::span<const std::uint8_t>, std::span<const std::uint8_t>) override { return true; }
+    bool SendRecordWithHeader(std::span<const std::uint8_t>, std::span<const std::uint8_t>) override {
+        return true;
+    }
     bool IsLineModeActive() override { return false; }
     void SelectEngine(bool) override {}
     void LineModeReceive(std::span<const std::uint8_t>) override {}
@@ -57,7 +59,8 @@ std::vector<std::uint8_t> FieldScreen(int fields, std::uint8_t first) {
     for (int f = 0; f < fields; ++f) {
         record.push_back(0x1D);
         record.push_back(f % 2 ? 0x60 : 0x40);
-        for (int i = 1; i < per_field; ++i) record.push_back(static_cast<std::uint8_t>(0xC1 + (i + first) % 9));
+        for (int i = 1; i < per_field; ++i)
+            record.push_back(static_cast<std::uint8_t>(0xC1 + (i + first) % 9));
     }
     record.push_back(0xFF);
     record.push_back(0xEF);

@@ -105,7 +105,8 @@ void C3270DataStream::AssembleTn3270Record(std::span<const std::uint8_t> bytes) 
             while (end < bytes.size() && bytes[end] != kIac) ++end;
             const std::size_t room = kMaxRecordBytes - std::min(kMaxRecordBytes, state.record_buffer.size());
             const std::size_t run = end - i;
-            state.record_buffer.insert(state.record_buffer.end(), bytes.begin() + static_cast<std::ptrdiff_t>(i),
+            state.record_buffer.insert(state.record_buffer.end(),
+                                       bytes.begin() + static_cast<std::ptrdiff_t>(i),
                                        bytes.begin() + static_cast<std::ptrdiff_t>(i + std::min(run, room)));
             if (run > room) state.record_overflow = true;
             i = end;

@@ -101,8 +101,17 @@ void C3270Engine::Reconfigure() {
 
 int C3270Engine::ReceiveHostData(const std::uint8_t* bytes, int length) {
     if (!bytes || length <= 0) return 0;
-    data_stream_.AssembleTn3270Record(std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(length)));
-    return length;
+    return ReceiveHostData(std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(length)), true);
+}
+
+int C3270Engine::ReceiveHostData(std::span<const std::uint8_t> bytes, bool record_mode) {
+    if (record_mode) {
+        data_stream_.AssembleTn3270Record(bytes);
+    } else {
+        for (const std::uint8_t byte : bytes) keyboard_.TypeCharacter(byte, false);
+        Refresh();
+    }
+    return static_cast<int>(bytes.size());
 }
 
 void C3270Engine::ExecuteKeyAction(const KeyActionRecord& action) {
@@ -376,7 +385,7 @@ void C3270Engine::Refresh() {
 
 bool C3270Engine::SendReply(std::span<const std::uint8_t> reply) {
     if (!state_.online) return false;
-    return host_.SendData(reply);
+    return host_.SendToHost(reply);
 }
 
 }  // namespace keswin::tn3270

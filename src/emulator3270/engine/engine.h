@@ -38,7 +38,9 @@ public:
     void Init() override;
     void Reconfigure() override;
     int ReceiveHostData(const std::uint8_t* bytes, int length) override;
-    void KeyboardReceive(CKey* key) override {}
+    /// With record mode clear the bytes are typed as keyboard characters.
+    int ReceiveHostData(std::span<const std::uint8_t> bytes, bool record_mode);
+    void KeyboardReceive(CKey* key) override { host_.KeyboardReceive(key); }
     void ExecuteKeyAction(const KeyActionRecord& action) override;
     void SendText(const char* text, int length, bool paste) override;
     int GetModel() override { return state_.settings.oper_level; }
@@ -50,7 +52,8 @@ public:
     void SetOnline(int online) override { state_.online = online == 1; }
 
     /// Exchanges the "TN3270" settings and the tab stops; without an exchange only marks the
-    /// settings as not read.
+    /// settings as not read. The session adapts its configuration object to ConfigExchange
+    /// and calls this for the ReadWriteConfig slot.
     void ExchangeSettings(ConfigExchange* config);
 
     // Records from the host link.

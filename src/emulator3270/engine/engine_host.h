@@ -5,19 +5,22 @@
 #include <string_view>
 
 #include "emulator3270/engine/display_cell.h"
+#include "framework/textdisp/emulator_engine.h"
 
 namespace keswin::tn3270 {
 
 /// What the 3270 engine asks of the session around it. The terminal host object implements
 /// it: it frames replies for the link, writes the reported cells into the text display,
 /// moves the caret, repaints status panes and fires the named events. Every operation but
-/// SendData has a default that does nothing, so a test or a tool needs only what it watches.
+/// SendToHost has a default that does nothing, so a test or a tool needs only what it watches.
 class C3270EngineHost {
 public:
     virtual ~C3270EngineHost() = default;
 
     /// One inbound record for the host; the host link frames it. Answers whether it went out.
-    virtual bool SendData(std::span<const std::uint8_t> record) = 0;
+    virtual bool SendToHost(std::span<const std::uint8_t> record) = 0;
+    /// A key event for the keyboard map, which answers with key actions (ExecuteKeyAction).
+    virtual void KeyboardReceive(CKey* key) {}
 
     /// The cells of one screen row from `first` to `last` (inclusive) differ from what was
     /// reported before (or the update is forced); `cells` holds the whole row.
@@ -48,7 +51,8 @@ public:
     virtual void SetAlternateCursor(bool on) {}
     /// ATTN: the document sends a break; answers whether it went out.
     virtual bool SendBreak() { return false; }
-    /// SYSREQ: fires "CommSendSYSREQ"; answers whether the method sent it.
+    /// SYSREQ: toggles the host link's SYSREQ flag and fires "CommSendSYSREQ"; answers
+    /// whether the method sent it.
     virtual bool SendSysReq() { return false; }
     /// A BIND image asked for another terminal model.
     virtual void SetTerminalType(int model) {}

@@ -48,6 +48,12 @@ int C3270StatusPanes::Weight(int pane) {
     return pane >= 0 && pane < kStatusPanes ? kPaneWeights[pane] : 0;
 }
 
+int C3270StatusPanes::StartColumn(int pane, int columns) {
+    int weights = 0;
+    for (int p = 0; p < pane && p < kStatusPanes; ++p) weights += kPaneWeights[p];
+    return weights * columns / 30;
+}
+
 std::string C3270StatusPanes::Text(int id) const {
     if (loader_) return loader_(id);
     switch (id) {

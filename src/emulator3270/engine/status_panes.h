@@ -58,6 +58,8 @@ public:
 
     const std::string& Pane(int pane) const { return panes_[pane]; }
     static int Weight(int pane);
+    /// Where a pane starts on a status row of the display that is `columns` wide.
+    static int StartColumn(int pane, int columns);
 
 private:
     std::string Text(int id) const;

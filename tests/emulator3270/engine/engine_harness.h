@@ -60,7 +60,7 @@ public:
     bool Locked() { return engine.partition().keyboard_lock != kKeyboardFree; }
 
     // C3270EngineHost
-    bool SendData(std::span<const std::uint8_t> record) override { return link.SendData(record); }
+    bool SendToHost(std::span<const std::uint8_t> record) override { return link.SendData(record); }
     void CellsChanged(int row, int first, int last, std::span<const C3270DisplayCell> cells) override {
         for (int c = first; c <= last; ++c) screen[row * columns + c] = cells[c];
         ++cell_reports;

@@ -352,6 +352,14 @@ TEST(Keyboard, AttentionAndSysReqUnlockWhenSent) {
     EXPECT_TRUE(h.Locked());
 }
 
+TEST(Keyboard, BytesOutsideRecordModeAreTyped) {
+    EngineHarness h;
+    h.ReceiveRecord({0xF5, 0xC2, 0x1D, 0x40, 0x13});
+    const Bytes text = {'o', 'k'};
+    h.engine.ReceiveHostData(text, false);
+    EXPECT_EQ(h.DisplayRow(0).substr(0, 3), " ok");
+}
+
 TEST(Keyboard, InputColourNeedsCharacterModeAndColoursTypedCells) {
     EngineHarness h;
     h.ReceiveRecord({0xF5, 0xC2, 0x1D, 0x40, 0x13});

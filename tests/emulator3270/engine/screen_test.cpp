@@ -133,6 +133,19 @@ TEST(StatusPanes, IndicatorsAndProgramChecks) {
     EXPECT_EQ(status.Pane(0), "\x80 \x82  ");
     h.link.SetConnected(false);
     EXPECT_EQ(status.Pane(0), "\x80    ");
+    EXPECT_EQ(C3270StatusPanes::StartColumn(1, 132), 13);
+    EXPECT_EQ(C3270StatusPanes::StartColumn(6, 80), 64);
+}
+
+TEST(StatusPanes, TextsComeFromTheLoader) {
+    C3270StatusPanes panes;
+    panes.SetTextLoader(
+        [](int id) { return id == status_text::kProg ? std::string("PRUEF") : std::string("ZAHL"); });
+    panes.SetErrorNumber(0x771);
+    EXPECT_EQ(panes.Pane(1), "\x83 PRUEF 771");
+    panes.SetIndicator(indicator::kNumeric, true);
+    EXPECT_EQ(panes.Pane(2), "    ZAHL");
+    EXPECT_EQ(panes.SetIndicator(indicator::kWordWrap, true), -1);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class FuzzSession : public C3270EngineHost, public C3270LinkOwner {
 public:
     FuzzSession() : engine(*this), link(engine, *this) {}
 
-    bool SendData(std::span<const std::uint8_t> record) override { return link.SendData(record); }
+    bool SendToHost(std::span<const std::uint8_t> record) override { return link.SendData(record); }
     void CellsChanged(int row, int first, int last, std::span<const C3270DisplayCell> cells) override {
         Check(row >= 0 && row < rows && first >= 0 && first <= last && last < columns);
         Check(static_cast<int>(cells.size()) == columns);
@@ -30,7 +30,9 @@ public:
         rows = r;
         columns = c;
     }
-    void CursorMoved(int row, int column) override { Check(row >= 0 && row < rows && column >= 0 && column < columns); }
+    void CursorMoved(int row, int column) override {
+        Check(row >= 0 && row < rows && column >= 0 && column < columns);
+    }
     bool SendBreak() override { return true; }
     bool SendSysReq() override {
         link.ToggleSysReq();
@@ -41,7 +43,9 @@ public:
         engine.Reconfigure();
     }
     bool SendRecord(std::span<const std::uint8_t>) override { return true; }
-    bool SendRecordWithHeader(std::span<const std::uint8_t>, std::span<const std::uint8_t>) override { return true; }
+    bool SendRecordWithHeader(std::span<const std::uint8_t>, std::span<const std::uint8_t>) override {
+        return true;
+    }
     bool IsLineModeActive() override { return line_mode; }
     void SelectEngine(bool line) override { line_mode = line; }
     void LineModeReceive(std::span<const std::uint8_t>) override {}
@@ -74,7 +78,8 @@ int Run3270Input(const std::uint8_t* data, std::size_t size) {
             const int code = data[i] | ((op & 0x01) << 8);
             const int shift = data[i + 1];
             i += 2;
-            session.engine.ExecuteKeyAction(KeyActionRecord{0, code, shift & ~kKeyActionCharacter, 1 + (op & 0x06)});
+            session.engine.ExecuteKeyAction(
+                KeyActionRecord{0, code, shift & ~kKeyActionCharacter, 1 + (op & 0x06)});
         } else if (op & 0x40) {
             // Typed or pasted text.
             const std::size_t n = std::min<std::size_t>((op & 0x1F) + 1, size - i);
@@ -83,7 +88,8 @@ int Run3270Input(const std::uint8_t* data, std::size_t size) {
             i += n;
         } else {
             // A chunk of host bytes.
-            const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(op & 0x3F) * 4 + 1, size - i);
+            const std::size_t n =
+                std::min<std::size_t>(static_cast<std::size_t>(op & 0x3F) * 4 + 1, size - i);
             session.link.ReceiveData(std::span<const std::uint8_t>(data + i, n));
             i += n;
         }
@@ -91,7 +97,8 @@ int Run3270Input(const std::uint8_t* data, std::size_t size) {
         Check(ps.Size() == ps.Rows() * ps.Columns());
         Check(session.rows == ps.Rows() && session.columns == ps.Columns());
         Check(session.engine.cursor().address >= 0 && session.engine.cursor().address < ps.Size());
-        Check(session.engine.partition().queue_count >= 0 && session.engine.partition().queue_count <= kTypeAheadSize);
+        Check(session.engine.partition().queue_count >= 0 &&
+              session.engine.partition().queue_count <= kTypeAheadSize);
     }
     return 0;
 }

@@ -16,7 +16,8 @@ TEST(Fuzz3270Seeds, EverySeedRunsClean) {
     int seeds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         std::ifstream in(entry.path(), std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
         EXPECT_EQ(keswin::tn3270::fuzz::Run3270Input(bytes.data(), bytes.size()), 0) << entry.path();
         ++seeds;
     }
