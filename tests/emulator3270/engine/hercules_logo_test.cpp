@@ -19,8 +19,8 @@
 #include <fstream>
 #include <thread>
 
-#include "engine_harness.h"
 #include "../../support/temp_home.h"
+#include "engine_harness.h"
 
 namespace keswin::tn3270::testing {
 namespace {
@@ -44,8 +44,8 @@ int FreePort() {
 class Hercules {
 public:
     Hercules(const std::filesystem::path& dir, int port) {
-        std::ofstream(dir / "hercules.cnf") << "CNSLPORT 127.0.0.1:" << port
-                                            << "\nARCHMODE S/370\nMAINSIZE 16\nNUMCPU 1\n0010 3270\n";
+        std::ofstream(dir / "hercules.cnf")
+            << "CNSLPORT 127.0.0.1:" << port << "\nARCHMODE S/370\nMAINSIZE 16\nNUMCPU 1\n0010 3270\n";
         pid_ = fork();
         if (pid_ == 0) {
             if (chdir(dir.c_str()) != 0) _exit(127);
@@ -106,10 +106,11 @@ TEST(Hercules, LogoScreenArrivesWhole) {
         Bytes data;
         std::size_t i = 0;
         while (i < pending.size()) {
-            if (pending[i] == kIac && i + 1 < pending.size() && (pending[i + 1] == kDo || pending[i + 1] == kWill)) {
+            if (pending[i] == kIac && i + 1 < pending.size() &&
+                (pending[i + 1] == kDo || pending[i + 1] == kWill)) {
                 if (i + 2 >= pending.size()) break;
-                const std::uint8_t answer[] = {kIac, static_cast<std::uint8_t>(pending[i + 1] == kDo ? kWill : kDo),
-                                               pending[i + 2]};
+                const std::uint8_t answer[] = {
+                    kIac, static_cast<std::uint8_t>(pending[i + 1] == kDo ? kWill : kDo), pending[i + 2]};
                 send(fd, answer, sizeof answer, 0);
                 i += 3;
             } else if (pending[i] == kIac && i + 1 < pending.size() && pending[i + 1] == kSb) {
