@@ -69,7 +69,8 @@ void C3270HostLink::FeedTn3270e(std::uint8_t byte) {
             overlong_ = false;
             return;
         }
-        if (byte != kIac) return;  // another command after IAC is no data
+        // IAC IAC is one 0xFF; after IAC and another command the 0xFF stays and the command goes.
+        byte = kIac;
     } else if (byte == kIac) {
         iac_ = true;
         return;

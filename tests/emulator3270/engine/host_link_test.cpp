@@ -123,12 +123,22 @@ TEST(Tn3270e, SscpLuDataAndUnbind) {
     EXPECT_EQ(h.CursorAddress(), 0);
 }
 
-TEST(Tn3270, IacSplitAcrossCalls) {
+TEST(Tn3270e, IacRules) {
     EngineHarness h(LinkMode::Tn3270e);
+    // IAC EOR split across two calls still ends the record.
     h.Receive({0x03, 0x00, 0x00, 0x00, 0x00, 0xFF});
-    EXPECT_TRUE(h.link.SessionBound() == false);
+    EXPECT_FALSE(h.link.SessionBound());
     h.Receive({0xEF});
     EXPECT_TRUE(h.link.SessionBound());
+    // IAC IAC is one 0xFF; IAC NOP leaves the 0xFF and drops the NOP.
+    h.Receive({0x00, 0x00, 0x00, 0x00, 0x01, 0xF5, 0x02, 0xFF, 0xFF, 0xC1, 0xFF, 0xF1, 0xC2, 0xFF, 0xEF});
+    EXPECT_EQ(h.engine.ps().At(0).character, 0xFF);
+    EXPECT_EQ(h.engine.ps().At(1).character, 0xC1);
+    EXPECT_EQ(h.engine.ps().At(2).character, 0xFF);
+    EXPECT_EQ(h.engine.ps().At(3).character, 0xC2);
+    // A record shorter than its header is ignored.
+    h.Receive({0x00, 0x00, 0xFF, 0xEF});
+    EXPECT_TRUE(h.TakeSent().empty());
 }
 
 TEST(Sna, RecordsBehindTheirHeaderAndOneResponseAChunk) {
