@@ -141,7 +141,8 @@ void C3270DataStream::AssembleTn3270Record(std::span<const std::uint8_t> bytes) 
 std::int32_t C3270DataStream::ProcessCommand(std::span<const std::uint8_t> record) {
     if (record.empty()) return 0;
     auto& state = engine_.State();
-    if (state.transfer_mode == TransferMode::None && nesting == 0) engine_.Host().CaptureScrollBack();
+    const bool transfer_running = state.transfer && state.transfer->Running();
+    if (!transfer_running && nesting == 0) engine_.Host().CaptureScrollBack();
 
     std::int32_t result = 0;
     bool was_write = false;
@@ -193,7 +194,7 @@ std::int32_t C3270DataStream::ProcessCommand(std::span<const std::uint8_t> recor
             engine_.Keyboard().ReplayQueue();
         }
         engine_.Refresh();
-        // The in-band file transfer examines each new screen here once it exists.
+        if (was_write && state.transfer) state.transfer->ScreenWritten(record.size());
         if (was_write && state.pause_after_write) engine_.Host().WaitForEscape();
     }
     return result;

@@ -62,9 +62,9 @@ void C3270Engine::Init() {
     state_.record_iac = false;
     state_.record_overflow = false;
     state_.keyboard_attributes = {};
-    state_.transfer_mode = TransferMode::None;
     state_.sscp_lu_input_start = -1;
     state_.code_page.Load(state_.settings.cecp, state_.settings.def_null_rep);
+    host_.ShowScreen(true);
     SetSystemLock(false);
     SetIndicator(indicator::kTypeAhead, state_.settings.type_ahead);
     host_.SetScreenSize(ps().Rows(), ps().Columns());

@@ -69,6 +69,8 @@ public:
     bool InSscpLuMode() const { return state_.sscp_lu_input_start != -1; }
     void SetSnaLink(bool sna) { state_.sna_link = sna; }
     void SetPauseAfterWrite(bool pause) { state_.pause_after_write = pause; }
+    /// The in-band file transfer's hooks, or null.
+    void SetTransferHooks(C3270TransferHooks* hooks) { state_.transfer = hooks; }
     bool IsAlternateSize() const { return state_.alternate_size; }
 
     // Automation and the document.

@@ -56,6 +56,8 @@ public:
     virtual bool SendSysReq() { return false; }
     /// A BIND image asked for another terminal model.
     virtual void SetTerminalType(int model) {}
+    /// The text display hides the screen while a file transfer runs, and shows it again.
+    virtual void ShowScreen(bool shown) {}
     /// Replay of captured data pauses after each write until the operator presses Esc.
     virtual void WaitForEscape() {}
 };

@@ -10,6 +10,7 @@
 #include "emulator3270/engine/presentation_space.h"
 #include "emulator3270/engine/settings.h"
 #include "emulator3270/engine/status_panes.h"
+#include "emulator3270/engine/transfer_hooks.h"
 #include "framework/textdisp/emulator_engine.h"
 
 namespace keswin::tn3270 {
@@ -67,9 +68,6 @@ struct C3270Partition {
     bool blink_cursor = false;
 };
 
-/// Hook of the in-band file transfer: what the data stream consults after each write.
-enum class TransferMode { None = 0, Cut = 1, Dft = 2 };
-
 /// The 3270 engine's single state block: everything the data stream, the presentation
 /// space, the replies and the keyboard keep between calls.
 struct C3270EngineState {
@@ -93,7 +91,7 @@ struct C3270EngineState {
     bool record_overflow = false;
 
     KeyboardAttributes keyboard_attributes;
-    TransferMode transfer_mode = TransferMode::None;
+    C3270TransferHooks* transfer = nullptr;
     bool pause_after_write = false;
     int sscp_lu_input_start = -1;
     bool sna_link = false;

@@ -137,7 +137,10 @@ void C3270StructuredFields::AppendReply(std::vector<std::uint8_t>& out, std::uin
             break;
         case qcode::kDdm: {
             if (!IsDdmModel(state.model)) break;
-            const std::uint8_t n = kDdmNoTransfer;
+            // LIMIN and LIMOUT: the running transfer's packets, at most 32 K bytes.
+            const int packet = state.transfer ? state.transfer->PacketSize() : 0;
+            const std::uint8_t n =
+                packet > 0 ? static_cast<std::uint8_t>(4 * std::min(packet, 32)) : kDdmNoTransfer;
             const std::uint8_t reply[] = {0x00, 0x0C, 0x81, 0x95, 0x00, 0x00, n, 0x00, n, 0x00, 0x00, 0x00};
             Append(out, reply);
             break;
@@ -250,7 +253,8 @@ std::int32_t C3270StructuredFields::ProcessStructuredFields(std::span<const std:
                 if (result != 0) return result;
                 break;
             case sfid::kFileTransfer:
-                // The in-band file transfer takes this field; until a transfer runs it has no effect.
+                // Without the file transfer the field has no effect.
+                if (state.transfer) state.transfer->ProcessDftStructuredField(field.subspan(3));
                 break;
             case sfid::kSkipped0F:
             case sfid::kSkipped10:

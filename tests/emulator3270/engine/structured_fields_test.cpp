@@ -69,6 +69,39 @@ TEST(QueryReplies, QueryOnAnExtendedModelAddsDdmSecond) {
     EXPECT_EQ(h.TakeSent(), std::vector<Bytes>{expected});
 }
 
+class FakeTransfer : public C3270TransferHooks {
+public:
+    bool Running() const override { return packet > 0; }
+    void ProcessDftStructuredField(std::span<const std::uint8_t> field) override {
+        fields.emplace_back(field.begin(), field.end());
+    }
+    void ScreenWritten(std::size_t length) override { writes.push_back(length); }
+    int PacketSize() const override { return packet; }
+    int packet = 0;
+    std::vector<Bytes> fields;
+    std::vector<std::size_t> writes;
+};
+
+TEST(QueryReplies, DdmNamesTheRunningTransfersPacketSize) {
+    EngineHarness h(LinkMode::Tn3270, 30);
+    FakeTransfer transfer;
+    h.engine.SetTransferHooks(&transfer);
+    transfer.packet = 4;
+    h.ReceiveRecord({0xF3, 0x00, 0x07, 0x01, 0xFF, 0x03, 0x00, 0x95});
+    EXPECT_EQ(
+        h.TakeSent(),
+        (std::vector<Bytes>{{0x88, 0x00, 0x0C, 0x81, 0x95, 0x00, 0x00, 0x10, 0x00, 0x10, 0x00, 0x00, 0x00}}));
+    transfer.packet = 99;  // clamped to 32 K bytes
+    h.ReceiveRecord({0xF3, 0x00, 0x07, 0x01, 0xFF, 0x03, 0x00, 0x95});
+    EXPECT_EQ(h.TakeSent()[0][7], 0x80);
+    // The transfer field and each written screen reach the hooks.
+    h.ReceiveRecord({0xF3, 0x00, 0x06, 0xD0, 0x00, 0x12, 0x34});
+    EXPECT_EQ(transfer.fields, (std::vector<Bytes>{{0x00, 0x12, 0x34}}));
+    h.ReceiveRecord({0xF5, 0xC2, 0xC1});
+    EXPECT_EQ(transfer.writes, (std::vector<std::size_t>{3}));
+    h.engine.SetTransferHooks(nullptr);
+}
+
 TEST(QueryReplies, QueryList) {
     EngineHarness h;
     h.ReceiveRecord({0xF3, 0x00, 0x08, 0x01, 0xFF, 0x03, 0x00, 0x81, 0x85});
