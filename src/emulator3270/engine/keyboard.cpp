@@ -515,8 +515,9 @@ bool C3270Keyboard::WordWrap() {
     if (word_start < 0) return true;
     const int pushes = row_start - word_start;
     for (int i = 0; i < pushes; ++i) {
-        if (!InsertShift(word_start, FieldLast())) return false;
-        space.Set(word_start, {kNull, 0, cursor.typing_template.attributes});
+        const int at = space.Wrap(word_start + i);
+        if (!InsertShift(at, FieldLast())) return false;
+        space.Set(at, {kNull, 0, cursor.typing_template.attributes});
     }
     cursor.address = space.Wrap(cursor.address + pushes);
     engine_.DeriveCursor();

@@ -352,6 +352,95 @@ TEST(Keyboard, AttentionAndSysReqUnlockWhenSent) {
     EXPECT_TRUE(h.Locked());
 }
 
+TEST(LocalModes, AttributeSelectLetters) {
+    EngineHarness h;
+    h.ReceiveRecord({0xF5, 0xC2});
+    auto select = [&](char letter) {
+        h.Key(0x1D);
+        EXPECT_TRUE(h.engine.IndicatorOn(indicator::kAttributeSelect));
+        h.Type(std::string(1, letter));
+        EXPECT_FALSE(h.engine.IndicatorOn(indicator::kAttributeSelect));
+    };
+    // A tab stop at column 5 and column-tab mode: Tab stops there, turning nulls into blanks.
+    h.engine.State().tab_stops.ClearAll();
+    h.engine.SetCursorPosition(0, 5);
+    select('T');
+    h.engine.SetCursorPosition(0, 1);
+    select('C');
+    EXPECT_TRUE(h.engine.IndicatorOn(indicator::kColumnTab));
+    h.Key(key::kTab);
+    EXPECT_EQ(h.CursorAddress(), 5);
+    EXPECT_EQ(h.engine.ps().At(2).character, 0x40);
+    h.Key(0x26);
+    EXPECT_EQ(h.CursorAddress(), 0);
+    select('C');
+    // Enter as new line, margin and home row.
+    h.engine.SetCursorPosition(3, 4);
+    select('M');
+    select('H');
+    select('N');
+    h.Key(key::kEnter);
+    EXPECT_EQ(h.CursorAddress(), 4 * 80 + 4);
+    EXPECT_TRUE(h.TakeSent().empty());
+    h.Key(0x7B);
+    EXPECT_EQ(h.CursorAddress(), 3 * 80);
+    // Null handling toggles with a blank.
+    select(' ');
+    EXPECT_TRUE(h.engine.partition().null_handling);
+    EXPECT_TRUE(h.engine.IndicatorOn(indicator::kNullHandling));
+    // A clears tab stops, home row and margin.
+    select('A');
+    EXPECT_FALSE(h.engine.State().tab_stops.At(5));
+    EXPECT_EQ(h.engine.partition().home_row, 0);
+    EXPECT_EQ(h.engine.partition().margin_column, 0);
+}
+
+TEST(LocalModes, WordWrapPushesTheWordDown) {
+    EngineHarness h;
+    // "xy" at the end of row 0 after a blank, "abc" at the start of row 1.
+    h.ReceiveRecord({0xF5, 0xC2, 0x11, 0xC1, 0x4D, 0x40, 0xA7, 0xA8, 0x81, 0x82, 0x83, 0x13});
+    ASSERT_EQ(h.CursorAddress(), 83);
+    h.Key(0x1D);
+    h.Type("W");
+    h.Type(" ");
+    const auto& ps = h.engine.ps();
+    EXPECT_EQ(ps.At(77).character, 0x40);
+    EXPECT_EQ(ps.At(78).character, 0x00);
+    EXPECT_EQ(ps.At(79).character, 0x00);
+    EXPECT_EQ(ps.At(80).character, 0xA7);
+    EXPECT_EQ(ps.At(81).character, 0xA8);
+    EXPECT_EQ(ps.At(84).character, 0x83);
+    EXPECT_EQ(ps.At(85).character, 0x40);
+    EXPECT_EQ(h.CursorAddress(), 86);
+}
+
+TEST(LocalModes, ColourSelectPicksInputAttributes) {
+    EngineHarness h;
+    h.ReceiveRecord({0xF5, 0xC2, 0x1D, 0x40, 0x13});
+    h.ReceiveRecord({0xF3, 0x00, 0x08, 0x09, 0x00, 0x02, 0x41, 0x42, 0x43});
+    h.Key(0x84);
+    EXPECT_TRUE(h.engine.IndicatorOn(indicator::kColourSelect));
+    h.Type("g");
+    EXPECT_FALSE(h.engine.IndicatorOn(indicator::kColourSelect));
+    h.Key(0x84);
+    h.Type("u");
+    h.Key(0x84);
+    h.Type("R");
+    const auto& k = h.engine.State().keyboard_attributes;
+    EXPECT_EQ(k.colour, 4);
+    EXPECT_EQ(k.highlight, 0x40);
+    EXPECT_TRUE(k.char_set_chosen);
+    EXPECT_EQ(k.char_set, 1);
+    h.Type("A");
+    EXPECT_EQ(h.DisplayAt(1).colour, 8 + 4 - 1);
+    EXPECT_TRUE(h.DisplayAt(1).attributes & display_attr::kUnderline);
+    // Set Reply Mode back to field mode drops them.
+    h.ReceiveRecord({0xF3, 0x00, 0x05, 0x09, 0x00, 0x00});
+    EXPECT_EQ(k.colour, 0);
+    EXPECT_EQ(k.highlight, 0);
+    EXPECT_FALSE(k.char_set_chosen);
+}
+
 TEST(Keyboard, BytesOutsideRecordModeAreTyped) {
     EngineHarness h;
     h.ReceiveRecord({0xF5, 0xC2, 0x1D, 0x40, 0x13});
