@@ -265,6 +265,7 @@ void C3270Engine::SetIndicator(int number, bool on) {
     } else {
         state_.indicator_mask &= ~(1u << number);
     }
+    host_.IndicatorChanged(number, on);
     const int pane = state_.status.SetIndicator(number, on);
     if (pane >= 0) host_.StatusPaneChanged(pane);
 }

@@ -31,6 +31,8 @@ public:
     virtual void SetScreenSize(int rows, int columns) {}
     /// The cursor is at this screen position.
     virtual void CursorMoved(int row, int column) {}
+    /// An indicator of the operator information area went on or off.
+    virtual void IndicatorChanged(int number, bool on) {}
     /// A status pane's text changed (kAllPanes: every pane).
     virtual void StatusPaneChanged(int pane) {}
     virtual void SoundAlarm() {}

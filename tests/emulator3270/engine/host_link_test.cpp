@@ -141,6 +141,27 @@ TEST(Tn3270e, IacRules) {
     EXPECT_TRUE(h.TakeSent().empty());
 }
 
+TEST(HostLink, UnknownModeDropsDataAndSendsNothing) {
+    EngineHarness h;
+    h.link.SetLinkRecord(LinkMode::None, LinkFunctions{});
+    EXPECT_EQ(h.Receive({0xF5, 0x02, 0xC1, 0xFF, 0xEF}), 0);
+    EXPECT_EQ(h.engine.ps().At(0).character, 0x00);
+    EXPECT_FALSE(h.link.SendData(Bytes{0x7D, 0x40, 0x40}));
+    EXPECT_TRUE(h.TakeSent().empty());
+}
+
+TEST(HostLink, DisconnectResetsTheSession) {
+    EngineHarness h(LinkMode::Tn3270e);
+    h.Receive({0x03, 0, 0, 0, 0, 0xFF, 0xEF});
+    h.link.SendData(Bytes{0x6D});
+    h.link.SetConnected(true);
+    EXPECT_TRUE(h.engine.IndicatorOn(indicator::kConnected));
+    h.link.SetConnected(false);
+    EXPECT_FALSE(h.engine.IndicatorOn(indicator::kConnected));
+    EXPECT_FALSE(h.link.SessionBound());
+    EXPECT_EQ(h.link.OutboundSequence(), 0);
+}
+
 TEST(Sna, RecordsBehindTheirHeaderAndOneResponseAChunk) {
     EngineHarness h(LinkMode::Sna);
     Bytes chunk = SnaRecord(0, {0xF5, 0x02, 0xC1});
