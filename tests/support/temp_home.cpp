@@ -17,7 +17,9 @@ std::filesystem::path MakeTempFolder() {
 
 }  // namespace
 
-TempHome::TempHome() : path_(MakeTempFolder()) { setenv("KESWIN_HOME", path_.c_str(), 1); }
+TempHome::TempHome() : path_(MakeTempFolder()) {
+    setenv("KESWIN_HOME", path_.c_str(), 1);
+}
 
 TempHome::~TempHome() {
     unsetenv("KESWIN_HOME");

@@ -1,0 +1,146 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace keswin::files {
+
+namespace fs = std::filesystem;
+
+fs::path UserDataDir() {
+    fs::path dir;
+    if (const char* home = std::getenv("KESWIN_HOME"); home && *home) {
+        dir = home;
+    } else if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+        dir = fs::path(xdg) / "keswin";
+    } else if (const char* user = std::getenv("HOME"); user && *user) {
+        dir = fs::path(user) / ".config" / "keswin";
+    } else {
+        dir = fs::temp_directory_path() / "keswin";
+    }
+    std::error_code ignored;
+    fs::create_directories(dir, ignored);
+    return dir;
+}
+
+fs::path ProgramDir() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error) return fs::current_path();
+    return self.parent_path();
+}
+
+fs::path ModuleDir() {
+    if (const char* dir = std::getenv("KESWIN_MODULE_DIR"); dir && *dir) return dir;
+    return ProgramDir() / "modules";
+}
+
+std::optional<std::string> ReadFile(const fs::path& path, std::error_code* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = std::error_code(errno ? errno : ENOENT, std::generic_category());
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        if (error) *error = std::make_error_code(std::errc::io_error);
+        return std::nullopt;
+    }
+    return std::move(content).str();
+}
+
+namespace {
+
+std::error_code LastError() {
+    return std::error_code(errno, std::generic_category());
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes, FileMode mode) {
+    const fs::path folder = path.parent_path();
+    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return LastError();
+
+    mode_t permissions = 0600;
+    if (mode == FileMode::Keep) {
+        struct stat existing {};
+        if (::stat(path.c_str(), &existing) == 0) {
+            permissions = existing.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            permissions = 0644 & ~mask;
+        }
+    }
+
+    std::error_code result;
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            result = LastError();
+            break;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (!result && ::fchmod(fd, permissions) != 0) result = LastError();
+    if (!result && ::fsync(fd) != 0) result = LastError();
+    if (::close(fd) != 0 && !result) result = LastError();
+    if (!result && ::rename(temp.c_str(), path.c_str()) != 0) result = LastError();
+    if (result) {
+        ::unlink(temp.c_str());
+        return result;
+    }
+    SyncFolder(folder);
+    return {};
+}
+
+std::optional<fs::path> FindNoCase(const fs::path& folder, std::string_view name) {
+    std::error_code error;
+    const fs::path exact = folder / fs::path(std::string(name));
+    if (fs::exists(exact, error)) return exact;
+    std::vector<fs::path> matches;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (text::EqualsNoCase(entry.path().filename().string(), name)) matches.push_back(entry.path());
+    }
+    if (matches.empty()) return std::nullopt;
+    std::sort(matches.begin(), matches.end());
+    return matches.front();
+}
+
+fs::path ResolveDataFile(const fs::path& name) {
+    if (name.has_parent_path()) return name;
+    const fs::path folder = UserDataDir();
+    if (auto found = FindNoCase(folder, name.string())) return *found;
+    return folder / name;
+}
+
+bool HasExtensionNoCase(const fs::path& path, std::string_view extension) {
+    return text::EqualsNoCase(path.extension().string(), extension);
+}
+
+}  // namespace keswin::files

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "interfaces/comm_method.h"
+#include "interfaces/config.h"
+#include "interfaces/inventory.h"
+#include "interfaces/kbd_map_editor.h"
+#include "interfaces/transfer_method.h"
+#include "platform/guid.h"
+#include "platform/text.h"
+
+namespace keswin {
+namespace {
+
+TEST(Guid, ParsesAndPrintsTheRegistryForm) {
+    constexpr Guid g = MakeGuid("{9d53c842-D621-11CD-A333-0000C01A734A}");
+    EXPECT_EQ(g.data1, 0x9D53C842u);
+    EXPECT_EQ(g.data4[7], 0x4A);
+    EXPECT_EQ(g.ToString(), "{9D53C842-D621-11CD-A333-0000C01A734A}");
+    EXPECT_EQ(Guid::Parse("9D53C842-D621-11CD-A333-0000C01A734A"), g);
+    for (const char* bad :
+         {"", "{9D53C842-D621-11CD-A333-0000C01A734A", "{9D53C842xD621-11CD-A333-0000C01A734A}",
+          "{9D53C842-D621-11CD-A333-0000C01A734G}"}) {
+        EXPECT_FALSE(Guid::Parse(bad)) << bad;
+    }
+}
+
+TEST(Text, Cp1252RoundTripsThroughUtf8) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    EXPECT_EQ(text::Utf8ToCp1252(text::Cp1252ToUtf8(all)), all);
+    EXPECT_EQ(text::Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");  // euro sign
+    EXPECT_EQ(text::Utf8ToCp1252("M\xC3\xBCller \xE2\x98\x83"), "M\xFCller ?");
+    EXPECT_EQ(text::Cp437ToUtf8("\xC9"), "\xE2\x95\x94");  // box corner
+}
+
+TEST(Text, CaseAndNumbers) {
+    EXPECT_TRUE(text::EqualsNoCase("SendStringEvent", "sendstringevent"));
+    EXPECT_TRUE(text::EqualsNoCase("\xE4rger", "\xC4RGER"));
+    EXPECT_TRUE(text::ContainsNoCase("C:\\Sessions\\a.vlw", ".VLW"));
+    EXPECT_EQ(text::ParseLeadingInt("  -12abc"), -12);
+    EXPECT_EQ(text::ParseLeadingInt("Yes"), 0);
+    EXPECT_EQ(text::ParseLeadingInt("01"), 1);
+}
+
+}  // namespace
+}  // namespace keswin

@@ -1,0 +1,92 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/registry.h"
+#include "temp_home.h"
+
+namespace keswin {
+namespace {
+
+constexpr auto kLm = RegistryRoot::LocalMachine;
+
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override { Registry::ResetForTesting(); }
+    void TearDown() override { Registry::ResetForTesting(); }
+    testing::TempHome home_;
+};
+
+TEST_F(RegistryTest, KeysAndValuesPersistWithoutRegardToCase) {
+    ASSERT_TRUE(Registry::CreateKey(kLm, "Software\\Varnel\\Velkor Keswin\\7.0\\DLLs\\WENDLE.SO"));
+    ASSERT_TRUE(Registry::SetValue(kLm, "software\\varnel\\VELKOR KESWIN\\7.0\\dlls\\wendle.so", "Name",
+                                   RegistryValue::String("/x/Wendle.so")));
+    ASSERT_TRUE(Registry::SetValue(kLm, "Software\\Varnel\\Velkor Keswin\\7.0\\DLLs\\WENDLE.SO",
+                                   "FileSizeLow", RegistryValue::Dword(4096)));
+    Registry::ResetForTesting();  // read it back from the file
+    EXPECT_EQ(Registry::GetString(kLm, "SOFTWARE\\Varnel\\Velkor Keswin\\7.0\\DLLs\\Wendle.so", "name"),
+              "/x/Wendle.so");
+    EXPECT_EQ(Registry::GetValue(kLm, "Software\\Varnel\\Velkor Keswin\\7.0\\DLLs\\WENDLE.SO", "FileSizeLow")
+                  ->AsDword(),
+              4096u);
+    EXPECT_FALSE(Registry::SetValue(kLm, "Software\\Missing", "x", RegistryValue::String("y")));
+    EXPECT_EQ(Registry::SubKeys(kLm, "Software\\Varnel\\Velkor Keswin\\7.0\\DLLs"),
+              std::vector<std::string>{"WENDLE.SO"});
+}
+
+TEST_F(RegistryTest, DeleteKeyRefusesSubkeysDeleteTreeDoesNot) {
+    ASSERT_TRUE(Registry::CreateKey(kLm, "A\\B\\C"));
+    EXPECT_FALSE(Registry::DeleteKey(kLm, "A"));
+    EXPECT_TRUE(Registry::DeleteKeyTree(kLm, "a"));
+    EXPECT_FALSE(Registry::KeyExists(kLm, "A\\B"));
+    EXPECT_FALSE(Registry::DeleteKeyTree(kLm, "A"));
+}
+
+TEST_F(RegistryTest, VolatileKeysStayInTheProcess) {
+    ASSERT_TRUE(Registry::CreateKey(kLm, "Software\\Persist"));
+    ASSERT_TRUE(Registry::CreateKey(kLm, "Software\\Persist\\Settings", /*is_volatile=*/true));
+    ASSERT_TRUE(
+        Registry::SetValue(kLm, "Software\\Persist\\Settings", "DefaultMode", RegistryValue::Dword(1)));
+    ASSERT_TRUE(Registry::SetValue(kLm, "Software\\Persist", "Kept", RegistryValue::String("yes")));
+    EXPECT_EQ(Registry::GetValue(kLm, "Software\\Persist\\Settings", "DefaultMode")->AsDword(), 1u);
+    const std::string file = *files::ReadFile(Registry::FilePath());
+    EXPECT_EQ(file.find("Settings"), std::string::npos);
+    EXPECT_NE(file.find("Kept"), std::string::npos);
+    Registry::ResetForTesting();
+    EXPECT_FALSE(Registry::KeyExists(kLm, "Software\\Persist\\Settings"));
+    EXPECT_TRUE(Registry::KeyExists(kLm, "Software\\Persist"));
+}
+
+TEST_F(RegistryTest, ADamagedFileReadsAsEmpty) {
+    ASSERT_TRUE(Registry::CreateKey(kLm, "Software\\X"));
+    for (std::string_view damage :
+         {"garbage", "KESWIN-REGISTRY 1\nK 0 HKEY_LOCAL_MACHINE\nK 5 deep\n",
+          "KESWIN-REGISTRY 1\nK 0 HKEY_LOCAL_MACHINE\nV a 1 zz\n", "KESWIN-REGISTRY 1\nK 0 HKEY_LOCAL_MA"}) {
+        ASSERT_FALSE(files::WriteFileAtomically(Registry::FilePath(), damage));
+        Registry::ResetForTesting();
+        EXPECT_FALSE(Registry::KeyExists(kLm, "Software\\X")) << damage;
+        EXPECT_TRUE(Registry::CreateKey(kLm, "Software\\Y")) << damage;  // and it can be written again
+        EXPECT_TRUE(Registry::KeyExists(kLm, "Software\\Y"));
+    }
+}
+
+TEST_F(RegistryTest, TwoProgramsDoNotUndoEachOthersChanges) {
+    ASSERT_TRUE(Registry::CreateKey(kLm, "Shared"));
+    constexpr int kEach = 40;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    const char* who = child == 0 ? "child" : "parent";
+    for (int i = 0; i < kEach; ++i) {
+        Registry::SetValue(kLm, "Shared", std::string(who) + std::to_string(i), RegistryValue::Dword(i));
+    }
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    Registry::ResetForTesting();
+    EXPECT_EQ(Registry::Values(kLm, "Shared").size(), 2u * kEach);
+}
+
+}  // namespace
+}  // namespace keswin
