@@ -19,7 +19,7 @@
 #include <fstream>
 #include <thread>
 
-#include "../../support/temp_home.h"
+#include "support/temp_home.h"
 #include "engine_harness.h"
 
 namespace keswin::tn3270::testing {

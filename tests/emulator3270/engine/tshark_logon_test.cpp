@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "../../support/temp_home.h"
+#include "support/temp_home.h"
 #include "engine_harness.h"
 
 namespace keswin::tn3270::testing {
