@@ -19,8 +19,8 @@
 #include <fstream>
 #include <thread>
 
-#include "support/temp_home.h"
 #include "engine_harness.h"
+#include "support/temp_home.h"
 
 namespace keswin::tn3270::testing {
 namespace {

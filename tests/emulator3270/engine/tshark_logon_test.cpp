@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "support/temp_home.h"
 #include "engine_harness.h"
+#include "support/temp_home.h"
 
 namespace keswin::tn3270::testing {
 namespace {
