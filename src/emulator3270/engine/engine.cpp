@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "emulator3270/engine/config_exchange_adapter.h"
 #include "emulator3270/engine/key_tables.h"
 #include "emulator3270/engine/sense.h"
 
@@ -146,6 +147,16 @@ void C3270Engine::RepeatCursorKey(int direction, int count) {
     if (direction < 0 || direction > 3) return;
     count = std::clamp(count, 0, ps().Size());
     for (int i = 0; i < count; ++i) ExecuteKeyAction(KeyActionRecord{0, kDirectionKeys[direction], 0, 1});
+}
+
+int C3270Engine::ReadWriteConfig(IConfigReadWrite* config) {
+    if (!config) {
+        ExchangeSettings(nullptr);
+        return 1;
+    }
+    ConfigReadWriteExchange exchange(*config);
+    ExchangeSettings(&exchange);
+    return 1;
 }
 
 void C3270Engine::ExchangeSettings(ConfigExchange* config) {

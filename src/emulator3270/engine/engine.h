@@ -51,9 +51,10 @@ public:
     void RepeatCursorKey(int direction, int count) override;
     void SetOnline(int online) override { state_.online = online == 1; }
 
+    /// The session file's "TN3270" settings and tab stops, read or written by the object's mode.
+    int ReadWriteConfig(IConfigReadWrite* config) override;
     /// Exchanges the "TN3270" settings and the tab stops; without an exchange only marks the
-    /// settings as not read. The session adapts its configuration object to ConfigExchange
-    /// and calls this for the ReadWriteConfig slot.
+    /// settings as not read.
     void ExchangeSettings(ConfigExchange* config);
 
     // Records from the host link.

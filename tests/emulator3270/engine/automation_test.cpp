@@ -6,6 +6,7 @@
 
 #include "emulator3270/engine/automation_queries.h"
 #include "engine_harness.h"
+#include "interfaces/config.h"
 
 namespace keswin::tn3270::testing {
 namespace {
@@ -104,6 +105,90 @@ TEST(Settings, ExchangeWithTheSessionFile) {
     EXPECT_FALSE(other.engine.State().settings.auto_skip);
     EXPECT_TRUE(other.engine.State().tab_stops.At(3));
     other.engine.ExchangeSettings(nullptr);
+    EXPECT_TRUE(other.engine.State().settings.settings_not_read);
+}
+
+/// A configuration object over a map, enough for the typed exchanges.
+class FakeConfig : public IConfigReadWrite {
+public:
+    HRESULT QueryInterface(const Guid&, void** out) override {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    std::uint32_t AddRef() override { return 1; }
+    std::uint32_t Release() override { return 1; }
+    int Open(const char*, bool, const char*, const char*) override { return 1; }
+    void PushStringSource(const char*) override {}
+    void PopStringSource() override {}
+    int SelectSectionById(unsigned) override { return 0; }
+    int SelectSection(const char* section) override {
+        section_ = section;
+        return 1;
+    }
+    int IsWriteMode() override { return writing; }
+    int IntById(unsigned, int*) override { return 0; }
+    int Int(const char* key, int* value) override { return Exchange(key, value); }
+    int StringBufById(unsigned, char*, std::size_t) override { return 0; }
+    int StringBuf(const char*, char*, std::size_t) override { return 0; }
+    int StringById(unsigned, std::string*) override { return 0; }
+    int String(const char* key, std::string* value) override {
+        const std::string name = section_ + "/" + key;
+        if (writing) {
+            strings[name] = *value;
+        } else if (strings.count(name)) {
+            *value = strings[name];
+        }
+        return 1;
+    }
+    int BoolById(unsigned, int*) override { return 0; }
+    int Bool(const char* key, int* value) override { return Exchange(key, value); }
+    int SetFile(const char*) override { return 1; }
+    int Flush() override { return 1; }
+    void SelectFile(const char*) override {}
+    void GetFileName(std::string*) override {}
+    int RawGetInt(const char*, const char*, int d) override { return d; }
+    void RawGetString(const char*, const char*, const char*, std::string*) override {}
+    int RawWriteInt(const char*, const char*, int) override { return 1; }
+    int RawWriteString(const char*, const char*, const char*) override { return 1; }
+    void SearchFile(const char*, const char*) override {}
+    int FirstKeyValue(std::string*, std::string*) override { return 0; }
+    int NextKeyValue(std::string*, std::string*) override { return 0; }
+    void DeleteSection() override {}
+    void GetFileVersion(std::string*) override {}
+    void UpgradeSessionFile(std::string, std::string, std::string) override {}
+
+    int Exchange(const char* key, int* value) {
+        const std::string name = section_ + "/" + key;
+        if (writing) {
+            ints[name] = *value;
+        } else if (ints.count(name)) {
+            *value = ints[name];
+        }
+        return 1;
+    }
+    int writing = 1;
+    std::map<std::string, int> ints;
+    std::map<std::string, std::string> strings;
+
+private:
+    std::string section_;
+};
+
+TEST(Settings, ReadWriteConfigThroughTheConfigurationObject) {
+    EngineHarness h;
+    h.engine.State().settings.oper_level = 24;
+    h.engine.State().settings.null_handling = true;
+    FakeConfig file;
+    EXPECT_EQ(h.engine.ReadWriteConfig(&file), 1);
+    EXPECT_EQ(file.ints["TN3270/OperLevel"], 24);
+    EXPECT_EQ(file.ints["TN3270/NullHandling"], 1);
+    EXPECT_EQ(file.strings["Dec/TabStops"].size(), 132u);
+    EngineHarness other;
+    file.writing = 0;
+    other.engine.ReadWriteConfig(&file);
+    EXPECT_EQ(other.engine.GetModel(), 24);
+    EXPECT_TRUE(other.engine.State().settings.null_handling);
+    EXPECT_EQ(other.engine.ReadWriteConfig(nullptr), 1);
     EXPECT_TRUE(other.engine.State().settings.settings_not_read);
 }
 

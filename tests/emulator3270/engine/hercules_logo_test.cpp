@@ -57,11 +57,17 @@ public:
             _exit(127);
         }
     }
+    // Hercules does not always act on SIGTERM while it starts up; it then gets SIGKILL.
     ~Hercules() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < end) {
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
     }
 
 private:
