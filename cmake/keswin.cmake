@@ -20,6 +20,11 @@ if(KESWIN_SANITIZE)
     add_compile_options(-fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 endif()
 
+# The fuzz flavour gives every library coverage feedback, so that a fuzz target sees into what it calls.
+if(KESWIN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Adds every direct subfolder of DIR that holds a CMakeLists.txt, in name order,
 # so that a new folder joins the build without touching its parent.
 function(keswin_add_subdirectories dir)
