@@ -172,3 +172,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace keswin::testing
+
+namespace keswin::testing {
+namespace {
+
+// gkermit sends the name as given (-P); only the last part may reach the disk.
+TEST(GkermitNames, PathInNameLandsInChosenFolder) {
+    if (!HaveGkermit()) GTEST_FAIL() << "gkermit is not installed";
+    TempDir from, top;
+    const auto to = top.Path() / "a" / "b";
+    std::filesystem::create_directories(to);
+    WriteContent(from.Path() / "data.bin", "payload");
+    GkermitPeer peer(from.Path(), Args({"-s", "data.bin", "-a", "../../x"}));
+    ASSERT_TRUE(peer.Started());
+    TransferMonitor monitor;
+    LocalFileEngine files(to, false);
+    CKermitEngine engine(peer.Link(), monitor, files);
+    EXPECT_EQ(engine.ReceiveFiles(Settings('3', 1024), "", ""), 0);
+    EXPECT_EQ(peer.Wait(), 0);
+    EXPECT_EQ(ReadContent(to / "x"), "payload");
+    EXPECT_FALSE(std::filesystem::exists(top.Path() / "x"));
+}
+
+}  // namespace
+}  // namespace keswin::testing
