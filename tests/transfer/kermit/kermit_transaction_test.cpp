@@ -93,7 +93,7 @@ TEST_F(Transaction, ReceivedNamesStayInTheFolder) {
         {"a#~1.txt", "a~1.txt"}, {"a##b", "a#b"},
         {"sub/..", nullptr},     {"..", nullptr},
         {"x/", nullptr},         {"bad#Aname", nullptr},
-        {"", nullptr},
+        {"", nullptr},           {std::string(300, 'n'), nullptr},  // longer than a file name may be
     };
     for (const Case& c : cases) {
         TempDir folder;
@@ -330,6 +330,28 @@ TEST_F(Transaction, AbortEndsAReceiveAtOnceAndKeepsThePart) {
     // Without the abort the engine would retry for 20 seconds and end with -908.
     EXPECT_EQ(engine_->ReceiveFiles(settings_, "", ""), kTransferAborted);
     EXPECT_EQ(ReadContent(dir_.Path() / "part"), "half");
+}
+
+TEST_F(Transaction, AbortInsideAFileTellsTheReceiver) {
+    WriteContent(dir_.Path() / "f", AllBytesContent());
+    Received got;
+    Peer([&](P& p) {
+        p.Read();
+        p.Send(0, 'Y', PeerInit(), 1);
+        while (const auto packet = p.Read()) {
+            got.packets.push_back(*packet);
+            if (packet->type == 'E') return;
+            if (packet->type == 'D' && packet->seq == 4) {
+                monitor_.Abort();  // and leave this packet unanswered
+                continue;
+            }
+            p.Send(packet->seq, 'Y', "");
+        }
+    });
+    EXPECT_EQ(engine_->SendFiles(settings_, {dir_.Path() / "f"}, ""), kTransferAborted);
+    JoinPeer();
+    ASSERT_FALSE(got.packets.empty());
+    EXPECT_EQ(got.packets.back().type, 'E');
 }
 
 TEST_F(Transaction, ErrorPacketFromTheSender) {
