@@ -1,7 +1,6 @@
 // Replays the fuzz seeds through the fuzz entry, so that every build runs them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,10 +11,7 @@
 namespace keswin::fuzz {
 namespace {
 
-std::filesystem::path SeedDir() {
-    const char* source = std::getenv("KESWIN_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "tests" / "fuzz" / "kermit" / "seeds";
-}
+std::filesystem::path SeedDir() { return KERMIT_SEED_DIR; }
 
 std::vector<std::uint8_t> Load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
