@@ -133,7 +133,9 @@ TEST_P(GkermitFaults, FileArrivesIdentical) {
         CKermitEngine engine(link, monitor, files);
         result = engine.SendFiles(settings, {from.Path() / "data.bin"}, "");
         applied = link.Applied();
-        if (c.resends) EXPECT_GT(engine.Status().totalRetries, 0);
+        if (c.resends) {
+            EXPECT_GT(engine.Status().totalRetries, 0);
+        }
         EXPECT_EQ(peer.Wait(), 0);
     } else {
         GkermitPeer peer(from.Path(), Args({"-s", "data.bin", "-b", "2"}));

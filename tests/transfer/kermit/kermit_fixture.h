@@ -8,12 +8,20 @@
 #include <thread>
 
 #include "fd_link.h"
+#include "platform/sync.h"
 #include "scripted_peer.h"
 #include "temp_home.h"
 #include "transfer/framework/engine_base/local_file_engine.h"
 #include "transfer/kermit/engine/kermit_engine.h"
 
 namespace keswin::testing {
+
+/// A monitor that tells when the engine has started a transaction (and emptied its input).
+class StartMonitor final : public transfer::TransferMonitor {
+public:
+    void Start(transfer::TransferDirection) override { started.Set(); }
+    Event started{Event::Reset::Auto};
+};
 
 /// An engine on one end of a socket pair and a scripted peer on the other, with a fresh folder
 /// for the files.
@@ -35,9 +43,11 @@ protected:
         ::close(peer_fd_);
     }
 
-    /// Runs `script` as the peer while the test drives the engine.
+    /// Runs `script` as the peer while the test drives the engine, once the engine has started.
     void Peer(std::function<void(ScriptedPeer&)> script) {
-        script_ = std::thread([this, script = std::move(script)] { script(*peer_); });
+        script_ = std::thread([this, script = std::move(script)] {
+            if (WaitOne(monitor_.started, std::chrono::seconds(30))) script(*peer_);
+        });
     }
     void JoinPeer() {
         if (script_.joinable()) script_.join();
@@ -50,7 +60,7 @@ protected:
     }
 
     TempDir dir_;
-    transfer::TransferMonitor monitor_;
+    StartMonitor monitor_;
     std::unique_ptr<FdLink> link_;
     int peer_fd_ = -1;
     std::unique_ptr<ScriptedPeer> peer_;

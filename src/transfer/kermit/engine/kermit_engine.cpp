@@ -117,7 +117,8 @@ bool CKermitEngine::AnswerDuplicate(bool sendInit) {
     Drain(kDuplicateQuiet);
     if (Aborted()) return false;
     --status_.seq;
-    if (status_.seq >= 0 && status_.seq % 64 == duplicate) return sendInit ? SendInitAck() : SendAck();
+    if (status_.seq >= 0 && status_.seq % kSequenceModulo == duplicate)
+        return sendInit ? SendInitAck() : SendAck();
     ++status_.seq;
     ProtocolError();
     return false;
@@ -143,7 +144,7 @@ bool CKermitEngine::SendAndWait(char type, std::span<const std::uint8_t> data, b
                 StatusText("Timed out waiting for packet");
                 break;
             case 'Y':
-                if (status_.lastSeq == status_.seq % 64) {
+                if (status_.lastSeq == status_.seq % kSequenceModulo) {
                     ++status_.seq;
                     status_.consecutiveRetries = 0;
                     return true;
@@ -151,7 +152,7 @@ bool CKermitEngine::SendAndWait(char type, std::span<const std::uint8_t> data, b
                 // An acknowledgement of the packet before is late: the answer to this one may
                 // still come, and resending would only draw another stale one. When it comes
                 // again, the other side is asking for this packet (it missed or refused it).
-                if (status_.lastSeq == (status_.seq + 63) % 64 && !stale_seen) {
+                if (status_.lastSeq == (status_.seq + kSequenceModulo - 1) % kSequenceModulo && !stale_seen) {
                     stale_seen = true;
                     continue;
                 }
@@ -175,10 +176,10 @@ int CKermitEngine::Finish() {
 int CKermitEngine::SendFiles(const KermitSettings& settings, const std::vector<std::filesystem::path>& files,
                              const std::string& asName) {
     Prepare(settings, true);
-    monitor_.Start(TransferDirection::Send);
     asName_ = asName;
     files_.SetSendList(files);
     ClearInput();
+    monitor_.Start(TransferDirection::Send);
 
     StatusText("Sending S-init packet");
     if (!SendAndWait('S', BuildSendInit(), true)) return Finish();
@@ -250,8 +251,8 @@ int CKermitEngine::ReceiveFiles(const KermitSettings& settings, const std::files
                                 const std::string& remoteName) {
     Prepare(settings, false);
     localName_ = HasWildcard(localName) ? std::filesystem::path() : localName;
-    monitor_.Start(TransferDirection::Receive);
     ClearInput();
+    monitor_.Start(TransferDirection::Receive);
     if (!remoteName.empty()) {
         localName_.clear();
         if (!SendPacket('R', EncodeText(remoteName), true)) return Finish();
@@ -282,7 +283,7 @@ int CKermitEngine::ReceiveFiles(const KermitSettings& settings, const std::files
         StatusText(text);
         return CountRetry() && SendNak();
     };
-    auto in_sequence = [&] { return status_.lastSeq == status_.seq % 64; };
+    auto in_sequence = [&] { return status_.lastSeq == status_.seq % kSequenceModulo; };
 
     enum class State { FileHeader, Data } state = State::FileHeader;
     for (;;) {
@@ -426,6 +427,7 @@ int CKermitEngine::ServerCommand(const KermitSettings& settings, char letter, st
     command.maxPacketLength = KermitSettings::kMinPacketLength;
     command.totalRetryLimit = 1;
     Prepare(command, true);
+    monitor_.Start(TransferDirection::Send);
 
     std::string data(1, letter);
     if (letter == 'I') {

@@ -48,6 +48,8 @@ public:
     static constexpr int kAbortOutcome = 0;
     /// The protocol number that the engine puts into the status record.
     static constexpr int kProtocolNumber = 5;
+    /// Sequence numbers count without limit; their remainder by this goes on the wire.
+    static constexpr int kSequenceModulo = 64;
 
     CKermitEngine(transfer::ComLink& link, transfer::TransferMonitor& monitor, transfer::FileEngine& files);
 

@@ -22,9 +22,17 @@ constexpr std::uint8_t ToChar(int x) {
 constexpr int UnChar(std::uint8_t c) {
     return static_cast<int>(c) - 32;
 }
+// ctl(): bit 6 inverted, between a control character and its printable partner.
+constexpr std::uint8_t kCtlBit = 64;
 constexpr std::uint8_t Ctl(std::uint8_t c) {
-    return c ^ 64;
+    return c ^ kCtlBit;
 }
+constexpr std::uint8_t kEighthBit = 0x80;
+constexpr std::uint8_t kLowSeven = 0x7F;
+constexpr std::uint8_t kDelete = 127;
+// A prefixed character whose low 7 bits lie in this range is the partner of a control character.
+constexpr std::uint8_t kCtlPartnerFirst = 63;
+constexpr std::uint8_t kCtlPartnerLast = 95;
 constexpr bool IsPrintable(std::uint8_t c) {
     return c >= 32 && c <= 126;
 }
@@ -105,7 +113,7 @@ void CKermitEngine::Prepare(const KermitSettings& settings, bool sending) {
 bool CKermitEngine::SendPacket(char type, std::span<const std::uint8_t> data, bool forceType1) {
     const int check = CheckTypeNumber(forceType1);
     const int check_length = BlockCheckLength(check);
-    const std::uint8_t seq = static_cast<std::uint8_t>(status_.seq % 64);
+    const std::uint8_t seq = static_cast<std::uint8_t>(status_.seq % kSequenceModulo);
     out_.assign(static_cast<std::size_t>(params_.padCount), params_.padChar);
     const std::size_t start = out_.size();
     out_.push_back(params_.mark);
@@ -202,7 +210,7 @@ int CKermitEngine::ReadPacket() {
         if (restart) continue;
         if (got != 1) return got;
         const std::size_t data_length = rest - check_length;
-        if (!IsPrintable(packet_[2]) || UnChar(packet_[2]) > 63) return kBadPacket;
+        if (!IsPrintable(packet_[2]) || UnChar(packet_[2]) >= kSequenceModulo) return kBadPacket;
         const std::uint32_t value = BlockCheckValue(
             check, std::span<const std::uint8_t>(packet_).subspan(1, header + data_length - 1));
         std::uint8_t expected[3];
@@ -305,12 +313,12 @@ std::size_t CKermitEngine::DataRoom() const {
 }
 
 void CKermitEngine::EncodeOne(std::uint8_t byte, std::vector<std::uint8_t>& out) const {
-    if (params_.binQuoting && (byte & 0x80)) {
+    if (params_.binQuoting && (byte & kEighthBit)) {
         out.push_back(params_.binPrefix);
-        byte &= 0x7F;
+        byte &= kLowSeven;
     }
-    const std::uint8_t low = byte & 0x7F;
-    if (low < 32 || low == 127) {
+    const std::uint8_t low = byte & kLowSeven;
+    if (low < ' ' || low == kDelete) {
         out.push_back(params_.ctlPrefix);
         byte = Ctl(byte);
     } else if (byte == params_.ctlPrefix || (params_.binQuoting && byte == params_.binPrefix) ||
@@ -392,14 +400,14 @@ void CKermitEngine::DecodeBytes(std::span<const std::uint8_t> in, std::vector<st
         std::uint8_t high = 0;
         if (params_.binQuoting && byte == params_.peerBinPrefix) {
             if (i >= in.size()) break;
-            high = 0x80;
+            high = kEighthBit;
             byte = in[i++];
         }
         if (byte == params_.peerCtlPrefix) {
             if (i >= in.size()) break;
             byte = in[i++];
-            const std::uint8_t low = byte & 0x7F;
-            if (low >= 63 && low <= 95) byte = Ctl(byte);
+            const std::uint8_t low = byte & kLowSeven;
+            if (low >= kCtlPartnerFirst && low <= kCtlPartnerLast) byte = Ctl(byte);
         }
         out.insert(out.end(), static_cast<std::size_t>(count), static_cast<std::uint8_t>(byte | high));
     }
