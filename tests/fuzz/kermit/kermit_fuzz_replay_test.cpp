@@ -11,7 +11,9 @@
 namespace keswin::fuzz {
 namespace {
 
-std::filesystem::path SeedDir() { return KERMIT_SEED_DIR; }
+std::filesystem::path SeedDir() {
+    return KERMIT_SEED_DIR;
+}
 
 std::vector<std::uint8_t> Load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
