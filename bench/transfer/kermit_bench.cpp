@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,12 +19,20 @@
 namespace keswin::testing {
 namespace {
 
-constexpr std::size_t kFileSize = 2 * 1024 * 1024;
+#include <cstdlib>
 
-std::string Content() {
-    std::string data = AllBytesContent();
-    while (data.size() < kFileSize) data += data.substr(0, kFileSize - data.size());
-    return data;
+// The file size: 2 MiB, or KESWIN_BENCH_FILE_MB mebibytes (to see that memory does not grow with it).
+const std::size_t kFileSize = [] {
+    const char* mb = std::getenv("KESWIN_BENCH_FILE_MB");
+    return static_cast<std::size_t>(mb ? std::atoi(mb) : 2) * 1024 * 1024;
+}();
+
+// Writes the file piece by piece, so that the benchmark's own memory stays small.
+void WriteFile(const std::filesystem::path& path) {
+    const std::string piece = AllBytesContent();
+    std::ofstream out(path, std::ios::binary);
+    for (std::size_t done = 0; done < kFileSize; done += piece.size())
+        out.write(piece.data(), static_cast<std::streamsize>(std::min(piece.size(), kFileSize - done)));
 }
 
 std::vector<std::string> Common(int length) {
@@ -67,7 +77,7 @@ kermit::KermitSettings Settings(int length) {
 void EngineSends(benchmark::State& state) {
     const int length = static_cast<int>(state.range(0));
     TempDir from, to;
-    WriteContent(from.Path() / "data.bin", Content());
+    WriteFile(from.Path() / "data.bin");
     for (auto _ : state) {
         GkermitPeer peer(to.Path(), With({"-r"}, length));
         transfer::TransferMonitor monitor;
@@ -82,7 +92,7 @@ void EngineSends(benchmark::State& state) {
 void EngineReceives(benchmark::State& state) {
     const int length = static_cast<int>(state.range(0));
     TempDir from, to;
-    WriteContent(from.Path() / "data.bin", Content());
+    WriteFile(from.Path() / "data.bin");
     for (auto _ : state) {
         GkermitPeer peer(from.Path(), With({"-s", "data.bin"}, length));
         transfer::TransferMonitor monitor;
@@ -97,7 +107,7 @@ void EngineReceives(benchmark::State& state) {
 void TwoGkermits(benchmark::State& state) {
     const int length = static_cast<int>(state.range(0));
     TempDir from, to;
-    WriteContent(from.Path() / "data.bin", Content());
+    WriteFile(from.Path() / "data.bin");
     for (auto _ : state) {
         GkermitPeer receiver(to.Path(), With({"-r"}, length));
         const pid_t sender = SpawnOn(receiver.Link().Fd(), from.Path(), With({"-s", "data.bin"}, length));
