@@ -449,7 +449,9 @@ void CFTPEngine::OnLine(std::string_view line) {
 
 bool CFTPEngine::DispatchReply(const FtpReply& reply) {
     if (waiting_for_data_) return false;
-    if (queue_.empty()) {
+    // A reply that no sent command waits for (none is queued, or the queued ones wait for their
+    // start) is only shown.
+    if (queue_.empty() || !head_sent_) {
         PostReplyLines(reply);
         if (abort_replies_outstanding_ > 0 && --abort_replies_outstanding_ == 0 && abort_finishing_)
             FinishAbort();
