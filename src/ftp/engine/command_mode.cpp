@@ -162,9 +162,14 @@ CFTPCommandLine::Words CFTPCommandLine::Split(std::string_view line) {
 }
 
 void CFTPCommandLine::RunCommandLine(const std::string& line) {
-    host_.WriteOutput("FTP> " + line);
     line_ = line;
     words_ = Split(line);
+    // A password or account sent with QUOTE never reaches the output window.
+    if ((words_.command == "QUOTE" || words_.command == "SERVER") && IsSecretCommand(words_.first))
+        host_.WriteOutput("FTP> " + words_.command + " " + text::ToUpper(words_.first) + " " +
+                          std::string(words_.second.size(), '*'));
+    else
+        host_.WriteOutput("FTP> " + line);
     ok_ = true;
     const Row* row = nullptr;
     for (const auto& r : kRows)

@@ -126,6 +126,12 @@ TEST_F(CommandModeTest, HostCommandsAndTheirChecks) {
     EXPECT_EQ(host_.ended, (std::vector<bool>{false}));
 }
 
+TEST_F(CommandModeTest, QuotedPasswordIsMaskedInTheEcho) {
+    Run("quote pass hush");
+    EXPECT_EQ(host_.output.back(), "FTP> QUOTE PASS ****");
+    EXPECT_EQ(host_.calls.back(), "raw pass hush");
+}
+
 TEST_F(CommandModeTest, NotLoggedOnShowsTheBoxAndEndsTheLine) {
     host_.ready = false;
     Run("dir");
