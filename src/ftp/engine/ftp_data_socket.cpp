@@ -36,6 +36,7 @@ int CFTPDataSocket::PrepareTransfer(const DataPlan& plan) {
     send_done_ = false;
     send_allowed_ = false;
     finished_download_.clear();
+    short_deleted_ = false;
     last_sent_byte_ = 0;
     text_upload_ = plan.text_upload;
     empty_download_.clear();
@@ -183,6 +184,7 @@ void CFTPDataSocket::FinishStream() {
 }
 
 void CFTPDataSocket::Fail(bool socket_error, int error) {
+    aborted_ = true;  // what arrived of a download is not the file
     Close();
     if (socket_error)
         engine_.PostSocketError(error);
@@ -191,6 +193,7 @@ void CFTPDataSocket::Fail(bool socket_error, int error) {
 }
 
 bool CFTPDataSocket::DeleteShortDownload() {
+    if (short_deleted_) return true;
     if (finished_download_.empty() || exact_size_ == 0 || bytes_done_ >= exact_size_) return false;
     std::error_code ec;
     std::filesystem::remove(finished_download_, ec);
@@ -210,10 +213,13 @@ int CFTPDataSocket::CreateEmptyDownload() {
 void CFTPDataSocket::Close() {
     if (kind_ == kDataReceive) {
         if (file_.IsOpen()) {
-            // An aborted download goes at once; whether a finished one is whole is judged at the
-            // host's final reply, which may come after the close.
-            const bool partial = aborted_ && (exact_size_ == 0 || bytes_done_ < exact_size_);
+            // A download that is short of the host's own count, or aborted before a count was
+            // known, goes at once; whether a download that ended before the count arrived is whole is
+            // judged at the host's final reply.
+            const bool short_now = exact_size_ > 0 && bytes_done_ < exact_size_;
+            const bool partial = short_now || (aborted_ && exact_size_ == 0);
             if (!partial) finished_download_ = file_.Path();
+            if (partial && !aborted_) short_deleted_ = true;
             file_.Close(partial);
         } else if (file_.HasPendingName()) {
             // No data arrived: the file is made (empty) only if the host then reports success.

@@ -100,6 +100,7 @@ private:
     bool send_done_ = false;
     bool send_allowed_ = false;
     std::filesystem::path finished_download_;
+    bool short_deleted_ = false;
     std::uint8_t last_sent_byte_ = 0;
     std::filesystem::path empty_download_;
     std::vector<std::uint8_t> buffer_;

@@ -539,3 +539,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace keswin::ftp
+
+namespace keswin::ftp {
+namespace {
+
+TEST_F(ScriptedHostTest, DownloadThatFailsMidwayLeavesNoFile) {
+    LogOn();
+    engine_->SetOptions({8, false, kModeBinary});
+    fs::path target = local_.Path() / "f";
+    auto from = events_.Count();
+    engine_->GetFile("f", target.string());
+    auto line = host_.ReadLine();
+    if (line.rfind("TYPE", 0) == 0) {
+        host_.Send("200 ok\r\n");
+        line = host_.ReadLine();
+    }
+    host_.Send("200 ok\r\n");
+    EXPECT_EQ(host_.ReadLine(), "RETR f");
+    ASSERT_TRUE(host_.OpenData());
+    host_.Send("150 Opening BINARY mode data connection for f (9000 bytes)\r\n");
+    host_.SendData("abc");
+    ASSERT_TRUE(events_.Wait([&](const auto& ev) {
+        return std::any_of(ev.begin() + static_cast<std::ptrdiff_t>(from), ev.end(),
+                           [](const auto& e) { return e.kind == "progress" && e.a == 3; });
+    }));
+    host_.Send("451 Local error in processing\r\n");
+    auto end = events_.WaitEnd(from);
+    EXPECT_EQ(end.kind, "failed");
+    EXPECT_FALSE(fs::exists(target));
+}
+
+}  // namespace
+}  // namespace keswin::ftp
