@@ -119,15 +119,20 @@ function(keswin_test name)
                    ENVIRONMENT "KESWIN_MODULE_DIR=${KESWIN_MODULE_DIR}")
 endfunction()
 
-# keswin_fuzz_target(NAME SOURCES ... LIBS ...)
+# keswin_fuzz_target(NAME SOURCES ... LIBS ... [SEEDS folder])
 # A libFuzzer target (built only with KESWIN_FUZZ, by clang). ./test --sanitize runs each for a
 # bounded number of inputs; its seed replay also runs as a normal test wherever the target's
 # sources provide one.
 function(keswin_fuzz_target name)
-    cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(F "" "SEEDS" "SOURCES;LIBS" ${ARGN})
     if(NOT KESWIN_FUZZ)
         return()
     endif()
+    # The seeds a run starts from: SEEDS, else tests/fuzz/corpus/NAME.
+    if(NOT F_SEEDS)
+        set(F_SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
+    endif()
+    file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.seeds "${F_SEEDS}")
     add_executable(${name} ${F_SOURCES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer ${KESWIN_WARNINGS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
