@@ -177,7 +177,7 @@ def form(message=""):
 def form_accepted(message):
     """Clears the form's input fields (nulls, MDT off) and shows the message, keeping the rest."""
     page = Page("form", None, None, read=READ_INPUT_FIELDS, fresh=False, cc1=0xE0)
-    page.writer.erase(MESSAGE_ROW, 2, MESSAGE_ROW, COLUMNS)
+    page.writer.repeat(MESSAGE_ROW, 2, MESSAGE_ROW, COLUMNS, " ")
     page.message(message)
     page.cursor_at = (4, 25)
     return page

@@ -7,7 +7,9 @@ sends the replies of Read Input Fields and Read MDT Fields.
 import collections
 import json
 import os
+import shutil
 import socket
+import struct
 import subprocess
 import tempfile
 import unittest
@@ -43,6 +45,33 @@ def query_reply(device="3179", model="002"):
     body[41] = 0x01
     body[46:49] = bytes([0x21, 0x31, 0x46])
     return bytes([0, 0, 0x88]) + bytes(body)
+
+
+def write_capture(path, conversation):
+    """The conversation as a classic capture file: one TCP segment per chunk, the terminal on
+    127.0.0.1:40000 and the host on port 23, so that dissectors take it for Telnet."""
+    seq = {True: 1000, False: 5000}
+
+    def checksum(data):
+        if len(data) % 2:
+            data += b"\0"
+        total = sum(struct.unpack("!%dH" % (len(data) // 2), data))
+        while total >> 16:
+            total = (total & 0xFFFF) + (total >> 16)
+        return ~total & 0xFFFF
+
+    with open(path, "wb") as out:
+        out.write(struct.pack("<IHHiIII", 0xA1B2C3D4, 2, 4, 0, 0, 65535, 1))
+        for number, (from_terminal, payload) in enumerate(conversation):
+            ports = (40000, 23) if from_terminal else (23, 40000)
+            tcp = struct.pack("!HHIIBBHHH", ports[0], ports[1], seq[from_terminal], seq[not from_terminal],
+                              0x50, 0x18, 65535, 0, 0)
+            ip = struct.pack("!BBHHHBBH4s4s", 0x45, 0, 40 + len(payload), number, 0, 64, 6, 0,
+                             bytes([127, 0, 0, 1]), bytes([127, 0, 0, 1]))
+            ip = ip[:10] + struct.pack("!H", checksum(ip)) + ip[12:]
+            seq[from_terminal] += len(payload)
+            frame = bytes(12) + b"\x08\x00" + ip + tcp + payload
+            out.write(struct.pack("<IIII", number, 0, len(frame), len(frame)) + frame)
 
 
 class Host:
@@ -97,11 +126,12 @@ class Terminal:
         self.locked = True
         self.error_line = None
         self.queries = 0
-        self.text_received = bytearray()
+        self.conversation = []  # (from the terminal, bytes) as they went, for a capture file
 
     # Telnet.
 
     def _send_raw(self, data):
+        self.conversation.append((True, bytes(data)))
         self.sock.sendall(data)
 
     def send_record(self, data):
@@ -150,6 +180,7 @@ class Terminal:
             chunk = self.sock.recv(65536)
             if not chunk:
                 return ("closed",)
+            self.conversation.append((False, chunk))
             self._feed(chunk)
         return self.events.popleft()
 
@@ -363,6 +394,7 @@ class Tn5250Test(unittest.TestCase):
             try:
                 chunk = self.terminal.sock.recv(65536)
                 if chunk:
+                    self.terminal.conversation.append((False, chunk))
                     self.terminal._feed(chunk)
             except socket.timeout:
                 pass
@@ -491,6 +523,34 @@ class Tn5250Test(unittest.TestCase):
         terminal.aid(F3, with_data=False)
         self.assertTrue(terminal.wait_screen())
         self.assertIn("Main Menu", terminal.screen_text())
+
+    @unittest.skipUnless(shutil.which("tshark"), "tshark is not installed")
+    def test_an_outside_dissector_finds_nothing_malformed_in_a_whole_session(self):
+        terminal = self.start()
+        self.sign_on()
+        terminal.type(19, 8, "1")
+        terminal.aid(ENTER)
+        self.assertTrue(terminal.wait_screen())
+        terminal.type(4, 25, "Acme")
+        terminal.aid(ENTER)  # refused: no quantity
+        self.assertTrue(terminal.wait_screen())
+        terminal.reset()
+        terminal.type(8, 25, "00005")
+        terminal.aid(ENTER)
+        self.assertTrue(terminal.wait_screen())
+        terminal.aid(F3, with_data=False)
+        self.assertTrue(terminal.wait_screen())
+        capture = os.path.join(self.host.dir.name, "session.pcap")
+        write_capture(capture, terminal.conversation)
+        run = subprocess.run(["tshark", "-n", "-r", capture, "-T", "fields", "-e", "frame.number",
+                              "-e", "_ws.col.Protocol", "-e", "_ws.expert", "-e", "_ws.malformed"],
+                             capture_output=True, text=True, timeout=60)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        rows = [line.split("\t") for line in run.stdout.splitlines()]
+        records = [row for row in rows if row[1] == "TN5250"]
+        # The query, its reply, four screens, four inputs and the error line all read as TN5250.
+        self.assertGreaterEqual(len(records), 10)
+        self.assertEqual([row for row in rows if any(field.strip() for field in row[2:])], [])
 
     def test_keys_attention_system_request_help_and_sign_off(self):
         terminal = self.start()
