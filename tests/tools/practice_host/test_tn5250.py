@@ -433,7 +433,7 @@ class Tn5250Test(unittest.TestCase):
         self.assertEqual(terminal.cursor, user.start)
         self.assertEqual(terminal.pending_read, 0x52)
         replies = self.wait_log("query-reply")
-        self.assertEqual((replies[0]["device_type"], replies[0]["model"]), ("3179", "002"))
+        self.assertEqual([(r["device_type"], r["model"]) for r in replies], [("3179", "002")])
         negotiated = self.wait_log("negotiated")[0]
         self.assertEqual((negotiated["mode"], negotiated["terminal"]), ("tn5250", "IBM-3179-2"))
 
