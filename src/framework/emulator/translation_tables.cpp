@@ -86,6 +86,17 @@ std::vector<std::uint8_t> BuildFromBcs(const CharacterSetChart& chart) {
 
 }  // namespace
 
+char32_t CTranslationTables::UnicodeOf(int set, std::uint8_t code) {
+    if (code < kFirstCode || set == charset::PassThrough || set <= 0 || set >= charset::Count) return code;
+    if (set == charset::Ascii && code >= 128) return code;  // the host wrote a Latin-1 byte
+    const CharacterSetChart* chart = FindChart(kSetNames[set]);
+    if (!chart) return code;
+    const int index = (code & 0x7F) - kFirstCode;
+    if (index < 0) return U' ';
+    const char32_t u = chart->codes[index];
+    return u ? u : U' ';
+}
+
 std::string_view CTranslationTables::SetName(int set) {
     if (set < 0 || set >= charset::Count) return {};
     return kSetNames[set];

@@ -64,6 +64,8 @@ public:
     /// The PC character (code page 1252) of a screen cell; set 31 copies as a space.
     std::uint8_t CellToPcChar(const CharCell& cell);
 
+    /// The character that a display code of a set shows, for painting.
+    static char32_t UnicodeOf(int set, std::uint8_t code);
     /// The name of a set's row, empty for a row without tables.
     static std::string_view SetName(int set);
     /// The tables that this module carries, by name ("ISOLAT1TOBCS", "BCSTOASCII", ...).
