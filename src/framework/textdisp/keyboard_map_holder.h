@@ -17,7 +17,12 @@ public:
     void Init(CEngineHost* host, CTranslationTables* tables);
     void SetHost(CEngineHost* host);
     void HandleKey(CKey* key) { handler_->TranslateKeyMessages(key, 1, 1); }
-    int PreTranslateKey(CKey* key) { return handler_->QueryKey(key); }
+    /// Whether the map takes a key message: 0 no, 1 yes (the handler's answer 3 for a mapped key
+    /// counts as 1).
+    int PreTranslateKey(CKey* key) {
+        const int answer = handler_->QueryKey(key);
+        return answer == 3 ? 1 : answer;
+    }
     CKeyboardOptions* GetKeyboardOptions() { return &handler_->options(); }
     int ReadWriteConfig(IConfigReadWrite* config) { return handler_->ExchangeSettings(config); }
     bool SelectMap(const std::string& name) { return handler_->keymap().SelectMap(name); }

@@ -148,6 +148,30 @@ std::int32_t CTextDispHost::NotifyKeyWaitKey(const CKey& key) {
     return 1;
 }
 
+bool CTextDispHost::SetAuxiliaryKeymap(const std::string& name, std::uint32_t parameter) {
+    const bool selected = holder_->SelectMap(name);
+    const bool engine = holder_->CreateKeymapScript(document_.GetSessionScript(), parameter);
+    return selected && engine;
+}
+
+std::string CTextDispHost::ScreenText(int row, int column, int page, int length) {
+    if (!buffer_ || page < 0 || page >= buffer_->page_count() || !buffer_->PageAt(page) || length <= 0)
+        return {};
+    const int current = buffer_->current_page();
+    // Another page is made current for the call and current again afterwards.
+    CTextDispPage* target = buffer_->PageAt(page);
+    if (target->ring.empty()) return {};
+    std::string text;
+    if (page == current) {
+        text = buffer_->GetSelection().GetTextAt({row, column, 0}, length, true);
+    } else {
+        buffer_->SelectPage(page);
+        text = buffer_->GetSelection().GetTextAt({row, column, 0}, length, true);
+        buffer_->SelectPage(current);
+    }
+    return text;
+}
+
 void CTextDispHost::OnScreenSizeChanged() {
     if (active_engine_) active_engine_->OnScreenSizeChanged();
 }

@@ -64,6 +64,12 @@ public:
     bool OnTimer(int id);
     bool IsOutputRedirected() const { return output_ && output_->IsExternal(); }
     void SetKeymapSite(KeymapSite* site) { holder_->SetSite(site); }
+    /// Selects a keyboard map and creates its macro engine; false when either fails (a failed
+    /// macro engine has unloaded the map again).
+    bool SetAuxiliaryKeymap(const std::string& name, std::uint32_t parameter = 0);
+    /// `length` cells of a page from a screen position, rows separated by CR LF; empty for a page
+    /// that does not exist, a length of 0 or less or a position off the screen.
+    std::string ScreenText(int row, int column, int page, int length);
 
     CTextDispBuffer* display() override { return buffer_.get(); }
     CTranslationTables& tables() { return *tables_; }

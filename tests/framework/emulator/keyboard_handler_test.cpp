@@ -296,6 +296,41 @@ TEST_F(KeymapFileTest, WindowsKeysLeaveMenuHotKeysToTheWindow) {
     EXPECT_EQ(KeyNumbers(), (std::vector<std::int32_t>{6, 5}));
 }
 
+TEST_F(KeymapFileTest, EveryMapBringsItsOwnMacroText) {
+    const std::string text = "Sub A\r\nEnd Sub\r\n";
+    auto with_text = test::Header(static_cast<std::uint16_t>(text.size()));
+    test::EndMark(with_text);
+    with_text.insert(with_text.end(), text.begin(), text.end());
+    WriteMap("macros.kbo", with_text);
+    WriteMap("empty.kbo", test::Header(0));
+    ASSERT_TRUE(handler_.keymap().LoadKeymapFile("macros"));
+    EXPECT_EQ(handler_.keymap().macro_text(), text);
+    ASSERT_TRUE(handler_.keymap().LoadKeymapFile("empty"));
+    EXPECT_EQ(handler_.keymap().macro_text(), "");
+    EXPECT_EQ(Send(Down(vk::F1, kScanF1)), 0);  // an empty map takes no key
+}
+
+// A macro engine component that cannot start.
+class FailingMacroSite : public FakeSite {
+public:
+    bool MacroEnginesInstalled() override { return true; }
+};
+
+TEST_F(KeymapFileTest, AFailedMacroEngineUnloadsTheMapAndSaysSo) {
+    auto bytes = test::Header(0);
+    test::TerminalKeyRecord(bytes, vk::F1, 0, 0x19);
+    test::EndMark(bytes);
+    WriteMap("m.kbo", bytes);
+    FailingMacroSite failing;
+    failing.folder = home_.Path();
+    handler_.keymap().SetSite(&failing);
+    ASSERT_TRUE(handler_.keymap().SelectMap("m"));
+    EXPECT_FALSE(handler_.keymap().CreateScriptEngine(nullptr, 0));
+    EXPECT_FALSE(handler_.keymap().has_loaded_map());
+    Send(Down(vk::F1, kScanF1));
+    EXPECT_EQ(KeyNumbers(), std::vector<std::int32_t>{0x01});  // the default map again
+}
+
 TEST_F(KeymapFileTest, PopupKeyboardNamesTheMappedKey) {
     EXPECT_EQ(handler_.keymap().GetMappedPcKeyName({0, 0x0D, 0x2, 1}), "Shift F1 ");
     EXPECT_EQ(handler_.keymap().GetMappedPcKeyName({0, 0x77, 0x2, 1}), "RightControl ");

@@ -115,3 +115,29 @@ TEST(DisplayOutput, RecordingClientRebuildsTheScreen) {
 
 }  // namespace
 }  // namespace keswin
+
+namespace keswin {
+namespace {
+
+TEST(TerminalHost, ScreenTextChecksPageAndLength) {
+    static const TextDispPersonality personality{"Test", &Colours3270(), 3, nullptr, 21, 36, {}};
+    OfflineDocument document;
+    test::RecordingSurface surface;
+    CTextDispHost host(personality, document);
+    ASSERT_TRUE(host.Initialize(&surface));
+    host.InitializeDisplay();
+    host.SetActive(true);
+    const std::string text = "abc";
+    host.SendToHost(reinterpret_cast<const std::uint8_t*>(text.data()), 3);
+    EXPECT_EQ(host.ScreenText(0, 0, 0, 3), "abc");
+    EXPECT_EQ(host.ScreenText(0, 0, 0, 0), "");
+    EXPECT_EQ(host.ScreenText(0, 0, 3, 3), "");  // no such page
+    EXPECT_EQ(host.display()->page_count(), 1);
+    EXPECT_EQ(host.ScreenText(-1, 0, 0, 3), "");
+    EXPECT_EQ(host.ScreenText(23, 78, 0, 50).size(), 2u);
+    EXPECT_TRUE(host.SetAuxiliaryKeymap(""));
+    EXPECT_FALSE(host.SetAuxiliaryKeymap("no-such-map"));
+}
+
+}  // namespace
+}  // namespace keswin
