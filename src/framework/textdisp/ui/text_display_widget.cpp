@@ -329,6 +329,30 @@ void TextDisplayWidget::SendText(const std::string& text) {
     if (text_receiver_) text_receiver_(text);
 }
 
+void TextDisplayWidget::ShowContextMenu(int x, int y, const std::string& word, bool has_selection) {
+    if (context_menu_) context_menu_->deleteLater();
+    context_menu_ = new QMenu(this);  // the widget owns it
+    context_menu_->setAttribute(Qt::WA_DeleteOnClose);
+    context_menu_->addAction(QString::fromStdString(LoadText(texts::MoveCursorHere)), this, [this] {
+        if (mouse_) mouse_->MoveCursorHere();
+    });
+    if (has_selection) {
+        context_menu_->addAction(QString::fromStdString(LoadText(texts::SendToHost)), this, [this] {
+            if (mouse_) mouse_->SendSelectionHere();
+        });
+    } else if (!word.empty()) {
+        const QString item =
+            QString::fromStdString(LoadText(texts::SendWordToHost))
+                .replace(QStringLiteral("%1"), QLatin1Char('"') + FromCp1252(word) + QLatin1Char('"'));
+        context_menu_->addAction(item, this, [this] {
+            if (mouse_) mouse_->SendWordHere();
+        });
+    } else {
+        context_menu_->addAction(QString::fromStdString(LoadText(texts::SendCurrentWord)))->setEnabled(false);
+    }
+    context_menu_->popup(mapToGlobal(QPoint(x, y)));
+}
+
 void TextDisplayWidget::ShowMessage(const UiText& text) {
     QMessageBox::information(this, QString(), QString::fromStdString(LoadText(text)));
 }

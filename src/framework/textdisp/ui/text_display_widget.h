@@ -2,6 +2,8 @@
 
 #include <QBasicTimer>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -75,6 +77,9 @@ public:
     bool StartDrag(const std::string& text) override;
     void RunHotLink(int x, int y) override { OpenHotLinkAt(x, y); }
     void SendText(const std::string& text) override;
+    void ShowContextMenu(int x, int y, const std::string& word, bool has_selection) override;
+    /// The context menu last shown, while it is open.
+    QMenu* context_menu() const { return context_menu_; }
 
     // KeymapSite.
     std::filesystem::path MapFolder(int kind) override;
@@ -110,6 +115,7 @@ private:
     CellPainter painter_;
     QtKeyMessages keys_;
     QScrollBar* vertical_ = nullptr;
+    QPointer<QMenu> context_menu_;
     bool updating_scroll_ = false;
     std::function<void(CKey&)> key_receiver_;
     std::function<void(const std::string&)> text_receiver_;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QMenu>
 
 #include "session_window.h"
 
@@ -98,6 +99,26 @@ TEST(WidgetKeys, LineModeShowsHelloOnce) {
             row.push_back(static_cast<char>(s.host->display()->CellAt(0, c)->character));
         EXPECT_EQ(row, "hello     ") << host_echoes;
     }
+}
+
+}  // namespace
+}  // namespace keswin
+
+namespace keswin {
+namespace {
+
+TEST(WidgetMouse, ContextMenuNamesTheWordUnderThePointer) {
+    test::SessionWindow s;
+    s.Put(5, 10, "ABC def");
+    QTest::mouseClick(&s.widget, Qt::RightButton, Qt::NoModifier, s.Centre(5, 11));
+    ASSERT_NE(s.widget.context_menu(), nullptr);
+    const auto actions = s.widget.context_menu()->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("&Move Cursor Here"));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("&Send \"ABC\" to Host"));
+    s.widget.context_menu()->close();
+    QTest::mouseClick(&s.widget, Qt::RightButton, Qt::NoModifier, s.Centre(8, 40));
+    EXPECT_FALSE(s.widget.context_menu()->actions()[1]->isEnabled());
 }
 
 }  // namespace

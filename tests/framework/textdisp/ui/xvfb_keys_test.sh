@@ -6,7 +6,7 @@ demo=$1
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    "$1" > "$2" &
+    QT_QPA_PLATFORM=xcb "$1" > "$2" &
     pid=$!
     window=$(timeout 30 xdotool search --sync --name "Keswin text display demo" | head -1)
     xdotool windowfocus --sync "$window"
