@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "framework/textdisp/text_disp_selection.h"
+#include "framework/textdisp/ui/printer_catalogue.h"
 #include "framework/textdisp/ui/screen_printer.h"
 #include "session_window.h"
 
@@ -56,6 +58,23 @@ TEST(Printing, ScreenAndHistoryToPdfWithoutAPrinter) {
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(dir.filePath(QStringLiteral("none.pdf")));
     EXPECT_FALSE(printer.PrintScreen(ui::ScreenPrinter::Selection, pdf));
+}
+
+}  // namespace
+}  // namespace keswin
+
+namespace keswin {
+namespace {
+
+TEST(Printing, TheSessionPrinterFollowsThePrintSystem) {
+    test::App();
+    ui::QtPrinterCatalogue printers;
+    CPrinterSelection selection(&printers);
+    const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+    EXPECT_EQ(selection.device, system.isNull() ? std::string() : system.printerName().toStdString());
+    // A stored printer that this machine lacks gives way to the default (or to none).
+    EXPECT_FALSE(printers.Exists("", "no such printer here", ""));
+    EXPECT_GE(selection.BuildDevNames().size(), 11u);
 }
 
 }  // namespace
