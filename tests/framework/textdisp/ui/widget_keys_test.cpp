@@ -123,3 +123,40 @@ TEST(WidgetMouse, ContextMenuNamesTheWordUnderThePointer) {
 
 }  // namespace
 }  // namespace keswin
+
+namespace keswin {
+namespace {
+
+void Wheel(QWidget* w, int delta) {
+    QWheelEvent event(QPointF(50, 50), w->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &event);
+}
+
+TEST(WidgetMouse, WheelScrollsWholeNotchesOfThreeLines) {
+    test::SessionWindow s;
+    auto* b = s.host->display();
+    for (int i = 0; i < 20; ++i) b->ScrollRegion(CTextDispRegion{}, 1);
+    const int live = b->page().vertical_position;
+    Wheel(&s.widget, 60);  // half a notch
+    EXPECT_EQ(b->page().vertical_position, live);
+    Wheel(&s.widget, 240);
+    EXPECT_EQ(b->page().vertical_position, live - 6);
+    EXPECT_TRUE(s.document.held);  // history in view holds the host data
+    Wheel(&s.widget, -240);
+    EXPECT_EQ(b->page().vertical_position, live);
+    EXPECT_FALSE(s.document.held);
+}
+
+TEST(WidgetMouse, HotLinksAreFoundOnceTheScreenIsQuietForASecond) {
+    test::SessionWindow s;
+    s.Put(2, 0, "docs at https://example.org/guide");
+    s.widget.MarkScreenChanged();
+    EXPECT_TRUE(s.widget.hot_links().empty());
+    QTRY_COMPARE_WITH_TIMEOUT(s.widget.hot_links().size(), std::size_t{1}, 5000);
+    EXPECT_EQ(s.widget.hot_links()[0].text, "https://example.org/guide");
+    EXPECT_TRUE(s.host->display()->CellAt(2, 10)->attributes & cellattr::InternetLink);
+}
+
+}  // namespace
+}  // namespace keswin
