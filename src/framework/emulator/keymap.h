@@ -25,6 +25,20 @@ class CKeymap;
 /// The lock keys that a keyboard map can ask the session window to toggle.
 enum class LockKey { CapsLock, NumLock, ScrollLock };
 
+/// The names under which the session window's lock-key requests are registered, spelt as the other
+/// modules of the suite know them.
+constexpr std::string_view LockKeyMessageName(LockKey key) {
+    switch (key) {
+        case LockKey::CapsLock:
+            return "WM_SIMULATECAVSLOCK";
+        case LockKey::NumLock:
+            return "WM_SIMULATENUMLOCK";
+        case LockKey::ScrollLock:
+            return "WM_SIMULATESCROLLLOCK";
+    }
+    return {};
+}
+
 /// The macro engine of a loaded keyboard map: runs the macros of the map's embedded text.
 class KeymapMacroEngine {
 public:
