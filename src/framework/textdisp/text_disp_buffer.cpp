@@ -179,6 +179,7 @@ void CTextDispBuffer::ApplyOptions() {
         current_page_ = current_index;
     }
     RequestFullRelayout();
+    if (size_set_) RecalcLayout(false);
     UpdateView(true, true);
 }
 

@@ -1,7 +1,10 @@
 #include "framework/textdisp/text_disp_host.h"
 
+#include <algorithm>
+
 #include "framework/emulator/key.h"
 #include "framework/textdisp/text_disp_selection.h"
+#include "platform/files.h"
 
 namespace keswin {
 
@@ -170,6 +173,44 @@ std::string CTextDispHost::ScreenText(int row, int column, int page, int length)
         buffer_->SelectPage(current);
     }
     return text;
+}
+
+void CTextDispHost::SetFontSize(int width, int height, bool automatic) {
+    if (!buffer_) return;
+    CTextDispOptions& options = buffer_->options();
+    if (width >= 1 && width <= 15 && height >= 1 && height <= 37) {
+        options.preferred_width = width;
+        options.preferred_height = height;
+    }
+    options.use_default_font_size = automatic;
+    ApplySettings();
+}
+
+bool CTextDispHost::ScreenToFile(const std::filesystem::path& path) {
+    if (!buffer_) return false;
+    std::string text;
+    for (int r = 0; r < buffer_->visible_rows(); ++r) {
+        text += buffer_->GetSelection().GetTextAt({r, 0, 0}, buffer_->visible_columns(), false);
+        text += '\n';
+    }
+    return !files::WriteFileAtomically(path, text);
+}
+
+bool CTextDispHost::CopyToFile(const std::filesystem::path& path) {
+    return buffer_ && buffer_->GetSelection().CopyToFile(path);
+}
+
+bool CTextDispHost::SetCursorPosition(int row, int column, int page, int origin) {
+    if (!buffer_) return false;
+    row = std::max(row - origin, 0);
+    column = std::max(column - origin, 0);
+    page = std::max(page - origin, 0);
+    if (row >= buffer_->visible_rows() || column >= buffer_->visible_columns() ||
+        page >= buffer_->page_count())
+        return false;
+    if (page != buffer_->current_page()) buffer_->SelectPage(page);
+    buffer_->MoveCursor(row, column);
+    return true;
 }
 
 void CTextDispHost::OnScreenSizeChanged() {

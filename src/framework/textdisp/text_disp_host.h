@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,16 @@ public:
     /// `length` cells of a page from a screen position, rows separated by CR LF; empty for a page
     /// that does not exist, a length of 0 or less or a position off the screen.
     std::string ScreenText(int row, int column, int page, int length);
+    /// A cell size of 1-15 by 1-37 pixels replaces the current one (other values leave it), and
+    /// whether the cells fit the window; then the settings apply.
+    void SetFontSize(int width, int height, bool automatic);
+    /// Every visible row of the screen, each ended by a line feed; false when the file cannot be
+    /// written (the old file, if any, stays whole).
+    bool ScreenToFile(const std::filesystem::path& path);
+    /// The selected text into a file; false without a selection or when it cannot be written.
+    bool CopyToFile(const std::filesystem::path& path);
+    /// Moves the cursor to a position counted from `origin`; false when it lies off the screen.
+    bool SetCursorPosition(int row, int column, int page, int origin);
 
     CTextDispBuffer* display() override { return buffer_.get(); }
     CTranslationTables& tables() { return *tables_; }

@@ -141,3 +141,44 @@ TEST(TerminalHost, ScreenTextChecksPageAndLength) {
 
 }  // namespace
 }  // namespace keswin
+
+#include "platform/files.h"
+#include "temp_home.h"
+
+namespace keswin {
+namespace {
+
+TEST(TerminalHost, DocumentOperations) {
+    static const TextDispPersonality personality{"Test", &Colours3270(), 3, nullptr, 21, 36, {}};
+    OfflineDocument document;
+    test::RecordingSurface surface;
+    CTextDispHost host(personality, document);
+    ASSERT_TRUE(host.Initialize(&surface));
+    host.InitializeDisplay();
+    host.SetActive(true);
+    const std::string text = "one\rtwo";
+    host.SendToHost(reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size()));
+
+    host.SetFontSize(16, 38, false);  // out of range: only the automatic choice changes
+    EXPECT_FALSE(host.display()->options().use_default_font_size);
+    EXPECT_EQ(host.display()->cell_width(), 8);
+    host.SetFontSize(9, 18, false);
+    EXPECT_EQ(host.display()->cell_width(), 9);
+    EXPECT_EQ(host.display()->cell_height(), 18);
+
+    keswin::testing::TempDir dir;
+    ASSERT_TRUE(host.ScreenToFile(dir.Path() / "screen.txt"));
+    const auto saved = files::ReadFile(dir.Path() / "screen.txt").value_or("");
+    EXPECT_EQ(saved.substr(0, 4), "one ");
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 24);
+    EXPECT_FALSE(host.ScreenToFile(dir.Path() / "missing" / "screen.txt"));
+    EXPECT_FALSE(host.CopyToFile(dir.Path() / "selection.txt"));
+
+    EXPECT_TRUE(host.SetCursorPosition(1, 1, 1, 1));
+    EXPECT_EQ(host.display()->cursor(), (CTextDispPos{0, 0, 0}));
+    EXPECT_FALSE(host.SetCursorPosition(25, 1, 1, 1));
+    EXPECT_FALSE(host.SetCursorPosition(1, 1, 2, 1));
+}
+
+}  // namespace
+}  // namespace keswin

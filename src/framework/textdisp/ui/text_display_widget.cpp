@@ -37,7 +37,7 @@ TextDisplayWidget::TextDisplayWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    setMouseTracking(false);
+    setMouseTracking(true);  // the pointer changes over hot links
     vertical_ = new QScrollBar(Qt::Vertical, this);
     vertical_->hide();
     connect(vertical_, &QScrollBar::valueChanged, this, [this](int value) {
@@ -392,6 +392,14 @@ bool TextDisplayWidget::OpenHotLinkAt(int x, int y) {
     if (!url) return false;
     const QUrl parsed(FromCp1252(*url), QUrl::StrictMode);
     return parsed.isValid() && link_opener_(parsed);
+}
+
+bool TextDisplayWidget::SendMail() {
+    if (!buffer_ || !link_opener_) return false;
+    auto text = buffer_->GetSelection().GetSelectedText(false);
+    if (!text) text = buffer_->GetSelection().GetScreenText(false);
+    const std::string body = PercentEncode(text::Cp1252ToUtf8(*text));
+    return link_opener_(QUrl(QString::fromLatin1("mailto:?body=" + body), QUrl::StrictMode));
 }
 
 bool TextDisplayWidget::CopySelection(bool table_form) {

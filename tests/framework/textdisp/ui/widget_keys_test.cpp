@@ -160,3 +160,23 @@ TEST(WidgetMouse, HotLinksAreFoundOnceTheScreenIsQuietForASecond) {
 
 }  // namespace
 }  // namespace keswin
+
+namespace keswin {
+namespace {
+
+TEST(WidgetMouse, MailCarriesTheScreenAsItsBody) {
+    test::SessionWindow s;
+    std::vector<QUrl> opened;
+    s.widget.SetLinkOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    s.Put(0, 0, "a&b?c");
+    ASSERT_TRUE(s.widget.SendMail());
+    ASSERT_EQ(opened.size(), 1u);
+    const QString url = opened[0].toString(QUrl::FullyEncoded);
+    EXPECT_TRUE(url.startsWith(QStringLiteral("mailto:?body=a%26b%3Fc"))) << url.toStdString();
+}
+
+}  // namespace
+}  // namespace keswin
