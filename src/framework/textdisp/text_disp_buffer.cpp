@@ -264,6 +264,37 @@ void CTextDispBuffer::RemoveBlinkingCell(const CTextDispPos& position) {
     if (CTextDispRow* row = page().Row(page().top + position.row)) ChangeBlinkCount(*row, -1);
 }
 
+int CTextDispBuffer::WriteCells(int screen_row, int first_column, std::span<const CTextDispCell> cells,
+                                bool force) {
+    CTextDispPage& p = page();
+    if (screen_row < 0 || screen_row >= visible_rows_ || first_column < 0) return 0;
+    CTextDispRow* row = p.Row(p.top + screen_row);
+    if (!row) return 0;
+    int written = 0;
+    const int end = std::min(first_column + static_cast<int>(cells.size()), max_columns_);
+    for (int c = first_column; c < end; ++c) {
+        const CTextDispCell& cell = cells[static_cast<std::size_t>(c - first_column)];
+        CTextDispCell& stored = row->cells[static_cast<std::size_t>(c)];
+        if (stored == cell && !force) continue;
+        if (p.selection->marking()) p.selection->Clear(true);
+        const bool was_blinking = stored.attributes & cellattr::Blink;
+        const bool blinks = cell.attributes & cellattr::Blink;
+        stored = cell;
+        if (cell.attributes & cellattr::Protected) p.has_protected = true;
+        if (blinks && !was_blinking) ChangeBlinkCount(*row, +1);
+        if (!blinks && was_blinking) ChangeBlinkCount(*row, -1);
+        InvalidateCells(p.top + screen_row, c, c, false);
+        if (output_) output_->ReportCell({screen_row, c, 0}, stored, nullptr, 1, -1, -1);
+        ++written;
+    }
+    return written;
+}
+
+void CTextDispBuffer::EndCellUpdate() {
+    UpdateView(false, false);
+    if (output_) output_->EndBatch();
+}
+
 void CTextDispBuffer::WriteCharacter(CTextDispPos& position, const CTextDispCell& cell,
                                      bool respect_protection) {
     const CTextDispRow* row = page().Row(page().top + position.row);
@@ -353,15 +384,19 @@ void CTextDispBuffer::ClearScreen() {
 }
 
 void CTextDispBuffer::CopyScreenToScrollBack() {
+    if (options_.copy_clear_screen) CaptureScreenToHistory(true);
+}
+
+void CTextDispBuffer::CaptureScreenToHistory(bool skip_duplicate) {
     CTextDispPage& p = page();
-    if (p.scroll_back.history_rows == 0 || !options_.copy_clear_screen || p.ring.empty()) return;
+    if (p.scroll_back.history_rows == 0 || p.ring.empty()) return;
     bool any = false;
     for (int r = 0; r < visible_rows_ && !any; ++r)
         if (const CTextDispRow* row = p.Row(p.top + r))
             for (int c = 0; c < visible_columns_ && !any; ++c)
                 any = row->cells[static_cast<std::size_t>(c)].character != ' ';
     if (!any) return;
-    if (p.top - p.oldest >= visible_rows_) {
+    if (skip_duplicate && p.top - p.oldest >= visible_rows_) {
         bool differs = false;
         for (int r = 0; r < visible_rows_ && !differs; ++r) {
             const CTextDispRow* now = p.Row(p.top + r);

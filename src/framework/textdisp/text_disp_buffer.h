@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "framework/textdisp/display_output.h"
@@ -62,6 +63,17 @@ public:
     /// Registers or unregisters a blinking cell with its row and the page (the timer follows).
     void AddBlinkingCell(const CTextDispPos& position);
     void RemoveBlinkingCell(const CTextDispPos& position);
+    /// Writes a run of cells of a screen row as an engine's display glue reports them: changed
+    /// cells (all with `force`) are stored, their blinking counted, invalidated and reported to the
+    /// display output. A selection on the page goes first. Answers the number of cells written.
+    int WriteCells(int screen_row, int first_column, std::span<const CTextDispCell> cells,
+                   bool force = false);
+    /// An engine's batch of writes is complete: repaints what changed and closes the output's batch.
+    void EndCellUpdate();
+    /// Keeps the screen in the history when the page has history and the screen holds text; with
+    /// `skip_duplicate` a screen equal to the last screenful of history is not kept twice. A
+    /// selection on the screen moves with it; the history copy is never selected.
+    void CaptureScreenToHistory(bool skip_duplicate);
     void WriteCharacter(CTextDispPos& position, const CTextDispCell& cell, bool respect_protection);
     bool InsertCells(const CTextDispPos& position, int end_column, int count, bool defer_repaint);
     void FillRegion(const CTextDispPos& start, const CTextDispPos& end, bool only_unprotected,

@@ -232,3 +232,35 @@ TEST(DisplayBuffer, HotLinkMarks) {
 
 }  // namespace
 }  // namespace keswin
+
+namespace keswin {
+namespace {
+
+TEST(DisplayBuffer, EngineRowsWithBlinkAndHistoryCapture) {
+    test::Display d;
+    std::vector<CTextDispCell> row(80);
+    row[3].character = 'A';
+    row[4].character = 'B';
+    row[4].attributes = cellattr::Blink;
+    EXPECT_EQ(d.buffer.WriteCells(5, 0, row), 2);
+    EXPECT_EQ(d.buffer.WriteCells(5, 0, row), 0);  // nothing changed
+    EXPECT_EQ(d.buffer.WriteCells(5, 0, row, true), 80);
+    EXPECT_EQ(d.buffer.blinking_cells(), 1);
+    row[4].attributes = 0;
+    d.buffer.WriteCells(5, 0, row);
+    d.buffer.EndCellUpdate();
+    EXPECT_EQ(d.buffer.blinking_cells(), 0);
+    EXPECT_EQ(d.buffer.WriteCells(24, 0, row), 0);
+    EXPECT_EQ(d.buffer.WriteCells(5, 70, row, true), 10);  // cut at the row's end
+
+    d.buffer.CaptureScreenToHistory(true);
+    EXPECT_EQ(d.buffer.page().history_rows(), 24);
+    d.buffer.CaptureScreenToHistory(true);  // the same screen again
+    EXPECT_EQ(d.buffer.page().history_rows(), 24);
+    d.buffer.CaptureScreenToHistory(false);
+    EXPECT_EQ(d.buffer.page().history_rows(), 48);
+    EXPECT_EQ(d.Row(5).substr(3, 2), "AB");
+}
+
+}  // namespace
+}  // namespace keswin
