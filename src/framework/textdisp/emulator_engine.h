@@ -11,8 +11,8 @@ namespace keswin {
 
 class CKey;
 class CTextDispView;
-class IEventManager;
-class IConfigReadWrite;
+struct IEventManager;
+struct IConfigReadWrite;
 class IVBAScript;
 
 /// One action that the keyboard map, the popup keyboard or the mouse handler asks an
