@@ -1,0 +1,56 @@
+#include "platform/ui/frame_window.h"
+
+#include <QCloseEvent>
+
+#include "platform/ui/document.h"
+#include "platform/ui/view.h"
+
+namespace keswin::ui {
+
+FrameWindow::FrameWindow(unsigned resource_id, QWidget* parent)
+    : QMdiSubWindow(parent), resource_id_(resource_id) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+FrameWindow::~FrameWindow() = default;
+
+void FrameWindow::SetActiveView(View* view) {
+    view_ = view;
+    if (view && widget() != view) setWidget(view);
+}
+
+Document* FrameWindow::GetActiveDocument() const {
+    return view_ ? view_->GetDocument() : nullptr;
+}
+
+void FrameWindow::InitialUpdateFrame() {
+    if (!isVisible()) show();
+    if (view_) {
+        view_->OnInitialUpdate();
+        view_->setFocus();
+    }
+}
+
+void FrameWindow::CloseWithoutAsking() {
+    if (closing_without_asking_) return;
+    closing_without_asking_ = true;
+    hide();
+    deleteLater();
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+    if (closing_without_asking_) {
+        event->accept();
+        return;
+    }
+    // The document decides; when it agrees it closes itself, and with it this frame.
+    event->ignore();
+    Document* document = GetActiveDocument();
+    if (!document) {
+        CloseWithoutAsking();
+        return;
+    }
+    if (document->CanCloseFrame(this)) document->OnCloseDocument();
+}
+
+}  // namespace keswin::ui
