@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QToolBar>
 #include <memory>
 
 #include "framework/session/event_subscription.h"
@@ -9,8 +10,6 @@
 #include "interfaces/config.h"
 #include "interfaces/event_manager.h"
 #include "platform/ui/frame_window.h"
-
-class QToolBar;
 
 namespace keswin::session {
 
