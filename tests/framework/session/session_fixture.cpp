@@ -23,6 +23,17 @@ std::filesystem::path FakesModule() {
     return std::filesystem::path(KESWIN_TEST_MODULE_DIR) / "session_fakes.so";
 }
 
+// Takes Qt and the loop down in order before the program's statics go.
+class QtTeardown final : public ::testing::Environment {
+public:
+    void TearDown() override {
+        g_pump.reset();
+        g_loop.reset();
+        g_app.reset();
+    }
+};
+const auto* const g_teardown = ::testing::AddGlobalTestEnvironment(new QtTeardown);
+
 void RegisterClass(const Guid& clsid, const std::filesystem::path& module) {
     const std::string key = InProcServerKey(clsid);
     Registry::CreateKey(RegistryRoot::ClassesRoot, key);
