@@ -4,12 +4,11 @@
 #include <string>
 
 #include "host/host_options.h"
+#include "host/main_window.h"
 #include "interfaces/host_application.h"
 #include "platform/com.h"
 
 namespace keswin::host {
-
-class MainWindow;
 
 /// What the program offers the modules: its inventory, options, dialogs, folders, message boxes
 /// and session list. Installed for the whole run by `main`; UI thread unless said otherwise.

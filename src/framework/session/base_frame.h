@@ -30,7 +30,7 @@ public:
     explicit CVarnBaseFrame(unsigned resource_id, QWidget* parent = nullptr);
     ~CVarnBaseFrame() override;
 
-    void AddEvents(IEventManager* events);
+    virtual void AddEvents(IEventManager* events);
     void RemoveEvents();
     IEventManager* GetEventManager() const { return events_; }
 

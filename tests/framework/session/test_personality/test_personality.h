@@ -7,6 +7,7 @@
 #include "framework/session/all_em_doc.h"
 #include "framework/session/base_frame.h"
 #include "framework/session/base_view.h"
+#include "framework/session/status_panes.h"
 
 namespace keswin::testing {
 
@@ -27,9 +28,21 @@ public:
     std::vector<std::string> texts;
 };
 
+/// A frame with a status-bar child of its own, as the text display's frame has.
 class TestFrame : public session::CVarnBaseFrame {
 public:
     using CVarnBaseFrame::CVarnBaseFrame;
+    ~TestFrame() override {
+        if (status_child) status_child->deleteLater();
+    }
+    void AddEvents(IEventManager* events) override {
+        CVarnBaseFrame::AddEvents(events);
+        if (status_child) return;
+        status_child = new session::CStatBarChild();
+        status_child->Create("Personality\\Brantix", 0x409, this, events);
+        status_child->AddConnTimePane(0, nullptr, 0);
+    }
+    QPointer<session::CStatBarChild> status_child;
 };
 
 class TestView : public session::CVarnBaseView {
