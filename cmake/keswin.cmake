@@ -23,7 +23,7 @@ endif()
 # Adds every direct subfolder of DIR that holds a CMakeLists.txt, in name order,
 # so that a new folder joins the build without touching its parent.
 function(keswin_add_subdirectories dir)
-    file(GLOB _lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
+    file(GLOB _lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
     list(SORT _lists)
     foreach(_list IN LISTS _lists)
         get_filename_component(_sub ${_list} DIRECTORY)
@@ -33,7 +33,7 @@ endfunction()
 
 # Same, for the folder that is being processed.
 function(keswin_add_own_subdirectories)
-    file(GLOB _lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    file(GLOB _lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
     list(SORT _lists)
     foreach(_list IN LISTS _lists)
         get_filename_component(_sub ${_list} DIRECTORY)
@@ -97,4 +97,22 @@ function(keswin_test name)
         DISCOVERY_MODE PRE_TEST
         PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${T_TIMEOUT}
                    ENVIRONMENT "KESWIN_MODULE_DIR=${KESWIN_MODULE_DIR};KESWIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};KESWIN_BIN_DIR=${KESWIN_BIN_DIR}")
+endfunction()
+
+# keswin_fuzz_target(NAME SOURCES ... LIBS ...)
+# A libFuzzer target (built only with KESWIN_FUZZ, by clang). ./test --sanitize runs each for a
+# bounded number of inputs; its seed replay also runs as a normal test wherever the target's
+# sources provide one.
+function(keswin_fuzz_target name)
+    cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT KESWIN_FUZZ)
+        return()
+    endif()
+    add_executable(${name} ${F_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz
+                                             BUILD_RPATH "${KESWIN_BIN_DIR}")
+    set_property(GLOBAL APPEND PROPERTY KESWIN_FUZZ_TARGETS ${name})
 endfunction()
