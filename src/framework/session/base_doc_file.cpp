@@ -305,13 +305,9 @@ bool CVarnBaseDoc::CanCloseFrame(ui::FrameWindow* frame) {
     }
     if (IsConnected()) {
         if (answer == mb::IdYes) {
+            // The close completes when the method reports the disconnection.
             close_after_disconnect_ = true;
             Disconnect();
-            if (!IsConnected() && close_after_disconnect_) {
-                // The method went down at once; its notice may still come, but the close is ours.
-                close_after_disconnect_ = false;
-                return SaveModified();
-            }
         }
         return false;
     }
