@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "framework/session/all_em_doc.h"
 #include "framework/session/personality_entry.h"
 #include "framework/session/session_texts.h"
 #include "framework/session/status_panes.h"
+#include "framework/session/ui/new_session_dialog.h"
 #include "session_fixture.h"
 
 namespace keswin::testing {
@@ -146,6 +150,43 @@ TEST_F(SessionTest, MenuHotKeysAreTheMnemonicsOfTheMenuBarAndThree) {
     TestDocument* document = NewSession();
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->MenuHotKeys(), std::string("FCO\x20\x6D\xBD"));
+}
+
+}  // namespace
+}  // namespace keswin::testing
+
+namespace keswin::testing {
+namespace {
+
+TEST_F(SessionTest, NewSessionDialogListsTheOfferedMethodsByTitleWithTelnetChosen) {
+    control_->methods.push_back({"Modem", CLSID_FakeCommMethod, "Modem connection"});
+    control_->methods.push_back({"nwsna", CLSID_FakeCommMethod, "NetWare for SAA"});
+    inventory_->Refresh("", true);
+    host_.preset_method.clear();
+    session::CNewSessionDialog dialog(inventory_.Get(), 0x409, TestPersonalityRecord());
+    QStringList shown;
+    for (int row = 0; row < dialog.List()->count(); ++row) shown << dialog.List()->item(row)->text();
+    // Sorted; titles where the language has one; a method the personality does not offer is left out.
+    EXPECT_EQ(shown, (QStringList{"MSSNA", "NetWare for SAA", "Telnet connection"}));
+    ASSERT_NE(dialog.List()->currentItem(), nullptr);
+    EXPECT_EQ(dialog.List()->currentItem()->text(), QStringLiteral("Telnet connection"));
+
+    // "&Next >" ends the dialog with the chosen method's descriptor.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        for (auto* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("&Next >")) button->click();
+    });
+    EXPECT_EQ(dialog.exec(), session::CNewSessionDialog::kNextResult);
+    ASSERT_NE(dialog.ChosenMethod(), nullptr);
+    EXPECT_EQ(dialog.ChosenMethod()->chosen_name, "Telnet");
+    EXPECT_EQ(dialog.ChosenMethod()->clsid, CLSID_FakeCommMethod);
+
+    // A preset completes the dialog at once, without a person.
+    host_.preset_method = "mssna";
+    session::CNewSessionDialog preset(inventory_.Get(), 0x409, TestPersonalityRecord());
+    EXPECT_EQ(preset.exec(), session::CNewSessionDialog::kNextResult);
+    ASSERT_NE(preset.ChosenMethod(), nullptr);
+    EXPECT_EQ(preset.ChosenMethod()->chosen_name, "MSSNA");
 }
 
 }  // namespace
