@@ -15,15 +15,20 @@ const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::registerEventT
 }  // namespace
 
 QtMessagePump::QtMessagePump(MessageLoop& loop, QObject* parent)
-    : QObject(parent), loop_(loop), wake_queued_(std::make_shared<std::atomic<bool>>(false)) {
+    : QObject(parent),
+      loop_(loop),
+      wake_queued_(std::make_shared<std::atomic<bool>>(false)),
+      post_order_(std::make_shared<std::mutex>()) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { RunPending(); });
     // The hook may run on any thread: it only posts, and the posted event holds no pointer that
     // could outlive the pump (QCoreApplication drops events for a destroyed receiver).
     QPointer<QtMessagePump> self(this);
     auto queued = wake_queued_;
-    loop_.SetWakeHook([self, queued] {
+    auto order = post_order_;
+    loop_.SetWakeHook([self, queued, order] {
         if (queued->exchange(true)) return;
+        std::lock_guard lock(*order);
         QObject* receiver = self.data();
         if (receiver) QCoreApplication::postEvent(receiver, new QEvent(kWakeEvent));
     });
@@ -47,6 +52,10 @@ QtMessagePump::~QtMessagePump() {
 }
 
 bool QtMessagePump::event(QEvent* event) {
+    {
+        // Qt's own queue lock orders the post before this; the lock says so to the thread sanitizer.
+        std::lock_guard lock(*post_order_);
+    }
     if (event->type() == kWakeEvent) {
         wake_queued_->store(false);
         RunPending();

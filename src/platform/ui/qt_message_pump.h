@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "platform/message_loop.h"
 
@@ -34,6 +35,7 @@ private:
     QTimer timer_;
     /// Set while a wake event is queued, so that a flood of posts queues one Qt event.
     std::shared_ptr<std::atomic<bool>> wake_queued_;
+    std::shared_ptr<std::mutex> post_order_;
 };
 
 }  // namespace keswin::ui

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -42,7 +43,9 @@ protected:
         document_->SetStartupMode(2, true);
         ASSERT_TRUE(WaitFor([&] { return document_->IsConnectedForOLEAutomation(); }));
         view_ = document_->GetView();
+        QApplication::setActiveWindow(window_.get());
         view_->setFocus();
+        ASSERT_TRUE(WaitFor([&] { return view_->hasFocus(); }, 2000));
     }
     void TearDown() override {
         if (document_ && !document_->IsClosed()) document_->OnCloseDocument();

@@ -157,6 +157,7 @@ public:
         space_.wait(lock, [&] { return stopped_ || queue_.size() < 128; });
         if (stopped_) return kHoseRefused;
         queue_.push_back(packet);
+        ++puts_;
         signal_.notify_all();
         return kHoseOk;
     }
@@ -197,16 +198,16 @@ private:
         for (;;) {
             CHoseSink* sink = nullptr;
             {
-                // Something new: a packet beyond what the sink left queued, or a wake.
+                // Something new: a packet put since the sink last ran, or a wake (pushed-back data is not
+                // new).
                 std::unique_lock lock(mutex_);
-                signal_.wait(lock, [&] { return stop.stop_requested() || woken_ || queue_.size() > seen_; });
+                signal_.wait(lock, [&] { return stop.stop_requested() || woken_ || puts_ != puts_seen_; });
                 if (stop.stop_requested()) return;
                 woken_ = false;
+                puts_seen_ = puts_;  // a put while the sink runs wakes it again
                 sink = sink_;
             }
             if (sink) sink->OnDataAvailable(false, stop);
-            std::lock_guard lock(mutex_);
-            seen_ = queue_.size();
         }
     }
     std::mutex mutex_;
@@ -215,7 +216,7 @@ private:
     CHoseSink* sink_ = nullptr;
     bool stopped_ = false;
     bool woken_ = false;
-    std::size_t seen_ = 0;
+    std::uint64_t puts_ = 0, puts_seen_ = 0;
     std::jthread thread_;
 };
 
