@@ -60,19 +60,26 @@ function(keswin_library name)
     _keswin_common(${name})
 endfunction()
 
-# keswin_module(NAME SOURCES ... LIBS ...)
+# keswin_module(NAME SOURCES ... LIBS ... [OUTPUT_DIR dir])
 # A loadable module: NAME.so in bin/modules, hidden visibility, only its named exports
 # (marked KESWIN_EXPORT) visible, loaded by the platform's module loader with RTLD_LOCAL.
+# Test modules give their own OUTPUT_DIR, so that they stay out of the program's module folder.
 function(keswin_module name)
-    cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(M "" "OUTPUT_DIR" "SOURCES;LIBS" ${ARGN})
+    if(M_OUTPUT_DIR)
+        set(_rpath "${KESWIN_BIN_DIR}")
+    else()
+        set(M_OUTPUT_DIR ${KESWIN_MODULE_DIR})
+        set(_rpath "$ORIGIN/..")
+    endif()
     add_library(${name} MODULE ${M_SOURCES})
     set_target_properties(${name} PROPERTIES
         PREFIX ""
         OUTPUT_NAME ${name}
-        LIBRARY_OUTPUT_DIRECTORY ${KESWIN_MODULE_DIR}
+        LIBRARY_OUTPUT_DIRECTORY ${M_OUTPUT_DIR}
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON
-        BUILD_RPATH "$ORIGIN/..")
+        BUILD_RPATH "${_rpath}")
     target_link_libraries(${name} PRIVATE keswin_platform ${M_LIBS})
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
     _keswin_common(${name})
@@ -92,10 +99,15 @@ function(keswin_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
+    # An empty LABELS value would shift the property list and lose the environment.
+    set(_labels)
+    if(T_LABELS)
+        set(_labels LABELS "${T_LABELS}")
+    endif()
     include(GoogleTest)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${T_TIMEOUT}
+        PROPERTIES ${_labels} TIMEOUT ${T_TIMEOUT}
                    ENVIRONMENT "KESWIN_MODULE_DIR=${KESWIN_MODULE_DIR};KESWIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};KESWIN_BIN_DIR=${KESWIN_BIN_DIR}")
 endfunction()
 

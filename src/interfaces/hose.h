@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stop_token>
 
 #include "platform/com.h"
@@ -68,6 +69,9 @@ struct ELOOB : IUnknown {
     virtual int GetItemsSemaphore(Waitable** out) = 0;
     virtual int PushBack(HosePacket* packet) = 0;
     virtual int Wake() = 0;
+    /// Sets a sink that the end shares ownership of, so that a worker which `Stop` had to abandon
+    /// inside the sink still calls a live object (replaces any sink set before).
+    virtual int SetSharedSink(std::shared_ptr<CHoseSink> sink) = 0;
 
 protected:
     ~ELOOB() = default;
