@@ -60,7 +60,28 @@ int AnswerOf(QMessageBox::StandardButton button) {
 HostApplication::HostApplication(ComPtr<IInventoryManager2> inventory, bool no_prompt)
     : inventory_(std::move(inventory)), no_prompt_(no_prompt), options_(HostOptions::Load()) {}
 
-HostApplication::~HostApplication() = default;
+HostApplication::~HostApplication() {
+    Uninstall();
+}
+
+void HostApplication::Install() {
+    InstallHostApplication(this);
+    InstallHostServices(this);
+    SetMessageBoxHook([this](const MessageBoxRequest& request) { return ShowUtilityMessage(request); });
+}
+
+void HostApplication::Uninstall() {
+    if (CurrentHostApplication() == this) InstallHostApplication(nullptr);
+    if (&Host() == static_cast<HostServices*>(this)) InstallHostServices(nullptr);
+    SetMessageBoxHook(nullptr);
+}
+
+int HostApplication::ShowUtilityMessage(const MessageBoxRequest& request) {
+    // The utility library's texts are code page 1252.
+    const std::string caption =
+        request.caption.empty() ? GetApplicationName() : text::Cp1252ToUtf8(request.caption);
+    return ShowMessage(0, text::Cp1252ToUtf8(request.text), caption, request.style);
+}
 
 int HostApplication::DefaultAnswer(unsigned type) {
     const ButtonRow& row = RowOf(type);

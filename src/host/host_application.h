@@ -7,12 +7,15 @@
 #include "host/main_window.h"
 #include "interfaces/host_application.h"
 #include "platform/com.h"
+#include "utility/host_services.h"
+#include "utility/message_box.h"
 
 namespace keswin::host {
 
 /// What the program offers the modules: its inventory, options, dialogs, folders, message boxes
-/// and session list. Installed for the whole run by `main`; UI thread unless said otherwise.
-class HostApplication final : public IHostApplication {
+/// and session list, both as the host application and as the utility library's host services.
+/// Installed for the whole run by `main`; UI thread unless said otherwise.
+class HostApplication final : public IHostApplication, public HostServices {
 public:
     HostApplication(ComPtr<IInventoryManager2> inventory, bool no_prompt);
     ~HostApplication() override;
@@ -43,6 +46,14 @@ public:
     void MonitorHostData(void* document, const std::uint8_t* data, std::size_t length) override {}
     void OnSaveCancelled() override;
     bool IsNoPromptMode() override { return no_prompt_; }
+    std::filesystem::path GetFolder(HostFolder kind, const std::filesystem::path& default_folder) override {
+        return GetFolder(static_cast<int>(kind), default_folder);
+    }
+    /// Installs this object as the host of the modules and of the utility library (message boxes too).
+    void Install();
+    void Uninstall();
+    /// A box that a module asks the utility library for.
+    int ShowUtilityMessage(const MessageBoxRequest& request);
     int DoMessageBox(std::string_view text, unsigned type, unsigned help_id) override;
     int ShowErrorMessage(std::string_view text, std::string_view caption) override;
     int ShowMessage(TargetId owner, std::string_view text, std::string_view caption, unsigned type) override;

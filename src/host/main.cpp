@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
 
     ComPtr<IInventoryManager2> inventory = host::OpenInventory(files::ModuleDir());
     host::HostApplication application(inventory, line->no_prompt);
-    InstallHostApplication(&application);
+    application.Install();
 
     int status = 0;
     {
@@ -74,6 +74,6 @@ int main(int argc, char** argv) {
         }
         application.SetMainWindow(nullptr);
     }
-    InstallHostApplication(nullptr);
+    application.Uninstall();
     return status;
 }

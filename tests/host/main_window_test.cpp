@@ -33,13 +33,7 @@ protected:
     void SetUp() override {
         EnsureQt();
         Registry::ResetForTesting();
-        for (const Guid& clsid : {CLSID_EventManager, CLSID_Hose, CLSID_ConfigReadWrite,
-                                  CLSID_InventoryManager, CLSID_FakeCommMethod}) {
-            const std::string key = InProcServerKey(clsid);
-            Registry::CreateKey(RegistryRoot::ClassesRoot, key);
-            Registry::SetValue(RegistryRoot::ClassesRoot, key, "",
-                               RegistryValue::String(TestModule("session_fakes.so").string()));
-        }
+        RegisterTestServices();
         ModuleInstance* fakes = ModuleLoader::Load(TestModule("session_fakes.so"));
         ASSERT_NE(fakes, nullptr);
         control_ = reinterpret_cast<KeswinFakeControlFunction>(fakes->GetExport("KeswinFakeControl"))();
@@ -52,7 +46,7 @@ protected:
         ASSERT_TRUE(inventory_);
         inventory_->Refresh("", true);
         host_ = std::make_unique<host::HostApplication>(inventory_, true);
-        InstallHostApplication(host_.get());
+        host_->Install();
         catalog_.Load(inventory_.Get(), 0x409);
         window_ = std::make_unique<host::MainWindow>(catalog_);
         host_->SetMainWindow(window_.get());
@@ -68,7 +62,6 @@ protected:
             return true;
         });
         window_.reset();
-        InstallHostApplication(nullptr);
         host_.reset();
     }
     bool Wait(const std::function<bool()>& done, int ms = 5000) {

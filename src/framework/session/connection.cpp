@@ -19,26 +19,28 @@ constexpr int kNoMethod = 13;
 // ---- the sink ----------------------------------------------------------------------------------
 
 void CConnectionSink::OnDataAvailable(bool stopping, std::stop_token stop) {
-    if (stopping || !consumer_ || !callback_) return;
     for (;;) {
+        ELOOB* consumer = consumer_.load();
+        CDataCallback* callback = callback_.load();
+        if (stopping || !consumer || !callback) return;
         // The lock and the hold are tested before every packet: a wait that ends on a buffer's
         // last byte must hold back the buffers behind it.
-        if (stop.stop_requested() || Holding() || callback_->IsConnectionLocked()) return;
+        if (stop.stop_requested() || Holding() || callback->IsConnectionLocked()) return;
         int count = 0;
-        if (consumer_->GetCount(&count) != kHoseOk || count <= 0) return;
+        if (consumer->GetCount(&count) != kHoseOk || count <= 0) return;
         HosePacket* packet = nullptr;
         // After the hose stopped, the count can stay up while no buffer comes: leave then.
-        if (consumer_->GetBuffer(&packet) != kHoseOk || !packet) return;
+        if (consumer->GetBuffer(&packet) != kHoseOk || !packet) return;
         if (Discarding() || packet->length <= 0) {
             FreePacket(packet);
             continue;
         }
         const int length = std::min<int>(packet->length, HosePacket::kCapacity);
-        const int rest = callback_->ProtectedCommReceive(packet->data, length, stop);
+        const int rest = callback->ProtectedCommReceive(packet->data, length, stop);
         if (rest > 0 && rest < length) {
             std::memmove(packet->data, packet->data + (length - rest), static_cast<std::size_t>(rest));
             packet->length = rest;
-            if (consumer_->PushBack(packet) != kHoseOk) FreePacket(packet);
+            if (consumer->PushBack(packet) != kHoseOk) FreePacket(packet);
             return;
         }
         FreePacket(packet);
@@ -46,7 +48,12 @@ void CConnectionSink::OnDataAvailable(bool stopping, std::stop_token stop) {
 }
 
 void CConnectionSink::Wake() {
-    if (consumer_) consumer_->Wake();
+    if (ELOOB* consumer = consumer_.load()) consumer->Wake();
+}
+
+void CConnectionSink::Detach() {
+    consumer_.store(nullptr);
+    callback_.store(nullptr);
 }
 
 // ---- the connection ------------------------------------------------------------------------------
@@ -94,8 +101,8 @@ bool CConnection::Open(const Guid& method_clsid, CDataCallback* callback, std::u
         producer_->Reset() != kHoseOk || consumer_->Init(0) != kHoseOk)
         return fail();
 
-    sink_ = std::make_unique<CConnectionSink>(consumer_.Get(), callback_);
-    if (consumer_->SetSink(sink_.get()) != kHoseOk) return fail();
+    sink_ = std::make_shared<CConnectionSink>(consumer_.Get(), callback_);
+    if (consumer_->SetSharedSink(sink_) != kHoseOk) return fail();
 
     ILOOB* method_producer = nullptr;
     ELOOB* method_consumer = nullptr;
@@ -118,7 +125,8 @@ void CConnection::Close() {
         hose_b_->Stop();
         hose_b_joined_ = false;
     }
-    if (consumer_) consumer_->SetSink(nullptr);
+    if (sink_) sink_->Detach();
+    if (consumer_) consumer_->SetSharedSink(nullptr);
     hose_b_.Reset();
     producer_.Reset();
     hose_a_.Reset();

@@ -28,10 +28,13 @@ public:
     bool Holding() const { return hold_.load(std::memory_order_acquire); }
     /// Offers held or pushed-back data again.
     void Wake();
+    /// Forgets the consumer end and the document (after the hose stopped): a worker that the hose
+    /// had to abandon inside this sink finds nothing to call.
+    void Detach();
 
 private:
-    ELOOB* consumer_;
-    CDataCallback* callback_;
+    std::atomic<ELOOB*> consumer_;
+    std::atomic<CDataCallback*> callback_;
     std::atomic<bool> discard_{false};
     std::atomic<bool> hold_{false};
 };
@@ -95,7 +98,7 @@ private:
     ComPtr<ILOOB> producer_;
     ComPtr<ELOOB> consumer_;
     ComPtr<IEventManager> events_;
-    std::unique_ptr<CConnectionSink> sink_;
+    std::shared_ptr<CConnectionSink> sink_;
     CDataCallback* callback_ = nullptr;
     TargetId notify_view_ = 0;
 };

@@ -1,15 +1,15 @@
 #include "framework/session/hose_packets.h"
 
-#include <new>
+#include "utility/hose_packets.h"
 
 namespace keswin::session {
 
 HosePacket* AllocPacket() {
-    return new (std::nothrow) HosePacket();
+    return AllocHosePacket();
 }
 
 void FreePacket(HosePacket* packet) {
-    delete packet;
+    FreeHosePacket(packet);
 }
 
 }  // namespace keswin::session

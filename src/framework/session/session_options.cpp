@@ -1,11 +1,11 @@
 #include "framework/session/session_options.h"
 
-#include "platform/profile.h"
+#include "utility/options_profile.h"
 
 namespace keswin::session {
 
 int GetOptionsInt(std::string_view section, std::string_view key, int default_value) {
-    return GetPrivateProfileInt(section, key, default_value, "Options");
+    return keswin::GetOptionsInt(section, key, default_value);
 }
 
 QString LoadDocumentString(const Personality& personality, std::uint16_t language) {

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "utility/string_tables.h"
+
 namespace keswin::session {
 
 namespace {
 
-struct TextRow {
-    unsigned id;
-    const char* english;
-};
+using TextRow = StringEntry;
 
 constexpr TextRow kTexts[] = {
     {text_id::ConnectError, "Connect Error"},
@@ -96,9 +95,19 @@ const TextRow* Find(unsigned id) {
 
 }  // namespace
 
+// The framework's texts are found by the utility library under their own key, so that a
+// translation catalogue can answer for them.
+struct Registration {
+    Registration() { RegisterStringTable(kSessionTextsKey, kTexts); }
+    ~Registration() { UnregisterStringTable(kSessionTextsKey, kTexts); }
+};
+
 QString LoadText(unsigned id, std::uint16_t language) {
+    static const Registration registration;
+    if (const auto text = FindString(kSessionTextsKey, id, language ? language : GetUILanguage()))
+        return QString::fromUtf8(text->c_str());
     const TextRow* row = Find(id);
-    return row ? QString::fromUtf8(row->english) : QString();
+    return row ? QString::fromUtf8(row->text) : QString();
 }
 
 std::string LoadTextUtf8(unsigned id, std::uint16_t language) {

@@ -41,6 +41,9 @@ inline constexpr unsigned MenuFile = 28810, MenuEdit = 28811, MenuConnection = 2
                           MenuLanguage = 28824, MenuSessionOptions = 28825, MenuMacro = 28826;
 }  // namespace text_id
 
+/// The resource key of the framework's texts.
+inline constexpr const char* kSessionTextsKey = "Framework\\Session";
+
 /// A text of the session framework in a language, falling back to English; empty for an unknown id.
 QString LoadText(unsigned id, std::uint16_t language = 0);
 /// The same as UTF-8.

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "host/host_texts.h"
-#include "platform/profile.h"
+#include "utility/languages.h"
 
 namespace keswin::host {
 
@@ -57,15 +57,12 @@ std::uint16_t LanguageDialog::Chosen() const {
 }
 
 std::uint16_t LanguageDialog::Current() {
-    const std::string text = GetPrivateProfileString("International", "UILanguage", "0x0409", "Options");
-    const unsigned long value = std::strtoul(text.c_str(), nullptr, 0);
-    return value > 0 && value <= 0xFFFF ? static_cast<std::uint16_t>(value) : 0x0409;
+    return GetUILanguage();
 }
 
 bool LanguageDialog::Store(std::uint16_t language) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04X", language);
-    return WritePrivateProfileString("International", "UILanguage", text, "Options");
+    SetUILanguage(language);
+    return GetUILanguage() == language;
 }
 
 }  // namespace keswin::host

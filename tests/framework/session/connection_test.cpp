@@ -26,6 +26,7 @@ public:
     int SetOrder(int) override { return kHoseOk; }
     int GetOrder(int* out) override { return kHoseOk; }
     int SetSink(CHoseSink*) override { return kHoseOk; }
+    int SetSharedSink(std::shared_ptr<CHoseSink>) override { return kHoseOk; }
     int GetCount(int* out) override {
         // After a stop the count stays up while no buffer comes out.
         *out = stopped ? 5 : static_cast<int>(queue.size());

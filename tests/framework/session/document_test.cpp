@@ -2,6 +2,7 @@
 
 #include <QMdiSubWindow>
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "framework/session/session_texts.h"
@@ -83,15 +84,22 @@ TEST_F(DocumentTest, SaveAsCloseAndReopenReachTheSameMethodWithTheWindowWhereItW
 
 TEST_F(DocumentTest, MissingFileOrUnknownMethodFailsTheOpenAndCreatesNothing) {
     const auto missing = home_.Path() / "missing.vlw";
-    const auto unknown =
-        WriteSessionFile("unknown.vlw", "[Session Settings]\r\nCommunication Method=Carrier Pigeon\r\n");
-    const auto unusable =
-        WriteSessionFile("mssna.vlw", "[Session Settings]\r\nCommunication Method=mssna\r\n");
+    // Current session files (an older file, without a version, is upgraded first).
+    const auto unknown = WriteSessionFile(
+        "unknown.vlw",
+        "[Version]\r\nID=7.0\r\n[Session Settings]\r\nCommunication Method=Carrier Pigeon\r\n");
+    const auto unusable = WriteSessionFile(
+        "mssna.vlw", "[Version]\r\nID=7.0\r\n[Session Settings]\r\nCommunication Method=mssna\r\n");
     for (const auto& path : {missing, unknown, unusable}) {
         SCOPED_TRACE(path.string());
         host_.messages.clear();
         const auto before = std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0;
-        EXPECT_EQ(OpenSession(path), nullptr);
+        TestDocument* opened = OpenSession(path);
+        if (opened) {
+            ADD_FAILURE() << "opened with "
+                          << (opened->GetCommMethod() ? opened->GetCommMethod()->chosen_name : "-") << "\n"
+                          << std::ifstream(path).rdbuf();
+        }
         ASSERT_TRUE(WaitFor([&] { return OpenDocuments() == 0 && area_->subWindowList().isEmpty(); }));
         ASSERT_EQ(host_.messages.size(), 1u);
         EXPECT_EQ(host_.messages[0], "Cannot open session settings file.");
@@ -149,10 +157,8 @@ TEST_F(DocumentTest, CommunicationErrorTexts) {
 TEST_F(DocumentTest, AFailedOrCancelledSaveLeavesTheSessionOpenAndModified) {
     TestDocument* document = Connected();
     ASSERT_NE(document, nullptr);
-    const auto path = home_.Path() / "s.vlw";
-
-    // A write that does not reach the file.
-    control_->fail_writes = true;
+    // A write that does not reach the file: its folder is not there.
+    const auto path = home_.Path() / "no such folder" / "s.vlw";
     host_.save_as_path = path;
     EXPECT_FALSE(document->FileSaveAs());
     EXPECT_TRUE(document->IsModified());

@@ -7,6 +7,7 @@
 
 #include "framework/session/personality_entry.h"
 #include "platform/com_creation.h"
+#include "platform/files.h"
 #include "platform/module_loader.h"
 #include "platform/registry.h"
 #include "test_personality/test_personality_record.inc"
@@ -41,6 +42,27 @@ void RegisterClass(const Guid& clsid, const std::filesystem::path& module) {
 }
 
 }  // namespace
+
+void RegisterTestServices() {
+    // The suite's own event manager, hose and session file reader; a fake inventory and method.
+    const std::filesystem::path modules = files::ModuleDir();
+    const struct {
+        Guid clsid;
+        const char* file;
+    } real[] = {
+        {CLSID_EventManager, "Wendle.so"}, {CLSID_Hose, "hose.so"}, {CLSID_ConfigReadWrite, "config.so"}};
+    for (const auto& service : real) {
+        const auto file = files::FindNoCase(modules, service.file);
+        RegisterClass(service.clsid, file && !UseFakeServices() ? *file : FakesModule());
+    }
+    RegisterClass(CLSID_InventoryManager, FakesModule());
+    RegisterClass(CLSID_FakeCommMethod, FakesModule());
+}
+
+bool UseFakeServices() {
+    const char* fake = std::getenv("KESWIN_TEST_FAKE_SERVICES");
+    return fake && *fake == '1';
+}
 
 void EnsureQt() {
     if (g_app) return;
@@ -78,9 +100,7 @@ int RecordingHost::Answer(std::string_view text, unsigned type) {
 void SessionTest::SetUp() {
     EnsureQt();
     Registry::ResetForTesting();
-    for (const Guid& clsid : {CLSID_EventManager, CLSID_Hose, CLSID_ConfigReadWrite, CLSID_InventoryManager,
-                              CLSID_FakeCommMethod})
-        RegisterClass(clsid, FakesModule());
+    RegisterTestServices();
     ModuleInstance* fakes = ModuleLoader::Load(FakesModule());
     ASSERT_NE(fakes, nullptr);
     auto get = reinterpret_cast<KeswinFakeControlFunction>(fakes->GetExport("KeswinFakeControl"));

@@ -102,6 +102,12 @@ protected:
     std::unique_ptr<ui::DocumentTemplate> template_;
 };
 
+/// Registers the services that sessions create in the test's registry: the suite's event manager,
+/// hose and session file reader (their fakes when KESWIN_TEST_FAKE_SERVICES=1 or when not built),
+/// and the fake inventory and communication method.
+void RegisterTestServices();
+bool UseFakeServices();
+
 /// The Qt application and message loop of the test program (made once).
 void EnsureQt();
 MessageLoop& TestLoop();

@@ -15,9 +15,11 @@
 #include "interfaces/event_manager.h"
 #include "interfaces/hose.h"
 #include "interfaces/inventory.h"
+#include "platform/com_creation.h"
 #include "platform/export.h"
 #include "platform/profile.h"
 #include "platform/text.h"
+#include "utility/hose_packets.h"
 
 namespace keswin {
 /// A node of the fake inventory's trees.
@@ -104,7 +106,7 @@ public:
     ~FakeConsumer() override {
         StopThread();
         for (HosePacket* p : queue_) {
-            delete p;
+            FreeHosePacket(p);
             --Control().packets_alive;
         }
     }
@@ -126,6 +128,13 @@ public:
     int SetSink(CHoseSink* sink) override {
         std::lock_guard lock(mutex_);
         sink_ = sink;
+        shared_sink_.reset();
+        return kHoseOk;
+    }
+    int SetSharedSink(std::shared_ptr<CHoseSink> sink) override {
+        std::lock_guard lock(mutex_);
+        shared_sink_ = std::move(sink);
+        sink_ = shared_sink_.get();
         return kHoseOk;
     }
     int GetCount(int* out) override {
@@ -197,6 +206,7 @@ private:
         });
         for (;;) {
             CHoseSink* sink = nullptr;
+            std::shared_ptr<CHoseSink> keep;
             {
                 // Something new: a packet put since the sink last ran, or a wake (pushed-back data is not
                 // new).
@@ -206,6 +216,7 @@ private:
                 woken_ = false;
                 puts_seen_ = puts_;  // a put while the sink runs wakes it again
                 sink = sink_;
+                keep = shared_sink_;
             }
             if (sink) sink->OnDataAvailable(false, stop);
         }
@@ -214,6 +225,7 @@ private:
     std::condition_variable signal_, space_;
     std::deque<HosePacket*> queue_;
     CHoseSink* sink_ = nullptr;
+    std::shared_ptr<CHoseSink> shared_sink_;
     bool stopped_ = false;
     bool woken_ = false;
     std::uint64_t puts_ = 0, puts_seen_ = 0;
@@ -304,15 +316,23 @@ private:
 
 class FakeMethod final : public ComObject<ICommMethod2> {
 public:
-    FakeMethod() : drain_(this) {
+    FakeMethod() : drain_(std::make_shared<DrainSink>(this)) {
         ++Control().methods_alive;
-        producer_ = MakeComObject<FakeProducer>();
-        consumer_ = MakeComObject<FakeConsumer>();
-        consumer_->SetSink(&drain_);
+        // The method's own ends come from whichever hose is registered, as a real method's do.
+        ComPtr<IClassFactory> factory;
+        if (Succeeded(CoGetClassObject(CLSID_Hose, IClassFactory::kIid, factory.PutVoid())) && factory) {
+            factory->CreateInstance(nullptr, ILOOB::kIid, producer_.PutVoid());
+            factory->CreateInstance(nullptr, ELOOB::kIid, consumer_.PutVoid());
+        }
+        if (producer_) producer_->Reset();
+        if (consumer_) {
+            consumer_->Init(0);
+            consumer_->SetSharedSink(drain_);
+        }
     }
     ~FakeMethod() override {
-        consumer_->StopThread();
-        consumer_->SetSink(nullptr);
+        drain_->method = nullptr;
+        if (consumer_) consumer_->SetSharedSink(nullptr);
         {
             std::lock_guard lock(Control().mutex);
             Control().push_host_data = nullptr;
@@ -327,13 +347,12 @@ public:
             return PushHostData(bytes);
         };
         Control().host_closes = [this] { Lost(kCommErrorPeerClosed); };
-        producer_->after_put = nullptr;
         return 0;
     }
     int GetHoses(ILOOB** producer, ELOOB** consumer) override {
         *producer = producer_.Get();
         *consumer = consumer_.Get();
-        return 0;
+        return producer_ && consumer_ ? 0 : 1;
     }
     int ShowProperties(TargetId) override { return Control().show_properties_answer.load(); }
     int UpdateMenu(void*) override { return 0; }
@@ -367,11 +386,13 @@ public:
 
     /// What the session sent, read from the method's own end.
     void Drain() {
-        for (HosePacket* p : consumer_->TakeAll()) {
+        for (;;) {
+            HosePacket* p = nullptr;
+            if (consumer_->GetBuffer(&p) != kHoseOk || !p) return;
             std::lock_guard lock(Control().mutex);
             Control().sent.emplace_back(p->data, p->data + p->length);
             Control().sent_end_of_record.push_back(p->end_of_record);
-            delete p;
+            FreeHosePacket(p);
         }
     }
 
@@ -389,13 +410,13 @@ private:
     bool PushHostData(const std::vector<std::uint8_t>& bytes) {
         std::size_t at = 0;
         do {
-            auto* packet = new HosePacket();
+            HosePacket* packet = AllocHosePacket();
             const std::size_t n = std::min(bytes.size() - at, HosePacket::kCapacity);
             std::memcpy(packet->data, bytes.data() + at, n);
             packet->length = static_cast<std::int32_t>(n);
             at += n;
             if (producer_->PutBuffer(packet) != kHoseOk) {
-                delete packet;
+                FreeHosePacket(packet);
                 return false;
             }
         } while (at < bytes.size());
@@ -403,13 +424,15 @@ private:
     }
     struct DrainSink final : CHoseSink {
         explicit DrainSink(FakeMethod* method) : method(method) {}
-        void OnDataAvailable(bool, std::stop_token) override { method->Drain(); }
-        FakeMethod* method;
+        void OnDataAvailable(bool stopping, std::stop_token) override {
+            if (FakeMethod* m = method.load(); m && !stopping) m->Drain();
+        }
+        std::atomic<FakeMethod*> method;
     };
     TargetId view_ = 0;
-    DrainSink drain_;
-    ComPtr<FakeProducer> producer_;
-    ComPtr<FakeConsumer> consumer_;
+    std::shared_ptr<DrainSink> drain_;
+    ComPtr<ILOOB> producer_;
+    ComPtr<ELOOB> consumer_;
 };
 
 // ---- session file reader --------------------------------------------------------------------------------
