@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/files.h"
 #include "platform/module_loader.h"
 #include "platform/profile.h"
 #include "platform/text.h"
@@ -21,7 +22,14 @@ void PersonalityCatalog::Load(IInventoryManager2* inventory, std::uint16_t langu
         ITEMInfo info;
         if (inventory->FindObject(category, name.c_str(), &node) != 0 || !node) continue;
         if (inventory->GetObjectInfo(node, &info) != 0 || info.module.empty()) continue;
-        ModuleInstance* module = ModuleLoader::Load(info.module);
+        // The catalogue names a module by its file name; it lies in the module folder.
+        std::filesystem::path file = info.module;
+        if (!file.has_parent_path()) {
+            const auto found = files::FindNoCase(files::ModuleDir(), info.module);
+            if (!found) continue;
+            file = *found;
+        }
+        ModuleInstance* module = ModuleLoader::Load(file);
         if (!module) continue;
         auto entry = reinterpret_cast<session::IsVarnelPersonalityDLLFunction>(
             module->GetExport(session::kIsVarnelPersonalityDLL));

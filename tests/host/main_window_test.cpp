@@ -11,9 +11,11 @@
 
 #include "framework/session/base_doc.h"
 #include "host/host_application.h"
+#include "host/inventory_bootstrap.h"
 #include "host/main_window.h"
 #include "host/personality_catalog.h"
 #include "platform/com_creation.h"
+#include "platform/files.h"
 #include "platform/module_loader.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
@@ -151,6 +153,40 @@ TEST_F(MainWindowTest, AFileThatDoesNotOpenLeavesNoWindow) {
     Wait([] { return false; }, 50);
     EXPECT_TRUE(window_->MdiArea()->subWindowList().isEmpty());
     EXPECT_FALSE(std::filesystem::exists(home_.Path() / "none.vlw"));
+}
+
+}  // namespace
+}  // namespace keswin::testing
+
+namespace keswin::testing {
+namespace {
+
+TEST(ProgramStart, TheInventoryOfTheModuleFolderListsItsPersonalities) {
+    EnsureQt();
+    TempHome home;
+    Registry::ResetForTesting();
+    // A module folder as the program finds it beside itself: the services and one personality.
+    TempDir folder;
+    const std::filesystem::path built = KESWIN_SERVICE_MODULE_DIR;
+    for (const char* module : {"Tarbet.so", "Wendle.so", "hose.so", "config.so"}) {
+        const auto file = files::FindNoCase(built, module);
+        ASSERT_TRUE(file) << module;
+        std::filesystem::create_symlink(*file, folder.Path() / module);
+    }
+    std::filesystem::create_symlink(TestModule("TestPersonality.so"), folder.Path() / "TestPersonality.so");
+    const std::string saved = files::ModuleDir().string();
+    setenv("KESWIN_MODULE_DIR", folder.Path().c_str(), 1);
+    {
+        ComPtr<IInventoryManager2> inventory = host::OpenInventory(files::ModuleDir());
+        ASSERT_TRUE(inventory);
+        host::PersonalityCatalog catalog;
+        catalog.Load(inventory.Get(), 0x409);
+        ASSERT_EQ(catalog.Personalities().size(), 1u);
+        EXPECT_EQ(catalog.Personalities()[0].name, "Brantix");
+        EXPECT_EQ(catalog.Personalities()[0].title, QStringLiteral("IBM 3270 session"));
+        EXPECT_EQ(catalog.Personalities()[0].document_template->ResourceId(), 1499u);
+    }
+    setenv("KESWIN_MODULE_DIR", saved.c_str(), 1);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "framework/session/personality.h"
+#include "platform/export.h"
 #include "platform/ui/document_template.h"
+#include "utility/module_frame.h"
 
 namespace keswin::session {
 
@@ -38,3 +40,22 @@ PersonalityClasses MakePersonalityClasses(const Personality& personality) {
 }
 
 }  // namespace keswin::session
+
+/// Defines a personality module's exports: "ModuleEntry" and the three registration exports of the
+/// utility library's module frame over the personality's registration record, and
+/// "IsVarnelPersonalityDLL" with the module's document, frame and view classes. Use once, at
+/// namespace scope, in one file of the module; `personality` is a `Personality` constant.
+#define KESWIN_DEFINE_PERSONALITY_MODULE(personality, Document, Frame, View)                               \
+    namespace keswin_personality_module {                                                                  \
+    constexpr ::keswin::ModuleRegistrationRecord kRecords[] = {                                            \
+        {&(personality).clsid, (personality).name.data(), (personality).object_path.data(),                \
+         (personality).description.data(), (personality).module_number, (personality).resource_key.data(), \
+         (personality).title_string_id}};                                                                  \
+    constexpr ::keswin::ModuleDefinition kDefinition{.records = kRecords, .resource_module = true};        \
+    }                                                                                                      \
+    KESWIN_DEFINE_PLAIN_MODULE(keswin_personality_module::kDefinition)                                     \
+    KESWIN_EXPORT int IsVarnelPersonalityDLL(::keswin::session::PersonalityClasses* out) {                 \
+        if (!out) return 0;                                                                                \
+        *out = ::keswin::session::MakePersonalityClasses<Document, Frame, View>(personality);              \
+        return 1;                                                                                          \
+    }

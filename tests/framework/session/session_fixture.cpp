@@ -45,7 +45,7 @@ void RegisterClass(const Guid& clsid, const std::filesystem::path& module) {
 
 void RegisterTestServices() {
     // The suite's own event manager, hose and session file reader; a fake inventory and method.
-    const std::filesystem::path modules = files::ModuleDir();
+    const std::filesystem::path modules = KESWIN_SERVICE_MODULE_DIR;
     const struct {
         Guid clsid;
         const char* file;
