@@ -20,6 +20,11 @@ if(KESWIN_SANITIZE)
     add_compile_options(-fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 endif()
 
+# The fuzz flavour gives every library coverage feedback, so that a fuzz target sees into what it calls.
+if(KESWIN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Adds every direct subfolder of DIR that holds a CMakeLists.txt, in name order,
 # so that a new folder joins the build without touching its parent.
 function(keswin_add_subdirectories dir)
@@ -96,6 +101,9 @@ function(keswin_test name)
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
         BUILD_RPATH "${KESWIN_BIN_DIR}")
     _keswin_common(${name})
+    # Where a test finds the tree and the built program (the environment carries only one variable).
+    target_compile_definitions(${name} PRIVATE KESWIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                               KESWIN_BIN_DIR="${KESWIN_BIN_DIR}")
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
@@ -108,21 +116,26 @@ function(keswin_test name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         PROPERTIES ${_labels} TIMEOUT ${T_TIMEOUT}
-                   ENVIRONMENT "KESWIN_MODULE_DIR=${KESWIN_MODULE_DIR};KESWIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};KESWIN_BIN_DIR=${KESWIN_BIN_DIR}")
+                   ENVIRONMENT "KESWIN_MODULE_DIR=${KESWIN_MODULE_DIR}")
 endfunction()
 
-# keswin_fuzz_target(NAME SOURCES ... LIBS ...)
+# keswin_fuzz_target(NAME SOURCES ... LIBS ... [SEEDS folder])
 # A libFuzzer target (built only with KESWIN_FUZZ, by clang). ./test --sanitize runs each for a
 # bounded number of inputs; its seed replay also runs as a normal test wherever the target's
 # sources provide one.
 function(keswin_fuzz_target name)
-    cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(F "" "SEEDS" "SOURCES;LIBS" ${ARGN})
     if(NOT KESWIN_FUZZ)
         return()
     endif()
+    # The seeds a run starts from: SEEDS, else tests/fuzz/corpus/NAME.
+    if(NOT F_SEEDS)
+        set(F_SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
+    endif()
+    file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.seeds "${F_SEEDS}")
     add_executable(${name} ${F_SOURCES})
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer ${KESWIN_WARNINGS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${F_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz
                                              BUILD_RPATH "${KESWIN_BIN_DIR}")

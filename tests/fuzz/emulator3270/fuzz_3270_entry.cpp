@@ -1,0 +1,106 @@
+#include "fuzz_3270_entry.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "emulator3270/engine/engine.h"
+#include "emulator3270/engine/host_link.h"
+
+namespace keswin::tn3270::fuzz {
+namespace {
+
+constexpr int kModels[] = {21, 22, 23, 24, 29, 32, 35, 50};
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+/// The session around the engine: it answers sends, keeps the display size and checks that
+/// every report lies inside it.
+class FuzzSession : public C3270EngineHost, public C3270LinkOwner {
+public:
+    FuzzSession() : engine(*this), link(engine, *this) {}
+
+    bool SendToHost(std::span<const std::uint8_t> record) override { return link.SendData(record); }
+    void CellsChanged(int row, int first, int last, std::span<const C3270DisplayCell> cells) override {
+        Check(row >= 0 && row < rows && first >= 0 && first <= last && last < columns);
+        Check(static_cast<int>(cells.size()) == columns);
+    }
+    void SetScreenSize(int r, int c) override {
+        rows = r;
+        columns = c;
+    }
+    void CursorMoved(int row, int column) override {
+        Check(row >= 0 && row < rows && column >= 0 && column < columns);
+    }
+    bool SendBreak() override { return true; }
+    bool SendSysReq() override {
+        link.ToggleSysReq();
+        return true;
+    }
+    void SetTerminalType(int model) override {
+        engine.SetModel(model);
+        engine.Reconfigure();
+    }
+    bool SendRecord(std::span<const std::uint8_t>) override { return true; }
+    bool SendRecordWithHeader(std::span<const std::uint8_t>, std::span<const std::uint8_t>) override {
+        return true;
+    }
+    bool IsLineModeActive() override { return line_mode; }
+    void SelectEngine(bool line) override { line_mode = line; }
+    void LineModeReceive(std::span<const std::uint8_t>) override {}
+
+    C3270Engine engine;
+    C3270HostLink link;
+    int rows = 0;
+    int columns = 0;
+    bool line_mode = false;
+};
+
+}  // namespace
+
+int Run3270Input(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    FuzzSession session;
+    const std::uint8_t setup = data[0];
+    session.engine.State().settings.oper_level = kModels[(setup >> 2) % std::size(kModels)];
+    session.engine.State().settings.auto_reset = (setup & 0x20) != 0;
+    session.engine.State().settings.auto_skip = (setup & 0x40) == 0;
+    session.engine.Init();
+    session.link.SetLinkRecord(static_cast<LinkMode>(setup % 3 + 1), LinkFunctions{});
+
+    std::size_t i = 1;
+    while (i < size) {
+        const std::uint8_t op = data[i++];
+        if (op & 0x80) {
+            // A key action: key number and shift state.
+            if (i + 1 >= size) break;
+            const int code = data[i] | ((op & 0x01) << 8);
+            const int shift = data[i + 1];
+            i += 2;
+            session.engine.ExecuteKeyAction(
+                KeyActionRecord{0, code, shift & ~kKeyActionCharacter, 1 + (op & 0x06)});
+        } else if (op & 0x40) {
+            // Typed or pasted text.
+            const std::size_t n = std::min<std::size_t>((op & 0x1F) + 1, size - i);
+            const std::string text(reinterpret_cast<const char*>(data + i), n);
+            session.engine.SendText(text.data(), static_cast<int>(n), (op & 0x20) != 0);
+            i += n;
+        } else {
+            // A chunk of host bytes.
+            const std::size_t n =
+                std::min<std::size_t>(static_cast<std::size_t>(op & 0x3F) * 4 + 1, size - i);
+            session.link.ReceiveData(std::span<const std::uint8_t>(data + i, n));
+            i += n;
+        }
+        auto& ps = session.engine.ps();
+        Check(ps.Size() == ps.Rows() * ps.Columns());
+        Check(session.rows == ps.Rows() && session.columns == ps.Columns());
+        Check(session.engine.cursor().address >= 0 && session.engine.cursor().address < ps.Size());
+        Check(session.engine.partition().queue_count >= 0 &&
+              session.engine.partition().queue_count <= kTypeAheadSize);
+    }
+    return 0;
+}
+
+}  // namespace keswin::tn3270::fuzz
