@@ -21,6 +21,7 @@
 #include "platform/com_creation.h"
 #include "platform/text.h"
 #include "platform/ui/document_template.h"
+#include "utility/languages.h"
 
 namespace keswin::session {
 
@@ -42,7 +43,8 @@ constexpr unsigned kErrorTexts[] = {
 constexpr int kStateCount = 4;
 
 std::uint16_t DefaultLanguage() {
-    return 0x0409;
+    const LanguageId language = GetSessionLanguage();
+    return language ? language : kLanguageEnglish;
 }
 
 }  // namespace

@@ -111,7 +111,9 @@ bool CVarnBaseDoc::LoadDocument(IConfigReadWrite* config) {
     const bool result = GetCommMethodFrom(config);
     method_loaded_ = method_loaded_ || result;
     if (method_) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         if (CVarnBaseFrame* frame = GetFrame()) frame->AddEvents(events_.Get());
+        QApplication::restoreOverrideCursor();
     }
     if (config) {
         paste_in_block_mode_ =
