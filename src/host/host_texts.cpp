@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "utility/string_tables.h"
+
 namespace keswin::host {
 
 namespace {
 
-struct TextRow {
-    unsigned id;
-    const char* english;
-};
+using TextRow = StringEntry;
+
+// The program's texts, found through the utility library under the program's key.
+constexpr const char* kHostTextsKey = "Main";
 
 constexpr TextRow kTexts[] = {
     {host_text::AppName, "Velkor Keswin"},
@@ -74,9 +76,15 @@ constexpr TextRow kTexts[] = {
 }  // namespace
 
 QString HostText(unsigned id) {
+    static const struct Registration {
+        Registration() { RegisterStringTable(kHostTextsKey, kTexts); }
+        ~Registration() { UnregisterStringTable(kHostTextsKey, kTexts); }
+    } registration;
+    if (const auto text = FindString(kHostTextsKey, id, GetUILanguage()))
+        return QString::fromUtf8(text->c_str());
     const auto it =
         std::find_if(std::begin(kTexts), std::end(kTexts), [id](const TextRow& r) { return r.id == id; });
-    return it == std::end(kTexts) ? QString() : QString::fromUtf8(it->english);
+    return it == std::end(kTexts) ? QString() : QString::fromUtf8(it->text);
 }
 
 }  // namespace keswin::host

@@ -6,6 +6,7 @@
 
 #include "framework/session/hose_packets.h"
 #include "platform/com_creation.h"
+#include "utility/convert_sequence.h"
 
 namespace keswin::session {
 
@@ -173,8 +174,9 @@ bool CConnection::SendDataWithHeader(const std::uint8_t* data, std::size_t lengt
 
 int CConnection::SendString(const char* text) {
     if (!text) return 0;
-    const std::size_t length = std::strlen(text);
-    std::vector<std::uint8_t> bytes(text, text + length);
+    // "<CR>", "<1BH>" and the like become their bytes.
+    const std::string converted = ConvertSequence(text);
+    std::vector<std::uint8_t> bytes(converted.begin(), converted.end());
     SendData(bytes.data(), bytes.size(), true);
     struct {
         const std::uint8_t* data;

@@ -160,6 +160,22 @@ TEST_F(ConnectionTest, SendsCutIntoPacketsWithEndOfRecordOnTheLast) {
     EXPECT_EQ(control_->sent[4][0], 1014 & 0xFF);
 }
 
+TEST_F(ConnectionTest, SendStringEventSendsTheConvertedTextAsOneRecord) {
+    TestDocument* document = NewSession();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return document->IsConnected(); }));
+    const char* text = "ab<CR>~<x";
+    session::FireNamedEvent(document->GetEventManager(), "SendStringEvent",
+                            reinterpret_cast<std::intptr_t>(text));
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard lock(control_->mutex);
+        return !control_->sent.empty();
+    }));
+    std::lock_guard lock(control_->mutex);
+    EXPECT_EQ(std::string(control_->sent[0].begin(), control_->sent[0].end()), "ab\r<x");
+    EXPECT_EQ(control_->sent_end_of_record[0], 1);
+}
+
 TEST_F(ConnectionTest, WithoutMethodReportsDisconnectedAndRefusesToConnect) {
     session::CConnection connection(nullptr);
     EXPECT_EQ(connection.GetState(), kCommDisconnected);
