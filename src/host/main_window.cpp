@@ -74,14 +74,7 @@ void MainWindow::PrepareFrame(ui::FrameWindow* frame) {
         // A close of the program that waited for a session to disconnect goes on now.
         if (closing_) QTimer::singleShot(0, this, [this] { close(); });
     });
-    if (auto* cascading = dynamic_cast<QWidget*>(frame)) {
-        // The cascade step: one caption and a border per session already open.
-        const int step = cascading->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 1;
-        const int offset = ui::DocumentTemplate::CountAllDocuments() * step;
-        const QSize client = area_->viewport()->size();
-        frame->setGeometry(offset, offset, std::max(client.width() - offset - step, 240),
-                           std::max(client.height() - offset - step, 160));
-    }
+    frame->Cascade();
 }
 
 void MainWindow::AfterOpen(ui::Document* document) {

@@ -68,16 +68,6 @@ bool CVarnBaseFrame::LoadAccelTable(std::uint16_t language) {
     return true;
 }
 
-void CVarnBaseFrame::Cascade() {
-    QMdiArea* area = mdiArea();
-    if (!area) return;
-    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 1;
-    const int offset = ui::DocumentTemplate::CountAllDocuments() * step;
-    const QSize client = area->viewport()->size();
-    setGeometry(offset, offset, std::max(client.width() - offset - step, 200),
-                std::max(client.height() - offset - step, 120));
-}
-
 // ---- placement in the session file ----------------------------------------------------------------------
 
 bool CVarnBaseFrame::DoConfig(IConfigReadWrite* config) {

@@ -49,8 +49,6 @@ public:
     virtual void ShowWindow(int show_command);
 
     CFlashHandler& FlashHandler() { return flash_; }
-    /// Puts the frame at its cascade place among the open sessions.
-    void Cascade();
 
     void OnMDIActivate(bool activate, ui::FrameWindow* activated, ui::FrameWindow* deactivated) override;
     std::intptr_t HandleMessage(Message& message) override;

@@ -1,6 +1,10 @@
 #include "platform/ui/frame_window.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
+#include <QStyle>
+
+#include "platform/ui/document_template.h"
 
 #include "platform/ui/document.h"
 #include "platform/ui/view.h"
@@ -21,6 +25,16 @@ void FrameWindow::SetActiveView(View* view) {
 
 Document* FrameWindow::GetActiveDocument() const {
     return view_ ? view_->GetDocument() : nullptr;
+}
+
+void FrameWindow::Cascade() {
+    QMdiArea* area = mdiArea();
+    if (!area) return;
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 1;
+    const int offset = DocumentTemplate::CountAllDocuments() * step;
+    const QSize client = area->viewport()->size();
+    setGeometry(offset, offset, std::max(client.width() - offset - step, 240),
+                std::max(client.height() - offset - step, 160));
 }
 
 void FrameWindow::InitialUpdateFrame() {

@@ -24,6 +24,9 @@ public:
     void SetActiveView(View* view);
     Document* GetActiveDocument() const;
 
+    /// Puts a new frame at its cascade place in its MDI area: one caption and a border further in
+    /// for each open document, and as much smaller.
+    virtual void Cascade();
     /// Called by the template after the document loaded: shows the frame and runs the view's
     /// first update.
     virtual void InitialUpdateFrame();

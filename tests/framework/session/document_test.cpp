@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <atomic>
 #include <fstream>
 #include <thread>
@@ -364,6 +365,25 @@ TEST_F(DocumentTest, AWaitThatMatchesMidBufferHoldsTheRestOnlyWhileLocked) {
               0);
     document->SetHostByteWaits(nullptr, nullptr);
     document->SetLockStep(nullptr);
+}
+
+}  // namespace
+}  // namespace keswin::testing
+
+namespace keswin::testing {
+namespace {
+
+TEST_F(SessionTest, TheThirdSessionCascadesThreeStepsInAndFourStepsSmaller) {
+    std::vector<TestDocument*> documents;
+    for (int i = 0; i < 3; ++i) {
+        documents.push_back(NewSession());
+        ASSERT_NE(documents.back(), nullptr);
+    }
+    session::CVarnBaseFrame* third = FrameOf(documents[2]);
+    const int step = third->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 1;
+    const QSize client = area_->viewport()->size();
+    EXPECT_EQ(third->geometry(),
+              QRect(3 * step, 3 * step, client.width() - 4 * step, client.height() - 4 * step));
 }
 
 }  // namespace

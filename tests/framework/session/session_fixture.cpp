@@ -123,7 +123,10 @@ void SessionTest::SetUp() {
     template_ = std::make_unique<ui::DocumentTemplate>(
         1499, QString::fromUtf8(TestPersonalityRecord().document_string.data()),
         session::MakePersonalityClasses<TestDocument, TestFrame, TestView>(TestPersonalityRecord()).classes);
-    template_->SetFrameHost([this](ui::FrameWindow* frame) { area_->addSubWindow(frame); });
+    template_->SetFrameHost([this](ui::FrameWindow* frame) {
+        area_->addSubWindow(frame);
+        frame->Cascade();
+    });
 }
 
 void SessionTest::TearDown() {
