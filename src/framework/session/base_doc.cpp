@@ -516,7 +516,6 @@ bool CVarnBaseDoc::UpdateMenu() {
     CVarnBaseView* view = GetView();
     if (host && host->IsNoPromptMode() && (!view || !view->isVisible())) return false;
     default_menu_ = BuildSessionMenu();
-    ui::NotifyMenuChanged(this);
     // The mnemonics of the menu bar: Alt with these letters belongs to the menu, not the host.
     std::string keys;
     for (const ui::MenuItem& item : default_menu_) {
@@ -529,8 +528,10 @@ bool CVarnBaseDoc::UpdateMenu() {
     keys += "\x20\x6D\xBD";
     hot_keys_ = keys;
     vSetMenuHotKeys(keys);
-    if (!connection_) return true;
-    return connection_->UpdateMenu(view) == 1;
+    // The method may adjust the menu (it gets the menu's description) before the program shows it.
+    const bool result = !connection_ || connection_->UpdateMenu(&default_menu_) == 1;
+    ui::NotifyMenuChanged(this);
+    return result;
 }
 
 // ---- commands ------------------------------------------------------------------------------------------
