@@ -103,6 +103,60 @@ QString CAllEmDoc::TranslationTypeName() const {
     return LoadText(pc_file_format_ ? OemCodePageTextId(kOemCodePage) : text_id::WindowsText);
 }
 
+// ---- the session menu -------------------------------------------------------------------------------
+
+ui::MenuDescription CAllEmDoc::BuildSessionMenu() const {
+    using ui::MenuItem;
+    const auto t = [this](unsigned id) { return LoadText(id, SessionLanguage()); };
+    ui::MenuDescription menu = CVarnBaseDoc::BuildSessionMenu();
+    // The base gives File, Connection and Options; Edit goes after File, Transfer after Connection.
+    MenuItem edit =
+        MenuItem::Popup(t(text_id::MenuEdit),
+                        {
+                            MenuItem::Command(emulator_command::Copy, t(text_id::MenuCopy)),
+                            MenuItem::Command(emulator_command::CopyTable, t(text_id::MenuCopyTable)),
+                            MenuItem::Command(emulator_command::Paste, t(text_id::MenuPaste),
+                                              QKeySequence(Qt::CTRL | Qt::Key_V)),
+                            MenuItem::Separator(),
+                            MenuItem::Command(emulator_command::SelectScreen, t(text_id::MenuSelectScreen)),
+                            MenuItem::Command(emulator_command::SelectAll, t(text_id::MenuSelectAll)),
+                            MenuItem::Separator(),
+                            MenuItem::Command(emulator_command::ClearScreen, t(text_id::MenuClearScreen)),
+                            MenuItem::Command(emulator_command::ClearHistory, t(text_id::MenuClearHistory)),
+                            MenuItem::Command(emulator_command::ResetTerminal, t(text_id::MenuResetTerminal)),
+                        });
+    MenuItem transfer = MenuItem::Popup(
+        t(text_id::MenuTransfer),
+        {
+            MenuItem::Command(emulator_command::XferSend, t(text_id::MenuXferSend)),
+            MenuItem::Command(emulator_command::XferReceive, t(text_id::MenuXferReceive)),
+            MenuItem::Command(emulator_command::XferDragDrop, t(text_id::MenuXferDragDrop),
+                              QKeySequence(Qt::ALT | Qt::Key_D)),
+            MenuItem::Command(emulator_command::XferCommandMode, t(text_id::MenuXferCommandMode),
+                              QKeySequence(Qt::ALT | Qt::Key_Y)),
+            MenuItem::Separator(),
+            MenuItem::Command(emulator_command::XferProtocol, t(text_id::MenuXferProtocol)),
+            MenuItem::Command(emulator_command::XferProperties, t(text_id::MenuXferProperties)),
+            MenuItem::Separator(),
+            MenuItem::Command(emulator_command::Capture, t(text_id::MenuStartCapture)),
+            MenuItem::Command(emulator_command::Replay, t(text_id::MenuReplay)),
+            MenuItem::Command(emulator_command::CopyToFile, t(text_id::MenuCopyToFile)),
+            MenuItem::Command(emulator_command::PasteFromFile, t(text_id::MenuPasteFromFile)),
+        });
+    menu.insert(menu.begin() + 1, std::move(edit));
+    menu.insert(menu.begin() + 3, std::move(transfer));
+    std::vector<MenuItem>& options = menu.back().children;
+    options.insert(options.begin() + 2,
+                   MenuItem::Command(emulator_command::KeyboardMaps, t(text_id::MenuKeyboardMaps)));
+    options.insert(options.begin() + 3,
+                   MenuItem::Command(emulator_command::ButtonsDialog, t(text_id::MenuButtonsDialog)));
+    options.insert(options.begin() + 4, MenuItem::Command(emulator_command::Buttons, t(text_id::MenuButtons),
+                                                          QKeySequence(Qt::ALT | Qt::Key_B)));
+    options.insert(options.begin() + 5,
+                   MenuItem::Command(emulator_command::TogglePopup, t(text_id::MenuTogglePopup)));
+    return menu;
+}
+
 // ---- hand-over ------------------------------------------------------------------------------------------
 
 void CAllEmDoc::CommReceive(const std::uint8_t* data, int length, std::stop_token stop) {

@@ -58,6 +58,9 @@ public:
     /// The text id of an OEM code page's name.
     static unsigned OemCodePageTextId(int code_page);
     bool fOverrideWinKey() override { return false; }
+    /// The session menu with the emulator's commands: Edit, Transfer and more Options. The layers
+    /// that carry these commands handle them; until one does, its items are disabled.
+    ui::MenuDescription BuildSessionMenu() const override;
 
 protected:
     void CancelHostDataWaits() override;

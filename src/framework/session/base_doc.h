@@ -48,6 +48,16 @@ inline constexpr unsigned ConnectDisconnect = 3501, SendBreak = 3503, ClearPort 
                           SessionOptions = 32796;
 }  // namespace command_id
 
+/// Command numbers of the emulator commands of the session menu.
+namespace emulator_command {
+inline constexpr unsigned XferSend = 1101, XferReceive = 1106, XferProtocol = 1103, XferProperties = 1104,
+                          XferDragDrop = 11101, XferCommandMode = 11102, Capture = 13512, Replay = 13798,
+                          CopyToFile = 32802, PasteFromFile = 32803, Paste = 57637, KeyboardMaps = 13788,
+                          ButtonsDialog = 13791, Buttons = 13792, Copy = 57634, CopyTable = 13787,
+                          SelectScreen = 32780, SelectAll = 57642, ClearScreen = 32761, ClearHistory = 32762,
+                          ResetTerminal = 3511, TogglePopup = 3785;
+}  // namespace emulator_command
+
 /// The document of one terminal session: owns the session's event manager, its connection to a
 /// communication method and its settings; reads and writes the session file; decides when to
 /// connect and what to do after a disconnection; receives host data on the connection's thread
@@ -72,6 +82,7 @@ public:
     int GetStartupMode() override { return startup_mode_; }
     std::uint16_t GetSessionLangID() override { return language_; }
     void SetSessionLangID(std::uint16_t language) { language_ = language; }
+    std::uint16_t SessionLanguage() const { return language_; }
     const char* GetSessionResourceType() override { return resource_key_.c_str(); }
     bool FileSave() override;
     bool FileSaveAs() override;

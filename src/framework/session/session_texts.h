@@ -39,6 +39,15 @@ inline constexpr unsigned MenuFile = 28810, MenuEdit = 28811, MenuConnection = 2
                           MenuConnectionProperties = 28818, MenuOnline = 28819, MenuSendBreak = 28820,
                           MenuClearPort = 28821, MenuLocalEcho = 28822, MenuOptionsProgram = 28823,
                           MenuLanguage = 28824, MenuSessionOptions = 28825, MenuMacro = 28826;
+// The emulator commands of the session menu.
+inline constexpr unsigned MenuXferSend = 28830, MenuXferReceive = 28831, MenuXferDragDrop = 28832,
+                          MenuXferCommandMode = 28833, MenuXferProtocol = 28834, MenuXferProperties = 28835,
+                          MenuStartCapture = 28836, MenuReplay = 28837, MenuCopyToFile = 28838,
+                          MenuPasteFromFile = 28839, MenuPaste = 28840, MenuKeyboardMaps = 28841,
+                          MenuButtonsDialog = 28842, MenuButtons = 28843, MenuCopy = 28844,
+                          MenuCopyTable = 28845, MenuSelectScreen = 28846, MenuSelectAll = 28847,
+                          MenuClearScreen = 28848, MenuClearHistory = 28849, MenuResetTerminal = 28850,
+                          MenuTogglePopup = 28851;
 }  // namespace text_id
 
 /// The resource key of the framework's texts.

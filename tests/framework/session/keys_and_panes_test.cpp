@@ -152,7 +152,7 @@ TEST(CodePageNames, GreekHasItsOwnNameAndUnknownPagesTheCurrentOne) {
 TEST_F(SessionTest, MenuHotKeysAreTheMnemonicsOfTheMenuBarAndThree) {
     TestDocument* document = NewSession();
     ASSERT_NE(document, nullptr);
-    EXPECT_EQ(document->MenuHotKeys(), std::string("FCO\x20\x6D\xBD"));
+    EXPECT_EQ(document->MenuHotKeys(), std::string("FECTO\x20\x6D\xBD"));
 }
 
 }  // namespace
