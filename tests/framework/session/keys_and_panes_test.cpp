@@ -93,6 +93,18 @@ TEST_F(SessionKeysTest, CharactersAndTabGoToTheHostWindowKeysStayWithTheWindowSy
     EXPECT_EQ(document_->keys.back().message, session::WM_SYSKEYUP);
 }
 
+TEST_F(SessionKeysTest, AltF4ClosesTheWindowWithoutTheDocumentSeeingIt) {
+    ASSERT_TRUE(window_->isVisible());
+    document_->keys.clear();
+    QTest::keyClick(view_, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(window_->isVisible());
+    // (Its release comes after the window lost the focus, with the modifiers let go.)
+    for (const auto& key : document_->keys) {
+        const bool down = key.message == session::WM_KEYDOWN || key.message == session::WM_SYSKEYDOWN;
+        EXPECT_FALSE(down && key.wParam == 0x73u);
+    }
+}
+
 TEST_F(SessionKeysTest, AKeyRecordCarriesScanCodeExtendedBitAndKeyState) {
     QTest::keyClick(view_, Qt::Key_Left, Qt::ShiftModifier);
     // Shift goes down first, then the arrow.
