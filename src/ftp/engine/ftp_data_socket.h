@@ -1,0 +1,111 @@
+#pragma once
+
+#include <netinet/in.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ftp/engine/ftp_local_file.h"
+#include "ftp/engine/ftp_net.h"
+#include "ftp/engine/line_assembler.h"
+
+namespace keswin::ftp {
+
+class CFTPEngine;
+
+/// What the data connection carries for one data command.
+enum DataKind : int {
+    kDataListing = 0,   ///< lines to the listing (or, with listing to output, to the output)
+    kDataReceive = 1,   ///< a download into a local file
+    kDataSend = 2,      ///< an upload from a local file
+    kDataToOutput = 3,  ///< a download shown as output lines
+};
+
+/// The plan of one data transfer, fixed when the operation is queued and applied when its command
+/// reaches the head of the queue.
+struct DataPlan {
+    DataKind kind = kDataListing;
+    std::filesystem::path local_path;
+    /// An upload under TYPE A: a bare LF is sent as CR LF.
+    bool text_upload = false;
+    /// Listing lines go to the output instead of the listing (command mode's DIR and LS).
+    bool to_output = false;
+};
+
+/// The data connection of an FTP session, active mode: listens on the control connection's local
+/// address, takes the host's connection (only from the control connection's peer), and moves listing
+/// lines or file contents in large blocks. The engine owns one for its life and drives it from its
+/// thread.
+class CFTPDataSocket {
+public:
+    explicit CFTPDataSocket(CFTPEngine& engine) : engine_(engine), lines_(false) {}
+
+    /// Sets the transfer up; an upload opens its file here. Returns a local file error.
+    int PrepareTransfer(const DataPlan& plan);
+    /// Listens and sends the PORT line. Returns a socket error.
+    int SendPort();
+    /// Ends the transfer: finishes or deletes the local file and closes the sockets.
+    void Close();
+
+    bool Exists() const { return listener_.Valid() || connection_.Valid(); }
+    bool Listening() const { return listener_.Valid() && !connection_.Valid(); }
+    bool Connected() const { return connection_.Valid(); }
+    void MarkAborted() { aborted_ = true; }
+
+    /// Download bookkeeping, read by the command when its final reply arrives.
+    void SetExpectedSize(std::int64_t size) { expected_size_ = size; }
+    void SetExactSize(std::int64_t size) { exact_size_ = size; }
+    /// Called at a download's positive final reply: deletes the file when the host's own byte
+    /// count says it arrived short, and then returns true.
+    bool DeleteShortDownload();
+    /// Creates the local file of a download that brought no data.
+    int CreateEmptyDownload();
+
+    // The engine's poll loop.
+    int ListenerFd() const { return listener_.Valid() && !connection_.Valid() ? listener_.Fd() : -1; }
+    int ConnectionFd() const { return connection_.Fd(); }
+    bool WantsWrite() const {
+        return connection_.Valid() && kind_ == kDataSend && send_allowed_ && !send_done_;
+    }
+    bool WantsRead() const { return connection_.Valid() && (kind_ != kDataSend || send_done_); }
+    /// The host has accepted the upload command: the file may flow. Some hosts connect as soon as
+    /// PORT arrives, and data sent before the command would be refused.
+    void AllowSend() { send_allowed_ = true; }
+    void OnAcceptable();
+    void OnReadable();
+    void OnWritable();
+    /// Reports the progress now when it was held back.
+    void FlushProgress();
+
+private:
+    void Progress(std::int64_t n);
+    void FinishStream();
+    void Fail(bool socket_error, int error);
+
+    CFTPEngine& engine_;
+    DataKind kind_ = kDataListing;
+    CFTPLocalFile file_;
+    LineAssembler lines_;
+    net::Socket listener_;
+    net::Socket connection_;
+    std::int64_t expected_size_ = 0;
+    std::int64_t exact_size_ = 0;
+    std::int64_t bytes_done_ = 0;
+    std::int64_t reported_ = -1;
+    std::int64_t last_report_ms_ = 0;
+    bool aborted_ = false;
+    bool text_upload_ = false;
+    bool send_done_ = false;
+    bool send_allowed_ = false;
+    std::filesystem::path finished_download_;
+    bool short_deleted_ = false;
+    std::uint8_t last_sent_byte_ = 0;
+    std::filesystem::path empty_download_;
+    std::vector<std::uint8_t> buffer_;
+    std::vector<std::uint8_t> send_buffer_;
+    std::size_t send_offset_ = 0;
+};
+
+}  // namespace keswin::ftp

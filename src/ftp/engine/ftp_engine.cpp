@@ -1,0 +1,802 @@
+#include "ftp/engine/ftp_engine.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "ftp/engine/engine_texts.h"
+#include "ftp/engine/ftp_local_file.h"
+
+namespace keswin::ftp {
+
+namespace {
+
+constexpr auto kAbortStep = std::chrono::milliseconds(1000);
+// How long a final reply to a data command waits for a host that never connects (an empty listing
+// on some hosts) before the command completes.
+constexpr auto kDataGrace = std::chrono::milliseconds(500);
+constexpr std::size_t kControlBlock = 16 * 1024;
+constexpr int kListingProgressEvery = 10;
+constexpr std::array<std::uint8_t, 3> kUrgentInterrupt{ControlTelnet::kIac, ControlTelnet::kInterruptProcess,
+                                                       ControlTelnet::kIac};
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// The echo of a sent line: what a password or account answer holds never reaches the output.
+std::string EchoOf(const std::string& line) {
+    for (std::string_view secret : {"PASS ", "ACCT "}) {
+        if (StartsWithNoCase(line, secret))
+            return line.substr(0, secret.size()) + std::string(line.size() - secret.size(), '*');
+    }
+    return line;
+}
+
+}  // namespace
+
+bool CFTPEngine::IsSendable(const std::string& text) {
+    return text.find('\r') == std::string::npos && text.find('\n') == std::string::npos;
+}
+
+CFTPEngine::CFTPEngine(IFtpEngineEvents& events) : events_(events) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+        wake_read_ = fds[0];
+        wake_write_ = fds[1];
+    }
+    data_ = std::make_unique<CFTPDataSocket>(*this);
+    thread_ = std::jthread([this](std::stop_token stop) { Loop(stop); });
+}
+
+CFTPEngine::~CFTPEngine() {
+    Reset();
+    thread_.request_stop();
+    Post([] {});
+    thread_.join();
+    if (lookup_.joinable()) lookup_.join();
+    if (wake_read_ >= 0) ::close(wake_read_);
+    if (wake_write_ >= 0) ::close(wake_write_);
+}
+
+void CFTPEngine::Post(std::function<void()> task) {
+    {
+        std::lock_guard lock(tasks_lock_);
+        tasks_.push_back(std::move(task));
+    }
+    const std::uint8_t wake = 1;
+    [[maybe_unused]] auto n = ::write(wake_write_, &wake, 1);
+}
+
+void CFTPEngine::RunTasks() {
+    std::uint8_t drain[64];
+    while (::read(wake_read_, drain, sizeof drain) > 0) {
+    }
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(tasks_lock_);
+        tasks.swap(tasks_);
+    }
+    for (auto& task : tasks) task();
+}
+
+void CFTPEngine::Loop(std::stop_token stop) {
+    while (!stop.stop_requested()) {
+        graveyard_.clear();
+        std::array<pollfd, 4> fds{};
+        nfds_t n = 0;
+        fds[n++] = {wake_read_, POLLIN, 0};
+        int control_at = -1, listener_at = -1, data_at = -1;
+        if (control_.Valid()) {
+            control_at = static_cast<int>(n);
+            fds[n++] = {control_.Fd(), static_cast<short>(connecting_ ? POLLOUT : POLLIN), 0};
+        }
+        if (data_->ListenerFd() >= 0) {
+            listener_at = static_cast<int>(n);
+            fds[n++] = {data_->ListenerFd(), POLLIN, 0};
+        }
+        if (data_->ConnectionFd() >= 0) {
+            short events = 0;
+            if (data_->WantsRead()) events |= POLLIN;
+            if (data_->WantsWrite()) events |= POLLOUT;
+            data_at = static_cast<int>(n);
+            fds[n++] = {data_->ConnectionFd(), events, 0};
+        }
+        int timeout = -1;
+        const auto now = Clock::now();
+        for (const auto& timer : {abort_timer_, grace_timer_}) {
+            if (!timer) continue;
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*timer - now).count();
+            ms = std::max<long long>(ms, 0);
+            timeout = timeout < 0 ? static_cast<int>(ms) : std::min(timeout, static_cast<int>(ms));
+        }
+        int ready = ::poll(fds.data(), n, timeout);
+        if (ready < 0) continue;
+
+        if (fds[0].revents) {
+            RunTasks();
+            continue;
+        }
+        // Data first, so that the end of a listing is seen before the reply that follows it.
+        if (data_at >= 0 && fds[static_cast<std::size_t>(data_at)].revents) {
+            const short revents = fds[static_cast<std::size_t>(data_at)].revents;
+            if (data_->WantsWrite() && (revents & (POLLOUT | POLLERR | POLLHUP)))
+                data_->OnWritable();
+            else
+                data_->OnReadable();
+            continue;
+        }
+        if (listener_at >= 0 && fds[static_cast<std::size_t>(listener_at)].revents) {
+            data_->OnAcceptable();
+            continue;
+        }
+        if (control_at >= 0 && fds[static_cast<std::size_t>(control_at)].revents) {
+            if (connecting_)
+                OnControlConnected(net::ConnectResult(control_));
+            else
+                OnControlReadable();
+            continue;
+        }
+        const auto later = Clock::now();
+        if (abort_timer_ && *abort_timer_ <= later) {
+            abort_timer_.reset();
+            OnAbortTimer();
+        }
+        if (grace_timer_ && *grace_timer_ <= later) {
+            grace_timer_.reset();
+            OnGraceTimer();
+        }
+    }
+}
+
+// ---- Operations (session thread) ----
+
+bool CFTPEngine::Connect(const std::string& host, const std::string& user, const std::string& password,
+                         const std::string& account) {
+    if (!IsSendable(user) || !IsSendable(password) || !IsSendable(account)) return false;
+    Post([=, this] { DoConnect(host, user, password, account); });
+    return true;
+}
+
+bool CFTPEngine::ChangeFolderAndList(const ListingRequest& listing, const std::string& pattern, bool list,
+                                     bool run) {
+    if (!IsSendable(listing.target_folder) || !IsSendable(listing.file_pattern) || !IsSendable(pattern))
+        return false;
+    Post([=, this] {
+        listing_ = listing;
+        if (!listing.target_folder.empty() && listing.target_folder != current_folder_)
+            Queue(std::make_unique<CCwdCommand>(*this, listing.target_folder, listing.start_folder));
+        if (listing.target_folder.empty() || listing.target_folder != current_folder_)
+            Queue(std::make_unique<CPwdCommand>(*this, ""));
+        if (list) {
+            QueueType(1);
+            Queue(std::make_unique<CListCommand>(*this, pattern, listing.file_pattern));
+        }
+        if (run && !head_sent_) RunQueue();
+    });
+    return true;
+}
+
+bool CFTPEngine::DeleteFile(const std::string& name) {
+    if (!IsSendable(name)) return false;
+    Post([=, this] {
+        Queue(std::make_unique<CDeleCommand>(*this, name));
+        if (!head_sent_) RunQueue();
+    });
+    return true;
+}
+
+bool CFTPEngine::GetFile(const std::string& remote, const std::string& local) {
+    if (!IsSendable(remote)) return false;
+    Post([=, this] {
+        DataPlan plan;
+        int type = 1;
+        if (local == "-") {
+            plan.kind = kDataToOutput;
+            plan.to_output = true;
+        } else if (!PrepareFileTransfer(kDataReceive, local, plan, type)) {
+            return;
+        }
+        QueueType(type);
+        Queue(std::make_unique<CRetrCommand>(*this, remote, plan));
+        if (!head_sent_) RunQueue();
+    });
+    return true;
+}
+
+bool CFTPEngine::PutFile(const std::string& local, const std::string& remote) {
+    if (!IsSendable(remote)) return false;
+    Post([=, this] {
+        DataPlan plan;
+        int type = 2;
+        if (!PrepareFileTransfer(kDataSend, local, plan, type)) return;
+        QueueType(type);
+        Queue(std::make_unique<CStorCommand>(*this, remote, plan));
+        if (!head_sent_) RunQueue();
+    });
+    return true;
+}
+
+bool CFTPEngine::MakeFolder(const std::string& name) {
+    if (!IsSendable(name)) return false;
+    Post([=, this] {
+        Queue(std::make_unique<CMkdCommand>(*this, name));
+        if (!head_sent_) RunQueue();
+    });
+    return true;
+}
+
+bool CFTPEngine::RemoveFolder(const std::string& name) {
+    if (!IsSendable(name)) return false;
+    Post([=, this] {
+        Queue(std::make_unique<CRmdCommand>(*this, name));
+        if (!head_sent_) RunQueue();
+    });
+    return true;
+}
+
+bool CFTPEngine::RenameFile(const std::string& old_name, const std::string& new_name) {
+    if (!IsSendable(old_name) || !IsSendable(new_name)) return false;
+    Post([=, this] {
+        Queue(std::make_unique<CRnfrCommand>(*this, old_name));
+        Queue(std::make_unique<CRntoCommand>(*this, new_name));
+        if (!head_sent_) RunQueue();
+    });
+    return true;
+}
+
+bool CFTPEngine::SendRawCommand(const std::string& text, bool with_data) {
+    if (!IsSendable(text)) return false;
+    Post([=, this] {
+        if (with_data) {
+            DataPlan plan;
+            plan.kind = kDataListing;
+            plan.to_output = true;
+            QueueType(1);
+            Queue(std::make_unique<CRawDataCommand>(*this, text, plan));
+        } else {
+            Queue(std::make_unique<CRawCommand>(*this, text));
+        }
+        if (!head_sent_) RunQueue();
+    });
+    return true;
+}
+
+void CFTPEngine::SetType(int type, bool run) {
+    Post([=, this] {
+        QueueType(type);
+        if (run && !head_sent_) RunQueue();
+    });
+}
+
+void CFTPEngine::Abort() {
+    Post([this] { DoAbort(); });
+}
+
+void CFTPEngine::Reset() {
+    ready_ = false;
+    {
+        std::lock_guard lock(shared_lock_);
+        shared_connected_ = false;
+    }
+    Post([this] { DoReset(); });
+}
+
+void CFTPEngine::SupplyAnswer(const std::string& text) {
+    Post([=, this] {
+        user_answer_ = text;
+        ResumePendingReplies();
+    });
+}
+
+void CFTPEngine::SetOptions(const EngineOptions& options) {
+    {
+        std::lock_guard lock(shared_lock_);
+        shared_options_ = options;
+    }
+    Post([=, this] {
+        options_ = options;
+        host_type_.SetHostType(options.host_type);
+    });
+}
+
+EngineOptions CFTPEngine::GetOptions() const {
+    std::lock_guard lock(shared_lock_);
+    return shared_options_;
+}
+
+void CFTPEngine::SetEventManager(IEventManager* manager) {
+    Post([=, this] { event_manager_ = manager; });
+}
+
+std::optional<std::string> CFTPEngine::GetHostName() const {
+    std::lock_guard lock(shared_lock_);
+    if (!shared_connected_) return std::nullopt;
+    return shared_host_;
+}
+
+// ---- Engine thread ----
+
+void CFTPEngine::SyncShared() {
+    std::lock_guard lock(shared_lock_);
+    shared_options_.host_type = host_type_.Index();
+    shared_connected_ = connected_;
+    shared_host_ = host_;
+}
+
+void CFTPEngine::DoConnect(std::string host, std::string user, std::string password, std::string account) {
+    if (control_.Valid() || resolving_) return;  // one connection at a time; the existing one stays as it is
+    std::string service = "ftp";
+    if (auto blank = host.find(' '); blank != std::string::npos) {
+        service = host.substr(blank + 1);
+        while (!service.empty() && (service.back() == ' ' || service.front() == ' ')) {
+            if (service.back() == ' ')
+                service.pop_back();
+            else
+                service.erase(0, 1);
+        }
+        host.resize(blank);
+    }
+    host_ = host;
+    user_ = user;
+    password_ = password;
+    account_ = account;
+    PostStatus(kTextResolving, host);
+    // The name is looked up beside the engine's thread, so that an abort can end the attempt at
+    // once; a late answer of an abandoned lookup is ignored.
+    const std::uint64_t attempt = ++lookup_attempt_;
+    resolving_ = true;
+    if (lookup_.joinable()) lookup_.join();
+    lookup_ = std::jthread([this, attempt, host, service] {
+        sockaddr_in address{};
+        int error = net::Resolve(host, service, address);
+        Post([this, attempt, error, address] { OnResolved(attempt, error, address); });
+    });
+}
+
+void CFTPEngine::OnResolved(std::uint64_t attempt, int error, sockaddr_in address) {
+    if (attempt != lookup_attempt_ || !resolving_) return;
+    resolving_ = false;
+    if (error) {
+        PostSocketError(error);
+        return;
+    }
+    PostStatus(kTextAttempting, net::Dotted(address));
+    if (int error = net::StartConnect(address, control_)) {
+        PostSocketError(error);
+        return;
+    }
+    connecting_ = true;
+}
+
+void CFTPEngine::OnControlConnected(int error) {
+    connecting_ = false;
+    if (error) {
+        control_.Close();
+        PostSocketError(error);
+        return;
+    }
+    connected_ = true;
+    SyncShared();
+    telnet_.Reset();
+    replies_.Reset();
+    control_lines_.Reset();
+    Queue(std::make_unique<CWelcomeCommand>(*this));
+    Queue(std::make_unique<CSystCommand>(*this));
+    RunQueue();
+}
+
+void CFTPEngine::OnControlReadable() {
+    std::array<std::uint8_t, kControlBlock> buffer{};
+    std::size_t count = 0;
+    int error = net::ReceiveSome(control_, buffer, count);
+    if (error == net::kWouldBlock) return;
+    if (error) {
+        CloseControl(1);
+        PostSocketError(error);
+        return;
+    }
+    if (count == 0) {
+        // Everything the host sent has been read; only now does its close count.
+        CloseControl(1);
+        return;
+    }
+    std::vector<std::uint8_t> answers;
+    std::size_t data = telnet_.Receive(std::span(buffer.data(), count), answers);
+    if (!answers.empty()) net::SendAll(control_, answers);
+    control_lines_.Feed(std::span(buffer.data(), data), [this](std::string_view line) { OnLine(line); });
+}
+
+void CFTPEngine::CloseControl(int reason) {
+    if (!control_.Valid()) return;
+    graveyard_.insert(graveyard_.end(), std::make_move_iterator(queue_.begin()),
+                      std::make_move_iterator(queue_.end()));
+    queue_.clear();
+    head_sent_ = false;
+    data_->Close();
+    waiting_for_data_ = false;
+    abort_requested_ = false;
+    pending_.clear();
+    replies_.Reset();
+    control_.Close();
+    connecting_ = false;
+    connected_ = false;
+    engine_ready_ = false;
+    ready_ = false;
+    abort_timer_.reset();
+    grace_timer_.reset();
+    abort_state_ = 0;
+    abort_replies_outstanding_ = 0;
+    abort_finishing_ = false;
+    SyncShared();
+    events_.ConnectionClosed(reason);
+}
+
+void CFTPEngine::OnLine(std::string_view line) {
+    auto reply = replies_.AddLine(line);
+    if (!reply) return;
+    abort_state_ = 0;
+    // Replies keep their order: while older ones wait, a new one waits behind them.
+    if (!pending_.empty() || !DispatchReply(*reply)) pending_.push_back(std::move(*reply));
+}
+
+bool CFTPEngine::DispatchReply(const FtpReply& reply) {
+    if (waiting_for_data_) return false;
+    // A reply that no sent command waits for (none is queued, or the queued ones wait for their
+    // start) is only shown.
+    if (queue_.empty() || !head_sent_) {
+        PostReplyLines(reply);
+        if (abort_replies_outstanding_ > 0 && --abort_replies_outstanding_ == 0 && abort_finishing_)
+            FinishAbort();
+        return true;
+    }
+    std::unique_ptr<CFTPCommand> command = std::move(queue_.front());
+    queue_.pop_front();
+    const std::uint64_t serial = end_serial_;
+    ReplyResult result = command->OnReply(reply);
+    SyncShared();
+    if (end_serial_ != serial) {
+        // The command ended the operation itself (a local file error).
+        PostReplyLines(reply);
+        graveyard_.push_back(std::move(command));
+        return true;
+    }
+    if (result == REPLY_NEED_INPUT) {
+        queue_.push_front(std::move(command));
+        events_.NeedInput(reply.Joined());
+        return false;
+    }
+    if (result != REPLY_WAIT && abort_requested_) {
+        abort_requested_ = false;
+        result = REPLY_ABORTED;
+    }
+    if (result != REPLY_WAIT_DATA) PostReplyLines(reply);
+    switch (result) {
+        case REPLY_WAIT:
+            queue_.push_front(std::move(command));
+            return true;
+        case REPLY_NEXT:
+            head_sent_ = false;
+            graveyard_.push_back(std::move(command));
+            RunQueue();
+            return true;
+        case REPLY_FAILED: {
+            std::string text = reply.Joined() + command->FailureNote();
+            graveyard_.push_back(std::move(command));
+            PostFailure(text);
+            return true;
+        }
+        case REPLY_HALT:
+            graveyard_.push_back(std::move(command));
+            PostDone(kOperationFailed);
+            return true;
+        case REPLY_WAIT_DATA:
+            queue_.push_front(std::move(command));
+            waiting_for_data_ = true;
+            if (data_->Listening()) grace_timer_ = Clock::now() + kDataGrace;
+            return false;
+        case REPLY_ABORTED:
+        default:
+            graveyard_.push_back(std::move(command));
+            if (abort_replies_outstanding_ > 0) {
+                // ABOR has a reply of its own to come; the next command must not take it.
+                ClearQueue();
+                abort_finishing_ = true;
+            } else {
+                PostDone(kOperationAborted);
+            }
+            return true;
+    }
+}
+
+void CFTPEngine::ResumePendingReplies() {
+    while (!pending_.empty()) {
+        FtpReply reply = pending_.front();
+        if (!DispatchReply(reply)) return;
+        if (!pending_.empty()) pending_.erase(pending_.begin());
+    }
+}
+
+void CFTPEngine::RunQueue() {
+    while (true) {
+        if (queue_.empty()) {
+            engine_ready_ = true;
+            ready_ = true;
+            PostDone(kOperationCompleted);
+            return;
+        }
+        CFTPCommand* head = queue_.front().get();
+        ExecuteResult result = head->Execute();
+        switch (result) {
+            case ExecuteResult::Failed:
+                return;
+            case ExecuteResult::Pushed:
+                continue;
+            case ExecuteResult::Skipped:
+                graveyard_.push_back(std::move(queue_.front()));
+                queue_.pop_front();
+                continue;
+            case ExecuteResult::Sent:
+                head_sent_ = true;
+                PostStatus(head->StatusTextId());
+                return;
+        }
+    }
+}
+
+void CFTPEngine::Queue(std::unique_ptr<CFTPCommand> command) {
+    queue_.push_back(std::move(command));
+}
+
+void CFTPEngine::PushFront(std::unique_ptr<CFTPCommand> command) {
+    queue_.push_front(std::move(command));
+}
+
+void CFTPEngine::ClearQueue() {
+    graveyard_.insert(graveyard_.end(), std::make_move_iterator(queue_.begin()),
+                      std::make_move_iterator(queue_.end()));
+    queue_.clear();
+    head_sent_ = false;
+    data_->Close();
+    waiting_for_data_ = false;
+    abort_requested_ = false;
+    listing_to_output_ = false;
+    grace_timer_.reset();
+}
+
+void CFTPEngine::DoAbort() {
+    if (!queue_.empty()) {
+        PostStatus(kTextAborting);
+        const bool uses_data = queue_.front()->UsesDataConnection();
+        if (!engine_ready_) {
+            PostDone(kOperationAborted);
+            return;
+        }
+        abort_requested_ = true;
+        if (uses_data && head_sent_) {
+            data_->MarkAborted();
+            StartAbort();
+        }
+        return;
+    }
+    if (resolving_ || connecting_ || (control_.Valid() && !connected_)) {
+        resolving_ = false;
+        control_.Close();
+        connecting_ = false;
+        PostStatus(kTextAbortingConnect);
+        PostSocketError(net::kConnectionAborted);
+    }
+}
+
+void CFTPEngine::StartAbort() {
+    abort_state_ = 1;
+    abort_ticks_ = 0;
+    abort_replies_outstanding_ = 1;
+    SendFTPCommand("ABOR");
+    abort_timer_ = Clock::now() + kAbortStep;
+}
+
+void CFTPEngine::OnAbortTimer() {
+    ++abort_ticks_;
+    if (abort_replies_outstanding_ == 0 && !abort_finishing_) {
+        abort_state_ = 0;
+        return;
+    }
+    if (abort_state_ == 1) {
+        // No answer within a second: interrupt the host the urgent way and ask again.
+        abort_state_ = 2;
+        net::SendUrgent(control_, kUrgentInterrupt);
+        WriteLine(std::string(1, static_cast<char>(ControlTelnet::kDataMark)) + "ABOR");
+        ++abort_replies_outstanding_;
+        abort_timer_ = Clock::now() + kAbortStep;
+        return;
+    }
+    if (abort_ticks_ <= 2) {
+        abort_state_ = 0;
+        if (data_->Exists()) {
+            data_->Close();
+            OnDataClosed();
+        }
+        if (abort_replies_outstanding_ > 0 || abort_finishing_) abort_timer_ = Clock::now() + kAbortStep;
+        return;
+    }
+    // The host never answered the abort: end it here.
+    ClearQueue();
+    FinishAbort();
+}
+
+void CFTPEngine::FinishAbort() {
+    abort_timer_.reset();
+    abort_state_ = 0;
+    abort_replies_outstanding_ = 0;
+    abort_finishing_ = false;
+    PostDone(kOperationAborted);
+}
+
+void CFTPEngine::DoReset() {
+    resolving_ = false;
+    ClearQueue();
+    pending_.clear();
+    replies_.Reset();
+    control_lines_.Reset();
+    telnet_.Reset();
+    abort_timer_.reset();
+    abort_state_ = 0;
+    abort_replies_outstanding_ = 0;
+    abort_finishing_ = false;
+    if (control_.Valid()) {
+        const bool was_connecting = connecting_;
+        control_.Close();
+        connected_ = false;
+        connecting_ = false;
+        if (!was_connecting) events_.ConnectionClosed(0);
+    }
+    current_folder_.clear();
+    engine_ready_ = false;
+    ready_ = false;
+    host_type_.Clear();
+    use_x_commands_ = false;
+    current_type_ = 0;
+    user_answer_.clear();
+    SyncShared();
+}
+
+void CFTPEngine::OnDataClosed() {
+    grace_timer_.reset();
+    if (waiting_for_data_) {
+        waiting_for_data_ = false;
+        ResumePendingReplies();
+    }
+}
+
+void CFTPEngine::OnGraceTimer() {
+    if (!waiting_for_data_ || !data_->Listening()) return;
+    pollfd p{data_->ListenerFd(), POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0) {
+        data_->OnAcceptable();
+        if (data_->Connected()) return;
+    }
+    data_->Close();
+    OnDataClosed();
+}
+
+void CFTPEngine::OnDataLine(std::string_view line) {
+    if (line.empty() || abort_requested_) return;
+    if (listing_to_output_) {
+        PostOutputLine(std::string(line));
+        return;
+    }
+    if (!parser_) parser_ = std::make_unique<ListingParser>(host_type_.Kind());
+    CFTPListingEntry entry;
+    if (!parser_->ParseListingLine(line, entry)) return;
+    if (entry.name.empty() || entry.name == "." || entry.name == "..") return;
+    if (entry.folder)
+        ++listed_folders_;
+    else
+        ++listed_files_;
+    events_.ListingEntry(std::move(entry));
+    if (--listing_countdown_ == 0) {
+        events_.ListingProgress(listed_files_, listed_folders_);
+        listing_countdown_ = kListingProgressEvery;
+    }
+}
+
+int CFTPEngine::SendFTPCommand(const std::string& command, const std::string& argument) {
+    const std::string line = command + argument;
+    int error = WriteLine(line);
+    if (error) {
+        PostSocketError(error);
+        return error;
+    }
+    PostOutputLine(EchoOf(line));
+    return 0;
+}
+
+int CFTPEngine::WriteLine(const std::string& text) {
+    if (!control_.Valid() || connecting_) return net::kNotConnected;
+    std::string line = text + "\r\n";
+    auto bytes =
+        ControlTelnet::Encode(std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
+    return net::SendAll(control_, bytes);
+}
+
+void CFTPEngine::QueueType(int type) {
+    Queue(std::make_unique<CTypeCommand>(*this, type == 1 ? "A" : "I"));
+}
+
+bool CFTPEngine::PrepareFileTransfer(DataKind kind, const std::string& local, DataPlan& plan, int& type) {
+    type = options_.transfer_mode;
+    if (type == kModeAutoSense) type = kind == kDataReceive ? kModeBinary : SenseLocalFileType(local);
+    plan.kind = kind;
+    plan.local_path = local;
+    plan.text_upload = kind == kDataSend && type == kModeText;
+    if (kind == kDataSend) {
+        CFTPLocalFile probe;
+        if (int error = probe.Open(local, false); error != 0) {
+            PostFileError(error);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CFTPEngine::SetCurrentFolder(const std::string& folder, const std::string& caption) {
+    current_folder_ = folder;
+    listed_files_ = 0;
+    listed_folders_ = 0;
+    listing_countdown_ = kListingProgressEvery;
+    events_.HostFolder(folder, caption);
+}
+
+void CFTPEngine::PostStatus(int id, const std::string& extra) {
+    events_.Status(std::string(EngineTextOf(id)) + extra);
+}
+
+void CFTPEngine::PostOutputLine(const std::string& line) {
+    events_.OutputLine(line);
+}
+
+void CFTPEngine::PostReplyLines(const FtpReply& reply) {
+    for (const auto& line : reply.lines) events_.OutputLine(line);
+}
+
+void CFTPEngine::PostDone(int result) {
+    ClearQueue();
+    ++end_serial_;
+    events_.Done(result);
+}
+
+void CFTPEngine::PostSocketError(int error) {
+    if (error == net::kConnectionAborted) {
+        PostDone(kOperationAborted);
+        return;
+    }
+    ClearQueue();
+    ++end_serial_;
+    events_.SocketError(error);
+}
+
+void CFTPEngine::PostFailure(const std::string& text) {
+    ClearQueue();
+    ++end_serial_;
+    events_.Failed(text);
+}
+
+void CFTPEngine::PostFileError(int error) {
+    ClearQueue();
+    ++end_serial_;
+    events_.FileError(error);
+}
+
+void CFTPEngine::PostTransferProgress(std::int64_t done, std::int64_t expected) {
+    events_.TransferProgress(done, expected);
+}
+
+}  // namespace keswin::ftp

@@ -1,0 +1,222 @@
+#pragma once
+
+#include <netinet/in.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ftp/engine/control_telnet.h"
+#include "ftp/engine/engine_events.h"
+#include "ftp/engine/ftp_commands.h"
+#include "ftp/engine/ftp_data_socket.h"
+#include "ftp/engine/ftp_net.h"
+#include "ftp/engine/line_assembler.h"
+#include "ftp/engine/reply_assembler.h"
+#include "ftp/listing/host_types.h"
+#include "ftp/listing/listing_parser.h"
+
+namespace keswin {
+struct IEventManager;
+}
+
+namespace keswin::ftp {
+
+/// Transfer modes of a session.
+enum TransferMode : int {
+    kModeText = 1,
+    kModeBinary = 2,
+    kModeAutoSense = 3,
+};
+
+/// The three options the session gives the engine.
+struct EngineOptions {
+    int host_type = 0;
+    bool translate = false;
+    int transfer_mode = kModeAutoSense;
+};
+
+/// What a listing operation works on: copies of the host listing's folder state.
+struct ListingRequest {
+    std::string target_folder;
+    std::string file_pattern;
+    /// The target is the profile's start folder: a host that refuses it leaves the session in the
+    /// host's own start folder instead of failing the log-on's listing.
+    bool start_folder = false;
+};
+
+/// The client side of one FTP control connection. It turns the session's operations into a queue of
+/// command objects, sends them one at a time, hands each reply to the command at the head and acts on
+/// its result; it owns the data connection and keeps the host's current folder and parser kind.
+///
+/// Everything runs on the engine's own thread: the operations, called from the session's thread,
+/// are handed over to it in order, and the socket notices, timers and replies are handled there, so
+/// no state of the engine is shared. What the session must learn goes to the `IFtpEngineEvents` it
+/// was given. The engine never sends QUIT: disconnecting closes the control connection.
+class CFTPEngine {
+public:
+    explicit CFTPEngine(IFtpEngineEvents& events);
+    ~CFTPEngine();
+    CFTPEngine(const CFTPEngine&) = delete;
+    CFTPEngine& operator=(const CFTPEngine&) = delete;
+
+    // Operations, from the session's thread. Each returns false (and reports nothing) when a name or
+    // argument holds a CR or LF, which would add commands to the control connection.
+    bool Connect(const std::string& host, const std::string& user, const std::string& password,
+                 const std::string& account);
+    bool ChangeFolderAndList(const ListingRequest& listing, const std::string& pattern, bool list, bool run);
+    bool DeleteFile(const std::string& name);
+    /// `local` is a full local path, or "-" for the output.
+    bool GetFile(const std::string& remote, const std::string& local);
+    bool PutFile(const std::string& local, const std::string& remote);
+    bool MakeFolder(const std::string& name);
+    bool RemoveFolder(const std::string& name);
+    bool RenameFile(const std::string& old_name, const std::string& new_name);
+    bool SendRawCommand(const std::string& text, bool with_data);
+    void SetType(int type, bool run);
+    void Abort();
+    void Reset();
+    void SupplyAnswer(const std::string& text);
+    void SetOptions(const EngineOptions& options);
+    EngineOptions GetOptions() const;
+    void SetEventManager(IEventManager* manager);
+
+    bool IsReady() const { return ready_.load(); }
+    /// The host name while the control connection is connected.
+    std::optional<std::string> GetHostName() const;
+
+    /// Whether a name or argument can go on the control connection.
+    static bool IsSendable(const std::string& text);
+
+private:
+    friend class CFTPCommand;
+    friend class CFTPDataCommand;
+    friend class CWelcomeCommand;
+    friend class CUserCommand;
+    friend class CPassCommand;
+    friend class CAcctCommand;
+    friend class CSystCommand;
+    friend class CPwdCommand;
+    friend class CCwdCommand;
+    friend class CMkdCommand;
+    friend class CRmdCommand;
+    friend class CTypeCommand;
+    friend class CPortCommand;
+    friend class CListCommand;
+    friend class CRetrCommand;
+    friend class CStorCommand;
+    friend class CRawDataCommand;
+    friend class CFTPDataSocket;
+
+    using Clock = std::chrono::steady_clock;
+
+    // Engine thread.
+    void Post(std::function<void()> task);
+    void Loop(std::stop_token stop);
+    void RunTasks();
+    void DoConnect(std::string host, std::string user, std::string password, std::string account);
+    void OnResolved(std::uint64_t attempt, int error, sockaddr_in address);
+    void OnControlConnected(int error);
+    void OnControlReadable();
+    void OnControlClosed(int error);
+    void CloseControl(int reason);
+    void OnLine(std::string_view line);
+    bool DispatchReply(const FtpReply& reply);
+    void ResumePendingReplies();
+    void RunQueue();
+    void Queue(std::unique_ptr<CFTPCommand> command);
+    void PushFront(std::unique_ptr<CFTPCommand> command);
+    void ClearQueue();
+    void DoAbort();
+    void DoReset();
+    void StartAbort();
+    void OnAbortTimer();
+    void FinishAbort();
+    void OnDataClosed();
+    void OnDataLine(std::string_view line);
+    void OnGraceTimer();
+
+    int SendFTPCommand(const std::string& command, const std::string& argument = {});
+    int WriteLine(const std::string& text);
+    void QueueType(int type);
+    bool PrepareFileTransfer(DataKind kind, const std::string& local, DataPlan& plan, int& type);
+    void SetCurrentFolder(const std::string& folder, const std::string& caption);
+    void SyncShared();
+
+    void PostStatus(int id, const std::string& extra = {});
+    void PostOutputLine(const std::string& line);
+    void PostReplyLines(const FtpReply& reply);
+    void PostDone(int result);
+    void PostSocketError(int error);
+    void PostFailure(const std::string& text);
+    void PostFileError(int error);
+    void PostTransferProgress(std::int64_t done, std::int64_t expected);
+
+    IFtpEngineEvents& events_;
+
+    // Handed over from the session's thread.
+    std::mutex tasks_lock_;
+    std::vector<std::function<void()>> tasks_;
+    int wake_read_ = -1;
+    int wake_write_ = -1;
+
+    // Read from the session's thread.
+    std::atomic<bool> ready_{false};
+    mutable std::mutex shared_lock_;
+    std::string shared_host_;
+    bool shared_connected_ = false;
+    EngineOptions shared_options_;
+
+    // Engine thread only.
+    std::deque<std::unique_ptr<CFTPCommand>> queue_;
+    // Commands dropped while one of them may still be running; freed at the next turn of the loop.
+    std::vector<std::unique_ptr<CFTPCommand>> graveyard_;
+    bool head_sent_ = false;
+    std::uint64_t end_serial_ = 0;
+    std::vector<FtpReply> pending_;
+    ReplyAssembler replies_;
+    LineAssembler control_lines_{true};
+    ControlTelnet telnet_;
+    net::Socket control_;
+    bool connecting_ = false;
+    bool connected_ = false;
+    bool engine_ready_ = false;
+    bool waiting_for_data_ = false;
+    bool abort_requested_ = false;
+    bool listing_to_output_ = false;
+    bool use_x_commands_ = false;
+    int current_type_ = 0;
+    std::string current_folder_;
+    std::string host_, user_, password_, account_, user_answer_;
+    HostTypeState host_type_;
+    EngineOptions options_;
+    IEventManager* event_manager_ = nullptr;
+    ListingRequest listing_;
+    std::unique_ptr<ListingParser> parser_;
+    int listing_countdown_ = 10;
+    int listed_files_ = 0;
+    int listed_folders_ = 0;
+    std::unique_ptr<CFTPDataSocket> data_;
+
+    int abort_state_ = 0;  // 0 idle, 1 ABOR sent, 2 urgent ABOR sent
+    int abort_replies_outstanding_ = 0;
+    int abort_ticks_ = 0;
+    bool abort_finishing_ = false;
+    std::optional<Clock::time_point> abort_timer_;
+    std::optional<Clock::time_point> grace_timer_;
+
+    bool resolving_ = false;
+    std::uint64_t lookup_attempt_ = 0;
+    std::jthread lookup_;
+    std::jthread thread_;
+};
+
+}  // namespace keswin::ftp

@@ -1,0 +1,55 @@
+#pragma once
+
+// What the FTP fuzz targets feed, shared by the libFuzzer targets and the seed replay test.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ftp/engine/control_telnet.h"
+#include "ftp/engine/line_assembler.h"
+#include "ftp/engine/reply_assembler.h"
+#include "ftp/engine/reply_text.h"
+#include "ftp/listing/host_types.h"
+#include "ftp/listing/listing_parser.h"
+
+namespace keswin::ftp::fuzz {
+
+/// Control-connection bytes through the Telnet filter, line and reply assembly, and the readers of
+/// reply texts for every parser kind.
+inline void FeedReplyReader(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::uint8_t> bytes(data, data + size);
+    ControlTelnet telnet;
+    std::vector<std::uint8_t> answers;
+    const std::size_t kept = telnet.Receive(bytes, answers);
+    LineAssembler lines(true);
+    ReplyAssembler replies;
+    auto on_line = [&](std::string_view line) {
+        if (auto reply = replies.AddLine(line)) {
+            const auto& first = reply->FirstLine();
+            (void)AnnouncedByteCount(first);
+            (void)ExplicitByteCount(first);
+            (void)GuessKindFrom257(first);
+            for (const auto& type : kHostTypes) (void)FolderOf257(first, type.parser_kind);
+            (void)VmsFolderName(first, first);
+        }
+    };
+    lines.Feed(std::span(bytes.data(), kept), on_line);
+    lines.Flush(on_line);
+}
+
+/// Listing lines for one parser kind (chosen by the first byte), each parsed in turn.
+inline void FeedListingParsers(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return;
+    const int kind = data[0] % 16;
+    ListingParser parser(kind);
+    LineAssembler lines(false);
+    CFTPListingEntry entry;
+    lines.Feed(std::span(data + 1, size - 1),
+               [&](std::string_view line) { parser.ParseListingLine(line, entry); });
+    lines.Flush([&](std::string_view line) { parser.ParseListingLine(line, entry); });
+}
+
+}  // namespace keswin::ftp::fuzz
