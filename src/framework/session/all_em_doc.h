@@ -1,0 +1,78 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "framework/session/base_doc.h"
+#include "platform/sync.h"
+
+namespace keswin::session {
+
+/// One buffer on its way from the host-data thread to the UI thread ("WM_COMMRECEIVE"). It owns
+/// a copy of the bytes, so a message that is still queued when its session closes reads nothing
+/// that was freed. `done` is the completion of a host buffer, set once when the UI thread has
+/// processed it; text echoed locally has none, so it can never release a waiting buffer.
+struct HostDataBlock {
+    std::vector<std::uint8_t> bytes;
+    std::shared_ptr<Event> done;
+};
+
+/// The document that every emulator session derives from: hands host data from the host-data
+/// thread to the UI thread one buffer at a time (with the pause after each buffer that macros
+/// rely on), answers the translation and transfer-mode events, keeps the hold state, and reads
+/// and writes the emulator's session settings. Text-display and engine documents override
+/// `ProcessReceivedData`.
+class CAllEmDoc : public CVarnBaseDoc {
+public:
+    explicit CAllEmDoc(const Personality& personality);
+    ~CAllEmDoc() override;
+
+    // ---- hand-over of host data
+    void CommReceive(const std::uint8_t* data, int length, std::stop_token stop) override;
+    /// Runs one buffer through the terminal on the UI thread (nothing here).
+    virtual void ProcessReceivedData(const std::uint8_t* data, std::size_t length) {}
+    /// The view's handler of "WM_COMMRECEIVE": processes the block, then completes it.
+    void OnHostDataMessage(Message& message) override;
+    /// Shows text as if the host had sent it, without touching the host-data hand-over.
+    bool EchoText(const std::uint8_t* data, std::size_t length);
+    /// Number of host buffers handed over since the session was made.
+    std::uint32_t ReceivedBuffers() const { return received_buffers_.load(); }
+    /// The pause after each buffer: 25 ms, or KESWIN_HANDOVER_PAUSE_MS.
+    static std::chrono::milliseconds HandoverPause();
+
+    // ---- hold and settings
+    void SetHoldState(bool hold);
+    void OnHoldState(bool hold) override { SetHoldState(hold); }
+    bool IsHolding() const { return hold_.load(); }
+    bool LoadDocument(IConfigReadWrite* config) override;
+    bool SaveDocument(IConfigReadWrite* config) override;
+    int DefaultXferMode() const { return default_xfer_mode_; }
+    virtual bool TranslateBuffer(std::uint8_t* buffer, int length, int direction, bool pc_file_format,
+                                 bool engine) {
+        return false;
+    }
+    /// The name of the PC character set in use ("XlateGetType").
+    QString TranslationTypeName() const;
+    /// The text id of an OEM code page's name.
+    static unsigned OemCodePageTextId(int code_page);
+    bool fOverrideWinKey() override { return false; }
+    /// The session menu with the emulator's commands: Edit, Transfer and more Options. The layers
+    /// that carry these commands handle them; until one does, its items are disabled.
+    ui::MenuDescription BuildSessionMenu() const override;
+
+protected:
+    void CancelHostDataWaits() override;
+
+private:
+    void SubscribeDocumentEvents();
+
+    std::vector<std::unique_ptr<EventSubscription>> subscriptions_;
+    Event cancel_{Event::Reset::Manual};
+    std::atomic<std::uint32_t> received_buffers_{0};
+    std::atomic<bool> hold_{false};
+    int default_xfer_mode_ = 0;
+};
+
+}  // namespace keswin::session

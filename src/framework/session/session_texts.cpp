@@ -1,0 +1,143 @@
+#include "framework/session/session_texts.h"
+
+#include <algorithm>
+#include <array>
+
+#include "utility/string_tables.h"
+
+namespace keswin::session {
+
+namespace {
+
+using TextRow = StringEntry;
+
+constexpr TextRow kTexts[] = {
+    {text_id::ConnectError, "Connect Error"},
+    {text_id::ConnectionTimedOut, "Connection timed-out."},
+    {text_id::ConnectionRefused, "Connection refused."},
+    {text_id::ConnectionNoLongerValid, "Connection is no longer valid."},
+    {text_id::NoError, "No Error."},
+    {text_id::OutOfMemory, "Out of memory."},
+    {text_id::CommunicationError, "Communication error."},
+    {text_id::SocketsNotFound, "WINSOCK.DLL not found."},
+    {text_id::SocketsVersion, "Incorrect WINSOCK.DLL version."},
+    {text_id::UnableToConnect, "Unable to connect."},
+    {text_id::HostNotFound, "Host not found."},
+    {text_id::HostUnavailable, "Host is unavailable."},
+    {text_id::HostUnreachable, "Host is unreachable."},
+    {text_id::DisconnectedByHost, "Disconnected by host."},
+    {text_id::NetworkError, "Network error."},
+    {text_id::BlankError, " "},
+    {text_id::ColLabel, "Col"},
+    {text_id::RowLabel, "Row"},
+    {text_id::HourLabel, "hr"},
+    {text_id::MinuteLabel, "min"},
+    {text_id::ConnectTimeLabel, "Connect time"},
+    {text_id::MacroState, "Macro"},
+    {text_id::WaitState, "Wait"},
+    {text_id::RecordState, "Record"},
+    {text_id::CaptureState, "Capture"},
+    {text_id::TraceState, "Trace"},
+    {text_id::PausedState, "Paused"},
+    {text_id::SettingsChanged, "The settings in %s have changed.\r\n\r\nDo you want to save the changes?"},
+    {text_id::ConnectCommand, "&Connect..."},
+    {text_id::DisconnectCommand, "&Disconnect"},
+    {text_id::StillConnected, "%s is still connected.  Do you want to disconnect it?"},
+    {text_id::StartTrace, "&Start Trace..."},
+    {text_id::StopTrace, "&Stop Trace"},
+    {text_id::StopRecordingPrompt, "Stops the macro recorder and saves the recorded macro\nStop Recording"},
+    {text_id::PauseRecordingPrompt, "Pause the macro recorder\nPause Recording"},
+    {text_id::AbortRecordingPrompt, "Stops recording and discards the recorded macro\nAbort Recording"},
+    {text_id::MacroRecorderTitle, "Macro Recorder"},
+    {text_id::WindowsText, "Windows text (ANSI)"},
+    {text_id::CurrentCodepage, "Current Codepage"},
+    {text_id::Codepage437, "U.S. PC-ASCII"},
+    {text_id::Codepage850, "Codepage 850 (Multilingual Latin I)"},
+    {text_id::Codepage852, "Codepage 852 (Slavic Latin II)"},
+    {text_id::Codepage855, "Codepage 855 (Cyrillic)"},
+    {text_id::Codepage857, "Codepage 857 (Turkish)"},
+    {text_id::Codepage860, "Codepage 860 (Portuguese)"},
+    {text_id::Codepage861, "Codepage 861 (Icelandic)"},
+    {text_id::Codepage863, "Codepage 863 (Canadian-French)"},
+    {text_id::Codepage865, "Codepage 865 (Nordic)"},
+    {text_id::Codepage866, "Codepage 866 (Russian)"},
+    {text_id::Codepage869, "Codepage 869 (Greek)"},
+    {text_id::UnableToSave, "Unable to save session settings."},
+    {text_id::CannotOpenSettings, "Cannot open session settings file."},
+    {text_id::NewSessionTitle, "New Session"},
+    {text_id::NewSessionQuestion, "What type of connection do you have to the host?"},
+    {text_id::NewSessionBack, "< &Back"},
+    {text_id::NewSessionNext, "&Next >"},
+    {text_id::MenuFile, "&File"},
+    {text_id::MenuEdit, "&Edit"},
+    {text_id::MenuConnection, "&Connection"},
+    {text_id::MenuTransfer, "&Transfer"},
+    {text_id::MenuOptions, "&Options"},
+    {text_id::MenuClose, "&Close"},
+    {text_id::MenuSave, "&Save\tCtrl+S"},
+    {text_id::MenuSaveAs, "Save &As..."},
+    {text_id::MenuConnectionProperties, "Connection &Properties..."},
+    {text_id::MenuOnline, "&Online"},
+    {text_id::MenuSendBreak, "Send &Break"},
+    {text_id::MenuClearPort, "C&lear Port"},
+    {text_id::MenuLocalEcho, "Local &Echo"},
+    {text_id::MenuOptionsProgram, "&Options..."},
+    {text_id::MenuLanguage, "&Language..."},
+    {text_id::MenuSessionOptions, "&Session Options..."},
+    {text_id::MenuMacro, "&Macro"},
+    {text_id::MenuXferSend, "File Transfer &Send..."},
+    {text_id::MenuXferReceive, "File Transfer &Receive..."},
+    {text_id::MenuXferDragDrop, "File Transfer &Drag and Drop...\tAlt+D"},
+    {text_id::MenuXferCommandMode, "File Transfer Comma&nd Mode...\tAlt+Y"},
+    {text_id::MenuXferProtocol, "&File Transfer Protocol..."},
+    {text_id::MenuXferProperties, "File Transfer &Properties..."},
+    {text_id::MenuStartCapture, "Start &Capture..."},
+    {text_id::MenuReplay, "Replay Captured &File..."},
+    {text_id::MenuCopyToFile, "C&opy to File..."},
+    {text_id::MenuPasteFromFile, "Paste &from File..."},
+    {text_id::MenuPaste, "&Paste\tCtrl+V"},
+    {text_id::MenuKeyboardMaps, "&Keyboard Maps..."},
+    {text_id::MenuButtonsDialog, "Velkor &Buttons..."},
+    {text_id::MenuButtons, "Velkor &Buttons\tAlt+B"},
+    {text_id::MenuCopy, "Copy"},
+    {text_id::MenuCopyTable, "Copy Table"},
+    {text_id::MenuSelectScreen, "Select Screen"},
+    {text_id::MenuSelectAll, "Select Screen + History"},
+    {text_id::MenuClearScreen, "Clear Screen"},
+    {text_id::MenuClearHistory, "Clear History"},
+    {text_id::MenuResetTerminal, "Reset Terminal"},
+    {text_id::MenuTogglePopup, "Toggle Terminal Keyboard Popup"},
+};
+
+const TextRow* Find(unsigned id) {
+    const auto it =
+        std::find_if(std::begin(kTexts), std::end(kTexts), [id](const TextRow& r) { return r.id == id; });
+    return it == std::end(kTexts) ? nullptr : it;
+}
+
+}  // namespace
+
+// The framework's texts are found by the utility library under their own key, so that a
+// translation catalogue can answer for them.
+struct Registration {
+    Registration() { RegisterStringTable(kSessionTextsKey, kTexts); }
+    ~Registration() { UnregisterStringTable(kSessionTextsKey, kTexts); }
+};
+
+QString LoadText(unsigned id, std::uint16_t language) {
+    static const Registration registration;
+    if (const auto text = FindString(kSessionTextsKey, id, language ? language : GetUILanguage()))
+        return QString::fromUtf8(text->c_str());
+    const TextRow* row = Find(id);
+    return row ? QString::fromUtf8(row->text) : QString();
+}
+
+std::string LoadTextUtf8(unsigned id, std::uint16_t language) {
+    return LoadText(id, language).toStdString();
+}
+
+bool HasText(unsigned id) {
+    return Find(id) != nullptr;
+}
+
+}  // namespace keswin::session

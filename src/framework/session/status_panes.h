@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "framework/session/event_subscription.h"
+
+namespace keswin::session {
+
+class CStatBarChild;
+
+/// One pane of a session's status bar: a text, dimmed or not, with an optional once-a-second or
+/// once-a-minute timer and a callback for clicks. Owned by its status-bar child.
+class CPaneCtrl : public QWidget {
+    Q_OBJECT
+public:
+    using Callback = std::function<void(CPaneCtrl*)>;
+    explicit CPaneCtrl(CStatBarChild* child);
+
+    void SetText(const QString& text);
+    const QString& Text() const { return text_; }
+    void SetDimmed(bool dimmed);
+    bool Dimmed() const { return dimmed_; }
+    void SetCallback(Callback callback, int value) {
+        callback_ = std::move(callback);
+        value_ = value;
+    }
+    int Value() const { return value_; }
+    /// Loads the pane's labels again (the language changed).
+    virtual void ReloadTexts() {}
+    virtual void RecalcLayout();
+    virtual void OnTimerTick() {}
+    bool StartPaneTimer(int interval_ms);
+    void StopPaneTimer();
+    bool TimerRunning() const { return timer_.isActive(); }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    QString Label(unsigned id) const;
+    CStatBarChild* child_;
+    int width_ = 0;
+
+private:
+    QString text_;
+    bool dimmed_ = false;
+    Callback callback_;
+    int value_ = 0;
+    QTimer timer_;
+};
+
+/// A pane with a list of state texts (trace, capture, macro state).
+class CPaneStates : public CPaneCtrl {
+    Q_OBJECT
+public:
+    CPaneStates(CStatBarChild* child, std::vector<unsigned> texts, int initial_state);
+    void ShowState(int index, bool dimmed);
+    void ReloadTexts() override;
+    int state = 0;  ///< the last state applied, so that a repeated state changes nothing
+
+private:
+    std::vector<unsigned> texts_;
+    int shown_ = 0;
+};
+
+/// "Macro", "Record": polls the session once a second for a running macro or a recording.
+class CPaneMacro : public CPaneStates {
+    Q_OBJECT
+public:
+    explicit CPaneMacro(CStatBarChild* child);
+    ~CPaneMacro() override { StopPaneTimer(); }
+    bool StartTimer() { return TimerRunning() || StartPaneTimer(1000); }
+    void StopTimer() { StopPaneTimer(); }
+    void OnTimerTick() override;
+};
+
+/// The connect time in hours and minutes, counted while connected.
+class CPaneConnTime : public CPaneCtrl {
+    Q_OBJECT
+public:
+    explicit CPaneConnTime(CStatBarChild* child);
+    ~CPaneConnTime() override { StopPaneTimer(); }
+    bool StartTimer();
+    void StopTimer() { StopPaneTimer(); }
+    void OnTimerTick() override;
+    void ShowElapsed(bool on);
+    void ReloadTexts() override;
+    /// The text for a number of minutes ("1 hr 5 min"); hours wrap after 99.
+    QString FormatElapsed() const;
+    int elapsed_minutes = 0;
+
+private:
+    bool show_elapsed_ = true;
+};
+
+/// The cursor's row and column, from a text holding two numbers ("24,80").
+class CPaneRowCol : public CPaneCtrl {
+    Q_OBJECT
+public:
+    explicit CPaneRowCol(CStatBarChild* child);
+    void RecalcLayout() override;
+    void ReloadTexts() override { update(); }
+    /// The first two numbers of a text, as the pane draws them (at most three digits each).
+    static std::vector<QString> ScanNumbers(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int row_x_ = 0, col_label_x_ = 0, col_x_ = 0;
+};
+
+/// A pane that takes no room.
+class CPaneZeroSize : public CPaneCtrl {
+    Q_OBJECT
+public:
+    using CPaneCtrl::CPaneCtrl;
+    void RecalcLayout() override { width_ = 0; }
+};
+
+/// The panes of one session, shown in the program's status bar while the session's frame is the
+/// active one. The text display's status bar derives from it and decides which panes exist.
+class CStatBarChild : public QWidget {
+    Q_OBJECT
+public:
+    CStatBarChild();
+    ~CStatBarChild() override;
+
+    /// Keeps the resource key, language, frame and events; shows the panes.
+    bool Create(const char* resource_key, std::uint16_t language, QWidget* frame, IEventManager* events);
+    virtual bool CreatePanes() { return false; }
+
+    int AddTracePane(int position, CPaneCtrl::Callback callback, int value, bool trace_only);
+    int AddMacroPane(int position, CPaneCtrl::Callback callback, int value);
+    int AddConnTimePane(int position, CPaneCtrl::Callback callback, int value);
+    int AddRowColPane(int position, CPaneCtrl::Callback callback, int value);
+    CPaneCtrl* Pane(int position) const;
+    int PaneCount() const { return static_cast<int>(panes_.size()); }
+
+    std::uint16_t Language() const { return language_; }
+    QWidget* Frame() const { return frame_; }
+    IEventManager* Events() const { return events_.Get(); }
+    /// Asks the session whether a macro is running (the script host answers; none here).
+    std::function<bool()> macro_running;
+
+private:
+    int Insert(int position, CPaneCtrl* pane, CPaneCtrl::Callback callback, int value);
+    int OnMDIActivate(EventBlock* block);
+
+    std::string resource_key_;
+    std::uint16_t language_ = 0;
+    QWidget* frame_ = nullptr;
+    ComPtr<IEventManager> events_;
+    std::unique_ptr<EventSubscription> activate_event_;
+    std::vector<CPaneCtrl*> panes_;
+};
+
+}  // namespace keswin::session

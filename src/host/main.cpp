@@ -1,0 +1,79 @@
+// The program keswin: the main window around the suite's modules.
+
+#include <QApplication>
+#include <cstdio>
+
+#include "host/command_line.h"
+#include "host/host_application.h"
+#include "host/host_texts.h"
+#include "host/inventory_bootstrap.h"
+#include "host/main_window.h"
+#include "host/personality_catalog.h"
+#include "host/ui/language_dialog.h"
+#include "platform/files.h"
+#include "platform/message_loop.h"
+#include "platform/ui/document.h"
+#include "platform/ui/qt_message_pump.h"
+
+int main(int argc, char** argv) {
+    using namespace keswin;
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string bad;
+    const auto line = host::CommandLine::Parse(arguments, &bad);
+
+    QApplication app(argc, argv);
+    if (!line) {
+        std::fprintf(stderr, "%s\n%s\n",
+                     host::HostText(host::host_text::UnknownOption)
+                         .arg(QString::fromStdString(bad))
+                         .toLocal8Bit()
+                         .constData(),
+                     host::HostText(host::host_text::Usage).toLocal8Bit().constData());
+        return 2;
+    }
+    app.setApplicationName(host::HostText(host::host_text::AppName));
+    app.setQuitOnLastWindowClosed(true);
+
+    MessageLoop loop;
+    ui::QtMessagePump pump(loop);
+
+    ComPtr<IInventoryManager2> inventory = host::OpenInventory(files::ModuleDir());
+    host::HostApplication application(inventory, line->no_prompt);
+    application.Install();
+
+    int status = 0;
+    {
+        host::PersonalityCatalog catalog;
+        catalog.Load(inventory.Get(), host::LanguageDialog::Current());
+        host::MainWindow window(catalog);
+        application.SetMainWindow(&window);
+        window.show();
+        if (!inventory)
+            application.ShowErrorMessage(host::HostText(host::host_text::InventoryMissing).toStdString(), {});
+
+        bool all_opened = true;
+        for (const auto& path : line->sessions) {
+            if (!window.OpenSession(path)) {
+                all_opened = false;
+                std::fprintf(stderr, "%s\n",
+                             host::HostText(host::host_text::SessionDidNotOpen)
+                                 .arg(QString::fromStdString(path.string()))
+                                 .toLocal8Bit()
+                                 .constData());
+            }
+        }
+        if (line->macro) {
+            // Macros run once the script engine is installed; until then a macro run fails.
+            if (all_opened)
+                std::fprintf(stderr, "%s\n",
+                             host::HostText(host::host_text::MacroUnavailable).toLocal8Bit().constData());
+            window.close();
+            status = 1;
+        } else {
+            status = app.exec();
+        }
+        application.SetMainWindow(nullptr);
+    }
+    application.Uninstall();
+    return status;
+}

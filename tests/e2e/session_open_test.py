@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Drives the built program: a session file whose host refuses the connection shows the connect
+error; a missing session file is reported and not created. Needs the Telnet method and a 3270
+personality among the modules; without them the test is skipped (exit 77)."""
+
+import os
+import pathlib
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SKIP = 77
+
+
+def module_present(folder: pathlib.Path, name: str) -> bool:
+    return any(p.name.lower() == name.lower() for p in folder.glob("*.so"))
+
+
+def free_closed_port() -> int:
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Program:
+    """keswin under --no-prompt: message boxes go to standard error."""
+
+    def __init__(self, keswin: str, home: str, *args: str):
+        env = dict(os.environ, KESWIN_HOME=home, QT_QPA_PLATFORM="offscreen")
+        self.proc = subprocess.Popen([keswin, "--no-prompt", *args], env=env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.PIPE, text=True)
+        self.lines: list[str] = []
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.proc.stderr:
+            self.lines.append(line.rstrip("\n"))
+
+    def wait_for(self, text: str, seconds: float = 20) -> bool:
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if any(text in line for line in self.lines):
+                return True
+            if self.proc.poll() is not None:
+                time.sleep(0.2)
+                return any(text in line for line in self.lines)
+            time.sleep(0.05)
+        return False
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+
+def main() -> int:
+    keswin = sys.argv[1]
+    modules = pathlib.Path(os.environ.get("KESWIN_MODULE_DIR", pathlib.Path(keswin).parent / "modules"))
+    needed = ["Tarbet.so", "Wendle.so", "Pellham.so", "Brantix.so"]
+    missing = [m for m in needed if not module_present(modules, m)]
+    if missing:
+        print("skipped: modules not built yet: " + ", ".join(missing))
+        return SKIP
+    failures = []
+    with tempfile.TemporaryDirectory() as home:
+        # A host that refuses.
+        port = free_closed_port()
+        session = pathlib.Path(home) / "refused.vlw"
+        session.write_bytes(
+            ("[Session Settings]\r\nPersonality=Brantix\r\nCommunication Method=Telnet\r\n"
+             f"[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber={port}\r\nAutoConnect=1\r\n").encode())
+        program = Program(keswin, home, str(session))
+        try:
+            if not program.wait_for("Connection refused."):
+                failures.append("no 'Connection refused.': " + repr(program.lines))
+            elif not any("Connect Error" in line for line in program.lines):
+                failures.append("no 'Connect Error': " + repr(program.lines))
+        finally:
+            program.stop()
+
+        # A file that is not there.
+        absent = pathlib.Path(home) / "absent.vlw"
+        program = Program(keswin, home, str(absent))
+        try:
+            if not program.wait_for("Cannot open session settings file."):
+                failures.append("no open error: " + repr(program.lines))
+        finally:
+            program.stop()
+        if absent.exists():
+            failures.append("the missing session file was created")
+    for failure in failures:
+        print("FAIL: " + failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "framework/session/all_em_doc.h"
+#include "framework/session/personality_entry.h"
+#include "framework/session/session_texts.h"
+#include "framework/session/status_panes.h"
+#include "framework/session/ui/new_session_dialog.h"
+#include "session_fixture.h"
+
+namespace keswin::testing {
+namespace {
+
+// A document that records the keys its view gives it.
+class KeyDocument final : public TestDocument {
+public:
+    using TestDocument::TestDocument;
+    void KeyboardReceive(session::CKey* key) override {
+        keys.push_back(*key);
+        TestDocument::KeyboardReceive(key);
+    }
+    bool fOverrideWinKey() override { return override_keys; }
+    std::vector<session::CKey> keys;
+    bool override_keys = false;
+};
+
+class SessionKeysTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        key_template_ = std::make_unique<ui::DocumentTemplate>(
+            1499, QStringLiteral("\nKeys\nBrantix"),
+            session::MakePersonalityClasses<KeyDocument, TestFrame, KeyView>(TestPersonalityRecord())
+                .classes);
+        key_template_->SetFrameHost([this](ui::FrameWindow* frame) { area_->addSubWindow(frame); });
+        document_ = dynamic_cast<KeyDocument*>(key_template_->OpenDocumentFile({}));
+        ASSERT_NE(document_, nullptr);
+        document_->SetStartupMode(2, true);
+        ASSERT_TRUE(WaitFor([&] { return document_->IsConnectedForOLEAutomation(); }));
+        view_ = document_->GetView();
+        QApplication::setActiveWindow(window_.get());
+        view_->setFocus();
+        ASSERT_TRUE(WaitFor([&] { return view_->hasFocus(); }, 2000));
+    }
+    void TearDown() override {
+        if (document_ && !document_->IsClosed()) document_->OnCloseDocument();
+        WaitFor([&] { return key_template_->Documents().empty(); }, 2000);
+        key_template_.reset();
+        SessionTest::TearDown();
+    }
+    std::vector<std::uint32_t> Messages() const {
+        std::vector<std::uint32_t> out;
+        for (const auto& k : document_->keys) out.push_back(k.message);
+        return out;
+    }
+    struct KeyView final : session::CVarnBaseView {
+        using DocumentType = KeyDocument;
+        KeyView(KeyDocument* d, QWidget* p) : CVarnBaseView(d, p) {}
+    };
+    std::unique_ptr<ui::DocumentTemplate> key_template_;
+    KeyDocument* document_ = nullptr;
+    session::CVarnBaseView* view_ = nullptr;
+};
+
+TEST_F(SessionKeysTest, CharactersAndTabGoToTheHostWindowKeysStayWithTheWindowSystem) {
+    QTest::keyClick(view_, Qt::Key_A);
+    QTest::keyClick(view_, Qt::Key_Tab);
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard lock(control_->mutex);
+        return control_->sent.size() >= 2;
+    }));
+    {
+        std::lock_guard lock(control_->mutex);
+        EXPECT_EQ(control_->sent[0], std::vector<std::uint8_t>{'a'});
+        EXPECT_EQ(control_->sent[1], std::vector<std::uint8_t>{'\t'});
+    }
+    EXPECT_TRUE(view_->hasFocus());  // Tab did not move the focus
+
+    // F10 and Alt+F4 never reach the document unless it claims every key.
+    document_->keys.clear();
+    QTest::keyClick(view_, Qt::Key_F10);
+    QTest::keyClick(view_, Qt::Key_F10, Qt::ShiftModifier);
+    for (const auto& key : document_->keys) EXPECT_NE(key.wParam, 0x79u);
+    document_->override_keys = true;
+    QTest::keyClick(view_, Qt::Key_F10);
+    ASSERT_FALSE(document_->keys.empty());
+    EXPECT_EQ(document_->keys.back().wParam, 0x79u);
+    EXPECT_EQ(document_->keys.back().message, session::WM_SYSKEYUP);
+}
+
+TEST_F(SessionKeysTest, AltF4ClosesTheWindowWithoutTheDocumentSeeingIt) {
+    ASSERT_TRUE(window_->isVisible());
+    document_->keys.clear();
+    QTest::keyClick(view_, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(window_->isVisible());
+    // (Its release comes after the window lost the focus, with the modifiers let go.)
+    for (const auto& key : document_->keys) {
+        const bool down = key.message == session::WM_KEYDOWN || key.message == session::WM_SYSKEYDOWN;
+        EXPECT_FALSE(down && key.wParam == 0x73u);
+    }
+}
+
+TEST_F(SessionKeysTest, AKeyRecordCarriesScanCodeExtendedBitAndKeyState) {
+    QTest::keyClick(view_, Qt::Key_Left, Qt::ShiftModifier);
+    // Shift goes down first, then the arrow.
+    ASSERT_GE(document_->keys.size(), 3u);
+    EXPECT_EQ(document_->keys[0].wParam, 0xA0u);
+    const session::CKey& down = document_->keys[1];
+    EXPECT_EQ(down.message, session::WM_KEYDOWN);
+    EXPECT_EQ(down.wParam, 0x25u);
+    EXPECT_EQ((down.lParam >> 16) & 0xFF, 0x4B);
+    EXPECT_TRUE(down.lParam & (1 << 24));
+    EXPECT_TRUE(down.IsDown(0x10));
+    EXPECT_TRUE(down.IsDown(0xA0));
+    const session::CKey& up = document_->keys[2];
+    EXPECT_EQ(up.message, session::WM_KEYUP);
+    EXPECT_TRUE(static_cast<std::uint32_t>(up.lParam) & (1u << 31));
+}
+
+TEST(StatusPanes, ConnectTimeAndRowColumnTexts) {
+    EnsureQt();
+    session::CStatBarChild child;
+    child.Create("Personality\\Brantix", 0x409, nullptr, nullptr);
+    const int at = child.AddConnTimePane(0, nullptr, 0);
+    ASSERT_EQ(at, 0);
+    auto* time = static_cast<session::CPaneConnTime*>(child.Pane(at));
+    for (const auto& [minutes, text] : std::vector<std::pair<int, QString>>{
+             {125, "2 hr 5 min"}, {6000, "0 hr 0 min"}, {0, "0 hr 0 min"}, {59, "0 hr 59 min"}}) {
+        time->elapsed_minutes = minutes;
+        EXPECT_EQ(time->FormatElapsed(), text);
+    }
+    time->elapsed_minutes = 0;
+    time->ShowElapsed(false);
+    EXPECT_EQ(time->Text(), QStringLiteral("Connect time"));
+    EXPECT_TRUE(time->Dimmed());
+    time->OnTimerTick();  // still counting while hidden
+    time->ShowElapsed(true);
+    EXPECT_EQ(time->Text(), QStringLiteral("0 hr 1 min"));
+
+    using Numbers = std::vector<QString>;
+    EXPECT_EQ(session::CPaneRowCol::ScanNumbers("24,80"), (Numbers{"24", "80"}));
+    EXPECT_EQ(session::CPaneRowCol::ScanNumbers("1234 5"), (Numbers{"123", "5"}));
+    EXPECT_EQ(session::CPaneRowCol::ScanNumbers("7"), (Numbers{"7"}));
+    EXPECT_EQ(session::CPaneRowCol::ScanNumbers(""), Numbers{});
+    EXPECT_EQ(child.AddRowColPane(5, nullptr, 0), 1);  // positions past the end append
+}
+
+TEST(CodePageNames, GreekHasItsOwnNameAndUnknownPagesTheCurrentOne) {
+    EnsureQt();
+    EXPECT_EQ(session::LoadText(session::CAllEmDoc::OemCodePageTextId(869)),
+              QStringLiteral("Codepage 869 (Greek)"));
+    EXPECT_EQ(session::LoadText(session::CAllEmDoc::OemCodePageTextId(866)),
+              QStringLiteral("Codepage 866 (Russian)"));
+    EXPECT_EQ(session::LoadText(session::CAllEmDoc::OemCodePageTextId(437)), QStringLiteral("U.S. PC-ASCII"));
+    EXPECT_EQ(session::LoadText(session::CAllEmDoc::OemCodePageTextId(737)),
+              QStringLiteral("Current Codepage"));
+}
+
+TEST_F(SessionTest, MenuHotKeysAreTheMnemonicsOfTheMenuBarAndThree) {
+    TestDocument* document = NewSession();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->MenuHotKeys(), std::string("FECTO\x20\x6D\xBD"));
+}
+
+}  // namespace
+}  // namespace keswin::testing
+
+namespace keswin::testing {
+namespace {
+
+TEST_F(SessionTest, NewSessionDialogListsTheOfferedMethodsByTitleWithTelnetChosen) {
+    control_->methods.push_back({"Modem", CLSID_FakeCommMethod, "Modem connection"});
+    control_->methods.push_back({"nwsna", CLSID_FakeCommMethod, "NetWare for SAA"});
+    inventory_->Refresh("", true);
+    host_.preset_method.clear();
+    session::CNewSessionDialog dialog(inventory_.Get(), 0x409, TestPersonalityRecord());
+    QStringList shown;
+    for (int row = 0; row < dialog.List()->count(); ++row) shown << dialog.List()->item(row)->text();
+    // Sorted; titles where the language has one; a method the personality does not offer is left out.
+    EXPECT_EQ(shown, (QStringList{"MSSNA", "NetWare for SAA", "Telnet connection"}));
+    ASSERT_NE(dialog.List()->currentItem(), nullptr);
+    EXPECT_EQ(dialog.List()->currentItem()->text(), QStringLiteral("Telnet connection"));
+
+    // "&Next >" ends the dialog with the chosen method's descriptor.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        for (auto* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("&Next >")) button->click();
+    });
+    EXPECT_EQ(dialog.exec(), session::CNewSessionDialog::kNextResult);
+    ASSERT_NE(dialog.ChosenMethod(), nullptr);
+    EXPECT_EQ(dialog.ChosenMethod()->chosen_name, "Telnet");
+    EXPECT_EQ(dialog.ChosenMethod()->clsid, CLSID_FakeCommMethod);
+
+    // A preset completes the dialog at once, without a person.
+    host_.preset_method = "mssna";
+    session::CNewSessionDialog preset(inventory_.Get(), 0x409, TestPersonalityRecord());
+    EXPECT_EQ(preset.exec(), session::CNewSessionDialog::kNextResult);
+    ASSERT_NE(preset.ChosenMethod(), nullptr);
+    EXPECT_EQ(preset.ChosenMethod()->chosen_name, "MSSNA");
+}
+
+}  // namespace
+}  // namespace keswin::testing

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "framework/session/base_doc.h"
+#include "host/host_application.h"
+#include "host/inventory_bootstrap.h"
+#include "host/main_window.h"
+#include "host/personality_catalog.h"
+#include "platform/com_creation.h"
+#include "platform/files.h"
+#include "platform/module_loader.h"
+#include "platform/profile.h"
+#include "platform/registry.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/status_host.h"
+#include "session_fixture.h"
+
+namespace keswin::testing {
+namespace {
+
+std::filesystem::path TestModule(const char* name) {
+    return std::filesystem::path(KESWIN_TEST_MODULE_DIR) / name;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureQt();
+        Registry::ResetForTesting();
+        RegisterTestServices();
+        ModuleInstance* fakes = ModuleLoader::Load(TestModule("session_fakes.so"));
+        ASSERT_NE(fakes, nullptr);
+        control_ = reinterpret_cast<KeswinFakeControlFunction>(fakes->GetExport("KeswinFakeControl"))();
+        control_->Reset();
+        control_->methods.push_back({"Telnet", CLSID_FakeCommMethod, "Telnet connection"});
+        control_->personalities.push_back({"Brantix", TestModule("TestPersonality.so").string()});
+        WritePrivateProfileString("New Sessions", "Communication Method", "Telnet", "Options");
+        WritePrivateProfileString("Shutdown", "Close Options", "2", "Options");
+        inventory_ = CreateInstance<IInventoryManager2>(CLSID_InventoryManager);
+        ASSERT_TRUE(inventory_);
+        inventory_->Refresh("", true);
+        host_ = std::make_unique<host::HostApplication>(inventory_, true);
+        host_->Install();
+        catalog_.Load(inventory_.Get(), 0x409);
+        window_ = std::make_unique<host::MainWindow>(catalog_);
+        host_->SetMainWindow(window_.get());
+        window_->resize(900, 700);
+        window_->show();
+    }
+    void TearDown() override {
+        if (window_) window_->close();
+        Wait([&] { return window_->MdiArea()->subWindowList().isEmpty(); });
+        Wait([&] {
+            for (auto& p : catalog_.Personalities())
+                if (!p.document_template->Documents().empty()) return false;
+            return true;
+        });
+        window_.reset();
+        host_.reset();
+    }
+    bool Wait(const std::function<bool()>& done, int ms = 5000) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done()) {
+            if (timer.elapsed() > ms) return false;
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return true;
+    }
+    QMenu* TopMenu(const QString& text) const {
+        for (QAction* a : window_->menuBar()->actions())
+            if (a->menu() && a->text() == text) return a->menu();
+        return nullptr;
+    }
+    QAction* Item(QMenu* menu, const QString& prefix) const {
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(prefix)) return a;
+        return nullptr;
+    }
+
+    TempHome home_;
+    FakeControl* control_ = nullptr;
+    ComPtr<IInventoryManager2> inventory_;
+    std::unique_ptr<host::HostApplication> host_;
+    host::PersonalityCatalog catalog_;
+    std::unique_ptr<host::MainWindow> window_;
+};
+
+TEST_F(MainWindowTest, NewOffersTheInstalledPersonalitiesAndMakesASession) {
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Velkor Keswin"));
+    ASSERT_EQ(catalog_.Personalities().size(), 1u);
+    QMenu* file = TopMenu(QStringLiteral("&File"));
+    ASSERT_NE(file, nullptr);
+    QAction* new_item = Item(file, QStringLiteral("&New"));
+    ASSERT_NE(new_item, nullptr);
+    ASSERT_NE(new_item->menu(), nullptr);
+    ASSERT_EQ(new_item->menu()->actions().size(), 1);
+    EXPECT_EQ(new_item->menu()->actions()[0]->text(), QStringLiteral("IBM 3270 session"));
+
+    new_item->menu()->actions()[0]->trigger();
+    ASSERT_TRUE(Wait([&] { return window_->ActiveFrame() != nullptr; }));
+    auto* document = dynamic_cast<session::CVarnBaseDoc*>(window_->ActiveFrame()->GetActiveDocument());
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(Wait([&] { return document->IsConnectedForOLEAutomation(); }));
+    // The session's menu is shown: its connection commands and its file commands.
+    EXPECT_NE(TopMenu(QStringLiteral("&Connection")), nullptr);
+    EXPECT_NE(Item(TopMenu(QStringLiteral("&File")), QStringLiteral("Save &As")), nullptr);
+}
+
+TEST_F(MainWindowTest, MenuAndStatusBarFollowTheActiveSession) {
+    auto& personality = catalog_.Personalities()[0];
+    ui::Document* first = window_->NewSession(const_cast<host::InstalledPersonality&>(personality));
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(
+        Wait([&] { return dynamic_cast<session::CVarnBaseDoc*>(first)->IsConnectedForOLEAutomation(); }));
+    control_->refuse_connect = true;
+    ui::Document* second = window_->NewSession(const_cast<host::InstalledPersonality&>(personality));
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(Wait([&] { return window_->MdiArea()->subWindowList().size() == 2; }));
+    auto frame_of = [](ui::Document* d) { return dynamic_cast<session::CVarnBaseDoc*>(d)->GetFrame(); };
+
+    const auto connect_text = [&] {
+        QMenu* menu = TopMenu(QStringLiteral("&Connection"));
+        if (!menu) return QString();
+        emit menu->aboutToShow();
+        return menu->actions().isEmpty() ? QString() : menu->actions()[0]->text();
+    };
+    // The method of the second session refuses, so its state is disconnected; the first's is not.
+    control_->state = 3;
+    window_->MdiArea()->setActiveSubWindow(frame_of(second));
+    ASSERT_TRUE(Wait([&] { return window_->ActiveFrame() == frame_of(second); }));
+    EXPECT_EQ(connect_text(), QStringLiteral("&Connect..."));
+    EXPECT_EQ(ui::CurrentStatusChild(), static_cast<TestFrame*>(frame_of(second))->status_child.data());
+    control_->state = 1;
+    window_->MdiArea()->setActiveSubWindow(frame_of(first));
+    ASSERT_TRUE(Wait([&] { return window_->ActiveFrame() == frame_of(first); }));
+    EXPECT_EQ(connect_text(), QStringLiteral("&Disconnect"));
+    EXPECT_EQ(ui::CurrentStatusChild(), static_cast<TestFrame*>(frame_of(first))->status_child.data());
+    EXPECT_TRUE(window_->statusBar()->isAncestorOf(ui::CurrentStatusChild()));
+}
+
+TEST_F(MainWindowTest, AFileThatDoesNotOpenLeavesNoWindow) {
+    EXPECT_EQ(window_->OpenSession(home_.Path() / "none.vlw"), nullptr);
+    Wait([] { return false; }, 50);
+    EXPECT_TRUE(window_->MdiArea()->subWindowList().isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(home_.Path() / "none.vlw"));
+}
+
+}  // namespace
+}  // namespace keswin::testing
+
+namespace keswin::testing {
+namespace {
+
+TEST(ProgramStart, TheInventoryOfTheModuleFolderListsItsPersonalities) {
+    EnsureQt();
+    TempHome home;
+    Registry::ResetForTesting();
+    // A module folder as the program finds it beside itself: the services and one personality.
+    TempDir folder;
+    const std::filesystem::path built = KESWIN_SERVICE_MODULE_DIR;
+    for (const char* module : {"Tarbet.so", "Wendle.so", "hose.so", "config.so"}) {
+        const auto file = files::FindNoCase(built, module);
+        ASSERT_TRUE(file) << module;
+        std::filesystem::create_symlink(*file, folder.Path() / module);
+    }
+    std::filesystem::create_symlink(TestModule("TestPersonality.so"), folder.Path() / "TestPersonality.so");
+    const std::string saved = files::ModuleDir().string();
+    setenv("KESWIN_MODULE_DIR", folder.Path().c_str(), 1);
+    {
+        ComPtr<IInventoryManager2> inventory = host::OpenInventory(files::ModuleDir());
+        ASSERT_TRUE(inventory);
+        host::PersonalityCatalog catalog;
+        catalog.Load(inventory.Get(), 0x409);
+        ASSERT_EQ(catalog.Personalities().size(), 1u);
+        EXPECT_EQ(catalog.Personalities()[0].name, "Brantix");
+        EXPECT_EQ(catalog.Personalities()[0].title, QStringLiteral("IBM 3270 session"));
+        EXPECT_EQ(catalog.Personalities()[0].document_template->ResourceId(), 1499u);
+    }
+    setenv("KESWIN_MODULE_DIR", saved.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace keswin::testing
