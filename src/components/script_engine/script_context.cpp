@@ -1,0 +1,100 @@
+#include "components/script_engine/script_context.h"
+
+#include "platform/message_loop.h"
+#include "utility/dispatch_helpers.h"
+#include "utility/pumping_wait.h"
+
+namespace keswin {
+
+namespace {
+
+/// The surroundings of a run in a session: its automation objects, its output and prompt, the
+/// program's message loop for waits, and the session's abort handle.
+class SessionScriptHost final : public script::ScriptHost {
+public:
+    explicit SessionScriptHost(ScriptSite* site)
+        : site_(site), abort_(GetScriptAbortHandle(site ? site->AbortOwner() : this)) {}
+
+    ComPtr<IDispatch> Root(std::string_view name) override {
+        return site_ ? site_->ScriptRoot(name) : nullptr;
+    }
+    void Print(std::string_view line) override {
+        if (site_) {
+            site_->ScriptPrint(line);
+        } else {
+            ScriptSite().ScriptPrint(line);
+        }
+    }
+    std::optional<std::string> Prompt(std::string_view question, bool masked) override {
+        return site_ ? site_->ScriptPrompt(question, masked) : std::nullopt;
+    }
+    bool Wait(std::chrono::milliseconds duration, std::stop_token stop) override {
+        Waitable* objects[] = {abort_.get()};
+        return PumpingWait(objects, duration, stop) == kWaitTimeout;
+    }
+    void Yield() override {
+        if (MessageLoop* loop = MessageLoop::Current()) loop->ProcessPending();
+    }
+    bool AbortRequested() override { return abort_->IsSet(); }
+    std::optional<int> TakeAutomationError() override { return TakeDispatchError(); }
+
+    ~SessionScriptHost() override {
+        if (!site_) ReleaseScriptAbortHandle(this);
+    }
+
+private:
+    ScriptSite* site_;
+    std::shared_ptr<Event> abort_;
+};
+
+}  // namespace
+
+std::optional<std::optional<script::ScriptError>> ScriptContext::Run(const script::Program& program,
+                                                                     std::string_view sub,
+                                                                     std::vector<Variant>& arguments,
+                                                                     script::RunLimits limits) {
+    if (running_.exchange(true)) return std::nullopt;
+    if (site_) ResetScriptAbort(site_->AbortOwner());
+    SessionScriptHost host(site_);
+    script::Interpreter interpreter(program, host, limits);
+    {
+        std::lock_guard lock(mutex_);
+        current_ = &interpreter;
+    }
+    auto error = interpreter.Run(sub, arguments);
+    {
+        std::lock_guard lock(mutex_);
+        current_ = nullptr;
+    }
+    running_ = false;
+    NotifyListSites();
+    return error;
+}
+
+void ScriptContext::Stop() {
+    std::lock_guard lock(mutex_);
+    if (current_) current_->RequestStop();
+}
+
+std::uint32_t ScriptContext::AddListSite(ComPtr<IMacroListSite> site) {
+    const std::uint32_t cookie = next_cookie_++;
+    list_sites_.emplace_back(cookie, std::move(site));
+    return cookie;
+}
+
+bool ScriptContext::RemoveListSite(std::uint32_t cookie) {
+    for (auto it = list_sites_.begin(); it != list_sites_.end(); ++it) {
+        if (it->first == cookie) {
+            list_sites_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScriptContext::NotifyListSites() {
+    const auto sites = list_sites_;
+    for (const auto& [cookie, site] : sites) site->MacroListChanged();
+}
+
+}  // namespace keswin
