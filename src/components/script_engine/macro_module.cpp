@@ -1,9 +1,28 @@
 #include "components/script_engine/macro_module.h"
 
 #include "components/script_engine/interpreter/parser.h"
+#include "utility/languages.h"
 #include "utility/module_frame.h"
+#include "utility/string_tables.h"
 
 namespace keswin {
+
+namespace {
+
+/// The engine's text in the user-interface language (English when there is no translation).
+std::string Text(unsigned id, std::string_view argument = {}) {
+    const auto pattern = FindString(script::kScriptResourceKey, id, GetUILanguage());
+    return pattern ? script::FormatText(*pattern, argument) : script::ScriptText(id, argument);
+}
+
+std::string Describe(const script::ScriptError& error) {
+    std::string message = Text(error.id, error.argument);
+    if (error.line > 0)
+        message = Text(script::IDS_SCRIPT_ERROR_AT_LINE, std::to_string(error.line)) + message;
+    return message;
+}
+
+}  // namespace
 
 ComPtr<CMacroModule> CMacroModule::Make(std::shared_ptr<ScriptContext> context, Source source) {
     return MakeComObject<CMacroModule>(std::move(context), std::move(source));
@@ -113,9 +132,9 @@ bool CMacroModule::Run(std::string_view name, std::vector<Variant>& arguments) {
 void CMacroModule::ReportLastError(std::string_view macro) {
     if (!last_error_) return;
     if (ScriptSite* site = context_->Site()) {
-        site->ScriptFailed(macro, last_error_->Describe());
+        site->ScriptFailed(macro, Describe(*last_error_));
     } else {
-        ScriptSite().ScriptFailed(macro, last_error_->Describe());
+        ScriptSite().ScriptFailed(macro, Describe(*last_error_));
     }
 }
 
@@ -180,7 +199,7 @@ int CMacroModule::UnregisterSite(std::uint32_t cookie) {
 int CMacroModule::GetLastError(int* line, std::string* message) {
     if (!last_error_) return 0;
     if (line) *line = last_error_->line;
-    if (message) *message = last_error_->Message();
+    if (message) *message = Text(last_error_->id, last_error_->argument);
     return 1;
 }
 

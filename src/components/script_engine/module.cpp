@@ -12,7 +12,7 @@ namespace {
 
 using namespace keswin;
 
-constexpr const char* kKey = "Components\\ScriptEngine";
+constexpr const char* kKey = script::kScriptResourceKey.data();
 
 constexpr ModuleRegistrationRecord kRecords[] = {
     {&CLSID_SessionScriptEngine, "SessionScriptEngine", "Components\\SessionScriptEngine",

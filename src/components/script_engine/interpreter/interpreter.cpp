@@ -14,7 +14,8 @@ std::optional<std::int64_t> ToNumber(const Variant& value) {
     if (value.IsEmpty()) return 0;
     if (value.IsObject()) return std::nullopt;
     if (value.IsString()) {
-        const std::string_view s = text::Trim(value.ToString());
+        const std::string held = value.ToString();
+        const std::string_view s = text::Trim(held);
         if (s.empty()) return std::nullopt;
         std::size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
         if (i == s.size()) return std::nullopt;
