@@ -147,6 +147,20 @@ TEST(MacroText, CloseMacroCreatedByTheMacrosDialogClearsCancel) {
     EXPECT_EQ(host.session->calls, std::vector<std::string>{"SendKey Enter"});
 }
 
+TEST(MacroText, ScriptsNamedAfterFilesGetNamesTheLanguageCanRead) {
+    // Translated script files are named after the file, which may hold blanks, dots or dashes.
+    const std::string built =
+        "::'VSLFILE=/m/my-logon v2.vsl\n::Sub VSLFILE_my-logon v2.vsl\n::'! Converted from VSL file: /m/x\n"
+        "send \"a\"\n\n::End Sub\n::Sub S(a) ' keeps its parameters\n::End Sub\n";
+    const std::string converted = ConvertVslText(built);
+    EXPECT_NE(converted.find("Sub VSLFILE_my_logon_v2_vsl\n"), std::string::npos) << converted;
+    EXPECT_NE(converted.find("Sub S(a) ' keeps"), std::string::npos) << converted;
+    TestHost host;
+    ASSERT_FALSE(RunText(converted, host, "VSLFILE_my-logon v2.vsl"));
+    EXPECT_EQ(host.session->calls, std::vector<std::string>{"Send a"});
+    EXPECT_TRUE(MacroText(converted).Find("vslfile_MY-LOGON V2.VSL"));
+}
+
 TEST(MacroText, HostSequenceBufferRunsAsMain) {
     TestHost host;
     ASSERT_FALSE(

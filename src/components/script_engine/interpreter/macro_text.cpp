@@ -33,6 +33,21 @@ bool IsEndSub(std::string_view line) {
 
 }  // namespace
 
+std::string MacroName(std::string_view name) {
+    std::string result;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '_' || u >= 0xC0;
+        result += ok ? c : '_';
+    }
+    return result;
+}
+
+bool MacroNameMatches(std::string_view name, std::string_view wanted) {
+    return text::EqualsNoCase(name, wanted) || text::EqualsNoCase(name, MacroName(wanted));
+}
+
 std::optional<std::string> SubNameOfLine(std::string_view line) {
     line = Content(line);
     for (std::string_view prefix : {"public", "private"}) {
@@ -78,7 +93,7 @@ void MacroText::Index() {
 
 const MacroText::Entry* MacroText::Find(std::string_view name) const {
     for (const auto& entry : entries_) {
-        if (text::EqualsNoCase(entry.name, name)) return &entry;
+        if (MacroNameMatches(entry.name, name)) return &entry;
     }
     return nullptr;
 }

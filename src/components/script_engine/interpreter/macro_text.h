@@ -43,6 +43,13 @@ private:
     std::vector<Entry> entries_;
 };
 
+/// A macro name as the language can write it: every byte that cannot stand in a name becomes "_"
+/// ("VSLFILE_my-logon.vsl" gives "VSLFILE_my_logon_vsl"). Scripts of the older language are named
+/// after their files; looking a macro up by such a name finds the converted Sub.
+std::string MacroName(std::string_view name);
+/// Whether `wanted` names the Sub `name`: without regard to case, written either way.
+bool MacroNameMatches(std::string_view name, std::string_view wanted);
+
 /// The name of the Sub that a line begins, or nullopt ("Sub Name(a)", "Private Sub Name", "::Sub Name").
 std::optional<std::string> SubNameOfLine(std::string_view line);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "components/script_engine/interpreter/lexer.h"
+#include "components/script_engine/interpreter/macro_text.h"
 #include "platform/text.h"
 
 namespace keswin::script {
@@ -612,7 +613,7 @@ private:
 
 const SubDefinition* Program::FindSub(std::string_view name) const {
     for (const auto& sub : subs) {
-        if (text::EqualsNoCase(sub.name, name)) return &sub;
+        if (MacroNameMatches(sub.name, name)) return &sub;
     }
     return nullptr;
 }

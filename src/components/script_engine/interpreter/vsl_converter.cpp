@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "components/script_engine/interpreter/macro_text.h"
 #include "platform/text.h"
 
 namespace keswin::script {
@@ -95,6 +96,23 @@ std::optional<std::string> ConvertCommand(std::string_view line) {
     return std::nullopt;
 }
 
+/// A macro line as given, except that a Sub line gets a name the language can read.
+std::string MacroLine(std::string_view line) {
+    const auto name = SubNameOfLine(line);
+    if (!name) return std::string(line);
+    // After the keyword ("Public" and "Private" hold no "sub") and its blanks.
+    std::size_t at = text::ToLower(line).find("sub") + 3;
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    const std::string_view rest = line.substr(at + name->size());
+    // The name runs to the parameter list, a comment or the line end.
+    const std::size_t stop = rest.find_first_of("('");
+    const std::string full =
+        *name + std::string(rest.substr(0, stop == std::string_view::npos ? rest.size() : stop));
+    const std::string_view trimmed = text::Trim(full);
+    return std::string(line.substr(0, at)) + MacroName(trimmed) +
+           (stop == std::string_view::npos ? std::string() : std::string(rest.substr(stop)));
+}
+
 }  // namespace
 
 std::string ConvertVslText(std::string_view text) {
@@ -107,7 +125,7 @@ std::string ConvertVslText(std::string_view text) {
         std::string_view line = text.substr(pos, end - pos);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.size() >= 2 && line[0] == ':' && line[1] == ':') {
-            out += line.substr(2);
+            out += MacroLine(line.substr(2));
         } else if (text::Trim(line).empty()) {
             // blank lines stay blank
         } else if (auto statement = ConvertCommand(line)) {
