@@ -12,21 +12,30 @@ namespace {
 /// program's message loop for waits, and the session's abort handle.
 class SessionScriptHost final : public script::ScriptHost {
 public:
-    explicit SessionScriptHost(ScriptSite* site)
-        : site_(site), abort_(GetScriptAbortHandle(site ? site->AbortOwner() : this)) {}
+    // The site is asked for anew at every call: handling messages during the run may close the
+    // session, which detaches it (and stops the run).
+    explicit SessionScriptHost(const ScriptContext& context)
+        : context_(context),
+          abort_(GetScriptAbortHandle(context.Site() ? context.Site()->AbortOwner() : this)),
+          own_abort_(!context.Site()) {}
+    ~SessionScriptHost() override {
+        if (own_abort_) ReleaseScriptAbortHandle(this);
+    }
 
     ComPtr<IDispatch> Root(std::string_view name) override {
-        return site_ ? site_->ScriptRoot(name) : nullptr;
+        ScriptSite* site = context_.Site();
+        return site ? site->ScriptRoot(name) : nullptr;
     }
     void Print(std::string_view line) override {
-        if (site_) {
-            site_->ScriptPrint(line);
+        if (ScriptSite* site = context_.Site()) {
+            site->ScriptPrint(line);
         } else {
             ScriptSite().ScriptPrint(line);
         }
     }
     std::optional<std::string> Prompt(std::string_view question, bool masked) override {
-        return site_ ? site_->ScriptPrompt(question, masked) : std::nullopt;
+        ScriptSite* site = context_.Site();
+        return site ? site->ScriptPrompt(question, masked) : std::nullopt;
     }
     bool Wait(std::chrono::milliseconds duration, std::stop_token stop) override {
         Waitable* objects[] = {abort_.get()};
@@ -38,13 +47,10 @@ public:
     bool AbortRequested() override { return abort_->IsSet(); }
     std::optional<int> TakeAutomationError() override { return TakeDispatchError(); }
 
-    ~SessionScriptHost() override {
-        if (!site_) ReleaseScriptAbortHandle(this);
-    }
-
 private:
-    ScriptSite* site_;
+    const ScriptContext& context_;
     std::shared_ptr<Event> abort_;
+    bool own_abort_;
 };
 
 }  // namespace
@@ -55,7 +61,7 @@ std::optional<std::optional<script::ScriptError>> ScriptContext::Run(const scrip
                                                                      script::RunLimits limits) {
     if (running_.exchange(true)) return std::nullopt;
     if (site_) ResetScriptAbort(site_->AbortOwner());
-    SessionScriptHost host(site_);
+    SessionScriptHost host(*this);
     script::Interpreter interpreter(program, host, limits);
     {
         std::lock_guard lock(mutex_);

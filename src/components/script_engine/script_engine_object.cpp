@@ -40,6 +40,8 @@ HRESULT CScriptEngine::QueryInterface(const Guid& iid, void** out) {
 }
 
 int CScriptEngine::Attach(ScriptSite* site) {
+    // A macro of the session that goes does not run on without it.
+    if (site != context_->Site()) context_->Stop();
     context_->SetSite(site);
     CMacroModule::Source source;
     if (site) {

@@ -165,6 +165,36 @@ TEST_F(ScriptEngineModuleTest, AnEndlessLoopIsStoppedByATimerAndRefusesASecondRu
     engine->Attach(nullptr);
 }
 
+TEST_F(ScriptEngineModuleTest, ASessionClosedWhileItsMacroRunsEndsTheMacroSafely) {
+    MessageLoop loop;
+    auto site = std::make_unique<TestSite>();
+    site->file = site_.file;
+    auto engine = NewEngine(site.get());
+    auto script = engine.As<IVBAScript>();
+    const std::string body = "    Do While True\n        Session.Send \"x\"\n    Loop";
+    ASSERT_NE(script->AddMacro("Spin", "", &body), 0);
+    struct Closer : MessageTarget {
+        ISessionScript* engine = nullptr;
+        std::unique_ptr<TestSite>* site = nullptr;
+        std::intptr_t HandleMessage(Message& m) override {
+            if (m.id != WM_TIMER) return 0;
+            KillTimer(Id(), 1);
+            // The session detaches its engine and goes away in the middle of the run.
+            engine->Attach(nullptr);
+            site->reset();
+            return 0;
+        }
+    } closer;
+    closer.engine = engine.Get();
+    closer.site = &site;
+    ASSERT_TRUE(SetTimer(closer.Id(), 1, std::chrono::milliseconds(20)));
+    ASSERT_NE(script->RunMacro("Spin", 0, nullptr), 0);
+    EXPECT_FALSE(site);
+    int line = 0;
+    ASSERT_NE(script->GetLastError(&line, nullptr), 0);
+    EXPECT_GT(line, 0);
+}
+
 TEST_F(ScriptEngineModuleTest, TheSessionAbortEndsASleepFromAnotherThread) {
     MessageLoop loop;
     auto engine = NewEngine(&site_);
