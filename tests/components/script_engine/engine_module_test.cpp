@@ -281,6 +281,34 @@ TEST_F(ScriptEngineModuleTest, AMacroEngineOverStoredTextRunsInTheSession) {
     engine->Attach(nullptr);
 }
 
+TEST_F(ScriptEngineModuleTest, MacroStorageKeepsOtherMacrosAndReplacesOnesOfTheSameName) {
+    ASSERT_EQ(RegisterBuiltModule("config"), S_OK);
+    std::ofstream(site_.file, std::ios::binary)
+        << "[Session Settings]\r\nPersonality=Brantix\r\n[Session Macros]\r\nLines=4\r\n"
+           "Line1=\"Sub Keep\"\r\nLine2=\"End Sub\"\r\nLine3=\"Sub Session_Connect\"\r\nLine4=\"End "
+           "Sub\"\r\n";
+    {
+        auto config = CreateInstance<IConfigReadWrite>(CLSID_ConfigReadWrite);
+        ASSERT_TRUE(config);
+        config->Open(site_.file.string().c_str(), true, nullptr, nullptr);
+        auto storage = CreateInstance<IMacroStorage>(CLSID_MacroStorage);
+        ASSERT_TRUE(storage);
+        EXPECT_EQ(
+            storage->StoreMacros(config.Get(), "Sub Session_Connect\n    Session.Send \"new\"\nEnd Sub\n"),
+            S_OK);
+        EXPECT_EQ(config->Flush(), 1);
+    }
+    auto engine = NewEngine(&site_);
+    auto script = engine.As<IVBAScript>();
+    std::vector<std::string> names;
+    script->ListMacros(&names);
+    EXPECT_EQ(names, (std::vector<std::string>{"Keep", "Session_Connect"}));
+    ASSERT_NE(script->RunMacro("Session_Connect", 0, nullptr), 0);
+    EXPECT_EQ(site_.session->calls, std::vector<std::string>{"Send new"});
+    EXPECT_EQ(IniFile::Load(site_.file).Get("Session Settings", "Personality"), "Brantix");
+    engine->Attach(nullptr);
+}
+
 TEST_F(ScriptEngineModuleTest, UpgradedSessionFileRunsItsConvertedStartupScript) {
     ASSERT_EQ(RegisterBuiltModule("config"), S_OK);
     const fs::path macros = Host().GetFolder(HostFolder::UserMacros);
