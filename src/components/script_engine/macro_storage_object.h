@@ -1,0 +1,34 @@
+#pragma once
+
+#include "interfaces/script_converter.h"
+
+namespace keswin {
+
+/// Stores macro text among a session's own macros in its session file (`IMacroStorage`). The
+/// upgrade of old session files hands it the macros converted from old scripts; a Sub that the
+/// session already has is replaced, others are added.
+class CMacroStorage final : public ComObject<IMacroStorage> {
+public:
+    static HRESULT Create(IUnknown* outer, const Guid& iid, void** out);
+    CMacroStorage();
+
+    HRESULT StoreMacros(IConfigReadWrite* config, const std::string& text) override;
+
+protected:
+    void OnFinalRelease() override;
+};
+
+/// The converter of older scripts (`IScriptConverter`), see `script::ConvertVslText`.
+class CScriptConverter final : public ComObject<IScriptConverter> {
+public:
+    static HRESULT Create(IUnknown* outer, const Guid& iid, void** out);
+    CScriptConverter();
+
+    int Initialize(int reserved, IConfigReadWrite* config) override { return 0; }
+    HRESULT Convert(const std::string& text, std::string* out, int reserved) override;
+
+protected:
+    void OnFinalRelease() override;
+};
+
+}  // namespace keswin
