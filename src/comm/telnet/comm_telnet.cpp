@@ -471,7 +471,6 @@ void CCommTelnet::OnConnected(int error) {
     if (error == 0) {
         ApplyModes();
         PostStateChange(kCommConnected, 0);
-        if (Held()) connection_->RemoveSelectEvents(comm::kFdRead);
     } else {
         PostStateChange(kCommDisconnected, CommErrorFromSocketError(error));
     }

@@ -24,7 +24,8 @@ void CTelnetConnection::OnFdClose() {
 
 long CTelnetConnection::OnConnect(int error) {
     method_->OnConnected(error);
-    return comm::kFdRead | comm::kFdWrite;
+    // A held session leaves the host's data in the socket until it is released.
+    return (method_->Held() ? 0 : comm::kFdRead) | comm::kFdWrite;
 }
 
 int CTelnetConnection::OnClosed(int error, int reason) {
