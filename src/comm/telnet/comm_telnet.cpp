@@ -169,6 +169,8 @@ CCommTelnet::CCommTelnet() : alive_(std::make_shared<std::atomic<bool>>(true)) {
 
 CCommTelnet::~CCommTelnet() {
     *alive_ = false;
+    // A receive pass waiting for a notice that will never run lets go before the socket stops.
+    StopNoticeWaits();
     if (connection_) DoDisconnect();
     // The send loop must not reach the socket or the engine once they are gone.
     DetachSendLoop();
@@ -360,6 +362,10 @@ int CCommTelnet::DoConfig(IConfigReadWrite* config) {
 int CCommTelnet::DoConnect() {
     closed_by_host_ = false;
     no_delay_set_ = false;
+    {
+        std::lock_guard lock(notice_mutex_);
+        notice_waits_stopped_ = false;
+    }
     if (engine_) engine_->ResetNegotiation();
     const Settings s = settings();
     if (s.host_name.empty() || !connection_) {
@@ -487,20 +493,34 @@ void CCommTelnet::OnConnectionClosed(int error, int reason) {
     PostStateChange(kCommDisconnected, reason != 0 ? kCommErrorPeerClosed : CommErrorFromSocketError(error));
 }
 
-void CCommTelnet::FlushPending() {
-    if (!connection_) return;
-    auto& pending = connection_->Pending();
-    if (pending.empty()) return;
-    PutHostData(pending.data(), static_cast<int>(pending.size()), false);
-    pending.clear();
+void CCommTelnet::QueueNotice(std::function<void()> notice) {
+    if (connection_ && connection_->AddNoticeToPass(notice)) return;
+    // Not from a receive pass: nothing of the stream is pending, so it runs next on the UI thread.
+    if (queue_) {
+        queue_->Post([alive = alive_, notice = std::move(notice)] {
+            if (*alive) notice();
+        });
+    }
 }
 
-void CCommTelnet::QueueNotice(std::function<void()> notice) {
-    FlushPending();
-    if (!queue_) return;
-    queue_->Post([alive = alive_, notice = std::move(notice)] {
+bool CCommTelnet::RunNoticeInOrder(std::function<void()> notice) {
+    if (!queue_) return false;
+    auto ran = std::make_shared<bool>(false);
+    queue_->Post([this, alive = alive_, ran, notice = std::move(notice)] {
         if (*alive) notice();
+        std::lock_guard lock(notice_mutex_);
+        *ran = true;
+        notice_ran_.notify_all();
     });
+    std::unique_lock lock(notice_mutex_);
+    notice_ran_.wait(lock, [&] { return *ran || notice_waits_stopped_; });
+    return *ran;
+}
+
+void CCommTelnet::StopNoticeWaits() {
+    std::lock_guard lock(notice_mutex_);
+    notice_waits_stopped_ = true;
+    notice_ran_.notify_all();
 }
 
 void CCommTelnet::SetBinaryMode(int on) {

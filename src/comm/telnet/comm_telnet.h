@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,11 +35,12 @@ int CommErrorFromSocketError(int socket_error);
 /// the socket's receive thread; packets for the host are written on the consumer end's thread.
 ///
 /// Order of host data and notices: what the engine reports while it filters (the terminal type,
-/// the TN3270E device name and state block, a TN3270E refusal) and the host's close follow the
-/// data before them. The receive pass hands that data to the hose first and only then queues the
-/// notice on the UI thread's queue, behind every socket notice before it; the close notice comes
-/// only after the last byte was read and handed over. So a session that has taken the packets
-/// queued in its hose before it acts on a notice sees everything in stream order.
+/// the TN3270E device name and state block, a TN3270E refusal) sits at its place in the stream.
+/// The receive pass hands the data before a notice to the hose, runs the notice on the UI thread
+/// and waits for it there, and only then hands over the data after it; the host's close is
+/// reported only after the last byte was read and handed over. So a session that takes the
+/// packets already queued in its hose before it acts on a notice sees data and notices in stream
+/// order.
 class CCommTelnet final : public comm::CCommBase, public CTelnetClient, public CTn3270eOwner {
 public:
     CCommTelnet();
@@ -99,10 +102,13 @@ private:
     void OnConnected(int error);
     void OnHostClosed();
     void OnConnectionClosed(int error, int reason);
-    /// Hands the bytes of the current receive pass to the hose.
-    void FlushPending();
-    /// Runs a notice on the UI thread behind the data and notices before it.
+    /// Keeps a notice of the engine in stream order (see the class comment).
     void QueueNotice(std::function<void()> notice);
+    /// Runs a notice on the UI thread and waits until it ran; false when the connection is
+    /// closing (the notice is then dropped).
+    bool RunNoticeInOrder(std::function<void()> notice);
+    /// Ends every wait of the receive pass for a notice.
+    void StopNoticeWaits();
     void ApplyModes();
     void Echo(const std::uint8_t* data, int length);
     void ShowReject(int reason);
@@ -142,6 +148,9 @@ private:
     std::atomic<bool> closed_by_host_{false};
     std::atomic<bool> no_delay_set_{false};
     std::shared_ptr<std::atomic<bool>> alive_;
+    std::mutex notice_mutex_;
+    std::condition_variable notice_ran_;
+    bool notice_waits_stopped_ = false;
 };
 
 }  // namespace keswin::telnet

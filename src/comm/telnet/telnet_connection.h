@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "comm/socket/socket_wnd.h"
@@ -20,9 +23,9 @@ public:
     CTelnetConnection(CCommTelnet* method, std::shared_ptr<comm::NotifyQueue> queue);
     ~CTelnetConnection() override;
 
-    /// The data of the current receive pass that is not yet in the hose; the engine's client
-    /// notices flush it before they queue themselves.
-    std::vector<std::uint8_t>& Pending() { return pending_; }
+    /// Called by the engine's client notices: true when the notice came from the receive pass in
+    /// progress, which then keeps it at its place in the pass's data.
+    bool AddNoticeToPass(std::function<void()> notice);
 
 protected:
     void OnFdClose() override;
@@ -34,6 +37,9 @@ protected:
 private:
     CCommTelnet* method_;
     std::vector<std::uint8_t> pending_;
+    /// Notices of the pass in progress, each with the amount of data that precedes it.
+    std::vector<std::pair<std::size_t, std::function<void()>>> notices_;
+    std::thread::id pass_thread_;
 };
 
 }  // namespace keswin::telnet
