@@ -6,9 +6,8 @@
 
 namespace keswin::telnet {
 
-/// Shows the Telnet property sheet ("Host" and "Options") modally over the session's view and
-/// fills `data` with the accepted values. 1 when accepted, 2 when cancelled or when no window
-/// system is running.
+/// Shows the Telnet property sheet ("Host" and "Options") modally and fills `data` with the
+/// accepted values. 1 when accepted, 2 when cancelled or when no window system is running.
 int RunTelnetPropertySheet(TelnetSheetData& data, std::uint64_t view);
 
 }  // namespace keswin::telnet
