@@ -210,6 +210,10 @@ TEST_F(TelnetMethod, LocalEchoAndTelnetCommandsInLineMode) {
     ASSERT_TRUE(session.RunUntil([&] { return session.data.size() >= 7 + 3; })) << session.data;
     EXPECT_EQ(session.data.substr(0, 7), std::string("ab\b \b\r\n", 7));
     EXPECT_EQ(session.data.substr(7), std::string("ok\xff", 3));
+    // The host now echoes itself: our local echo is off.
+    session.Send("z");
+    session.RunFor(100ms);
+    EXPECT_EQ(session.data.size(), 10u);
     session.method->Disconnect();
     peer.CloseClient();
     peer.Join();
@@ -218,9 +222,11 @@ TEST_F(TelnetMethod, LocalEchoAndTelnetCommandsInLineMode) {
 TEST_F(TelnetMethod, HeldConnectionReadsNothingAndIdleUsesNoCpu) {
     LoopbackPeer peer;
     std::atomic<bool> sent{false};
+    std::atomic<bool> got_x{false};
     peer.Serve([&](int fd) {
         LoopbackPeer::WriteAll(fd, "held", 4);
         sent = true;
+        got_x = ReadText(fd, 1) == "x";
         ReadText(fd, 1);
     });
     ASSERT_TRUE(session.Open(kLineSession, HostSettings(peer)));
@@ -243,9 +249,10 @@ TEST_F(TelnetMethod, HeldConnectionReadsNothingAndIdleUsesNoCpu) {
     EXPECT_LT(cpu_us(after) - cpu_us(before), wall_us.count() / 50) << "held and idle threads must sleep";
     session.RunFor(100ms);
     EXPECT_EQ(session.data, "") << "held: the host's data waits in the socket";
+    EXPECT_FALSE(got_x) << "held: nothing is sent";
 
     session.method->SetHold(false);
-    ASSERT_TRUE(session.RunUntil([&] { return session.data == "held"; })) << session.data;
+    ASSERT_TRUE(session.RunUntil([&] { return session.data == "held" && got_x; })) << session.data;
     session.method->Disconnect();
     peer.CloseClient();
     peer.Join();
