@@ -1,7 +1,9 @@
 #include "platform/automation.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/text.h"
 
@@ -10,8 +12,14 @@ namespace keswin {
 std::int32_t Variant::ToInt() const {
     if (auto* b = std::get_if<bool>(&value_)) return *b ? -1 : 0;
     if (auto* i = std::get_if<std::int32_t>(&value_)) return *i;
-    if (auto* d = std::get_if<double>(&value_))
-        return static_cast<std::int32_t>(*d < 0 ? *d - 0.5 : *d + 0.5);
+    if (auto* d = std::get_if<double>(&value_)) {
+        // Out-of-range numbers give the nearest integer there is; not a number gives 0.
+        if (std::isnan(*d)) return 0;
+        const double rounded = *d < 0 ? *d - 0.5 : *d + 0.5;
+        if (rounded >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+        if (rounded <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+        return static_cast<std::int32_t>(rounded);
+    }
     if (auto* s = std::get_if<std::string>(&value_)) return text::ParseLeadingInt(*s);
     return 0;
 }

@@ -337,7 +337,11 @@ void MessageLoop::Quit() {
 bool MessageLoop::RunUntil(const std::function<bool()>& done,
                            std::optional<std::chrono::milliseconds> timeout, std::stop_token stop) {
     const auto start = Clock::Current().Now();
-    std::stop_callback on_stop(stop, [state = state_] { state->wake.notify_all(); });
+    // The lock orders the wake-up after a waiter's last look at the stop token, so it is not lost.
+    std::stop_callback on_stop(stop, [state = state_] {
+        { std::lock_guard lock(state->mutex); }
+        state->wake.notify_all();
+    });
     for (;;) {
         if (done()) return true;
         if (ProcessPending()) continue;
@@ -353,6 +357,7 @@ bool MessageLoop::RunUntil(const std::function<bool()>& done,
             wait = wait ? std::min<Clock::Duration>(*wait, *next) : *next;
         std::unique_lock lock(state_->mutex);
         if (!state_->queue.empty()) continue;
+        if (stop.stop_requested()) return false;
         if (state_->pump_hook) {
             // The window system's own loop waits, so that windows keep painting meanwhile.
             auto pump = state_->pump_hook;

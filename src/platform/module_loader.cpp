@@ -55,7 +55,8 @@ ModuleInstance* ModuleLoader::Load(const std::filesystem::path& path, std::strin
     if (auto entry = reinterpret_cast<ModuleEntryFunction>(module.GetExport(kModuleEntryName))) {
         if (!entry(&module, ModuleReason::ProcessAttach)) {
             ::dlclose(handle);
-            M().loaded.pop_back();
+            // The entry point may have loaded further modules, which stay: remove this one only.
+            M().loaded.remove_if([&](const ModuleInstance& m) { return &m == &module; });
             if (error) *error = "the module refused to start";
             return nullptr;
         }

@@ -193,7 +193,8 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
                          const std::filesystem::path& file) {
     const IniFile ini = IniFile::Load(files::ResolveDataFile(file));
     const auto value = ini.Get(section, key);
-    return value ? text::ParseLeadingInt(*value) : default_value;
+    // An empty value counts as missing; a text that is no number gives 0.
+    return value && !value->empty() ? text::ParseLeadingInt(*value) : default_value;
 }
 
 std::vector<std::string> GetPrivateProfileSection(std::string_view section,

@@ -244,7 +244,7 @@ public:
     }
 
     /// Runs a change under the file lock on the newest content and saves it; false when the change
-    /// refused or the save failed (the change is then undone by reloading next time).
+    /// refused or the save failed (the change is then undone: the next access reads the file again).
     template <class F>
     bool Change(F&& f, bool persistent = true) {
         std::lock_guard lock(mutex_);
@@ -261,7 +261,7 @@ public:
             if (ok)
                 Remember(path);
             else
-                stamp_ = {};  // read the file again next time
+                stale_ = true;
         }
         if (lock_fd >= 0) {
             ::flock(lock_fd, LOCK_UN);
@@ -273,6 +273,7 @@ public:
     void Reset() {
         std::lock_guard lock(mutex_);
         loaded_ = false;
+        stale_ = false;
         stamp_ = {};
         loaded_from_.clear();
     }
@@ -301,8 +302,9 @@ private:
     void Refresh() {
         const auto path = files::UserDataDir() / "registry";
         const auto stamp = StampOf(path);
-        if (loaded_ && path == loaded_from_ && stamp && *stamp == stamp_) return;
-        if (loaded_ && path == loaded_from_ && !stamp && stamp_ == Stamp{}) return;
+        const bool current = loaded_ && !stale_ && path == loaded_from_;
+        if (current && stamp && *stamp == stamp_) return;
+        if (current && !stamp && stamp_ == Stamp{}) return;
 
         std::array<std::unique_ptr<Node>, 3> fresh;
         std::optional<std::string> content = stamp ? files::ReadFile(path) : std::nullopt;
@@ -320,12 +322,14 @@ private:
         }
         roots_ = std::move(fresh);
         loaded_ = true;
+        stale_ = false;
         loaded_from_ = path;
         stamp_ = stamp.value_or(Stamp{});
     }
 
     std::mutex mutex_;
     bool loaded_ = false;
+    bool stale_ = false;  // what is held has a change that could not be saved
     std::filesystem::path loaded_from_;
     Stamp stamp_;
     std::array<std::unique_ptr<Node>, 3> roots_;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "interfaces/comm_method.h"
 #include "interfaces/config.h"
 #include "interfaces/inventory.h"
 #include "interfaces/kbd_map_editor.h"
 #include "interfaces/transfer_method.h"
+#include "platform/automation.h"
 #include "platform/guid.h"
 #include "platform/text.h"
 
@@ -40,6 +44,22 @@ TEST(Text, CaseAndNumbers) {
     EXPECT_EQ(text::ParseLeadingInt("  -12abc"), -12);
     EXPECT_EQ(text::ParseLeadingInt("Yes"), 0);
     EXPECT_EQ(text::ParseLeadingInt("01"), 1);
+}
+
+TEST(Variant, NumbersConvertToIntegersWithinRange) {
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    const std::pair<Variant, std::int32_t> cases[] = {
+        {Variant(2.4), 2},
+        {Variant(-2.6), -3},
+        {Variant(true), -1},
+        {Variant("12abc"), 12},
+        {Variant(1e20), kMax},
+        {Variant(-1e20), kMin},
+        {Variant(2147483647.4), kMax},
+        {Variant(std::numeric_limits<double>::quiet_NaN()), 0},
+    };
+    for (const auto& [value, expected] : cases) EXPECT_EQ(value.ToInt(), expected) << value.ToString();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stop_token>
 #include <thread>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/message_loop.h"
+#include "platform/sync.h"
 
 namespace keswin {
 namespace {
@@ -98,6 +100,39 @@ TEST(MessageLoop, TimersFollowTheInstalledClock) {
     clock.Advance(1s);
     loop.ProcessPending();
     EXPECT_EQ(target.seen.size(), 1u);
+    Clock::Install(nullptr);
+}
+
+// A clock that asks a nested wait to stop while the wait reads it, just before the loop goes to sleep.
+class StoppingClock final : public Clock {
+public:
+    explicit StoppingClock(std::stop_source& source) : source_(source) {}
+    TimePoint Now() const override {
+        if (++calls_ >= 3) source_.request_stop();
+        return TimePoint{};
+    }
+    bool IsReal() const override { return false; }
+
+private:
+    std::stop_source& source_;
+    mutable int calls_ = 0;
+};
+
+TEST(MessageLoop, AStopJustBeforeTheNestedWaitSleepsIsNotLost) {
+    MessageLoop loop;
+    Recorder target;
+    std::stop_source source;
+    StoppingClock clock(source);
+    Clock::Install(&clock);
+    // Should the stop be lost, only this late message ends the wait.
+    std::jthread rescue([&, id = target.Id()](std::stop_token done) {
+        if (SleepFor(2s, done)) PostMessage(id, Message{WM_USER, 0, 0, nullptr});
+    });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(loop.RunUntil([] { return false; }, 1h, source.get_token()));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    rescue.request_stop();
+    rescue.join();
     Clock::Install(nullptr);
 }
 

@@ -56,6 +56,11 @@ TEST(PrivateProfile, WritesThroughAndFailedSaveLeavesTheOldFile) {
         WritePrivateProfileString("Session Settings", "X", "1", "A.VLW"));  // found without regard to case
     EXPECT_EQ(GetPrivateProfileInt("Session Settings", "x", 0, file), 1);
     EXPECT_EQ(GetPrivateProfileString("Nope", "x", "dflt", file), "dflt");
+    // An empty value gives the default integer; one that is no number gives 0.
+    ASSERT_TRUE(WritePrivateProfileString("Session Settings", "Empty", "", file));
+    ASSERT_TRUE(WritePrivateProfileString("Session Settings", "Word", "abc", file));
+    EXPECT_EQ(GetPrivateProfileInt("Session Settings", "Empty", 42, file), 42);
+    EXPECT_EQ(GetPrivateProfileInt("Session Settings", "Word", 42, file), 0);
 
     // A folder that cannot be written: the save fails and the file keeps its content.
     const std::string before = *files::ReadFile(file);

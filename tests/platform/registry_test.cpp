@@ -72,6 +72,19 @@ TEST_F(RegistryTest, ADamagedFileReadsAsEmpty) {
     }
 }
 
+TEST_F(RegistryTest, AChangeThatCannotBeSavedIsNotKept) {
+    // A data folder below a plain file cannot be made, so nothing can be saved there.
+    const auto blocker = home_.Path() / "plain";
+    ASSERT_FALSE(files::WriteFileAtomically(blocker, "x"));
+    ::setenv("KESWIN_HOME", (blocker / "home").c_str(), 1);
+    Registry::ResetForTesting();
+    EXPECT_TRUE(Registry::CreateKey(kLm, "Temporary", true));  // a volatile key needs no file
+    EXPECT_FALSE(Registry::CreateKey(kLm, "Software\\Lost"));
+    EXPECT_FALSE(Registry::KeyExists(kLm, "Software"));
+    EXPECT_TRUE(Registry::KeyExists(kLm, "Temporary"));
+    ::setenv("KESWIN_HOME", home_.Path().c_str(), 1);
+}
+
 TEST_F(RegistryTest, TwoProgramsDoNotUndoEachOthersChanges) {
     ASSERT_TRUE(Registry::CreateKey(kLm, "Shared"));
     constexpr int kEach = 40;

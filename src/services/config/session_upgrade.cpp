@@ -134,8 +134,9 @@ private:
         return value;
     }
     int Int(std::string_view section, std::string_view key, int fallback) const {
+        // As the profile's integer read: an empty value counts as missing.
         const auto value = ini_.Get(section, key);
-        return value ? text::ParseLeadingInt(*value) : fallback;
+        return value && !value->empty() ? text::ParseLeadingInt(*value) : fallback;
     }
     void Set(std::string_view section, std::string_view key, std::string_view value) {
         ini_.Set(section, key, value);

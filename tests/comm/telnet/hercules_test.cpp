@@ -41,7 +41,7 @@ TEST(HerculesPeer, PlainTn3270BringsTheLogoRecordAndTsharkFindsNothingMalformed)
     TelnetTestConnection connection(k3278Model2, false, "");
     ASSERT_EQ(connection.Open(hercules.Port()), 0);
     ASSERT_TRUE(connection.WaitForRecords(1)) << hercules.Log();
-    const auto& logo = connection.records.front();
+    const auto logo = connection.Records().front();
     ASSERT_FALSE(logo.empty());
     EXPECT_EQ(logo[0], 0xf5) << "the logo is an Erase/Write";
     // "Hercules" in EBCDIC, and the big H drawn with the letter H.

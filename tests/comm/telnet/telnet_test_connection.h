@@ -50,6 +50,11 @@ public:
         std::lock_guard lock(signal.Mutex());
         return log;
     }
+    /// A copy of the records so far: the receive thread may be adding to them.
+    std::vector<std::vector<std::uint8_t>> Records() {
+        std::lock_guard lock(signal.Mutex());
+        return records;
+    }
 
     bool Attempt3270E() const override { return attempt_3270e_; }
     std::string LuName() const override { return lu_name_; }

@@ -70,14 +70,14 @@ TEST_P(ScriptedHost, NegotiatesAndExchangesRecords) {
         expected_record.insert(expected_record.end(), screen.begin(), screen.end());
     }
     EXPECT_EQ(connection.Log(), expected_log);
-    EXPECT_EQ(connection.records.front(), expected_record);
+    EXPECT_EQ(connection.Records().front(), expected_record);
     if (c.bytewise) {
         EXPECT_GT(connection.receive_passes, 30) << "the host's bytes came in many pieces";
     }
 
     if (c.close_after_screen) {
         ASSERT_TRUE(connection.WaitForClose());
-        EXPECT_EQ(connection.records.size(), 1u) << "the screen before the close is kept";
+        EXPECT_EQ(connection.Records().size(), 1u) << "the screen before the close is kept";
     } else {
         std::vector<std::uint8_t> enter = {0x7d, 0x40, 0x40};
         if (!c.reject) enter.insert(enter.begin(), 5, 0);
@@ -148,7 +148,7 @@ TEST_P(PracticeHost, NegotiatesAndSendsItsFirstScreen) {
     const auto state = std::find_if(std::make_reverse_iterator(first_record), log.rend(),
                                     [](const auto& e) { return e.rfind("state", 0) == 0; });
     ASSERT_NE(state, log.rend());
-    const auto& record = connection.records.front();
+    const auto record = connection.Records().front();
     ASSERT_FALSE(record.empty());
     if (c.rejected) {
         EXPECT_NE(std::find(log.begin(), log.end(), "reject 1"), log.end());

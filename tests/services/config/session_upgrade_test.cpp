@@ -103,6 +103,10 @@ TEST_F(SessionUpgradeTest, SettingsAreRenumberedByTheirTables) {
     };
     const Case cases[] = {
         {"[WindowPos]\r\nState=1\r\n", "Session Settings", "Placement", "0,1,-1,-1,-1,-1,0,0,200,200"},
+        // An empty value reads as its default, as a missing one does.
+        {"[WindowPos]\r\nState=\r\nLowerRightX= \r\n", "Session Settings", "Placement",
+         "0,1,-1,-1,-1,-1,0,0,200,200"},
+        {"[ScrollBack]\r\nScrollBackSize=\r\n", "ScrollBack", "ScrollBackSize", "1"},
         {"[Comm]\r\nCommMethod=Cundrick.dll\r\n[Comm-Serial]\r\nFlowControl=3\r\n", "Comm-Serial",
          "FlowControl", "2"},
         {"[Comm]\r\nCommMethod=Cundrick.dll\r\n[Comm-Serial]\r\nFlowControl=5\r\n", "Comm-Serial",
