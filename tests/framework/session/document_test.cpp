@@ -276,7 +276,13 @@ TEST_F(DocumentTest, HandsOverBuffersInOrderAndAnEchoReleasesNoBuffer) {
     const std::string echo = "[echo]";
     EXPECT_TRUE(document->EchoText(reinterpret_cast<const std::uint8_t*>(echo.data()), echo.size()));
     ASSERT_TRUE(WaitFor([&] { return document->blocks == 3; }));
-    EXPECT_NE(document->received.find("onetwo"), std::string::npos);
+    // The echo may land between the two host buffers; the buffers keep their order.
+    const auto one = document->received.find("one");
+    const auto two = document->received.find("two");
+    ASSERT_NE(one, std::string::npos);
+    ASSERT_NE(two, std::string::npos);
+    EXPECT_LT(one, two);
+    EXPECT_NE(document->received.find(echo), std::string::npos);
     EXPECT_TRUE(WaitFor([&] { return document->ReceivedBuffers() == 2u; }));
 }
 
