@@ -402,7 +402,7 @@ void CFTPEngine::OnControlReadable() {
     std::array<std::uint8_t, kControlBlock> buffer{};
     std::size_t count = 0;
     int error = net::ReceiveSome(control_, buffer, count);
-    if (error == net::kWouldBlock) return;
+    if (error == comm::wsa::kWouldBlock) return;
     if (error) {
         CloseControl(1);
         PostSocketError(error);
@@ -595,7 +595,7 @@ void CFTPEngine::DoAbort() {
         control_.Close();
         connecting_ = false;
         PostStatus(kTextAbortingConnect);
-        PostSocketError(net::kConnectionAborted);
+        PostSocketError(comm::wsa::kConnectionAborted);
     }
 }
 
@@ -724,7 +724,7 @@ int CFTPEngine::SendFTPCommand(const std::string& command, const std::string& ar
 }
 
 int CFTPEngine::WriteLine(const std::string& text) {
-    if (!control_.Valid() || connecting_) return net::kNotConnected;
+    if (!control_.Valid() || connecting_) return comm::wsa::kNotConnected;
     std::string line = text + "\r\n";
     return telnet_.Send(std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()), true);
 }
@@ -776,7 +776,7 @@ void CFTPEngine::PostDone(int result) {
 }
 
 void CFTPEngine::PostSocketError(int error) {
-    if (error == net::kConnectionAborted) {
+    if (error == comm::wsa::kConnectionAborted) {
         PostDone(kOperationAborted);
         return;
     }
