@@ -56,10 +56,10 @@ int CFTPDataSocket::PrepareTransfer(const DataPlan& plan) {
 }
 
 int CFTPDataSocket::SendPort() {
-    if (Exists()) return net::kInProgress;
+    if (Exists()) return comm::wsa::kInProgress;
     sockaddr_in local{};
     if (int error = net::LocalAddress(engine_.control_, local)) return error;
-    if (local.sin_addr.s_addr == INADDR_NONE) return net::kAddressNotAvailable;
+    if (local.sin_addr.s_addr == INADDR_NONE) return comm::wsa::kAddressNotAvailable;
     local.sin_port = 0;
     sockaddr_in bound{};
     if (int error = net::Listen(local, kListenBacklog, listener_, bound)) return error;
@@ -102,7 +102,7 @@ void CFTPDataSocket::OnReadable() {
     if (!connection_.Valid()) return;
     std::size_t count = 0;
     int error = net::ReceiveSome(connection_, buffer_, count);
-    if (error == net::kWouldBlock) return;
+    if (error == comm::wsa::kWouldBlock) return;
     if (error != 0) {
         Fail(true, error);
         return;
@@ -158,7 +158,7 @@ void CFTPDataSocket::OnWritable() {
         }
         std::size_t sent = 0;
         int error = net::SendSome(connection_, std::span(send_buffer_).subspan(send_offset_), sent);
-        if (error == net::kWouldBlock) return;
+        if (error == comm::wsa::kWouldBlock) return;
         if (error != 0) {
             Fail(true, error);
             return;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 
+#include "comm/telnet/engine/telnet_bytes.h"
 #include "ftp/engine/engine_texts.h"
 #include "ftp/engine/ftp_local_file.h"
 
@@ -21,8 +22,9 @@ constexpr auto kAbortStep = std::chrono::milliseconds(1000);
 constexpr auto kDataGrace = std::chrono::milliseconds(500);
 constexpr std::size_t kControlBlock = 16 * 1024;
 constexpr int kListingProgressEvery = 10;
-constexpr std::array<std::uint8_t, 3> kUrgentInterrupt{ControlTelnet::kIac, ControlTelnet::kInterruptProcess,
-                                                       ControlTelnet::kIac};
+// The terminal-type group whose names a host asking for TERMINAL-TYPE gets, VT100 first.
+constexpr int kTerminalTypeVt100 = 4;
+constexpr std::array<std::uint8_t, 3> kUrgentInterrupt{telnet::kIac, telnet::kIp, telnet::kIac};
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -46,7 +48,10 @@ bool CFTPEngine::IsSendable(const std::string& text) {
     return text.find('\r') == std::string::npos && text.find('\n') == std::string::npos;
 }
 
-CFTPEngine::CFTPEngine(IFtpEngineEvents& events) : events_(events) {
+CFTPEngine::CFTPEngine(IFtpEngineEvents& events)
+    : events_(events),
+      telnet_([this](std::span<const std::uint8_t> bytes, bool) { return net::SendAll(control_, bytes); },
+              nullptr, false, kTerminalTypeVt100) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
         wake_read_ = fds[0];
@@ -385,7 +390,7 @@ void CFTPEngine::OnControlConnected(int error) {
     }
     connected_ = true;
     SyncShared();
-    telnet_.Reset();
+    telnet_.ResetNegotiation();
     replies_.Reset();
     control_lines_.Reset();
     Queue(std::make_unique<CWelcomeCommand>(*this));
@@ -397,7 +402,7 @@ void CFTPEngine::OnControlReadable() {
     std::array<std::uint8_t, kControlBlock> buffer{};
     std::size_t count = 0;
     int error = net::ReceiveSome(control_, buffer, count);
-    if (error == net::kWouldBlock) return;
+    if (error == comm::wsa::kWouldBlock) return;
     if (error) {
         CloseControl(1);
         PostSocketError(error);
@@ -408,10 +413,9 @@ void CFTPEngine::OnControlReadable() {
         CloseControl(1);
         return;
     }
-    std::vector<std::uint8_t> answers;
-    std::size_t data = telnet_.Receive(std::span(buffer.data(), count), answers);
-    if (!answers.empty()) net::SendAll(control_, answers);
-    control_lines_.Feed(std::span(buffer.data(), data), [this](std::string_view line) { OnLine(line); });
+    std::vector<std::uint8_t> data;
+    telnet_.ProcessInput(std::span(buffer.data(), count), data);
+    control_lines_.Feed(data, [this](std::string_view line) { OnLine(line); });
 }
 
 void CFTPEngine::CloseControl(int reason) {
@@ -591,7 +595,7 @@ void CFTPEngine::DoAbort() {
         control_.Close();
         connecting_ = false;
         PostStatus(kTextAbortingConnect);
-        PostSocketError(net::kConnectionAborted);
+        PostSocketError(comm::wsa::kConnectionAborted);
     }
 }
 
@@ -613,7 +617,7 @@ void CFTPEngine::OnAbortTimer() {
         // No answer within a second: interrupt the host the urgent way and ask again.
         abort_state_ = 2;
         net::SendUrgent(control_, kUrgentInterrupt);
-        WriteLine(std::string(1, static_cast<char>(ControlTelnet::kDataMark)) + "ABOR");
+        WriteLine(std::string(1, static_cast<char>(telnet::kDm)) + "ABOR");
         ++abort_replies_outstanding_;
         abort_timer_ = Clock::now() + kAbortStep;
         return;
@@ -646,7 +650,7 @@ void CFTPEngine::DoReset() {
     pending_.clear();
     replies_.Reset();
     control_lines_.Reset();
-    telnet_.Reset();
+    telnet_.ResetNegotiation();
     abort_timer_.reset();
     abort_state_ = 0;
     abort_replies_outstanding_ = 0;
@@ -720,11 +724,9 @@ int CFTPEngine::SendFTPCommand(const std::string& command, const std::string& ar
 }
 
 int CFTPEngine::WriteLine(const std::string& text) {
-    if (!control_.Valid() || connecting_) return net::kNotConnected;
+    if (!control_.Valid() || connecting_) return comm::wsa::kNotConnected;
     std::string line = text + "\r\n";
-    auto bytes =
-        ControlTelnet::Encode(std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
-    return net::SendAll(control_, bytes);
+    return telnet_.Send(std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()), true);
 }
 
 void CFTPEngine::QueueType(int type) {
@@ -774,7 +776,7 @@ void CFTPEngine::PostDone(int result) {
 }
 
 void CFTPEngine::PostSocketError(int error) {
-    if (error == net::kConnectionAborted) {
+    if (error == comm::wsa::kConnectionAborted) {
         PostDone(kOperationAborted);
         return;
     }

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "ftp/engine/control_telnet.h"
+#include "comm/telnet/engine/telnet_protocol.h"
 #include "ftp/engine/engine_events.h"
 #include "ftp/engine/ftp_commands.h"
 #include "ftp/engine/ftp_data_socket.h"
@@ -184,7 +184,9 @@ private:
     std::vector<FtpReply> pending_;
     ReplyAssembler replies_;
     LineAssembler control_lines_{true};
-    ControlTelnet telnet_;
+    // The control connection's Telnet layer: no client, the VT names for TERMINAL-TYPE; its answers
+    // go out on the control socket from the engine thread.
+    telnet::CTelnetProtocol telnet_;
     net::Socket control_;
     bool connecting_ = false;
     bool connected_ = false;

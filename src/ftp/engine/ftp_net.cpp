@@ -17,64 +17,23 @@ namespace keswin::ftp::net {
 namespace {
 
 constexpr int kMaxPort = 65535;
+// A service that is neither a port number nor a known name.
+constexpr int kServiceNotFound = 10109;
 
 int MakeNonBlocking(int fd) {
     int flags = ::fcntl(fd, F_GETFL, 0);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) return SocketErrorOf(errno);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) return comm::SocketErrorFromErrno(errno);
     return 0;
 }
 
 int NewStreamSocket(Socket& out) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return SocketErrorOf(errno);
+    if (fd < 0) return comm::SocketErrorFromErrno(errno);
     out = Socket(fd);
     return MakeNonBlocking(fd);
 }
 
 }  // namespace
-
-int SocketErrorOf(int e) {
-    switch (e) {
-        case 0:
-            return 0;
-        case EWOULDBLOCK:
-            return kWouldBlock;
-        case EINPROGRESS:
-        case EALREADY:
-            return kInProgress;
-        case EADDRNOTAVAIL:
-            return kAddressNotAvailable;
-        case EADDRINUSE:
-            return 10048;
-        case ENETUNREACH:
-        case ENETDOWN:
-            return kNetworkUnreachable;
-        case ECONNABORTED:
-            return kConnectionAborted;
-        case ECONNRESET:
-        case EPIPE:
-            return kConnectionReset;
-        case ENOTCONN:
-            return kNotConnected;
-        case ETIMEDOUT:
-            return kTimedOut;
-        case ECONNREFUSED:
-            return kConnectionRefused;
-        case EHOSTUNREACH:
-        case EHOSTDOWN:
-            return kHostUnreachable;
-        case EMFILE:
-        case ENFILE:
-            return 10024;
-        case ENOBUFS:
-        case ENOMEM:
-            return 10055;
-        case EACCES:
-            return 10013;
-        default:
-            return 10004;  // any other failure of a call
-    }
-}
 
 void Socket::Close() {
     if (fd_ >= 0) ::close(fd_);
@@ -105,7 +64,8 @@ int Resolve(const std::string& host, const std::string& service, sockaddr_in& ou
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* result = nullptr;
-    if (::getaddrinfo(host.c_str(), nullptr, &hints, &result) != 0 || !result) return kHostNotFound;
+    if (::getaddrinfo(host.c_str(), nullptr, &hints, &result) != 0 || !result)
+        return comm::wsa::kHostNotFound;
     out.sin_addr = reinterpret_cast<sockaddr_in*>(result->ai_addr)->sin_addr;
     ::freeaddrinfo(result);
     return 0;
@@ -117,7 +77,7 @@ int StartConnect(const sockaddr_in& address, Socket& out) {
     ::setsockopt(out.Fd(), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     if (::connect(out.Fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return 0;
     if (errno == EINPROGRESS) return 0;
-    int error = SocketErrorOf(errno);
+    int error = comm::SocketErrorFromErrno(errno);
     out.Close();
     return error;
 }
@@ -125,15 +85,16 @@ int StartConnect(const sockaddr_in& address, Socket& out) {
 int ConnectResult(const Socket& socket) {
     int value = 0;
     socklen_t length = sizeof value;
-    if (::getsockopt(socket.Fd(), SOL_SOCKET, SO_ERROR, &value, &length) != 0) return SocketErrorOf(errno);
-    return SocketErrorOf(value);
+    if (::getsockopt(socket.Fd(), SOL_SOCKET, SO_ERROR, &value, &length) != 0)
+        return comm::SocketErrorFromErrno(errno);
+    return comm::SocketErrorFromErrno(value);
 }
 
 int Listen(const sockaddr_in& address, int backlog, Socket& out, sockaddr_in& bound) {
     if (int error = NewStreamSocket(out)) return error;
     if (::bind(out.Fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(out.Fd(), backlog) != 0) {
-        int error = SocketErrorOf(errno);
+        int error = comm::SocketErrorFromErrno(errno);
         out.Close();
         return error;
     }
@@ -144,7 +105,7 @@ int Accept(const Socket& listener, Socket& out, sockaddr_in& peer) {
     socklen_t length = sizeof peer;
     int fd =
         ::accept4(listener.Fd(), reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (fd < 0) return SocketErrorOf(errno);
+    if (fd < 0) return comm::SocketErrorFromErrno(errno);
     out = Socket(fd);
     return 0;
 }
@@ -152,14 +113,14 @@ int Accept(const Socket& listener, Socket& out, sockaddr_in& peer) {
 int LocalAddress(const Socket& socket, sockaddr_in& out) {
     socklen_t length = sizeof out;
     if (::getsockname(socket.Fd(), reinterpret_cast<sockaddr*>(&out), &length) != 0)
-        return SocketErrorOf(errno);
+        return comm::SocketErrorFromErrno(errno);
     return 0;
 }
 
 int PeerAddress(const Socket& socket, sockaddr_in& out) {
     socklen_t length = sizeof out;
     if (::getpeername(socket.Fd(), reinterpret_cast<sockaddr*>(&out), &length) != 0)
-        return SocketErrorOf(errno);
+        return comm::SocketErrorFromErrno(errno);
     return 0;
 }
 
@@ -168,11 +129,11 @@ int SendAll(const Socket& socket, std::span<const std::uint8_t> bytes, int timeo
     while (done < bytes.size()) {
         std::size_t sent = 0;
         int error = SendSome(socket, bytes.subspan(done), sent);
-        if (error == kWouldBlock) {
+        if (error == comm::wsa::kWouldBlock) {
             pollfd p{socket.Fd(), POLLOUT, 0};
             int n = ::poll(&p, 1, timeout_ms);
-            if (n == 0) return kTimedOut;
-            if (n < 0 && errno != EINTR) return SocketErrorOf(errno);
+            if (n == 0) return comm::wsa::kTimedOut;
+            if (n < 0 && errno != EINTR) return comm::SocketErrorFromErrno(errno);
             continue;
         }
         if (error) return error;
@@ -190,13 +151,13 @@ int SendSome(const Socket& socket, std::span<const std::uint8_t> bytes, std::siz
             return 0;
         }
         if (errno == EINTR) continue;
-        return SocketErrorOf(errno);
+        return comm::SocketErrorFromErrno(errno);
     }
 }
 
 int SendUrgent(const Socket& socket, std::span<const std::uint8_t> bytes) {
     ssize_t n = ::send(socket.Fd(), bytes.data(), bytes.size(), MSG_OOB | MSG_NOSIGNAL);
-    return n < 0 ? SocketErrorOf(errno) : 0;
+    return n < 0 ? comm::SocketErrorFromErrno(errno) : 0;
 }
 
 int ReceiveSome(const Socket& socket, std::span<std::uint8_t> buffer, std::size_t& count) {
@@ -208,7 +169,7 @@ int ReceiveSome(const Socket& socket, std::span<std::uint8_t> buffer, std::size_
             return 0;
         }
         if (errno == EINTR) continue;
-        return SocketErrorOf(errno);
+        return comm::SocketErrorFromErrno(errno);
     }
 }
 

@@ -7,26 +7,12 @@
 #include <span>
 #include <string>
 
+#include "comm/socket/winsock_error.h"
+
 namespace keswin::ftp::net {
 
 // The few socket operations that the FTP connections need, on non-blocking POSIX sockets, with
-// failures given as the socket error numbers (100xx, 1100x) that the session shows texts for.
-
-inline constexpr int kWouldBlock = 10035;
-inline constexpr int kInProgress = 10036;
-inline constexpr int kAddressNotAvailable = 10049;
-inline constexpr int kNetworkUnreachable = 10051;
-inline constexpr int kConnectionAborted = 10053;
-inline constexpr int kConnectionReset = 10054;
-inline constexpr int kNotConnected = 10057;
-inline constexpr int kTimedOut = 10060;
-inline constexpr int kConnectionRefused = 10061;
-inline constexpr int kHostUnreachable = 10065;
-inline constexpr int kHostNotFound = 11001;
-inline constexpr int kServiceNotFound = 10109;
-
-/// The socket error number of an errno value.
-int SocketErrorOf(int errno_value);
+// failures given as the socket error numbers of comm::wsa that the session shows texts for.
 
 /// One socket descriptor, closed with its owner.
 class Socket {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ftp/engine/control_telnet.h"
+#include "comm/telnet/engine/telnet_protocol.h"
 #include "ftp/engine/ftp_local_file.h"
 #include "ftp/engine/line_assembler.h"
 #include "ftp/engine/local_names.h"
@@ -59,19 +59,25 @@ TEST(LineAssembler, LinesTabsPeriodsAndTheLastLine) {
     EXPECT_EQ(lines.back(), "rest");
 }
 
+// The control connection's Telnet layer as the engine sets it up: no client, the VT names.
 TEST(ControlTelnet, RemovesCommandsAndRefusesOptions) {
-    std::vector<std::uint8_t> bytes{'2', 0xFF, 0xFD, 31, '2', 0xFF, 0xFF, 0xFF, 0xFB,
-                                    1,   0xFF, 0xFA, 31, 1,   0xFF, 0xF0, '0'};
     std::vector<std::uint8_t> answers;
-    ControlTelnet telnet;
-    auto n = telnet.Receive(bytes, answers);
-    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)),
-              (std::vector<std::uint8_t>{'2', '2', 0xFF, '0'}));
-    EXPECT_EQ(answers, (std::vector<std::uint8_t>{0xFF, 0xFC, 31, 0xFF, 0xFE, 1}));
-    // TERMINAL-TYPE is the one option accepted: VT100 first, then the next names, then VT100 again.
+    telnet::CTelnetProtocol telnet(
+        [&answers](std::span<const std::uint8_t> bytes, bool) {
+            answers.insert(answers.end(), bytes.begin(), bytes.end());
+            return 0;
+        },
+        nullptr, false, 4);
+    std::vector<std::uint8_t> bytes{'2', 0xFF, 0xFD, 31, '2', 0xFF, 0xFF, 0xFF, 0xFB,
+                                    34,  0xFF, 0xFA, 31, 1,   0xFF, 0xF0, '0'};
+    std::vector<std::uint8_t> data;
+    EXPECT_EQ(telnet.ProcessInput(bytes, data), 4u);
+    EXPECT_EQ(data, (std::vector<std::uint8_t>{'2', '2', 0xFF, '0'}));
+    EXPECT_EQ(answers, (std::vector<std::uint8_t>{0xFF, 0xFC, 31, 0xFF, 0xFE, 31, 0xFF, 0xFE, 34}));
+    // TERMINAL-TYPE is accepted: VT100 first, then the next names, then VT100 again.
     std::vector<std::uint8_t> ask{0xFF, 0xFD, 24, 0xFF, 0xFA, 24, 1, 0xFF, 0xF0};
     answers.clear();
-    telnet.Receive(ask, answers);
+    telnet.ProcessInput(ask, data);
     const std::vector<std::uint8_t> vt100{0xFF, 0xFB, 24,  0xFF, 0xFA, 24,   0,
                                           'V',  'T',  '1', '0',  '0',  0xFF, 0xF0};
     EXPECT_EQ(answers, vt100);
@@ -79,12 +85,14 @@ TEST(ControlTelnet, RemovesCommandsAndRefusesOptions) {
     for (int i = 0; i < 3; ++i) {
         std::vector<std::uint8_t> send{0xFF, 0xFA, 24, 1, 0xFF, 0xF0};
         answers.clear();
-        telnet.Receive(send, answers);
+        telnet.ProcessInput(send, data);
         names.emplace_back(answers.begin() + 4, answers.end() - 2);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"DEC-VT100", "DEC-VT100", "VT100"}));
     std::vector<std::uint8_t> line{'a', 0xFF, 'b'};
-    EXPECT_EQ(ControlTelnet::Encode(line), (std::vector<std::uint8_t>{'a', 0xFF, 0xFF, 'b'}));
+    answers.clear();
+    EXPECT_EQ(telnet.Send(line, true), 0);
+    EXPECT_EQ(answers, (std::vector<std::uint8_t>{'a', 0xFF, 0xFF, 'b'}));
 }
 
 TEST(ReplyText, ByteCounts) {

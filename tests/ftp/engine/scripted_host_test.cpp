@@ -300,7 +300,13 @@ TEST_F(ScriptedHostTest, AbortOfASilentTransferEndsWithinTheAbortTimer) {
     ASSERT_TRUE(host_.OpenData());
     host_.Send("150 Opening (100000 bytes)\r\n");
     host_.SendData("some of it");
-    ASSERT_TRUE(events_.Wait([&](const auto&) { return fs::exists(target); }));
+    // The data may overtake the preliminary reply; the abort must come after both, or the 150
+    // would count as the host's answer to it.
+    ASSERT_TRUE(events_.Wait([&](const auto& ev) {
+        return fs::exists(target) &&
+               std::any_of(ev.begin() + static_cast<std::ptrdiff_t>(from), ev.end(),
+                           [](const auto& e) { return e.kind == "out" && e.text.rfind("150", 0) == 0; });
+    }));
     engine_->Abort();
     EXPECT_EQ(host_.ReadLine(), "ABOR");
     // Silent: after a second the urgent sequence and a second ABOR arrive.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ftp/engine/control_telnet.h"
+#include "comm/telnet/engine/telnet_protocol.h"
 #include "ftp/engine/line_assembler.h"
 #include "ftp/engine/reply_assembler.h"
 #include "ftp/engine/reply_text.h"
@@ -20,10 +20,10 @@ namespace keswin::ftp::fuzz {
 /// Control-connection bytes through the Telnet filter, line and reply assembly, and the readers of
 /// reply texts for every parser kind.
 inline void FeedReplyReader(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::uint8_t> bytes(data, data + size);
-    ControlTelnet telnet;
-    std::vector<std::uint8_t> answers;
-    const std::size_t kept = telnet.Receive(bytes, answers);
+    // As the engine sets its control connection up: no client, the VT names; answers are dropped.
+    telnet::CTelnetProtocol telnet([](std::span<const std::uint8_t>, bool) { return 0; }, nullptr, false, 4);
+    std::vector<std::uint8_t> bytes;
+    telnet.ProcessInput(std::span(data, size), bytes);
     LineAssembler lines(true);
     ReplyAssembler replies;
     auto on_line = [&](std::string_view line) {
@@ -36,7 +36,7 @@ inline void FeedReplyReader(const std::uint8_t* data, std::size_t size) {
             (void)VmsFolderName(first, first);
         }
     };
-    lines.Feed(std::span(bytes.data(), kept), on_line);
+    lines.Feed(bytes, on_line);
     lines.Flush(on_line);
 }
 
