@@ -12,7 +12,8 @@ namespace keswin::ui {
 
 namespace {
 constexpr const char* kFace = "DejaVu Sans Mono";
-}
+constexpr char16_t kScanLine1 = 0x23BA, kScanLine9 = 0x23BD;
+}  // namespace
 
 QColor ToQColor(ColorRef c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
@@ -71,19 +72,33 @@ void CellPainter::PaintRun(QPainter& painter, const CTextDispBuffer& buffer, int
         const char32_t u = CTranslationTables::UnicodeOf(cell.character_set, cell.character);
         text_.append(QChar(static_cast<char16_t>(u < 0x10000 ? u : U'?')));
     }
-    indexes_ = font.raw.glyphIndexesForString(text_);
+    const QList<quint32> all = font.raw.glyphIndexesForString(text_);
+    indexes_.clear();
     QList<QPointF> positions;
-    positions.reserve(indexes_.size());
+    positions.reserve(all.size());
+    const QColor foreground = ToQColor(colours.foreground);
+    const int thickness = std::max(1, ch / 16);
     // Each glyph stands centred on its own cell, so that the grid never drifts.
     const double inset = std::floor((cw * step - font.advance) / 2.0);
-    for (qsizetype i = 0; i < indexes_.size(); ++i)
-        positions.append(QPointF(x + i * cw * step + inset, y + font.baseline));
+    for (qsizetype i = 0; i < all.size() && i < text_.size(); ++i) {
+        const int cell_x = x + static_cast<int>(i) * cw * step;
+        const char16_t u = text_.at(i).unicode();
+        if (u >= kScanLine1 && u <= kScanLine9) {
+            // Scan lines 1, 3, 7 and 9 of nine: strokes across the cell, which few faces carry.
+            static constexpr int kScan[] = {0, 2, 6, 8};
+            const int line_y = y + (kScan[u - kScanLine1] * (ch - thickness) + 4) / 8;
+            painter.fillRect(QRect(cell_x, line_y, cw * step, thickness), foreground);
+            continue;
+        }
+        indexes_.append(all[i]);
+        positions.append(QPointF(cell_x + inset, y + font.baseline));
+    }
     QGlyphRun run;
     run.setRawFont(font.raw);
     run.setGlyphIndexes(indexes_);
     run.setPositions(positions);
-    painter.setPen(ToQColor(colours.foreground));
-    painter.drawGlyphRun(QPointF(0, 0), run);
+    painter.setPen(foreground);
+    if (!indexes_.isEmpty()) painter.drawGlyphRun(QPointF(0, 0), run);
     if (colours.underline) {
         const int line_y = y + ch - std::max(1, ch / 16);
         painter.fillRect(QRect(x, line_y, (end - first) * cw, std::max(1, ch / 16)),

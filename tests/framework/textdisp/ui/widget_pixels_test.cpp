@@ -136,5 +136,35 @@ TEST(WidgetPixels, ClickOnALinkHandsExactlyThatUrlToTheDesktop) {
     EXPECT_GT(CountColour(image, CellRect(s, 0, 10), QColor(0, 255, 255)), 3);
 }
 
+TEST(WidgetPixels, ScanLinesOfTheLineDrawingSetAreLinesAcrossTheCell) {
+    SessionWindow s;
+    // Scan lines 1, 3, 7 and 9 of the line-drawing set, drawn green.
+    for (int c = 0; c < 4; ++c) {
+        CTextDispCell cell;
+        cell.character = static_cast<std::uint8_t>(c < 2 ? 0x6F + c : 0x70 + c);
+        cell.character_set = 2;
+        cell.colour_pair = 6;
+        s.host->display()->PutCell({0, c, 0}, cell, false);
+    }
+    s.host->display()->InvalidateCells(s.host->display()->page().top, 0, 3, false);
+    const QImage image = Grab(s);
+    const QColor green(0, 255, 0);
+    int previous_y = -1;
+    for (int c = 0; c < 4; ++c) {
+        const QRect cell = CellRect(s, 0, c);
+        // One horizontal stroke over the whole width, lower for each later scan line.
+        int stroke_y = -1, rows_with_ink = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            const int ink = CountColour(image, QRect(cell.left(), y, cell.width(), 1), green);
+            if (ink) ++rows_with_ink;
+            if (ink == cell.width() && stroke_y < 0) stroke_y = y;
+        }
+        EXPECT_GE(stroke_y, 0) << "column " << c;
+        EXPECT_GT(stroke_y, previous_y) << "column " << c;
+        EXPECT_LE(rows_with_ink, std::max(2, cell.height() / 8)) << "column " << c;
+        previous_y = stroke_y;
+    }
+}
+
 }  // namespace
 }  // namespace keswin
