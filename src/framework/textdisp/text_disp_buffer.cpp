@@ -1,0 +1,1129 @@
+#include "framework/textdisp/text_disp_buffer.h"
+
+#include <algorithm>
+
+#include "framework/textdisp/text_disp_selection.h"
+#include "interfaces/config.h"
+
+namespace keswin {
+
+namespace {
+
+constexpr int kMaxPages = 5;
+constexpr int kBlinkInterval = 1000;
+// The most history a session file may ask for; larger or negative sizes mean this.
+constexpr int kScrollBackLimit = 1024;
+constexpr int kPanStep = 10;
+
+}  // namespace
+
+CTextDispBuffer::CTextDispBuffer(DisplaySurface* surface, CDisplayOutput* output, CTranslationTables* tables,
+                                 DisplayBufferSite* site, const ColourPersonality& colours)
+    : surface_(surface), output_(output), tables_(tables), site_(site), colors_(colours) {
+    if (output_ && output_->IsExternal()) options_.scroll_back_enabled = false;
+    EnsurePages();
+}
+
+CTextDispBuffer::~CTextDispBuffer() {
+    for (auto& page : pages_)
+        if (page && page->blink.timer && surface_) surface_->StopTimer(viewtimer::Blink);
+}
+
+void CTextDispBuffer::EnsurePages() {
+    for (int i = 0; i < kMaxPages; ++i) {
+        if (i < page_count_ && !pages_[static_cast<std::size_t>(i)]) {
+            auto page = std::make_unique<CTextDispPage>();
+            page->index = i;
+            page->has_scroll_bars = i == 0;
+            page->selection = std::make_unique<CTextDispSelection>(*this);
+            pages_[static_cast<std::size_t>(i)] = std::move(page);
+        } else if (i >= page_count_) {
+            pages_[static_cast<std::size_t>(i)].reset();
+        }
+    }
+}
+
+CTextDispPage* CTextDispBuffer::PageAt(int index) {
+    if (index < 0 || index >= kMaxPages) return nullptr;
+    return pages_[static_cast<std::size_t>(index)].get();
+}
+
+CTextDispSelection& CTextDispBuffer::GetSelection() {
+    return *page().selection;
+}
+
+CTextDispCell CTextDispBuffer::EraseCell() const {
+    CTextDispCell cell;
+    cell.attributes =
+        options_.erase_attributes & (cellattr::ExplicitForeground | cellattr::ExplicitBackground);
+    return cell;
+}
+
+// ---- model, size, layout ----
+
+void CTextDispBuffer::SetTerminalModel(const TerminalModel& model) {
+    const bool max_changed = !size_set_ || model.max_rows != max_rows_ || model.max_columns != max_columns_;
+    if (max_changed) {
+        visible_rows_ = model.rows;
+        visible_columns_ = model.columns;
+        size_set_ = true;
+        if (output_) output_->SetSize(visible_columns_, visible_rows_, CTextDispCell::Blank(), true, -1, -1);
+    }
+    model_ = &model;
+    max_rows_ = std::max(model.max_rows, model.rows);
+    max_columns_ = std::max(model.max_columns, model.columns);
+    if (max_changed) {
+        const int current = current_page_;
+        for (int i = 0; i < page_count_; ++i) {
+            CTextDispPage* p = PageAt(i);
+            if (!p || p->ring.empty()) continue;
+            p->ring.clear();
+            current_page_ = i;
+            LayoutPage();
+        }
+        current_page_ = current;
+        UpdateScrollBars();
+        UpdateView(true, true);
+    }
+}
+
+int CTextDispBuffer::RetainedRows(const CTextDispPage& p) const {
+    return std::min(p.capacity(), visible_rows_ + p.scroll_back.history_rows);
+}
+
+void CTextDispBuffer::AllocateRing(CTextDispPage& p, int history_rows) {
+    // The ring always holds the model's largest screen, so that a taller screen never wraps onto
+    // itself, whatever the history.
+    const int rows = std::max(visible_rows_, max_rows_) + history_rows;
+    p.ring.assign(static_cast<std::size_t>(rows), CTextDispRow{});
+    for (auto& row : p.ring) row.cells.assign(static_cast<std::size_t>(max_columns_), CTextDispCell::Blank());
+    p.ring_columns = max_columns_;
+    p.fixed_rows.assign(static_cast<std::size_t>(std::max(max_rows_, visible_rows_)), false);
+    p.fixed_count = 0;
+    p.blink.total = 0;
+    p.oldest = p.top = 0;
+    p.end = visible_rows_;
+}
+
+void CTextDispBuffer::LayoutPage() {
+    CTextDispPage& p = page();
+    ApplyScrollBack();
+    const int wanted = std::max(visible_rows_, max_rows_) + p.scroll_back.history_rows;
+    if (p.capacity() != wanted || p.ring_columns != max_columns_) AllocateRing(p, p.scroll_back.history_rows);
+    if (static_cast<int>(spare_.cells.size()) != max_columns_)
+        spare_.cells.assign(static_cast<std::size_t>(max_columns_), CTextDispCell::Blank());
+    p.oldest = 0;
+    p.top = -1;  // forces the screen top to be applied
+    SetScreenTop(0);
+    p.first_visible_column = 0;
+    p.oldest = 0;
+    RecalcLayout(true);
+}
+
+int CTextDispBuffer::SetScreenSize(int rows, int columns) {
+    if (rows > max_rows_ || columns > max_columns_ || rows <= 0 || columns <= 0) return 0;
+    if (rows == visible_rows_ && columns == visible_columns_) return 0;
+    const int previous_rows = visible_rows_;
+    const bool columns_changed = columns != visible_columns_;
+    visible_rows_ = rows;
+    visible_columns_ = columns;
+    if (output_) output_->SetSize(columns, rows, CTextDispCell::Blank(), true, -1, -1);
+    CTextDispPage& p = page();
+    if (!p.ring.empty()) SetScreenTop(p.top);
+    UpdateScrollBars();
+    RequestFullRelayout();
+    RecalcLayout(false);
+    UpdateView(true, true);
+    if (columns_changed) {
+        if (site_) site_->OnScreenSizeChanged();
+        if (options_.clear_on_width_change)
+            ClearScreen();
+        else if (p.caret.column >= columns)
+            MoveCursor(p.caret.row, columns - 1);
+    }
+    ClampCursor();
+    return rows != previous_rows ? previous_rows : 0;
+}
+
+void CTextDispBuffer::ClampCursor() {
+    CTextDispPage& p = page();
+    if (p.caret.row >= visible_rows_) MoveCursor(std::max(visible_rows_ - 1, 0), p.caret.column);
+}
+
+void CTextDispBuffer::ApplyOptions() {
+    const int count = std::clamp(options_.page_count, 1, kMaxPages);
+    page_count_ = count;
+    EnsurePages();
+    const int current = current_page_;
+    for (int i = 0; i < page_count_; ++i) {
+        CTextDispPage* p = PageAt(i);
+        if (p && p->ring.empty() && size_set_) {
+            current_page_ = i;
+            LayoutPage();
+        }
+    }
+    current_page_ = current < page_count_ ? current : 0;
+    if (!colors_.enable_blink) {
+        // Blinking text must not stay frozen in its invisible phase.
+        for (int i = 0; i < page_count_; ++i)
+            if (CTextDispPage* p = PageAt(i)) p->blink.phase = 0;
+    }
+    if (size_set_) {
+        const int current_index = current_page_;
+        current_page_ = 0;
+        if (!page().ring.empty()) {
+            const int before = page().scroll_back.history_rows;
+            ApplyScrollBack();
+            if (page().scroll_back.history_rows != before) LayoutPage();
+        }
+        current_page_ = current_index;
+    }
+    RequestFullRelayout();
+    if (size_set_) RecalcLayout(false);
+    UpdateView(true, true);
+}
+
+bool CTextDispBuffer::SelectPage(int index) {
+    if (index < 0 || index >= page_count_ || index >= kMaxPages || !PageAt(index) || index == current_page_)
+        return false;
+    current_page_ = index;
+    RepositionCaret();
+    UpdateScrollBars();
+    UpdateView(true, true);
+    return true;
+}
+
+// ---- cells ----
+
+const CTextDispCell* CTextDispBuffer::CellAtAbsolute(int absolute_row, int column) const {
+    const CTextDispRow* row = page().Row(absolute_row);
+    if (!row || column < 0 || column >= static_cast<int>(row->cells.size())) return nullptr;
+    return &row->cells[static_cast<std::size_t>(column)];
+}
+
+const CTextDispCell* CTextDispBuffer::CellAt(int screen_row, int column) const {
+    if (screen_row < 0 || screen_row >= visible_rows_) return nullptr;
+    return CellAtAbsolute(page().top + screen_row, column);
+}
+
+void CTextDispBuffer::ChangeBlinkCount(CTextDispRow& row, int delta) {
+    CTextDispPage& p = page();
+    if (delta > 0) {
+        ++row.blink_count;
+        if (++p.blink.total == 1) StartBlink(p);
+    } else if (row.blink_count > 0 && p.blink.total > 0) {
+        --row.blink_count;
+        if (--p.blink.total == 0) StopBlink(p);
+    }
+}
+
+bool CTextDispBuffer::PutCell(const CTextDispPos& position, const CTextDispCell& cell,
+                              bool respect_protection) {
+    CTextDispPage& p = page();
+    if (position.column < 0 || position.column >= max_columns_ || position.row < 0 ||
+        position.row >= visible_rows_)
+        return false;
+    CTextDispRow* row = p.Row(p.top + position.row);
+    if (!row) return false;
+    CTextDispCell& stored = row->cells[static_cast<std::size_t>(position.column)];
+    if (stored == cell) return false;
+    if ((stored.attributes & cellattr::Protected) && respect_protection) return false;
+    if (cursor_into_view_) {
+        cursor_into_view_ = false;
+        if (p.first_visible_row != p.top) SetVScrollPos(p.vertical_range);
+    }
+    if (p.selection->marking()) p.selection->Clear(true);
+    const bool was_blinking = stored.attributes & cellattr::Blink;
+    const bool blinks = cell.attributes & cellattr::Blink;
+    stored = cell;
+    if (cell.attributes & cellattr::Protected) p.has_protected = true;
+    if (blinks && !was_blinking) ChangeBlinkCount(*row, +1);
+    if (!blinks && was_blinking) ChangeBlinkCount(*row, -1);
+    return true;
+}
+
+bool CTextDispBuffer::StoreCell(const CTextDispPos& position, const CTextDispCell& cell) {
+    CTextDispPage& p = page();
+    if (position.column < 0 || position.column >= max_columns_ || position.row < 0 ||
+        position.row >= visible_rows_)
+        return false;
+    CTextDispRow* row = p.Row(p.top + position.row);
+    if (!row) return false;
+    row->cells[static_cast<std::size_t>(position.column)] = cell;
+    if (cell.attributes & cellattr::Protected) p.has_protected = true;
+    return true;
+}
+
+void CTextDispBuffer::AddBlinkingCell(const CTextDispPos& position) {
+    if (position.row < 0 || position.row >= visible_rows_) return;
+    if (CTextDispRow* row = page().Row(page().top + position.row)) ChangeBlinkCount(*row, +1);
+}
+
+void CTextDispBuffer::RemoveBlinkingCell(const CTextDispPos& position) {
+    if (position.row < 0 || position.row >= visible_rows_) return;
+    if (CTextDispRow* row = page().Row(page().top + position.row)) ChangeBlinkCount(*row, -1);
+}
+
+int CTextDispBuffer::WriteCells(int screen_row, int first_column, std::span<const CTextDispCell> cells,
+                                bool force) {
+    CTextDispPage& p = page();
+    if (screen_row < 0 || screen_row >= visible_rows_ || first_column < 0) return 0;
+    CTextDispRow* row = p.Row(p.top + screen_row);
+    if (!row) return 0;
+    int written = 0;
+    const int end = std::min(first_column + static_cast<int>(cells.size()), max_columns_);
+    for (int c = first_column; c < end; ++c) {
+        const CTextDispCell& cell = cells[static_cast<std::size_t>(c - first_column)];
+        CTextDispCell& stored = row->cells[static_cast<std::size_t>(c)];
+        if (stored == cell && !force) continue;
+        if (p.selection->marking()) p.selection->Clear(true);
+        const bool was_blinking = stored.attributes & cellattr::Blink;
+        const bool blinks = cell.attributes & cellattr::Blink;
+        stored = cell;
+        if (cell.attributes & cellattr::Protected) p.has_protected = true;
+        if (blinks && !was_blinking) ChangeBlinkCount(*row, +1);
+        if (!blinks && was_blinking) ChangeBlinkCount(*row, -1);
+        InvalidateCells(p.top + screen_row, c, c, false);
+        if (output_) output_->ReportCell({screen_row, c, 0}, stored, nullptr, 1, -1, -1);
+        ++written;
+    }
+    return written;
+}
+
+void CTextDispBuffer::EndCellUpdate() {
+    UpdateView(false, false);
+    if (output_) output_->EndBatch();
+}
+
+void CTextDispBuffer::WriteCharacter(CTextDispPos& position, const CTextDispCell& cell,
+                                     bool respect_protection) {
+    const CTextDispRow* row = page().Row(page().top + position.row);
+    const int times = row && row->IsDoubleWidth() ? 2 : 1;
+    for (int i = 0; i < times; ++i) {
+        if (insert_) InsertCells(position, visible_columns_ - 1, 1, false);
+        PutCell(position, cell, respect_protection);
+        ++position.column;
+    }
+}
+
+bool CTextDispBuffer::InsertCells(const CTextDispPos& position, int end_column, int count,
+                                  bool defer_repaint) {
+    CTextDispPage& p = page();
+    CTextDispRow* row =
+        position.row >= 0 && position.row < visible_rows_ ? p.Row(p.top + position.row) : nullptr;
+    if (!row || position.column < 0 || position.column >= max_columns_ || count <= 0) return false;
+    end_column = std::min(end_column, max_columns_ - 1);
+    if (p.has_protected) {
+        if (row->cells[static_cast<std::size_t>(position.column)].attributes & cellattr::Protected)
+            return false;
+        for (int c = position.column + 1; c <= end_column; ++c)
+            if (row->cells[static_cast<std::size_t>(c)].attributes & cellattr::Protected) {
+                end_column = c - 1;
+                break;
+            }
+    }
+    for (int c = end_column; c >= position.column + count; --c)
+        row->cells[static_cast<std::size_t>(c)] = row->cells[static_cast<std::size_t>(c - count)];
+    for (int c = position.column; c < position.column + count && c <= end_column; ++c) {
+        auto& cell = row->cells[static_cast<std::size_t>(c)];
+        const auto colours = cell.explicit_colours;
+        cell = CTextDispCell::Blank();
+        cell.explicit_colours = colours;
+    }
+    InvalidateCells(p.top + position.row, position.column, end_column, true);
+    if (!defer_repaint) UpdateView(false, false);
+    return true;
+}
+
+void CTextDispBuffer::FillRegion(const CTextDispPos& start, const CTextDispPos& end, bool only_unprotected,
+                                 const CTextDispRegion* region, const CTextDispCell* cell,
+                                 bool character_only) {
+    CTextDispPage& p = page();
+    const CTextDispCell fill = cell ? *cell : EraseCell();
+    const bool has_region = region && !region->IsWholeScreen();
+    const int limit = std::min(has_region ? region->end_column : max_columns_, max_columns_);
+    const int first_column = has_region ? std::max(region->first_column, 0) : 0;
+    const int end_row = std::min(end.row, max_rows_);
+    for (int r = std::max(start.row, 0); r <= end_row && r < visible_rows_; ++r) {
+        if (p.IsFixed(r)) continue;
+        CTextDispRow* row = p.Row(p.top + r);
+        if (!row) continue;
+        const int from = r == start.row ? std::max(start.column, 0) : first_column;
+        const int to = r == end_row ? std::min(end.column, limit) : limit;  // exclusive
+        for (int c = from; c < to; ++c) {
+            CTextDispCell& stored = row->cells[static_cast<std::size_t>(c)];
+            if (only_unprotected && (stored.attributes & cellattr::Protected)) continue;
+            const bool was_blinking = stored.attributes & cellattr::Blink;
+            if (character_only) {
+                stored.character = fill.character;
+                stored.attributes &= static_cast<std::uint16_t>(~cellattr::Protected);
+            } else {
+                const auto colours = stored.explicit_colours;
+                stored = fill;
+                if (!cell) stored.explicit_colours = colours;
+            }
+            const bool blinks = stored.attributes & cellattr::Blink;
+            if (was_blinking && !blinks) ChangeBlinkCount(*row, -1);
+            if (!was_blinking && blinks) ChangeBlinkCount(*row, +1);
+            if (output_) output_->ReportCell({r, c, 0}, stored, region, 1, -1, -1);
+        }
+    }
+    if (output_) output_->EndBatch();
+    if (start.row == end_row) {
+        InvalidateCells(p.top + start.row, start.column, -1, false);
+        UpdateView(false, false);
+    } else {
+        UpdateView(true, false);
+    }
+}
+
+void CTextDispBuffer::ClearScreen() {
+    if (options_.copy_clear_screen) CopyScreenToScrollBack();
+    FillRegion({0, 0, 0}, {visible_rows_ - 1, max_columns_, 0}, false, nullptr, nullptr, false);
+    MoveCursor(0, 0);
+}
+
+void CTextDispBuffer::CopyScreenToScrollBack() {
+    if (options_.copy_clear_screen) CaptureScreenToHistory(true);
+}
+
+void CTextDispBuffer::CaptureScreenToHistory(bool skip_duplicate) {
+    CTextDispPage& p = page();
+    if (p.scroll_back.history_rows == 0 || p.ring.empty()) return;
+    bool any = false;
+    for (int r = 0; r < visible_rows_ && !any; ++r)
+        if (const CTextDispRow* row = p.Row(p.top + r))
+            for (int c = 0; c < visible_columns_ && !any; ++c)
+                any = row->cells[static_cast<std::size_t>(c)].character != ' ';
+    if (!any) return;
+    if (skip_duplicate && p.top - p.oldest >= visible_rows_) {
+        bool differs = false;
+        for (int r = 0; r < visible_rows_ && !differs; ++r) {
+            const CTextDispRow* now = p.Row(p.top + r);
+            const CTextDispRow* before = p.Row(p.top - visible_rows_ + r);
+            if (!now || !before) break;
+            for (int c = 0; c < visible_columns_ && !differs; ++c)
+                differs = now->cells[static_cast<std::size_t>(c)].character !=
+                          before->cells[static_cast<std::size_t>(c)].character;
+        }
+        if (!differs) return;
+    }
+    const bool selection_on_screen = p.selection->has_selection() && p.selection->IsOnScreen();
+    const int old_top = p.top;
+    SaveScreenToScrollBack(false);
+    for (int r = visible_rows_ - 1; r >= 0; --r) {
+        CTextDispRow* from = p.Row(old_top + r);
+        CTextDispRow* to = p.Row(p.top + r);
+        if (!from || !to) continue;
+        to->CopyFrom(*from);
+        // The history copy keeps the text, not the selection or the blinking.
+        for (auto& cell : from->cells) cell.attributes &= static_cast<std::uint16_t>(~cellattr::Selected);
+        from->blink_count = 0;
+    }
+    if (selection_on_screen) p.selection->MoveDown(p.top - old_top);
+    UpdateView(true, true);
+}
+
+void CTextDispBuffer::SaveScreenToScrollBack(bool stop_blink) {
+    CTextDispPage& p = page();
+    if (p.scroll_back.history_rows == 0) return;
+    SetScreenTop(p.end);
+    UpdateScrollBars();
+    if (stop_blink) StopBlink(p);
+}
+
+void CTextDispBuffer::SetScreenTop(int absolute_row) {
+    CTextDispPage& p = page();
+    const int previous_top = p.top;
+    const int previous_end = p.end;
+    p.top = absolute_row;
+    p.end = p.top + visible_rows_;
+    if (!p.ring.empty()) {
+        // Rows that come into the screen from below start blank; rows beyond the history fall out.
+        if (p.end > previous_end && previous_top >= 0) {
+            const int from = std::max(previous_end, p.end - p.capacity());
+            for (int r = from; r < p.end; ++r) {
+                CTextDispRow& row = p.ring[static_cast<std::size_t>(r % p.capacity())];
+                if (row.blink_count) p.blink.total = std::max(0, p.blink.total - row.blink_count);
+                row.Blank();
+            }
+        }
+        const int retained = RetainedRows(p);
+        if (p.end - p.oldest > retained) p.oldest = p.end - retained;
+        if (p.oldest > p.top) p.oldest = p.top;
+        if (p.blink.total == 0 && p.blink.timer) StopBlink(p);
+    }
+    p.first_visible_row = p.top;
+    p.last_visible_row = p.top + visible_rows_ - p.rows_not_fit;
+    if (previous_top >= 0 && p.top == previous_top + 1 && p.fixed_count > 0) {
+        for (int r = visible_rows_ - 1; r >= 1; --r)
+            if (p.IsFixed(r)) SwapRows(p.top + r, p.top + r - 1);
+    }
+}
+
+void CTextDispBuffer::SwapRows(int a, int b) {
+    CTextDispPage& p = page();
+    CTextDispRow* ra = p.Row(a);
+    CTextDispRow* rb = p.Row(b);
+    if (!ra || !rb || a >= p.oldest + p.capacity() || b >= p.oldest + p.capacity()) return;
+    std::swap(*ra, *rb);
+    InvalidateCells(a, 0, -1, true);
+    InvalidateCells(b, 0, -1, true);
+}
+
+void CTextDispBuffer::SetFixedRow(int screen_row, bool fixed) {
+    CTextDispPage& p = page();
+    if (screen_row < 0 || screen_row >= static_cast<int>(p.fixed_rows.size())) return;
+    if (p.fixed_rows[static_cast<std::size_t>(screen_row)] == fixed) return;
+    p.fixed_rows[static_cast<std::size_t>(screen_row)] = fixed;
+    p.fixed_count += fixed ? 1 : -1;
+}
+
+void CTextDispBuffer::ScrollRegion(const CTextDispRegion& region, int lines) {
+    CTextDispPage& p = page();
+    if (lines == 0 || p.ring.empty()) return;
+    const bool whole = region.IsWholeScreen();
+    const int top = whole ? 0 : std::max(region.top_row, 0);
+    const int end_row = whole ? visible_rows_ : std::min(region.end_row, visible_rows_);
+    const int first = whole ? 0 : std::max(region.first_column, 0);
+    const int end_column = whole ? max_columns_ : std::min(region.end_column, max_columns_);
+    if (lines > 0 && top == 0) {
+        SetScreenTop(p.top + lines);
+        UpdateScrollBars();
+        UpdateView(true, true);
+        return;
+    }
+    auto move_row = [&](int to, int from) {
+        CTextDispRow* dst = p.Row(p.top + to);
+        const CTextDispRow* src = p.Row(p.top + from);
+        if (!dst || !src) return;
+        for (int c = first; c < end_column; ++c)
+            dst->cells[static_cast<std::size_t>(c)] = src->cells[static_cast<std::size_t>(c)];
+        dst->blink_count = src->blink_count;
+        dst->line_size = src->line_size;
+    };
+    auto blank_row = [&](int r) {
+        if (CTextDispRow* row = p.Row(p.top + r))
+            for (int c = first; c < end_column; ++c)
+                row->cells[static_cast<std::size_t>(c)] = CTextDispCell::Blank();
+    };
+    if (lines > 0) {
+        for (int r = top; r < end_row - lines; ++r) move_row(r, r + lines);
+        for (int r = std::max(end_row - lines, top); r < end_row; ++r) blank_row(r);
+    } else {
+        const int n = -lines;
+        for (int r = end_row - 1; r >= top + n; --r) move_row(r, r - n);
+        for (int r = top; r < std::min(top + n, end_row); ++r) blank_row(r);
+    }
+    for (int r = top; r < end_row; ++r) InvalidateCells(p.top + r, first, end_column - 1, true);
+    if (output_) {
+        output_->ScrollNotify(0, lines, &region, 1, 0);
+        output_->EndBatch();
+    }
+    UpdateView(false, false);
+}
+
+bool CTextDispBuffer::SkipFixedRows(CTextDispPos& position, const CTextDispRegion& region, bool forward) {
+    CTextDispPage& p = page();
+    if (p.fixed_count == 0) return false;
+    const int top = region.IsWholeScreen() ? 0 : region.top_row;
+    const int end = region.IsWholeScreen() ? visible_rows_ : region.end_row;
+    position.row = std::clamp(position.row, top, end - 1);
+    if (!p.IsFixed(position.row)) return false;
+    const int start = position.row;
+    int r = start;
+    if (forward) {
+        while (r < end && p.IsFixed(r)) ++r;
+        if (r < end) {
+            position.row = r;
+            return true;
+        }
+    }
+    r = start;
+    do {
+        r = r == top ? end - 1 : r - 1;
+    } while (r != start && p.IsFixed(r));
+    position.row = r;
+    return r != start;
+}
+
+bool CTextDispBuffer::SkipProtectedCells(CTextDispPos& position, const CTextDispRegion& region,
+                                         bool forward) {
+    CTextDispPage& p = page();
+    const bool whole = region.IsWholeScreen();
+    const int top = whole ? 0 : region.top_row, end = whole ? visible_rows_ : region.end_row;
+    const int first = whole ? 0 : region.first_column,
+              last = (whole ? visible_columns_ : region.end_column) - 1;
+    position.row = std::clamp(position.row, top, end - 1);
+    position.column = std::clamp(position.column, first, last);
+    SkipFixedRows(position, region, forward);
+    auto blocked = [&](const CTextDispPos& pos) {
+        if (p.IsFixed(pos.row)) return true;
+        if (!p.has_protected) return false;
+        const CTextDispCell* cell = CellAt(pos.row, pos.column);
+        return cell && (cell->attributes & cellattr::Protected);
+    };
+    if (!blocked(position)) return false;
+    const CTextDispPos start = position;
+    CTextDispPos pos = position;
+    do {
+        if (forward) {
+            if (++pos.column > last) {
+                pos.column = first;
+                pos.row = pos.row + 1 >= end ? top : pos.row + 1;
+            }
+        } else if (--pos.column < first) {
+            pos.column = last;
+            pos.row = pos.row - 1 < top ? end - 1 : pos.row - 1;
+        }
+    } while (!(pos == start) && blocked(pos));
+    position = pos;
+    return !(pos == start);
+}
+
+// ---- scroll-back ----
+
+int CTextDispBuffer::HistoryRows(int size, int max_columns, int visible_rows) {
+    if (max_columns <= 0 || visible_rows <= 0) return 0;
+    const std::uint32_t rows =
+        ((static_cast<std::uint32_t>(size) * 4096u) / (static_cast<std::uint32_t>(max_columns) * 6u)) * 4u;
+    if (rows < static_cast<std::uint32_t>(visible_rows)) return 0;
+    return static_cast<int>(rows - rows % static_cast<std::uint32_t>(visible_rows));
+}
+
+void CTextDispBuffer::ApplyScrollBack() {
+    CTextDispPage& p = page();
+    SetScrollBackSize(p.index == 0 && options_.scroll_back_enabled ? options_.scroll_back_size : 0);
+}
+
+void CTextDispBuffer::SetScrollBackSize(int size) {
+    CTextDispPage& p = page();
+    if (size < 0 || size > kScrollBackLimit) size = kScrollBackLimit;
+    p.scroll_back.enabled = size != 0;
+    if (size == p.scroll_back.applied_size) return;
+    if (p.scroll_back.applied_size == 2 && size == 0 && p.ring.empty()) {
+        p.scroll_back.applied_size = 0;
+        p.scroll_back.history_rows = 0;
+        if (surface_ && p.index == 0) surface_->SetVerticalScroll(0, 0, 0, false);
+        return;
+    }
+    const int rows = HistoryRows(size, max_columns_, visible_rows_);
+    if (!p.ring.empty() && rows != p.scroll_back.history_rows) {
+        std::vector<CTextDispRow> screen;
+        for (int r = 0; r < visible_rows_; ++r)
+            if (const CTextDispRow* row = p.Row(p.top + r)) screen.push_back(*row);
+        p.scroll_back.history_rows = rows;
+        AllocateRing(p, rows);
+        for (std::size_t r = 0; r < screen.size(); ++r) {
+            p.ring[r].CopyFrom(screen[r]);
+            p.blink.total += p.ring[r].blink_count;
+        }
+        p.top = p.oldest = 0;
+        p.end = visible_rows_;
+        p.first_visible_row = 0;
+        p.first_visible_column = 0;
+        UpdateScrollBars();
+    }
+    p.scroll_back.applied_size = size;
+    p.scroll_back.history_rows = rows;
+}
+
+void CTextDispBuffer::ClearHistory() {
+    CTextDispPage& p = page();
+    p.selection->Clear(true);
+    if (p.ring.empty()) return;
+    std::vector<CTextDispRow> screen;
+    for (int r = 0; r < visible_rows_; ++r)
+        if (const CTextDispRow* row = p.Row(p.top + r)) screen.push_back(*row);
+    for (auto& row : p.ring) row.Blank();
+    p.blink.total = 0;
+    for (std::size_t r = 0; r < screen.size(); ++r) {
+        p.ring[r].CopyFrom(screen[r]);
+        p.blink.total += p.ring[r].blink_count;
+    }
+    p.top = p.oldest = 0;
+    p.end = visible_rows_;
+    p.first_visible_row = 0;
+    p.last_visible_row = visible_rows_ - p.rows_not_fit;
+    p.first_visible_column = 0;
+    p.vertical_position = 0;
+    p.history_in_range = 0;
+    UpdateScrollBars();
+    // Neither a selection nor history in view remains: the session must not stay held.
+    if (site_) site_->OnHoldState(false);
+    UpdateView(true, true);
+}
+
+void CTextDispBuffer::UpdateScrollBars() {
+    CTextDispPage& p = page();
+    if (p.index != 0) {
+        if (surface_) {
+            surface_->SetVerticalScroll(0, 0, 0, false);
+            surface_->SetHorizontalScroll(0, 0, 0);
+        }
+        return;
+    }
+    const int h = p.history_rows();
+    p.vertical_position += h - p.history_in_range;
+    p.history_in_range = h;
+    p.vertical_range = h + p.rows_not_fit;
+    p.vertical_position = std::clamp(p.vertical_position, 0, p.vertical_range);
+    if (surface_)
+        surface_->SetVerticalScroll(p.vertical_range, visible_rows_ - p.rows_not_fit, p.vertical_position,
+                                    options_.scroll_back_enabled && p.vertical_range > 0);
+    SetVScrollPos(p.vertical_position);
+    p.horizontal_range = p.columns_not_fit;
+    if (surface_)
+        surface_->SetHorizontalScroll(p.horizontal_range, visible_columns_ - p.columns_not_fit,
+                                      p.first_visible_column);
+}
+
+void CTextDispBuffer::SetVScrollPos(int position) {
+    CTextDispPage& p = page();
+    p.vertical_position = position;
+    const int first = p.top + position - p.history_rows();
+    if (first != p.first_visible_row) {
+        p.first_visible_row = first;
+        p.last_visible_row = first + visible_rows_ - p.rows_not_fit;
+        if (surface_)
+            surface_->SetVerticalScroll(p.vertical_range, visible_rows_ - p.rows_not_fit, position,
+                                        options_.scroll_back_enabled && p.vertical_range > 0);
+        UpdateView(true, false);
+        RepositionCaret();
+    }
+}
+
+void CTextDispBuffer::SetHScrollPos(int position) {
+    CTextDispPage& p = page();
+    p.first_visible_column = position;
+    p.last_visible_column = visible_columns_ + position - p.columns_not_fit;
+    if (surface_)
+        surface_->SetHorizontalScroll(p.horizontal_range, visible_columns_ - p.columns_not_fit, position);
+    UpdateView(true, false);
+    RepositionCaret();
+}
+
+int CTextDispBuffer::OnVScroll(int code, int value) {
+    CTextDispPage& p = page();
+    const int current = p.vertical_position;
+    const int page_rows = visible_rows_ - p.rows_not_fit;
+    int position;
+    switch (code) {
+        case 0:
+            position = current - 1;
+            break;
+        case 1:
+            position = current + 1;
+            break;
+        case 2:
+            position = current - page_rows;
+            break;
+        case 3:
+            position = current + page_rows;
+            break;
+        case 4:
+        case 5:
+            position = value;
+            break;
+        case 6:
+            position = 0;
+            break;
+        case 7:
+            position = p.vertical_range;
+            break;
+        case 18:
+            position = current - value;
+            break;
+        case 19:
+            position = current + value;
+            break;
+        default:
+            return current;
+    }
+    position = std::clamp(position, 0, p.vertical_range);
+    if (position != current) SetVScrollPos(position);
+    if (site_) {
+        if (p.first_visible_row < p.top)
+            site_->OnHoldState(true);
+        else if (!p.selection->has_selection())
+            site_->OnHoldState(false);
+    }
+    return position;
+}
+
+int CTextDispBuffer::OnHScroll(int code, int value) {
+    CTextDispPage& p = page();
+    const int current = p.first_visible_column;
+    const int page_columns = visible_columns_ - p.columns_not_fit;
+    int position;
+    switch (code) {
+        case 0:
+            position = current - 1;
+            break;
+        case 1:
+            position = current + 1;
+            break;
+        case 2:
+            position = current - page_columns;
+            break;
+        case 3:
+            position = current + page_columns;
+            break;
+        case 4:
+        case 5:
+            position = value;
+            break;
+        case 6:
+            position = 0;
+            break;
+        case 7:
+            position = p.horizontal_range;
+            break;
+        default:
+            return current;
+    }
+    position = std::clamp(position, 0, p.horizontal_range);
+    if (position != current) SetHScrollPos(position);
+    return position;
+}
+
+// ---- caret ----
+
+bool CTextDispBuffer::MoveCursor(int row, int column, bool reposition) {
+    CTextDispPage& p = page();
+    if (row == p.caret.row && column == p.caret.column) return false;
+    (void)kPanStep;
+    p.caret.row = row;
+    p.caret.column = column;
+    if (reposition) RepositionCaret();
+    return true;
+}
+
+void CTextDispBuffer::RepositionCaret() {
+    CTextDispPage& p = page();
+    const auto [x, y] = CellToPoint(p.top + p.caret.row, p.caret.column);
+    p.caret.in_view = text_rect_.IsEmpty() || text_rect_.Contains(x, y);
+    UpdateCaret();
+    if (output_) output_->SetCursorPos({p.caret.row, p.caret.column, 0});
+}
+
+void CTextDispBuffer::UpdateCaret() {
+    CTextDispPage& p = page();
+    const bool visible = p.caret.enabled && p.caret.focus && p.caret.in_view && options_.cursor_enabled &&
+                         screen_shown_ && p.first_visible_row <= p.top + p.caret.row &&
+                         p.top + p.caret.row < p.first_visible_row + visible_rows_;
+    if (surface_) {
+        const auto [x, y] = CellToPoint(p.top + p.caret.row, p.caret.column);
+        const int height = options_.cursor_style == 1 ? std::max(2, cell_height_ / 8) : cell_height_;
+        const int top = options_.cursor_style == 1 ? y + cell_height_ - height : y;
+        surface_->SetCaret({x, top, x + cell_width_, top + height}, visible);
+    }
+    p.caret.created = visible;
+    if (output_) output_->SetCursorShape(visible, options_.cursor_style == 0);
+}
+
+void CTextDispBuffer::ShowCaret() {
+    page().caret.focus = true;
+    RecalcLayout(false);
+    UpdateCaret();
+}
+
+void CTextDispBuffer::HideCaret() {
+    page().caret.focus = false;
+    UpdateCaret();
+}
+
+// ---- blink ----
+
+void CTextDispBuffer::StartBlink(CTextDispPage& p) {
+    p.blink.phase = 0;
+    if (p.blink.timer == 0 && surface_ && surface_->StartTimer(viewtimer::Blink, kBlinkInterval))
+        p.blink.timer = viewtimer::Blink;
+}
+
+void CTextDispBuffer::StopBlink(CTextDispPage& p) {
+    const bool was_off = p.blink.phase != 0;
+    p.blink.phase = 0;
+    if (p.blink.timer && surface_) surface_->StopTimer(viewtimer::Blink);
+    p.blink.timer = 0;
+    if (was_off) UpdateView(true, false);
+}
+
+bool CTextDispBuffer::OnTimer(int id) {
+    if (id != viewtimer::Blink) return false;
+    CTextDispPage& p = page();
+    if (!p.blink.enabled || !colors_.enable_blink || p.blink.total <= 0) return true;
+    p.blink.phase ^= 1;
+    for (int r = p.top; r < p.end; ++r) {
+        const CTextDispRow* row = p.Row(r);
+        if (!row || row->blink_count == 0) continue;
+        int run_start = -1;
+        for (int c = 0; c <= visible_columns_; ++c) {
+            const bool blinks = c < visible_columns_ &&
+                                (row->cells[static_cast<std::size_t>(c)].attributes & cellattr::Blink);
+            if (blinks && run_start < 0) run_start = c;
+            if (!blinks && run_start >= 0) {
+                InvalidateCells(r, run_start, c - 1, true);
+                run_start = -1;
+            }
+        }
+    }
+    UpdateView(false, false);
+    return true;
+}
+
+// ---- hot links ----
+
+int CTextDispBuffer::MarkHotLinks(int kind, int row, int first, int last) {
+    CTextDispPage& p = page();
+    switch (kind) {
+        case 0: {
+            const int previous = hot_link_marks_;
+            for (int r = 0; r < visible_rows_; ++r)
+                if (CTextDispRow* cells = p.Row(p.top + r))
+                    for (auto& cell : cells->cells) {
+                        if (cell.attributes & cellattr::HotLinks) {
+                            cell.attributes &= static_cast<std::uint16_t>(~cellattr::HotLinks);
+                        }
+                    }
+            hot_link_marks_ = 0;
+            return previous;
+        }
+        case 1:
+        case 2: {
+            CTextDispRow* cells = row >= 0 && row < visible_rows_ ? p.Row(p.top + row) : nullptr;
+            if (!cells) return 0;
+            first = std::max(first, 0);
+            last = std::min(last, max_columns_ - 1);
+            const std::uint16_t bit = kind == 1 ? cellattr::InternetLink : cellattr::EmailLink;
+            for (int c = first; c <= last; ++c) {
+                cells->cells[static_cast<std::size_t>(c)].attributes |= bit;
+                if (output_)
+                    output_->ReportCell({row, c, 0}, cells->cells[static_cast<std::size_t>(c)], nullptr, 1,
+                                        -1, -1);
+            }
+            const int value = (last - first) * (first + 1) * (row + 1);
+            hot_link_marks_ += value;
+            return value;
+        }
+        case 3:
+            UpdateView(true, true);
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+int CTextDispBuffer::HotLinkAt(int x, int y, int* row, int* column) const {
+    if (hot_link_marks_ == 0 || !text_rect_.Contains(x, y)) return 0;
+    const CTextDispPos cell = PointToScreenCell(x, y);
+    const CTextDispCell* c = CellAt(cell.row, cell.column);
+    if (!c) return 0;
+    *row = cell.row;
+    *column = cell.column;
+    if (c->attributes & cellattr::InternetLink) return 1;
+    if (c->attributes & cellattr::EmailLink) return 2;
+    return 0;
+}
+
+// ---- geometry ----
+
+void CTextDispBuffer::RecalcLayout(bool force) {
+    CTextDispPage& p = page();
+    if (output_ && output_->IsExternal()) {
+        text_rect_ = {0, 0, 1600, 1200};
+        return;
+    }
+    const PixelRect client = surface_ ? surface_->ClientRect() : PixelRect{};
+    if (!(client == last_client_) || full_relayout_ || force) {
+        last_client_ = client;
+        full_relayout_ = false;
+        const int rows = std::max(visible_rows_, 1), columns = std::max(visible_columns_, 1);
+        int width = options_.preferred_width, height = options_.preferred_height;
+        if (options_.use_default_font_size) {
+            CalcDisplayCellSize(client.Width(), client.Height(), rows, columns, options_.min_font_width,
+                                options_.min_font_height, &width, &height);
+        } else {
+            width = std::max(width, std::max(options_.min_font_width, 1));
+            height = std::max(height, std::max(options_.min_font_height, 1));
+        }
+        cell_width_ = width;
+        cell_height_ = height;
+        const int text_width = columns * cell_width_, text_height = rows * cell_height_;
+        p.rows_not_fit = p.columns_not_fit = 0;
+        text_rect_ = {client.left, client.top, client.left + text_width, client.top + text_height};
+        if (text_width < client.Width()) {
+            const int spare = (client.Width() - text_width) / 2;
+            text_rect_.left += spare;
+            text_rect_.right += spare;
+        } else if (text_width > client.Width() && cell_width_ > 0) {
+            p.columns_not_fit = (text_width - client.Width()) / cell_width_ + 1;
+        }
+        if (text_height < client.Height()) {
+            const int spare = (client.Height() - text_height) / 2;
+            text_rect_.top += spare;
+            text_rect_.bottom += spare;
+        } else if (text_height > client.Height() && cell_height_ > 0) {
+            p.rows_not_fit = (text_height - client.Height()) / cell_height_ + 1;
+        }
+        if (options_.auto_size_window && surface_ &&
+            (client.Width() - text_width > 2 || client.Height() - text_height > 2))
+            surface_->RequestShrink(client.Width() - text_width, client.Height() - text_height);
+        p.last_visible_row = p.first_visible_row + visible_rows_ - p.rows_not_fit;
+        p.last_visible_column = p.first_visible_column + visible_columns_ - p.columns_not_fit;
+        if (force) UpdateScrollBars();
+    }
+    relayout_ = false;
+    RepositionCaret();
+}
+
+CTextDispPos CTextDispBuffer::PointToCell(int x, int y, bool page_relative) const {
+    const CTextDispPage& p = page();
+    int row = std::max(y - text_rect_.top, 0) / std::max(cell_height_, 1);
+    int column = std::max(x - text_rect_.left, 0) / std::max(cell_width_, 1);
+    row = std::min(row, std::max(visible_rows_ - 1, 0));
+    column = std::min(column, p.column_offset + visible_columns_ - 1);
+    if (page_relative) {
+        row += p.first_visible_row;
+        column += p.column_offset + p.first_visible_column;
+    }
+    return {row, column, 0};
+}
+
+CTextDispPos CTextDispBuffer::PointToScreenCell(int x, int y) const {
+    CTextDispPos pos = PointToCell(x, y, true);
+    pos.row -= page().top;
+    return pos;
+}
+
+std::pair<int, int> CTextDispBuffer::CellToPoint(int absolute_row, int column) const {
+    const CTextDispPage& p = page();
+    const int x =
+        text_rect_.left + std::abs(column - (p.column_offset + p.first_visible_column)) * cell_width_;
+    const int y = text_rect_.top + (absolute_row - p.first_visible_row) * cell_height_;
+    return {x, y};
+}
+
+void CTextDispBuffer::InvalidateCells(int absolute_row, int first, int last, bool send) {
+    const CTextDispPage& p = page();
+    if (absolute_row < p.first_visible_row || absolute_row >= p.first_visible_row + visible_rows_) return;
+    const int visible_end = p.first_visible_column + visible_columns_ - 1;
+    if (last < 0 || last > visible_end) last = visible_end;
+    first = std::max(first, 0);
+    if (first > last) return;
+    const auto [x, y] = CellToPoint(absolute_row, first);
+    dirty_.Unite({x, y, x + (last - first + 1) * cell_width_, y + cell_height_});
+    if (send && output_ && output_->IsExternal()) {
+        ReportRow(absolute_row, first, last);
+        output_->EndBatch();
+    }
+}
+
+void CTextDispBuffer::ReportRow(int absolute_row, int first, int last) {
+    const CTextDispRow* row = page().Row(absolute_row);
+    if (!row || !output_) return;
+    for (int c = first; c <= last && c < static_cast<int>(row->cells.size()); ++c)
+        output_->ReportCell({absolute_row - page().top, c, 0}, row->cells[static_cast<std::size_t>(c)],
+                            nullptr, 1, -1, -1);
+}
+
+void CTextDispBuffer::InvalidateSpan(const CTextDispPos& start, const CTextDispPos& end, bool block) {
+    const CTextDispPos& a = start.Compare(end) <= 0 ? start : end;
+    const CTextDispPos& b = start.Compare(end) <= 0 ? end : start;
+    for (int r = a.row; r <= b.row; ++r) {
+        int first = 0, last = -1;
+        if (block || a.row == b.row) {
+            first = std::min(a.column, b.column);
+            last = std::max(a.column, b.column);
+        } else if (r == a.row) {
+            first = a.column;
+        } else if (r == b.row) {
+            last = b.column;
+        }
+        InvalidateCells(r, first, last, true);
+    }
+}
+
+void CTextDispBuffer::UpdateView(bool whole, bool resend) {
+    if (surface_) {
+        if (whole)
+            surface_->InvalidateAll();
+        else if (!dirty_.IsEmpty())
+            surface_->Invalidate(dirty_);
+    }
+    if (whole) UpdateCaret();
+    dirty_ = {};
+    if (resend && output_ && output_->IsExternal()) {
+        const CTextDispPage& p = page();
+        for (int r = 0; r < visible_rows_; ++r) ReportRow(p.top + r, 0, visible_columns_ - 1);
+        output_->EndBatch();
+    }
+}
+
+void CTextDispBuffer::RedrawCells(int screen_row, int first, int last) {
+    InvalidateCells(page().top + screen_row, first, last, true);
+    if (first <= last) UpdateView(false, false);
+}
+
+RunColours CTextDispBuffer::GetCellColors(std::uint16_t attributes, std::uint8_t colour_pair,
+                                          std::uint8_t explicit_colours, int absolute_row,
+                                          bool redirected) const {
+    const CTextDispPage& p = page();
+    const auto& personality = colors_.personality();
+    attributes |= p.default_attributes;
+    RunColours out;
+    int pair = colour_pair;
+    bool own = false;
+    if (attributes & cellattr::Selected)
+        pair = personality.selection;
+    else if (absolute_row < p.top)
+        pair = personality.history;
+    else if (attributes & cellattr::InternetLink) {
+        pair = personality.internet_link;
+        out.underline = true;
+    } else if (attributes & cellattr::EmailLink) {
+        pair = personality.email_link;
+        out.underline = true;
+    } else {
+        own = true;
+    }
+    // A pair outside the block paints with pair 0.
+    const auto& colours = colors_.pair(pair);
+    out.foreground = colours.foreground;
+    out.background = colours.background;
+    if (own) {
+        if (attributes & cellattr::ExplicitForeground) {
+            int index = explicit_colours & 0x0F;
+            if (index < 8 && (attributes & (cellattr::Intensified | cellattr::Blink))) index += 8;
+            out.foreground = PaletteColour(index);
+        }
+        if (attributes & cellattr::ExplicitBackground) out.background = PaletteColour(explicit_colours >> 4);
+    }
+    if (((attributes & cellattr::Inverse) != 0) != options_.reverse_video)
+        std::swap(out.foreground, out.background);
+    if ((attributes & cellattr::Underline) && colors_.underline) out.underline = true;
+    const bool blink_off = (attributes & cellattr::Blink) && p.blink.phase != 0;
+    if (((attributes & cellattr::Concealed) || blink_off) && !redirected) out.hidden = true;
+    return out;
+}
+
+void CTextDispBuffer::ShowScreen(bool shown) {
+    if (shown == screen_shown_) return;
+    screen_shown_ = shown;
+    page().caret.enabled = shown;
+    UpdateView(true, false);
+}
+
+void CTextDispBuffer::ToggleWideDisplay() {
+    options_.wide_display = !options_.wide_display;
+    ApplyOptions();
+}
+
+int CTextDispBuffer::ReadWriteConfig(IConfigReadWrite* config) {
+    if (!config) return 1;
+    options_.ReadWriteConfig(config);
+    colors_.ReadWriteConfig(config);
+    return 1;
+}
+
+}  // namespace keswin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "framework/textdisp/text_disp_buffer.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace keswin::ui {
+
+/// One printer font setting of a session: the screen face sized to fill the page, or a font the
+/// user picked.
+struct CPrintFontInfo {
+    int use_default_font = 1;
+    std::string style_name;
+    std::string face_name;
+    int point_size = 0;
+};
+
+/// Prints text of the display on a paged device (a printer, or a PDF file where no printer is):
+/// the selection, the screen, the screen with its history, or a screen queued for direct printing.
+/// Lines run down the page with page breaks; each run of characters is drawn in its set's face.
+class ScreenPrinter {
+public:
+    enum Kind { Selection = 0, Screen = 1, ScreenAndHistory = 2, Direct = 3 };
+
+    explicit ScreenPrinter(CTextDispBuffer& buffer) : buffer_(buffer) {}
+
+    /// Prints; false when there was no text to print.
+    bool PrintScreen(int kind, QPagedPaintDevice& device);
+    /// Prepares the screen rows from a row on for direct printing; false when there is no text.
+    bool QueueScreenPrint(int first_row, bool blank_protected);
+    /// Prints a text block: plain text, or the character-set form (a 0 byte, then each character
+    /// after its character-set byte).
+    void PrintText(const std::string& text, QPainter& painter, QPagedPaintDevice& device);
+    int ReadWriteConfig(IConfigReadWrite* config);
+
+    CPrintFontInfo normal_font, alternate_font;
+    int form_feed = 0;
+    bool alternate_size = false;
+
+private:
+    CTextDispBuffer& buffer_;
+    std::optional<std::string> direct_;
+};
+
+}  // namespace keswin::ui

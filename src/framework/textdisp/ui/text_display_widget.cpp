@@ -1,0 +1,413 @@
+#include "framework/textdisp/ui/text_display_widget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDrag>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "framework/textdisp/text_disp_selection.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace keswin::ui {
+
+namespace {
+constexpr int kHotLinkInterval = 1000;
+constexpr int kDefaultToggleInterval = 100;
+constexpr int kWheelLines = 3, kWheelNotch = 120;
+
+QString FromCp1252(const std::string& text) {
+    return QString::fromStdString(text::Cp1252ToUtf8(text));
+}
+
+int LockIndex(LockKey key) {
+    return static_cast<int>(key);
+}
+constexpr std::array<int, 3> kLockTimers = {viewtimer::SimulateCapsLock, viewtimer::SimulateNumLock,
+                                            viewtimer::SimulateScrollLock};
+}  // namespace
+
+TextDisplayWidget::TextDisplayWidget(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setMouseTracking(true);  // the pointer changes over hot links
+    vertical_ = new QScrollBar(Qt::Vertical, this);
+    vertical_->hide();
+    connect(vertical_, &QScrollBar::valueChanged, this, [this](int value) {
+        if (buffer_ && !updating_scroll_) buffer_->OnVScroll(4, value);
+    });
+    link_opener_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    StartTimer(viewtimer::HotLinks, kHotLinkInterval);
+    last_change_.start();
+}
+
+TextDisplayWidget::~TextDisplayWidget() = default;
+
+void TextDisplayWidget::SetBuffer(CTextDispBuffer* buffer) {
+    buffer_ = buffer;
+    if (buffer_) {
+        buffer_->RequestFullRelayout();
+        buffer_->RecalcLayout(true);
+    }
+    update();
+}
+
+// ---- surface ----
+
+PixelRect TextDisplayWidget::ClientRect() {
+    const int scroll = vertical_->isVisible() ? vertical_->width() : 0;
+    return {0, 0, std::max(width() - scroll, 0), height()};
+}
+
+void TextDisplayWidget::Invalidate(const PixelRect& rect) {
+    update(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+}
+void TextDisplayWidget::InvalidateAll() {
+    update();
+}
+void TextDisplayWidget::UpdateNow() {
+    repaint();
+}
+
+bool TextDisplayWidget::StartTimer(int id, int milliseconds) {
+    QBasicTimer& timer = timers_[id];
+    if (timer.isActive()) timer_ids_.erase(timer.timerId());
+    timer.start(milliseconds, this);
+    timer_ids_[timer.timerId()] = id;
+    return timer.isActive();
+}
+
+void TextDisplayWidget::StopTimer(int id) {
+    auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    timer_ids_.erase(it->second.timerId());
+    it->second.stop();
+    timers_.erase(it);
+}
+
+void TextDisplayWidget::SetVerticalScroll(int maximum, int page, int position, bool enabled) {
+    updating_scroll_ = true;
+    const bool was_visible = vertical_->isVisible();
+    vertical_->setRange(0, std::max(maximum, 0));
+    vertical_->setPageStep(std::max(page, 1));
+    vertical_->setValue(position);
+    vertical_->setEnabled(enabled);
+    vertical_->setVisible(enabled && maximum > 0);
+    updating_scroll_ = false;
+    if (was_visible != vertical_->isVisible()) {
+        LayoutScrollBar();
+        if (buffer_) buffer_->RequestFullRelayout();
+        update();
+    }
+}
+
+void TextDisplayWidget::SetCaret(const PixelRect& rect, bool visible) {
+    const QRect next(rect.left, rect.top, rect.Width(), rect.Height());
+    if (next == caret_ && visible == caret_visible_) return;
+    update(caret_);
+    caret_ = next;
+    caret_visible_ = visible;
+    update(caret_);
+}
+
+void TextDisplayWidget::LayoutScrollBar() {
+    const int w = vertical_->sizeHint().width();
+    vertical_->setGeometry(width() - w, 0, w, height());
+}
+
+// ---- painting ----
+
+void TextDisplayWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    if (!buffer_) {
+        painter.fillRect(area, Qt::black);
+        return;
+    }
+    const auto& background = buffer_->colors().pair(0);
+    painter.fillRect(
+        area, ToQColor(buffer_->options().reverse_video ? background.foreground : background.background));
+    painter_.Paint(painter, *buffer_, area);
+    if (caret_visible_ && hasFocus() && caret_.intersects(area)) {
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.fillRect(caret_, Qt::white);
+    }
+}
+
+void TextDisplayWidget::resizeEvent(QResizeEvent*) {
+    LayoutScrollBar();
+    if (buffer_) {
+        buffer_->RequestFullRelayout();
+        buffer_->RecalcLayout(false);
+    }
+    update();
+}
+
+// ---- timers ----
+
+void TextDisplayWidget::timerEvent(QTimerEvent* event) {
+    const auto it = timer_ids_.find(event->timerId());
+    if (it == timer_ids_.end()) return QWidget::timerEvent(event);
+    const int id = it->second;
+    if (buffer_ && buffer_->OnTimer(id)) return;
+    if (mouse_ && mouse_->OnTimer(id)) return;
+    if (id == viewtimer::HotLinks) {
+        if (screen_changed_ && last_change_.elapsed() > kHotLinkInterval) ScanHotLinksNow();
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (kLockTimers[static_cast<std::size_t>(i)] != id) continue;
+        // The lock state lives here; toggling it is the simulated press.
+        LockKeyState& locks = keys_.locks();
+        if (i == LockIndex(LockKey::CapsLock)) locks.caps_lock = !locks.caps_lock;
+        if (i == LockIndex(LockKey::NumLock)) locks.num_lock = !locks.num_lock;
+        if (i == LockIndex(LockKey::ScrollLock)) locks.scroll_lock = !locks.scroll_lock;
+        if (--pending_locks_[static_cast<std::size_t>(i)] <= 0) {
+            pending_locks_[static_cast<std::size_t>(i)] = 0;
+            StopTimer(id);
+        }
+    }
+}
+
+bool TextDisplayWidget::RequestLockToggle(LockKey key, bool force) {
+    int interval = toggle_time_;
+    if (interval == 0 && !force) return false;
+    if (interval == 0) interval = kDefaultToggleInterval;
+    StartTimer(kLockTimers[static_cast<std::size_t>(LockIndex(key))], interval);
+    ++pending_locks_[static_cast<std::size_t>(LockIndex(key))];
+    return false;  // no simulated key message comes back
+}
+
+// ---- keys ----
+
+bool TextDisplayWidget::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Every key belongs to the session, before any shortcut.
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TextDisplayWidget::Deliver(const std::vector<KeyMessage>& messages) {
+    for (const KeyMessage& message : messages) {
+        CKey key = CKey::FromMessage(message);
+        if (mouse_ && mouse_->HasSelection()) mouse_->EndSelection();
+        if (key_receiver_) key_receiver_(key);
+    }
+}
+
+void TextDisplayWidget::keyPressEvent(QKeyEvent* event) {
+    Deliver(keys_.Press(*event));
+    event->accept();
+}
+
+void TextDisplayWidget::keyReleaseEvent(QKeyEvent* event) {
+    Deliver(keys_.Release(*event));
+    event->accept();
+}
+
+void TextDisplayWidget::focusInEvent(QFocusEvent*) {
+    if (buffer_) buffer_->ShowCaret();
+    update(caret_);
+}
+
+void TextDisplayWidget::focusOutEvent(QFocusEvent*) {
+    keys_.ReleaseAll();
+    if (buffer_) buffer_->HideCaret();
+    update(caret_);
+}
+
+// ---- mouse ----
+
+void TextDisplayWidget::Mouse(std::uint32_t message, QMouseEvent* event) {
+    if (!mouse_) return;
+    MouseEvent m;
+    m.message = message;
+    const auto mods = event->modifiers();
+    if (mods & Qt::ShiftModifier) m.keys |= mouse::KeyShift;
+    if (mods & Qt::ControlModifier) m.keys |= mouse::KeyControl;
+    m.alt = mods & Qt::AltModifier;
+    m.x = event->position().toPoint().x();
+    m.y = event->position().toPoint().y();
+    mouse_->OnMouseMessage(m);
+}
+
+void TextDisplayWidget::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    switch (event->button()) {
+        case Qt::LeftButton:
+            Mouse(mouse::LeftDown, event);
+            break;
+        case Qt::RightButton:
+            Mouse(mouse::RightDown, event);
+            break;
+        case Qt::MiddleButton:
+            Mouse(mouse::MiddleDown, event);
+            break;
+        default:
+            break;
+    }
+}
+
+void TextDisplayWidget::mouseReleaseEvent(QMouseEvent* event) {
+    switch (event->button()) {
+        case Qt::LeftButton:
+            Mouse(mouse::LeftUp, event);
+            break;
+        case Qt::RightButton:
+            Mouse(mouse::RightUp, event);
+            break;
+        case Qt::MiddleButton:
+            Mouse(mouse::MiddleUp, event);
+            break;
+        default:
+            break;
+    }
+}
+
+void TextDisplayWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    switch (event->button()) {
+        case Qt::LeftButton:
+            Mouse(mouse::LeftDouble, event);
+            break;
+        case Qt::RightButton:
+            Mouse(mouse::RightDouble, event);
+            break;
+        case Qt::MiddleButton:
+            Mouse(mouse::MiddleDouble, event);
+            break;
+        default:
+            break;
+    }
+}
+
+void TextDisplayWidget::mouseMoveEvent(QMouseEvent* event) {
+    Mouse(mouse::Move, event);
+}
+
+void TextDisplayWidget::wheelEvent(QWheelEvent* event) {
+    if (!buffer_) return;
+    // A partial notch scrolls nothing.
+    const int count = kWheelLines * (event->angleDelta().y() / kWheelNotch);
+    if (count > 0) buffer_->OnVScroll(18, count);
+    if (count < 0) buffer_->OnVScroll(19, -count);
+    event->accept();
+}
+
+NamedActionSite::Answer TextDisplayWidget::AskYesNoCancel(const UiText& question) {
+    const auto answer = QMessageBox::question(this, QString(), QString::fromStdString(LoadText(question)),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+void TextDisplayWidget::Capture(bool) {}  // a pressed button keeps the pointer on this window
+
+bool TextDisplayWidget::StartDrag(const std::string& text) {
+    auto* drag = new QDrag(this);  // Qt owns the drag once it runs
+    auto* data = new QMimeData;
+    data->setText(FromCp1252(text));
+    drag->setMimeData(data);
+    return drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction) != Qt::IgnoreAction;
+}
+
+void TextDisplayWidget::SendText(const std::string& text) {
+    if (text_receiver_) text_receiver_(text);
+}
+
+void TextDisplayWidget::ShowContextMenu(int x, int y, const std::string& word, bool has_selection) {
+    if (context_menu_) context_menu_->deleteLater();
+    context_menu_ = new QMenu(this);  // the widget owns it
+    context_menu_->setAttribute(Qt::WA_DeleteOnClose);
+    context_menu_->addAction(QString::fromStdString(LoadText(texts::MoveCursorHere)), this, [this] {
+        if (mouse_) mouse_->MoveCursorHere();
+    });
+    if (has_selection) {
+        context_menu_->addAction(QString::fromStdString(LoadText(texts::SendToHost)), this, [this] {
+            if (mouse_) mouse_->SendSelectionHere();
+        });
+    } else if (!word.empty()) {
+        const QString item =
+            QString::fromStdString(LoadText(texts::SendWordToHost))
+                .replace(QStringLiteral("%1"), QLatin1Char('"') + FromCp1252(word) + QLatin1Char('"'));
+        context_menu_->addAction(item, this, [this] {
+            if (mouse_) mouse_->SendWordHere();
+        });
+    } else {
+        context_menu_->addAction(QString::fromStdString(LoadText(texts::SendCurrentWord)))->setEnabled(false);
+    }
+    context_menu_->popup(mapToGlobal(QPoint(x, y)));
+}
+
+void TextDisplayWidget::ShowMessage(const UiText& text) {
+    QMessageBox::information(this, QString(), QString::fromStdString(LoadText(text)));
+}
+
+std::filesystem::path TextDisplayWidget::MapFolder(int kind) {
+    return kind == 1 ? files::UserDataDir() : std::filesystem::path();
+}
+
+// ---- hot links and clipboard ----
+
+void TextDisplayWidget::MarkScreenChanged() {
+    screen_changed_ = true;
+    last_change_.restart();
+}
+
+void TextDisplayWidget::ScanHotLinksNow() {
+    if (!buffer_) return;
+    screen_changed_ = false;
+    const std::string text = buffer_->GetSelection().GetScreenText(false);
+    hot_links_ = ScanHotLinks(text, detect_urls_, detect_email_);
+    buffer_->MarkHotLinks(0, 0, 0, 0);
+    for (const HotLink& link : hot_links_)
+        buffer_->MarkHotLinks(static_cast<int>(link.kind), link.row, link.first, link.last);
+    buffer_->MarkHotLinks(3, 0, 0, 0);
+}
+
+bool TextDisplayWidget::OpenHotLinkAt(int x, int y) {
+    if (!buffer_ || hot_links_.empty()) return false;
+    int row = 0, column = 0;
+    const int kind = buffer_->HotLinkAt(x, y, &row, &column);
+    if (kind == 0) return false;
+    const HotLink* link = HotLinkAt(hot_links_, static_cast<HotLinkKind>(kind), row, column);
+    if (!link || !link_opener_) return false;
+    if (link->kind == HotLinkKind::Email)
+        return link_opener_(QUrl(QString::fromLatin1(MailtoUrl(link->text)), QUrl::StrictMode));
+    const auto url = SafeUrl(link->text);
+    if (!url) return false;
+    const QUrl parsed(FromCp1252(*url), QUrl::StrictMode);
+    return parsed.isValid() && link_opener_(parsed);
+}
+
+bool TextDisplayWidget::SendMail() {
+    if (!buffer_ || !link_opener_) return false;
+    auto text = buffer_->GetSelection().GetSelectedText(false);
+    if (!text) text = buffer_->GetSelection().GetScreenText(false);
+    const std::string body = PercentEncode(text::Cp1252ToUtf8(*text));
+    return link_opener_(QUrl(QString::fromLatin1("mailto:?body=" + body), QUrl::StrictMode));
+}
+
+bool TextDisplayWidget::CopySelection(bool table_form) {
+    if (!buffer_) return false;
+    const auto text = buffer_->GetSelection().GetSelectedText(table_form);
+    if (!text) return false;
+    QApplication::clipboard()->setText(FromCp1252(*text));
+    return true;
+}
+
+}  // namespace keswin::ui

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "framework/emulator/hot_links.h"
+#include "framework/emulator/key.h"
+#include "framework/emulator/keymap.h"
+#include "framework/textdisp/text_disp_buffer.h"
+#include "framework/textdisp/text_disp_mouse.h"
+#include "framework/textdisp/ui/cell_painter.h"
+#include "framework/textdisp/ui/qt_key_messages.h"
+
+class QScrollBar;
+
+namespace keswin::ui {
+
+/// The window of a text-display session: paints the display buffer, turns key events into key
+/// records for the session and mouse events into the mouse handler's messages, runs the view's
+/// timers (blink, selection auto-scroll, click-to-move, hot-link scan, lock-key simulation), and
+/// opens hot links on the desktop. The session view hosts one; it also works on its own.
+class TextDisplayWidget : public QWidget, public DisplaySurface, public TextDispMouseSite, public KeymapSite {
+    Q_OBJECT
+public:
+    explicit TextDisplayWidget(QWidget* parent = nullptr);
+    ~TextDisplayWidget() override;
+
+    void SetBuffer(CTextDispBuffer* buffer);
+    CTextDispBuffer* buffer() const { return buffer_; }
+    /// Receives every keyboard message of the window.
+    void SetKeyReceiver(std::function<void(CKey&)> receiver) { key_receiver_ = std::move(receiver); }
+    void SetMouseHandler(CTextDispMouse* mouse) { mouse_ = mouse; }
+    /// Text typed by a mouse action (code page 1252).
+    void SetTextReceiver(std::function<void(const std::string&)> receiver) {
+        text_receiver_ = std::move(receiver);
+    }
+    /// Hands a link to the desktop; by default the desktop's own handler.
+    void SetLinkOpener(std::function<bool(const QUrl&)> opener) { link_opener_ = std::move(opener); }
+    void SetHoldReceiver(std::function<void(bool)> receiver) { hold_receiver_ = std::move(receiver); }
+
+    /// Lock keys toggled by a keyboard map are simulated after this many milliseconds; 0 leaves
+    /// them unless forced.
+    void SetToggleTime(int milliseconds) { toggle_time_ = milliseconds; }
+    QtKeyMessages& keys() { return keys_; }
+
+    // Hot links.
+    void MarkScreenChanged();
+    void ScanHotLinksNow();
+    const std::vector<HotLink>& hot_links() const { return hot_links_; }
+    void SetHotLinksEnabled(bool urls, bool email) { detect_urls_ = urls, detect_email_ = email; }
+    bool OpenHotLinkAt(int x, int y);
+    /// Sends the selection, or else the screen, as the body of a new mail through the desktop's
+    /// mail program; false when the desktop has none.
+    bool SendMail();
+
+    // Clipboard.
+    bool CopySelection(bool table_form);
+
+    // DisplaySurface.
+    PixelRect ClientRect() override;
+    void Invalidate(const PixelRect& rect) override;
+    void InvalidateAll() override;
+    void UpdateNow() override;
+    bool StartTimer(int id, int milliseconds) override;
+    void StopTimer(int id) override;
+    void SetVerticalScroll(int maximum, int page, int position, bool enabled) override;
+    void SetCaret(const PixelRect& rect, bool visible) override;
+    bool HasFocus() override { return hasFocus(); }
+
+    // TextDispMouseSite.
+    Answer AskYesNoCancel(const UiText& question) override;
+    void Capture(bool on) override;
+    bool StartDrag(const std::string& text) override;
+    void RunHotLink(int x, int y) override { OpenHotLinkAt(x, y); }
+    void SendText(const std::string& text) override;
+    void ShowContextMenu(int x, int y, const std::string& word, bool has_selection) override;
+    /// The context menu last shown, while it is open.
+    QMenu* context_menu() const { return context_menu_; }
+
+    // KeymapSite.
+    std::filesystem::path MapFolder(int kind) override;
+    bool RequestLockToggle(LockKey key, bool force) override;
+    LockKeyState CurrentLocks() override { return keys_.locks(); }
+    void ShowMessage(const UiText& text) override;
+
+    CellPainter& cell_painter() { return painter_; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool) override { return false; }
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void Deliver(const std::vector<KeyMessage>& messages);
+    void Mouse(std::uint32_t message, QMouseEvent* event);
+    void LayoutScrollBar();
+
+    CTextDispBuffer* buffer_ = nullptr;
+    CTextDispMouse* mouse_ = nullptr;
+    CellPainter painter_;
+    QtKeyMessages keys_;
+    QScrollBar* vertical_ = nullptr;
+    QPointer<QMenu> context_menu_;
+    bool updating_scroll_ = false;
+    std::function<void(CKey&)> key_receiver_;
+    std::function<void(const std::string&)> text_receiver_;
+    std::function<bool(const QUrl&)> link_opener_;
+    std::function<void(bool)> hold_receiver_;
+    std::map<int, QBasicTimer> timers_;
+    std::map<int, int> timer_ids_;  // Qt's timer id to the view's
+    QRect caret_;
+    bool caret_visible_ = false;
+    int wheel_remainder_ = 0;
+    // Hot links.
+    std::vector<HotLink> hot_links_;
+    bool screen_changed_ = false;
+    bool detect_urls_ = true, detect_email_ = true;
+    QElapsedTimer last_change_;
+    // Lock-key simulation: pending presses of Caps Lock, Num Lock and Scroll Lock.
+    int toggle_time_ = 0;
+    std::array<int, 3> pending_locks_{};
+};
+
+/// Timer identifiers of the view beyond the display's own.
+namespace viewtimer {
+inline constexpr int HotLinks = 32771, SimulateNumLock = 30326, SimulateScrollLock = 30327,
+                     SimulateCapsLock = 30328;
+}  // namespace viewtimer
+
+}  // namespace keswin::ui

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "fake_config.h"
+#include "framework/emulator/named_action_map.h"
+#include "framework/emulator/printer_selection.h"
+
+namespace keswin {
+namespace {
+
+class AnsweringSite : public NamedActionSite {
+public:
+    Answer AskYesNoCancel(const UiText&) override {
+        ++questions;
+        return answer;
+    }
+    void MarkModified() override { modified = true; }
+    Answer answer = Answer::Yes;
+    int questions = 0;
+    bool modified = false;
+};
+
+// Counts the actions that run.
+class CountingMap : public CNamedActionMap {
+public:
+    using CNamedActionMap::CNamedActionMap;
+    std::vector<std::uint32_t> ran;
+
+protected:
+    int ShowContextMenu(const MouseActionRecord& r, int, int) override { return Note(r); }
+    int SendWordAction(const MouseActionRecord& r, int, int) override { return Note(r); }
+    int MoveCursorToClick(const MouseActionRecord& r, int, int) override { return Note(r); }
+
+private:
+    int Note(const MouseActionRecord& r) {
+        ran.push_back(r.action);
+        return 1;
+    }
+};
+
+constexpr NamedEntry kNames[] = {{"PF1", 1, 1}, {"ENTER", 1, 0x77}};
+
+TEST(MouseActions, DefaultsOfASessionWithoutMouseSection) {
+    test::FakeConfig read(false);
+    CountingMap map(kNames, nullptr, 3);
+    map.ExchangeMouseSettings(&read, nullptr);
+    EXPECT_EQ(map.action(10).action, 9u);
+    EXPECT_EQ(map.action(11).action, 3u);
+    EXPECT_EQ(map.action(12).action, 5u);
+    EXPECT_EQ(map.action(15).action, 7u);
+    EXPECT_TRUE(map.action(15).send_cr);
+    EXPECT_TRUE(map.query_popup_menu());
+    EXPECT_EQ(map.LookupName("enter")->value, 0x77);
+    EXPECT_EQ(map.LookupName("PF2"), nullptr);
+}
+
+TEST(MouseActions, StoredValuesAndShortValues) {
+    test::FakeConfig read(false);
+    read.Set("Mouse", "MiddleButtonClick", "8, 1, 0, 1,   MyMacro");
+    read.Set("Mouse", "ShiftRightButtonClick", "1, 1");
+    CountingMap map(kNames, nullptr, 3);
+    map.ExchangeMouseSettings(&read, nullptr);
+    EXPECT_EQ(map.action(2), (MouseActionRecord{8, true, false, true, "MyMacro"}));
+    // Fields that the value lacks keep what the type gave them.
+    EXPECT_EQ(map.action(11), (MouseActionRecord{1, true, false, true, ""}));
+}
+
+TEST(MouseActions, PopupQuestionAnsweredYesIsSavedAndNotAskedAgain) {
+    AnsweringSite site;
+    CountingMap map(kNames, &site, 3);
+    test::FakeConfig read(false);
+    read.Set("Mouse", "RightButtonClick", "0, 0, 0, 0");
+    map.ExchangeMouseSettings(&read, nullptr);
+    site.answer = NamedActionSite::Answer::Cancel;
+    EXPECT_EQ(map.OnMouseMessage({mouse::RightDown, 0, false, 5, 5}), 0);
+    EXPECT_TRUE(map.ran.empty());
+    site.answer = NamedActionSite::Answer::Yes;
+    map.OnMouseMessage({mouse::RightDown, 0, false, 5, 5});
+    map.OnMouseMessage({mouse::RightDown, 0, false, 5, 5});
+    EXPECT_EQ(site.questions, 2);
+    EXPECT_EQ(map.ran, (std::vector<std::uint32_t>{9, 9}));
+    test::FakeConfig write(true);
+    map.ExchangeMouseSettings(&write, nullptr);
+    EXPECT_EQ(write.Get("Mouse", "RightButtonClick"), "9, 0, 0, 0");
+    EXPECT_EQ(write.Get("Mouse", "QueryPopupMenu"), "0");
+}
+
+TEST(MouseActions, EventsAndButtons) {
+    EXPECT_EQ(CNamedActionMap::DecodeEvent({mouse::LeftDouble, mouse::KeyShift, false, 0, 0}), -1);
+    EXPECT_EQ(CNamedActionMap::DecodeEvent({mouse::LeftDouble, 0, true, 0, 0}), 1);
+    EXPECT_EQ(
+        CNamedActionMap::DecodeEvent({mouse::RightDown, mouse::KeyControl | mouse::KeyShift, false, 0, 0}),
+        12);
+    EXPECT_EQ(CNamedActionMap::DecodeEvent({mouse::MiddleDouble, 0, true, 0, 0}), 9);
+    EXPECT_EQ(CNamedActionMap(kNames, nullptr, 5).mouse_buttons(), 3);
+    EXPECT_EQ(CNamedActionMap(kNames, nullptr, -1).mouse_buttons(), 0);
+    CountingMap map(kNames, nullptr, 3);
+    map.SetMouseAction(2, 4, mouseaction::TypeWord, "", false, false, true);
+    EXPECT_EQ(map.action(4).action, mouseaction::TypeWord);
+    map.SetMouseAction(1, 0, mouseaction::TypeWord, "", false, false, true);  // no plain left-click event
+    EXPECT_EQ(map.action(0).action, 0u);
+}
+
+class Printers : public PrinterCatalogue {
+public:
+    std::string DefaultPrinterProfile() override { return profile; }
+    bool Exists(const std::string&, const std::string& device, const std::string&) override {
+        return device == "lp0";
+    }
+    std::string profile;
+};
+
+TEST(PrinterSelection, DeviceNamesBlocks) {
+    const auto block = DefaultDevNames("a,b,c");
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->size(), 15u);
+    EXPECT_EQ((*block)[2], 9);   // device
+    EXPECT_EQ((*block)[0], 11);  // driver
+    EXPECT_EQ((*block)[4], 13);  // port
+    EXPECT_FALSE(DefaultDevNames("only,one"));
+    EXPECT_FALSE(DefaultDevNames("none"));
+    EXPECT_FALSE(DefaultDevNames(""));
+}
+
+TEST(PrinterSelection, StoredPrinterThatIsGoneGivesTheDefault) {
+    Printers printers;
+    printers.profile = "lp0,cups,usb";
+    CPrinterSelection selection(&printers);
+    EXPECT_EQ(selection.device, "lp0");
+    EXPECT_EQ(selection.BuildDevNames()[6], 1);
+    test::FakeConfig read(false);
+    read.Set("Printer Device", "PrinterName", "gone");
+    read.Set("Printer Device", "IsDevModeInfo", "1");
+    read.Set("Printer Device", "PrnPaperWidth;", "77");
+    selection.ExchangeSettings(&read);
+    EXPECT_EQ(selection.device, "lp0");
+    EXPECT_EQ(selection.settings[3], 0);
+    read.Set("Printer Device", "PrinterName", "lp0");
+    selection.ExchangeSettings(&read);
+    EXPECT_EQ(selection.settings[3], 77);
+    // A machine without any printer keeps working with empty names.
+    Printers none;
+    CPrinterSelection nothing(&none);
+    EXPECT_EQ(nothing.device, "");
+    EXPECT_EQ(nothing.BuildDevNames().size(), 11u);
+}
+
+}  // namespace
+}  // namespace keswin

@@ -1,0 +1,184 @@
+#include "framework/textdisp/display_output.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "display_fixture.h"
+#include "framework/textdisp/text_disp_host.h"
+
+namespace keswin {
+namespace {
+
+// An outside drawing client that keeps its own copy of the screen from the reports alone.
+class RecordingDrawing : public OutsideDrawing {
+public:
+    void SetSize(std::int32_t, int r, int c, std::uint32_t, int, int) override {
+        rows = r;
+        columns = c;
+    }
+    void ReportCell(std::int32_t handle, const CellReport& report) override {
+        EXPECT_EQ(handle, 42);
+        screen[{report.row, report.column}] = report;
+        last = report;
+    }
+    void SetCursorPos(std::int32_t, int row, int column) override { cursor = {row, column}; }
+    void SetCursorShape(std::int32_t, bool, bool, int) override {}
+    void EndBatch(std::int32_t) override { ++batches; }
+    void Beep(std::int32_t, int) override {}
+
+    std::string Row(int row) const {
+        std::string out;
+        for (int c = 0; c < columns; ++c) {
+            auto it = screen.find({row, c});
+            out.push_back(it == screen.end() ? ' ' : static_cast<char>(it->second.character));
+        }
+        return out.substr(0, out.find_last_not_of(' ') + 1);
+    }
+
+    int rows = 0, columns = 0, batches = 0;
+    std::pair<int, int> cursor{-1, -1};
+    std::map<std::pair<int, int>, CellReport> screen;
+    CellReport last;
+};
+
+class FixedSite : public CDisplayOutputSite {
+public:
+    int GetColors(const std::uint16_t*, ColorRef* f, ColorRef* b, int) override {
+        *f = 1;
+        *b = 2;
+        return 1;
+    }
+    int GetColumns() override { return 80; }
+    int GetRows() override { return 24; }
+};
+
+TEST(DisplayOutput, OutputAttributeBytes) {
+    EXPECT_EQ(OutputAttributes(cellattr::Inverse | cellattr::Blink), 0x10);
+    EXPECT_EQ(OutputAttributes(0x2002), 0x48);
+    EXPECT_EQ(OutputAttributes(cellattr::Blink), 0x02);
+    EXPECT_EQ(PackCell({'A', 0x2002, 1, 0, 7}), 0x480141u);
+}
+
+TEST(DisplayOutput, ReportBoundsRowFlagAndColours) {
+    FixedSite site;
+    RecordingDrawing drawing;
+    CDisplayOutputAdapter adapter(&site, &drawing, 42);
+    CTextDispRegion region{10, 200, 5, 2};
+    adapter.ReportCell({3, 12, 0}, {'x', 0, 1, 0, 7}, &region, 1, -1, -1);
+    EXPECT_EQ(drawing.last.last_column, 79);
+    EXPECT_EQ(drawing.last.first_column, 10);
+    EXPECT_EQ(drawing.last.last_row, 4);
+    EXPECT_EQ(drawing.last.foreground, 1u);
+    adapter.ReportCell({24, 0, 0}, {'y', 0, 1, 0, 7}, nullptr, 1, 0x123, -1);
+    EXPECT_EQ(drawing.last.row_flag, 0x44);
+    EXPECT_EQ(drawing.last.foreground, 0x123u);
+    EXPECT_EQ(drawing.last.background, 2u);
+}
+
+TEST(DisplayOutput, GlyphRequestSizes) {
+    GlyphRequestSize size;
+    ASSERT_TRUE(MeasureGlyphRequest(1, 9, 16, &size));
+    EXPECT_EQ(size.bytes_per_row, 2);
+    EXPECT_EQ(size.glyph_count, 127 - 32);
+    ASSERT_TRUE(MeasureGlyphRequest(1, 17, 16, &size));
+    EXPECT_EQ(size.bytes_per_row, 4);
+    for (const auto& [set, width, height] :
+         std::vector<std::array<int, 3>>{{200, 8, 16}, {1, -8, 16}, {1, 8, 0}, {1, 100000, 16}, {8, 8, 16}})
+        EXPECT_FALSE(MeasureGlyphRequest(set, width, height, &size)) << set << " " << width << "x" << height;
+}
+
+class OfflineDocument : public TextDispDocumentLink {
+public:
+    bool IsOnline() override { return false; }
+    void SendData(const std::uint8_t*, int) override {}
+};
+
+TEST(DisplayOutput, RecordingClientRebuildsTheScreen) {
+    static const TextDispPersonality personality{"Test", &Colours3270(), 3, nullptr, 21, 36, {}};
+    OfflineDocument document;
+    test::RecordingSurface surface;
+    RecordingDrawing drawing;
+    CTextDispHost host(personality, document);
+    ASSERT_TRUE(host.Initialize(&surface, &drawing, 42));
+    EXPECT_TRUE(host.IsOutputRedirected());
+    host.InitializeDisplay();
+    host.SetActive(true);
+    EXPECT_EQ(drawing.rows, 25);  // the size counts the separate row
+    const std::string text = "hello\rworld";
+    host.SendToHost(reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size()));
+    EXPECT_EQ(drawing.Row(0), "hello");
+    EXPECT_EQ(drawing.Row(1), "world");
+    EXPECT_EQ(drawing.cursor, (std::pair{1, 5}));
+    EXPECT_GT(drawing.batches, 0);
+}
+
+}  // namespace
+}  // namespace keswin
+
+namespace keswin {
+namespace {
+
+TEST(TerminalHost, ScreenTextChecksPageAndLength) {
+    static const TextDispPersonality personality{"Test", &Colours3270(), 3, nullptr, 21, 36, {}};
+    OfflineDocument document;
+    test::RecordingSurface surface;
+    CTextDispHost host(personality, document);
+    ASSERT_TRUE(host.Initialize(&surface));
+    host.InitializeDisplay();
+    host.SetActive(true);
+    const std::string text = "abc";
+    host.SendToHost(reinterpret_cast<const std::uint8_t*>(text.data()), 3);
+    EXPECT_EQ(host.ScreenText(0, 0, 0, 3), "abc");
+    EXPECT_EQ(host.ScreenText(0, 0, 0, 0), "");
+    EXPECT_EQ(host.ScreenText(0, 0, 3, 3), "");  // no such page
+    EXPECT_EQ(host.display()->page_count(), 1);
+    EXPECT_EQ(host.ScreenText(-1, 0, 0, 3), "");
+    EXPECT_EQ(host.ScreenText(23, 78, 0, 50).size(), 2u);
+    EXPECT_TRUE(host.SetAuxiliaryKeymap(""));
+    EXPECT_FALSE(host.SetAuxiliaryKeymap("no-such-map"));
+}
+
+}  // namespace
+}  // namespace keswin
+
+#include "platform/files.h"
+#include "temp_home.h"
+
+namespace keswin {
+namespace {
+
+TEST(TerminalHost, DocumentOperations) {
+    static const TextDispPersonality personality{"Test", &Colours3270(), 3, nullptr, 21, 36, {}};
+    OfflineDocument document;
+    test::RecordingSurface surface;
+    CTextDispHost host(personality, document);
+    ASSERT_TRUE(host.Initialize(&surface));
+    host.InitializeDisplay();
+    host.SetActive(true);
+    const std::string text = "one\rtwo";
+    host.SendToHost(reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size()));
+
+    host.SetFontSize(16, 38, false);  // out of range: only the automatic choice changes
+    EXPECT_FALSE(host.display()->options().use_default_font_size);
+    EXPECT_EQ(host.display()->cell_width(), 8);
+    host.SetFontSize(9, 18, false);
+    EXPECT_EQ(host.display()->cell_width(), 9);
+    EXPECT_EQ(host.display()->cell_height(), 18);
+
+    keswin::testing::TempDir dir;
+    ASSERT_TRUE(host.ScreenToFile(dir.Path() / "screen.txt"));
+    const auto saved = files::ReadFile(dir.Path() / "screen.txt").value_or("");
+    EXPECT_EQ(saved.substr(0, 4), "one ");
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 24);
+    EXPECT_FALSE(host.ScreenToFile(dir.Path() / "missing" / "screen.txt"));
+    EXPECT_FALSE(host.CopyToFile(dir.Path() / "selection.txt"));
+
+    EXPECT_TRUE(host.SetCursorPosition(1, 1, 1, 1));
+    EXPECT_EQ(host.display()->cursor(), (CTextDispPos{0, 0, 0}));
+    EXPECT_FALSE(host.SetCursorPosition(25, 1, 1, 1));
+    EXPECT_FALSE(host.SetCursorPosition(1, 1, 2, 1));
+}
+
+}  // namespace
+}  // namespace keswin

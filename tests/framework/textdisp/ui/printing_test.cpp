@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "framework/textdisp/text_disp_selection.h"
+#include "framework/textdisp/ui/printer_catalogue.h"
+#include "framework/textdisp/ui/screen_printer.h"
+#include "session_window.h"
+
+namespace keswin {
+namespace {
+
+using test::SessionWindow;
+
+QString PdfText(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000)) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(Printing, ScreenAndHistoryToPdfWithoutAPrinter) {
+    SessionWindow s;
+    s.Put(0, 0, "HISTORY LINE");
+    s.host->display()->ScrollRegion(CTextDispRegion{}, 1);
+    s.Put(0, 0, "SCREEN TEXT");
+    s.Put(1, 0, "password:");
+    s.Put(1, 10, "hunter2", 0, cellattr::NonDisplay);
+    s.Put(2, 0, "caf");
+    CTextDispCell e_acute;
+    e_acute.character = 0xE9 - 128;
+    e_acute.character_set = charset::IsoLatin1;
+    s.host->display()->PutCell({2, 3, 0}, e_acute, false);
+
+    QTemporaryDir dir;
+    ui::ScreenPrinter printer(*s.host->display());
+    struct Case {
+        int kind;
+        bool history;
+    };
+    for (const Case c :
+         {Case{ui::ScreenPrinter::Screen, false}, Case{ui::ScreenPrinter::ScreenAndHistory, true}}) {
+        const QString path = dir.filePath(QStringLiteral("screen%1.pdf").arg(c.kind));
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(path);
+        ASSERT_TRUE(printer.PrintScreen(c.kind, pdf));
+        const QString text = PdfText(path);
+        EXPECT_TRUE(text.contains(QStringLiteral("SCREEN TEXT"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("caf\u00e9"))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("HISTORY LINE")), c.history) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("hunter2")));
+    }
+    // Without a selection there is nothing to print.
+    QPrinter pdf;
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(dir.filePath(QStringLiteral("none.pdf")));
+    EXPECT_FALSE(printer.PrintScreen(ui::ScreenPrinter::Selection, pdf));
+}
+
+}  // namespace
+}  // namespace keswin
+
+namespace keswin {
+namespace {
+
+TEST(Printing, TheSessionPrinterFollowsThePrintSystem) {
+    test::App();
+    ui::QtPrinterCatalogue printers;
+    CPrinterSelection selection(&printers);
+    const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+    EXPECT_EQ(selection.device, system.isNull() ? std::string() : system.printerName().toStdString());
+    // A stored printer that this machine lacks gives way to the default (or to none).
+    EXPECT_FALSE(printers.Exists("", "no such printer here", ""));
+    EXPECT_GE(selection.BuildDevNames().size(), 11u);
+}
+
+}  // namespace
+}  // namespace keswin
