@@ -112,11 +112,12 @@ protected:
         inventory_ = nullptr;
     }
 
-    C3270Doc* Open(int port) {
+    C3270Doc* Open(int port, bool tn3270e = false) {
         const auto path = home_.Path() / "live.vlw";
         std::ofstream(path, std::ios::binary)
             << "[Session Settings]\r\nPersonality=Brantix\r\nCommunication Method=Telnet\r\n"
-            << "[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber=" << port << "\r\nAutoConnect=1\r\n";
+            << "[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber=" << port
+            << "\r\nAutoConnect=1\r\nAttempt3270E=" << (tn3270e ? 1 : 0) << "\r\n";
         auto* document = dynamic_cast<C3270Doc*>(template_->OpenDocumentFile(path));
         if (document) document->SetStartupMode(2, true);
         return document;
@@ -190,7 +191,7 @@ TEST_F(Live3270Test, PracticeHostLogOnWithTypedKeys) {
     PracticeHost practice(Peers());
     const int port = practice.Port();
     ASSERT_GT(port, 0);
-    C3270Doc* document = Open(port);
+    C3270Doc* document = Open(port, true);
     ASSERT_NE(document, nullptr);
     ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }))
         << Screen(document);
@@ -220,6 +221,8 @@ TEST_F(Live3270Test, PracticeHostLogOnWithTypedKeys) {
     EXPECT_NE(Screen(document).find("Logged on as ALICE"), std::string::npos) << Screen(document);
     const std::string log = practice.Log();
     EXPECT_NE(log.find("\"logon\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"mode\": \"tn3270e\""), std::string::npos) << log;
+    EXPECT_EQ(document->LinkRecord().state, 1);
     EXPECT_EQ(log.find("demo"), std::string::npos) << "the host logs no password";
 }
 
