@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The practice host: host applications on loopback for ./run and the end-to-end tests.
 
-    practice_host.py --tn3270 PORT [options] [--log FILE]
+    practice_host.py [--tn3270 PORT] [--tn5250 PORT] [options] [--log FILE]
 
 Each service that is asked for listens on 127.0.0.1 and prints one line on standard output,
 "<service> 127.0.0.1 <port>", then the host prints "ready" and serves until SIGTERM or SIGINT.
@@ -13,9 +13,10 @@ import sys
 
 import server
 import tn3270_service
+import tn5250_service
 from transcript import Transcript
 
-SERVICES = [tn3270_service]
+SERVICES = [tn3270_service, tn5250_service]
 
 
 def parse_arguments(argv):
@@ -24,11 +25,15 @@ def parse_arguments(argv):
     parser.add_argument("--log", metavar="FILE",
                         help="append a JSON line for every connection event and inbound record to FILE")
     parser.add_argument("--verbose", action="store_true", help="trace Telnet negotiation on standard error")
+    parser.add_argument("--password", default="demo",
+                        help="the password that logs any user ID on, in every service (default: demo)")
+    parser.add_argument("--query-timeout", type=float, default=5.0, metavar="SECONDS",
+                        help="how long a service waits for the terminal's query reply (default 5)")
     for module in SERVICES:
         module.add_arguments(parser)
     args = parser.parse_args(argv)
     if not any(module.Service.wanted(args) for module in SERVICES):
-        parser.error("name at least one service to start, such as --tn3270 0")
+        parser.error("name at least one service to start, such as --tn3270 0 or --tn5250 0")
     return args
 
 

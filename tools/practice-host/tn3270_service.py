@@ -39,8 +39,6 @@ def add_arguments(parser):
     group = parser.add_argument_group("TN3270 and TN3270E")
     group.add_argument("--tn3270", type=int, metavar="PORT",
                        help="serve TN3270 and TN3270E on 127.0.0.1:PORT (0 picks a free port)")
-    group.add_argument("--password", default="demo",
-                       help="the password that logs any user ID on (default: demo)")
     group.add_argument("--no-tn3270e", dest="tn3270e", action="store_false",
                        help="do not offer TN3270E: every client gets plain TN3270")
     group.add_argument("--reject-tn3270e", type=_reason, metavar="REASON",
@@ -55,8 +53,6 @@ def add_arguments(parser):
                             "every name is accepted and clients that ask for none get KESLUnnn")
     group.add_argument("--no-query", dest="query", action="store_false",
                        help="do not send Read Partition Query; the size comes from the terminal type")
-    group.add_argument("--query-timeout", type=float, default=5.0, metavar="SECONDS",
-                       help="how long to wait for the query reply (default 5)")
     group.add_argument("--14-bit", dest="fourteen_bit", action="store_true",
                        help="write buffer addresses in 14-bit form even where 12 bits would do")
     group.add_argument("--one-byte-writes", action="store_true",

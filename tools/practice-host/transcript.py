@@ -48,7 +48,7 @@ class ConnectionTranscript:
         self.service = service
         self.conn_id = conn_id
 
-    def event(self, name, **fields):
+    def event(self, name, /, **fields):
         record = {"time": round(time.time(), 3), "service": self.service, "conn": self.conn_id, "event": name}
         record.update(fields)
         self._transcript.write(record)

@@ -75,10 +75,6 @@ CCommBase::~CCommBase() {
     ReleaseAll();
 }
 
-void CCommBase::OnFinalRelease() {
-    DetachSendLoop();
-}
-
 void CCommBase::DetachSendLoop() {
     aborted_ = true;
     abort_event_.Set();

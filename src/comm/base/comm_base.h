@@ -105,7 +105,8 @@ protected:
     /// Received bytes count as the echo that a paced write waits for.
     void NoteEcho(int count);
 
-    /// Ends the send loop for good; a derived destructor calls it before its transport goes away.
+    /// Ends the send loop for good (waiting for a write in progress); a derived destructor calls it
+    /// after closing its transport, so that the write ends, and before the transport goes away.
     void DetachSendLoop();
     void SetDescription(std::string text) { description_ = std::move(text); }
     const std::string& Description() const { return description_; }
@@ -117,8 +118,6 @@ protected:
     ILOOB* Producer() const { return producer_.Get(); }
     std::atomic<int> remote_disconnect_{1};
     int connect_request_ = 0;
-
-    void OnFinalRelease() override;
 
 private:
     class Handler;

@@ -342,6 +342,18 @@ class PracticeHostTest(unittest.TestCase):
         self.assertEqual([e["aid"] for e in log if e["event"] == "inbound"][-2:], ["CLEAR", "PF3"])
         self.assertEqual([e["screen"] for e in log if e["event"] == "inbound"][-4:], ["menu", "colours", "menu", "menu"])
 
+    def test_attention_is_answered_and_logged(self):
+        host = self.start("--no-tn3270e")
+        terminal = self.connect(host)
+        terminal.plain_negotiation("IBM-3278-2-E")
+        self.answer_query(terminal, bytes.fromhex("88 0004 81FF"))
+        terminal.screen(0xF5)
+        terminal.send([IAC, 244])  # IP: the ATTN key
+        _, data = terminal.screen()
+        self.assertIn("ATTN", data[3:].decode("cp037"))
+        _, records = host.log()
+        self.assertEqual([r["name"] for r in records if r["event"] == "command"], ["ATTN"])
+
     def test_tn3270e_device_type_functions_bind_and_responses(self):
         host = self.start("--lu", "PRACT01")
         terminal = self.connect(host, rows=43)

@@ -107,6 +107,7 @@ TEST_F(TelnetSettings, KeywordSettingsAcceptOnlyTheirValues) {
 TEST_F(TelnetSettings, EventsAnswerAsTheSessionExpects) {
     ASSERT_TRUE(session.Open(6, {{"HostName", "127.0.0.1"}, {"CharMode", "1"}}));
     EXPECT_EQ(session.Fire("CommGetCommType"), 1);
+    EXPECT_EQ(session.method->ShowProperties(0), 2) << "no view, no sheet";
     EXPECT_EQ(session.Fire("CommSendSYSREQ"), 1) << "not connected";
     EXPECT_EQ(session.Fire("CommSendBreak"), 1) << "not connected";
     EXPECT_EQ(session.Fire("CommClearPort"), 1) << "not connected";

@@ -65,7 +65,6 @@ TEST_F(TelnetMethod, LineDataFlowsBothWaysAndStateMessagesArriveInOrder) {
 
     session.Send("abc");
     ASSERT_TRUE(session.RunUntil([&] { return session.data == "hello\r\nbye"; })) << session.data;
-    EXPECT_EQ(got, "abc");
 
     EXPECT_EQ(session.method->Disconnect(), 0);
     ASSERT_TRUE(session.RunUntil([&] { return session.Logged("disconnected 0"); })) << session.LogText();
@@ -73,6 +72,7 @@ TEST_F(TelnetMethod, LineDataFlowsBothWaysAndStateMessagesArriveInOrder) {
     EXPECT_EQ(session.FindPrefix("commerror"), -1);
     EXPECT_EQ(session.method->Disconnect(), 0) << "disconnect while disconnected does nothing";
     peer.Join();
+    EXPECT_EQ(got, "abc");
 }
 
 TEST_F(TelnetMethod, FailedConnectsEndDisconnectedWithTheirError) {
@@ -175,6 +175,7 @@ TEST_F(TelnetMethod, AMegabyteReachesASlowReaderIntact) {
     std::string sent(1 << 20, '\0');
     for (std::size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<char>('a' + (i * 7 + i / 1024) % 26);
     std::string got;
+    std::atomic<std::size_t> progress{0};
     peer.Serve([&](int fd) {
         const int small = 32 * 1024;
         ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
@@ -183,12 +184,13 @@ TEST_F(TelnetMethod, AMegabyteReachesASlowReaderIntact) {
             const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
             if (n <= 0) break;
             got.append(reinterpret_cast<char*>(buffer), static_cast<std::size_t>(n));
+            progress = got.size();
             if (got.size() % (32 * 1024) < static_cast<std::size_t>(n)) std::this_thread::sleep_for(20ms);
         }
     });
     ASSERT_TRUE(ConnectTo(peer)) << session.LogText();
     std::thread sender([&] { session.Send(sent); });
-    ASSERT_TRUE(session.RunUntil([&] { return got.size() >= sent.size(); }, 60s)) << got.size();
+    ASSERT_TRUE(session.RunUntil([&] { return progress >= sent.size(); }, 60s)) << progress;
     sender.join();
     peer.Join();
     EXPECT_TRUE(got == sent) << "the bytes differ";
@@ -210,17 +212,22 @@ TEST_F(TelnetMethod, LocalEchoAndTelnetCommandsInLineMode) {
     ASSERT_TRUE(session.RunUntil([&] { return session.data.size() >= 7 + 3; })) << session.data;
     EXPECT_EQ(session.data.substr(0, 7), std::string("ab\b \b\r\n", 7));
     EXPECT_EQ(session.data.substr(7), std::string("ok\xff", 3));
+    // The host now echoes itself: our local echo is off.
+    session.Send("z");
+    session.RunFor(100ms);
+    EXPECT_EQ(session.data.size(), 10u);
     session.method->Disconnect();
-    peer.CloseClient();
     peer.Join();
 }
 
 TEST_F(TelnetMethod, HeldConnectionReadsNothingAndIdleUsesNoCpu) {
     LoopbackPeer peer;
     std::atomic<bool> sent{false};
+    std::atomic<bool> got_x{false};
     peer.Serve([&](int fd) {
         LoopbackPeer::WriteAll(fd, "held", 4);
         sent = true;
+        got_x = ReadText(fd, 1) == "x";
         ReadText(fd, 1);
     });
     ASSERT_TRUE(session.Open(kLineSession, HostSettings(peer)));
@@ -243,11 +250,11 @@ TEST_F(TelnetMethod, HeldConnectionReadsNothingAndIdleUsesNoCpu) {
     EXPECT_LT(cpu_us(after) - cpu_us(before), wall_us.count() / 50) << "held and idle threads must sleep";
     session.RunFor(100ms);
     EXPECT_EQ(session.data, "") << "held: the host's data waits in the socket";
+    EXPECT_FALSE(got_x) << "held: nothing is sent";
 
     session.method->SetHold(false);
-    ASSERT_TRUE(session.RunUntil([&] { return session.data == "held"; })) << session.data;
+    ASSERT_TRUE(session.RunUntil([&] { return session.data == "held" && got_x; })) << session.data;
     session.method->Disconnect();
-    peer.CloseClient();
     peer.Join();
 }
 
@@ -308,7 +315,6 @@ TEST_F(TelnetMethod, CharacterPacingWaitsForEachEchoAlsoAfterAReconnection) {
         EXPECT_GE(host.GapMs(2), 250) << round;
         session.method->Disconnect();
         ASSERT_TRUE(session.RunUntil([&] { return !session.method->IsActive(); }));
-        host.peer.CloseClient();
         host.peer.Join();
     }
 }
@@ -326,7 +332,6 @@ TEST_F(TelnetMethod, LinePacingWaitsForTheLinesEchoAndAnEchoEndsTheWait) {
     ASSERT_TRUE(session.RunUntil([&] { return session.data == "AB\rCD"; })) << session.data;
     session.method->Disconnect();
     session.RunUntil([&] { return !session.method->IsActive(); });
-    host.peer.CloseClient();
     host.peer.Join();
 }
 
@@ -343,7 +348,6 @@ TEST_F(TelnetMethod, DisconnectEndsAWaitingPacedWriteAtOnce) {
     session.RunFor(100ms);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
     EXPECT_EQ(host.Got(), "A") << "the rest of an aborted packet is dropped";
-    host.peer.CloseClient();
     host.peer.Join();
 }
 
