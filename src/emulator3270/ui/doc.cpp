@@ -26,6 +26,10 @@ bool C3270Doc::AttachDisplay(DisplaySurface* surface, C3270StatusSink* status) {
         stream_.reset();
         return false;
     }
+    if (opened_settings_) {
+        stream_->ReadWriteConfig(opened_settings_.Get());
+        opened_settings_ = nullptr;
+    }
     stream_->engine()->SetModel(model_);
     stream_->SetStatusSink(status);
     stream_->InitializeDisplay();
@@ -67,6 +71,10 @@ bool C3270Doc::LoadDocument(IConfigReadWrite* config) {
     if (config) {
         const int model = config->RawGetInt("TN3270", "OperLevel", kFirstModel);
         model_ = model >= kFirstModel && model <= kLastModel ? model : kFirstModel;
+        if (stream_)
+            stream_->ReadWriteConfig(config);
+        else
+            opened_settings_ = ComPtr<IConfigReadWrite>(config);
     }
     return true;
 }

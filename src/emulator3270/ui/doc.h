@@ -58,6 +58,9 @@ private:
     CommLinkState link_record_{};
     /// The terminal model of the session file, kept until the display exists to take it.
     int model_ = 21;
+    /// The session file as it was read, kept until the display exists to take its terminal,
+    /// display and keyboard settings.
+    ComPtr<IConfigReadWrite> opened_settings_;
 };
 
 }  // namespace keswin::tn3270
