@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
+
 #include "framework/session/base_frame.h"
+#include "framework/session/status_panes.h"
 
 namespace keswin::tn3270 {
 
@@ -13,12 +16,17 @@ class C3270StatusLine;
 class C3270FrameWnd final : public session::CVarnBaseFrame {
 public:
     using CVarnBaseFrame::CVarnBaseFrame;
+    ~C3270FrameWnd() override;
     static constexpr unsigned kFirstPaneId = 102, kLastPaneId = 108;
 
+    /// The session's events; the first time also the program status bar's panes of the session.
+    void AddEvents(IEventManager* events) override;
     bool OnUpdateCommand(unsigned id, ui::CommandState& state) override;
+    session::CStatBarChild* StatusBarChild() const { return status_child_; }
 
 private:
     C3270StatusLine* StatusLine() const;
+    QPointer<session::CStatBarChild> status_child_;
 };
 
 }  // namespace keswin::tn3270
