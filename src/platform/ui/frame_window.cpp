@@ -16,7 +16,11 @@ FrameWindow::FrameWindow(unsigned resource_id, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-FrameWindow::~FrameWindow() = default;
+FrameWindow::~FrameWindow() {
+    // Leave the MDI area while this is still a frame: the area announces the change of the active
+    // window, and its listeners must not reach a frame whose parts are gone.
+    if (QMdiArea* area = mdiArea()) area->removeSubWindow(this);
+}
 
 void FrameWindow::SetActiveView(View* view) {
     view_ = view;

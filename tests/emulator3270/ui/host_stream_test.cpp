@@ -1,0 +1,159 @@
+// The 3270 host stream between a connection and the display: records in, cells on the screen,
+// replies out framed for the link in use.
+
+#include "emulator3270/ui/host_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <vector>
+
+#include "emulator3270/ui/personality.h"
+#include "framework/textdisp/text_disp_selection.h"
+#include "framework/textdisp/ui/text_display_widget.h"
+
+namespace keswin::tn3270 {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "host_stream_test";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+/// The document side: online, and every record that leaves is kept with its header.
+class RecordingDocument final : public TextDispDocumentLink, public C3270RecordSender {
+public:
+    bool IsOnline() override { return true; }
+    void SendData(const std::uint8_t* bytes, int length) override { raw.emplace_back(bytes, bytes + length); }
+    bool SendRecord(std::span<const std::uint8_t> data) override {
+        records.push_back({{}, Bytes(data.begin(), data.end())});
+        return true;
+    }
+    bool SendRecordWithHeader(std::span<const std::uint8_t> header,
+                              std::span<const std::uint8_t> data) override {
+        records.push_back({Bytes(header.begin(), header.end()), Bytes(data.begin(), data.end())});
+        return true;
+    }
+    struct Record {
+        Bytes header, data;
+    };
+    std::vector<Record> records;
+    std::vector<Bytes> raw;
+};
+
+class HostStreamTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { App(); }
+    void SetUp() override {
+        stream_ = std::make_unique<C3270HostStream>(Brantix3270Display(), document_);
+        stream_->SetRecordSender(&document_);
+        ASSERT_TRUE(stream_->Initialize(&widget_));
+        stream_->InitializeDisplay();
+        stream_->SetActive(true);
+        ASSERT_TRUE(stream_->CTextDispHost::SetTerminalType(21));
+        widget_.SetBuffer(stream_->display());
+        stream_->SetConnected(true);
+    }
+    void TearDown() override { widget_.SetBuffer(nullptr); }
+
+    std::string Row(int row) {
+        return stream_->display()->GetSelection().GetTextAt({row, 0, 0},
+                                                            stream_->display()->visible_columns(), false);
+    }
+    void Feed(const Bytes& bytes) { ASSERT_TRUE(stream_->ReceiveLinkData(bytes)); }
+    void Key(std::int32_t key_number) { stream_->ExecuteKeyAction({0, key_number, 0, 1}); }
+    void Type(const char* text) {
+        for (const char* c = text; *c; ++c) stream_->ExecuteKeyAction({*c, 0, kKeyActionCharacter, 1});
+    }
+
+    ui::TextDisplayWidget widget_;
+    RecordingDocument document_;
+    std::unique_ptr<C3270HostStream> stream_;
+};
+
+// A protected "NAME" and an unprotected field with the cursor: EW, WCC, SBA, SF, text, SF, IC.
+const Bytes kNameScreen = {0xF5, 0xC3, 0x11, 0x40, 0x40, 0x1D, 0x60, 0xD5, 0xC1, 0xD4,
+                           0xC5, 0x1D, 0x40, 0x13, 0x11, 0x40, 0x50, 0x1D, 0x60};
+constexpr std::int32_t kEnterKey = 0x77;
+
+Bytes Record(const Bytes& header, const Bytes& data) {
+    Bytes out = header;
+    for (const std::uint8_t b : data) {
+        out.push_back(b);
+        if (b == 0xFF) out.push_back(0xFF);
+    }
+    out.push_back(0xFF);
+    out.push_back(0xEF);
+    return out;
+}
+
+TEST_F(HostStreamTest, PlainRecordsReachTheScreenAndTypedFieldsGoBack) {
+    stream_->SetLinkRecord(LinkMode::Tn3270, {});
+    Feed(Record({}, kNameScreen));
+    EXPECT_EQ(Row(0).substr(0, 6), " NAME ");
+    Type("AB");
+    EXPECT_EQ(Row(0).substr(6, 2), "AB");
+    Key(kEnterKey);
+    ASSERT_EQ(document_.records.size(), 1u);
+    EXPECT_TRUE(document_.records[0].header.empty());
+    EXPECT_EQ(document_.records[0].data, (Bytes{0x7D, 0x40, 0xC8, 0x11, 0x40, 0xC6, 0xC1, 0xC2}));
+    EXPECT_TRUE(document_.raw.empty()) << "a 3270 reply never leaves unframed";
+}
+
+TEST_F(HostStreamTest, Tn3270eRecordsAreAnsweredAndRepliesCarryTheSequence) {
+    stream_->SetLinkRecord(LinkMode::Tn3270e, {.bind_image = false, .responses = true});
+    // ALWAYS-RESPONSE, sequence 5; the IAC EOR arrives split over two reads.
+    Bytes bytes = Record({0x00, 0x00, 0x02, 0x00, 0x05}, kNameScreen);
+    Feed(Bytes(bytes.begin(), bytes.end() - 1));
+    EXPECT_TRUE(document_.records.empty());
+    Feed(Bytes(bytes.end() - 1, bytes.end()));
+    ASSERT_EQ(document_.records.size(), 1u);
+    EXPECT_EQ(document_.records[0].data, (Bytes{0x02, 0x00, 0x00, 0x00, 0x05, 0x00}));
+    EXPECT_EQ(Row(0).substr(1, 4), "NAME");
+
+    // An unknown command asking for an error response gets a negative one.
+    Feed(Record({0x00, 0x00, 0x01, 0x00, 0x06}, {0x42, 0x00}));
+    ASSERT_EQ(document_.records.size(), 2u);
+    EXPECT_EQ(document_.records[1].data[2], 0x01);
+    EXPECT_EQ(document_.records[1].data[4], 0x06);
+    EXPECT_NE(stream_->engine()->State().status.Pane(kErrorPane).find("PROG"), std::string::npos);
+
+    // Replies of the engine are 3270-DATA with the outbound sequence, counted from 0.
+    Key(0x73);  // RESET after the program check
+    Key(kEnterKey);
+    ASSERT_EQ(document_.records.size(), 3u);
+    EXPECT_EQ(document_.records[2].header, (Bytes{0x00, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(document_.records[2].data.at(0), 0x7D);
+    Feed(Record({0x00, 0x00, 0x00, 0x00, 0x07}, {0xF1, 0xC2}));  // Write, keyboard restore
+    Key(kEnterKey);
+    ASSERT_EQ(document_.records.size(), 4u);
+    EXPECT_EQ(document_.records[3].header, (Bytes{0x00, 0x00, 0x00, 0x00, 0x01}));
+
+    // A disconnection starts the count again.
+    stream_->SetConnected(false);
+    stream_->ResetAfterDisconnect();
+    stream_->SetConnected(true);
+    Feed(Record({0x00, 0x00, 0x00, 0x00, 0x01}, kNameScreen));
+    Key(kEnterKey);
+    ASSERT_EQ(document_.records.size(), 5u);
+    EXPECT_EQ(document_.records[4].header, (Bytes{0x00, 0x00, 0x00, 0x00, 0x00}));
+}
+
+TEST_F(HostStreamTest, NvtDataSwitchesToLineModeAndBack) {
+    stream_->SetLinkRecord(LinkMode::Tn3270e, {.bind_image = false, .responses = false});
+    Feed(Record({0x05, 0x00, 0x00, 0x00, 0x01}, {'h', 'e', 'l', 'l', 'o', '\r', '\n'}));
+    EXPECT_TRUE(stream_->line_mode_selected());
+    EXPECT_NE(Row(0).find("hello"), std::string::npos) << Row(0);
+    Feed(Record({0x00, 0x00, 0x00, 0x00, 0x02}, kNameScreen));
+    EXPECT_FALSE(stream_->line_mode_selected());
+    EXPECT_EQ(Row(0).substr(1, 4), "NAME");
+}
+
+}  // namespace
+}  // namespace keswin::tn3270
