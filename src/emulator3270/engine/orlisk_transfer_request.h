@@ -24,9 +24,9 @@ struct OrliskTransferRequest {
     static constexpr std::size_t kOptionsField = 264;
 
     int environment = kTso;
-    int packet_size = 2;       // units of 1024 bytes
-    int startup_timeout = 60;  // seconds
-    int response_timeout = 30;
+    int packet_size = 8;       // units of 1024 bytes
+    int startup_timeout = 40;  // seconds
+    int response_timeout = 40;
     int file_format = kAscii;
     int record_format = kDefaultRecords;
     std::string options;
