@@ -112,11 +112,22 @@ public:
         return r;
     }
 
-    /// Runs one transfer to its end; answers the notice that ended it.
-    TransferNotice Run(const OrliskTransferRequest& r) {
+    /// Runs one transfer to its end, optionally cancelled once data moved; answers the notice
+    /// that ended it.
+    TransferNotice Run(const OrliskTransferRequest& r, bool cancel = false) {
         ended.reset();
+        const std::int64_t before = progress;
         transfer.StartOrliskTransfer(r);
-        PumpUntil([&] { return ended.has_value() && !transfer.Running(); }, std::chrono::seconds(90));
+        bool cancelled = false;
+        PumpUntil(
+            [&] {
+                if (cancel && !cancelled && progress > before) {
+                    transfer.HandleOrliskRequest(OrliskGeneralCode::kAbort);
+                    cancelled = true;
+                }
+                return ended.has_value() && !transfer.Running();
+            },
+            std::chrono::seconds(90));
         // The host's screen after the transfer.
         PumpUntil([] { return false; }, std::chrono::seconds(0));
         return ended.value_or(TransferNotice{});
@@ -210,6 +221,58 @@ INSTANTIATE_TEST_SUITE_P(Modes, UpAndBack,
                          ::testing::Values(ModeCase{"Dft", 29, {}},
                                            ModeCase{"Cut", 21, {"--cut-repeat", "3"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Commands, CmsAndCicsFormsReachTheHost) {
+    Session s(29, {});
+    ASSERT_TRUE(s.Connect());
+    ASSERT_TRUE(s.LogOn()) << s.host->Output();
+    const Bytes content = {'a', 'b', '\n'};
+    WriteFile(s.folder.Path() / "profile.exec", content);
+    auto cms = s.Request(true, "profile.exec", "PROFILE.EXEC.A", OrliskTransferRequest::kAnsi);
+    cms.environment = OrliskTransferRequest::kCms;
+    cms.crlf = true;
+    EXPECT_TRUE(Succeeded(s.Run(cms))) << s.messages;
+    auto cics = s.Request(true, "profile.exec", "NAME", OrliskTransferRequest::kBinary);
+    cics.environment = OrliskTransferRequest::kCics;
+    EXPECT_TRUE(Succeeded(s.Run(cics))) << s.messages;
+    auto tso = s.Request(true, "profile.exec", "MEMBER1", OrliskTransferRequest::kBinary);
+    tso.data_set = "USER.DATA";
+    tso.password = "SECRET";
+    EXPECT_TRUE(Succeeded(s.Run(tso))) << s.messages;
+    EXPECT_TRUE(fs::exists(s.host_folder / "PROFILE.EXEC.A"));
+    EXPECT_EQ(ReadFile(s.host_folder / "NAME"), content);
+    EXPECT_EQ(ReadFile(s.host_folder / "USER.DATA(MEMBER1)"), content);
+    std::ifstream in(s.folder.Path() / "transcript.jsonl");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("\"system\": \"CMS\""), std::string::npos);
+    EXPECT_NE(log.find("\"system\": \"CICS\""), std::string::npos);
+    EXPECT_EQ(log.find("SECRET"), std::string::npos) << "the host logs the password masked";
+}
+
+class Cancel : public ::testing::TestWithParam<int> {};
+
+TEST_P(Cancel, ReachesTheHostAndFails) {
+    Session s(GetParam(), {});
+    ASSERT_TRUE(s.Connect());
+    ASSERT_TRUE(s.LogOn()) << s.host->Output();
+    WriteFile(s.folder.Path() / "big.bin", Bytes(200000, 0x41));
+    const auto notice = s.Run(s.Request(true, "big.bin", "BIG.BIN", OrliskTransferRequest::kBinary), true);
+    EXPECT_TRUE(Failed(notice)) << s.messages;
+    EXPECT_FALSE(fs::exists(s.host_folder / "BIG.BIN"));
+    {
+        // The host heard the cancel (the user asked for it: its message is not collected).
+        std::ifstream in(s.folder.Path() / "transcript.jsonl");
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(log.find("\"result\": \"canceled\""), std::string::npos);
+    }
+    // The session goes on: the next file moves.
+    WriteFile(s.folder.Path() / "small.bin", Bytes(10, 0x42));
+    EXPECT_TRUE(Succeeded(s.Run(s.Request(true, "small.bin", "SMALL.BIN", OrliskTransferRequest::kBinary))))
+        << s.messages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Cancel, ::testing::Values(29, 21),
+                         [](const auto& info) { return info.param == 29 ? "Dft" : "Cut"; });
 
 struct FaultCase {
     const char* name;
