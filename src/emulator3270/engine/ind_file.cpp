@@ -21,7 +21,10 @@ constexpr std::uint8_t kEbcdicX = 0xE7;
 constexpr std::uint8_t kEbcdicDollar = 0x5B;
 constexpr std::uint8_t kEbcdicZero = 0xF0;
 constexpr std::uint8_t kEbcdicNine = 0xF9;
-constexpr int kDollarInVerb = 3;  // "IND$FILE"
+constexpr int kDollarInVerb = 3;      // "IND$FILE"
+constexpr int kEventReplyComing = 2;  // the EventWait object's event before a reply
+constexpr int kCutCodeBase = 0x40;    // the first code of the decode tables
+constexpr int kCutColumns = 4;
 constexpr long kAbortGraceMs = 7000;
 constexpr int kAbortResponseSeconds = 7;
 constexpr long kProtocolErrorGraceMs = 12000;
@@ -208,7 +211,7 @@ bool C3270IndFile::TypeOrliskCommand() {
             return false;
         }
     }
-    engine_.Host().NotifyEventWait(2);
+    engine_.Host().NotifyEventWait(kEventReplyComing);
     const std::string command = BuildOrliskCommand(*request_, false);
     std::vector<std::uint8_t> ebcdic(command.begin(), command.end());
     engine_.ToEbcdic(ebcdic);
@@ -422,6 +425,7 @@ void C3270IndFile::TransferWatchdog() {
 bool C3270IndFile::SendEnterAtCursor(std::uint8_t aid) {
     std::vector<std::uint8_t> reply{aid};
     PutAddress(reply, engine_.cursor().address);
+    engine_.Host().NotifyEventWait(kEventReplyComing);
     return engine_.SendReply(reply);
 }
 
@@ -502,7 +506,7 @@ void C3270IndFile::ProcessDftStructuredField(std::span<const std::uint8_t> field
     }
 }
 
-int C3270IndFile::DftOpen(int direction, bool data) {
+void C3270IndFile::DftOpen(int direction, bool data) {
     file_.Close();
     content_data_ = data;
     if (data) {
@@ -521,7 +525,6 @@ int C3270IndFile::DftOpen(int direction, bool data) {
         }
     }
     SendDftReply(kOpenReply);
-    return 0;
 }
 
 void C3270IndFile::DftGet() {
@@ -622,7 +625,7 @@ void C3270IndFile::DftInsert(std::span<const std::uint8_t> data) {
 }
 
 void C3270IndFile::SendDftReply(std::span<const std::uint8_t> reply) {
-    engine_.Host().NotifyEventWait(2);
+    engine_.Host().NotifyEventWait(kEventReplyComing);
     engine_.SendReply(reply);
 }
 
@@ -762,7 +765,7 @@ void C3270IndFile::ReceiveCutData(int length, int first_cell) {
             continue;
         }
         if (cut_escape_ == 0 || c < kEbcdicBlank) continue;
-        buffer_.push_back(table[(c - 0x40) * 4 + CutEscapeColumn(cut_escape_)]);
+        buffer_.push_back(table[(c - kCutCodeBase) * kCutColumns + CutEscapeColumn(cut_escape_)]);
     }
     if (request_->IsText()) EbcdicToLocal(buffer_);
     if (file_.IsOpen() && direction_ == -1 && !file_.Write(buffer_)) Fail(kCannotWriteLocal.text);
@@ -891,7 +894,7 @@ void C3270IndFile::SendCutBlock(int requested) {
     reply.push_back(kCutAlphabet[(n / kCutSequences) % kCutSequences]);
     reply.push_back(kCutAlphabet[n % kCutSequences]);
     reply.insert(reply.end(), characters.begin(), characters.end());
-    engine_.Host().NotifyEventWait(2);
+    engine_.Host().NotifyEventWait(kEventReplyComing);
     engine_.SendReply(reply);
 }
 

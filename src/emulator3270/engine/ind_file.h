@@ -96,7 +96,7 @@ private:
     void Notify(TransferNoticeType type, std::int64_t count = 0);
 
     // DFT
-    int DftOpen(int direction, bool data);
+    void DftOpen(int direction, bool data);
     void DftGet();
     void DftInsert(std::span<const std::uint8_t> data);
     void SendDftReply(std::span<const std::uint8_t> reply);
