@@ -144,11 +144,11 @@ def parse_command(text):
         password = ""
     else:
         system = "TSO"
-        spec, options = rest[0], rest[1:]
-        spec, _, password = spec.partition("\\")
-        match = TSO_NAME.match(spec)
+        dsname, options = rest[0], rest[1:]
+        dsname, _, password = dsname.partition("\\")
+        match = TSO_NAME.match(dsname)
         if not match or not all(NAME_PART.match(q) for q in match.group(1).split(".")):
-            raise CommandError("invalid data set name %s" % spec)
+            raise CommandError("invalid data set name %s" % dsname)
         host_file = match.group(1) + ("(%s)" % match.group(2) if match.group(2) else "")
         unknown = [o for o in options if not TSO_OPTION.match(o)]
     if unknown:
