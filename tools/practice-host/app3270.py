@@ -10,6 +10,7 @@ import collections
 import time
 
 import ds3270
+import indfile_host
 import screens3270
 import tn3270_link
 from ds3270 import AID_CODES
@@ -27,11 +28,12 @@ REPLY_SECONDS = 5.0
 
 
 class AppSettings:
-    def __init__(self, password="demo", query=True, query_timeout=5.0, fourteen_bit=False):
+    def __init__(self, password="demo", query=True, query_timeout=5.0, fourteen_bit=False, transfer=None):
         self.password = password
         self.query = query
         self.query_timeout = query_timeout
         self.fourteen_bit = fourteen_bit
+        self.transfer = transfer or indfile_host.TransferSettings()
 
 
 def field_text(data):
@@ -51,6 +53,7 @@ class PracticeApplication:
         self.back_from_help = "logon"
         self.form_count = 0
         self.finished = False
+        self.query_names = None  # the query replies the terminal sent, when it was asked
 
     # Events.
 
@@ -102,6 +105,7 @@ class PracticeApplication:
         except ds3270.MalformedRecord as error:
             self.transcript.event("malformed", record="query-reply", reason=str(error))
             return None
+        self.query_names = reply.names
         self.transcript.event(
             "query-reply", replies=reply.names, colours=reply.colours,
             default=list(reply.default_size) if reply.default_size else None,
@@ -184,6 +188,11 @@ class PracticeApplication:
             self.transcript.event("malformed", screen=self.screen, reason=str(error))
             self.say("The host could not read that record: %s." % error, alarm=True)
             return
+        command = indfile_host.find_command(inbound)
+        if command is not None:
+            # Handled before the record is logged: the command may carry a password.
+            self._on_transfer_command(command)
+            return
         values = self._log_inbound(inbound, "aid")
         self._on_aid(inbound, values)
 
@@ -231,6 +240,47 @@ class PracticeApplication:
             handler = getattr(self, "_on_" + self.screen)
             if not handler(aid, values, inbound):
                 self.say("%s has no function on this screen." % inbound.aid_name, alarm=True)
+
+    # IND$FILE.
+
+    def _uses_dft(self):
+        """DFT for terminals whose query reply has DDM; without a reply, the model of the type."""
+        if self.query_names is not None:
+            return "ddm" in self.query_names
+        terminal = self.link.terminal_type.upper()
+        return terminal.endswith("-E") and not terminal.startswith(("IBM-3279-4", "IBM-3279-5"))
+
+    def _on_transfer_command(self, text):
+        settings = self.settings.transfer
+        if not self.user:
+            self._line_error("IND$FILE: log on first.")
+            return
+        if settings.folder is None:
+            self.transcript.event("transfer-command", accepted=False, reason="no transfer folder")
+            self._line_error("IND$FILE is not available on this host.")
+            return
+        try:
+            command = indfile_host.parse_command(text)
+        except indfile_host.CommandError as error:
+            self.transcript.event("transfer-command", accepted=False, reason=str(error))
+            self._line_error("IND$FILE: %s." % str(error).upper())
+            return
+        dft = self._uses_dft()
+        self.transcript.event("transfer-command", accepted=True, mode="DFT" if dft else "CUT", **command.logged())
+        message = indfile_host.Transfer(self, command, settings, dft).run()
+        if message is not None:
+            self.show("menu", message)
+
+    def _line_error(self, message):
+        """A line-mode message and the "***" prompt, as TSO writes them; the menu follows the
+        terminal's Enter."""
+        page = ds3270.ScreenWriter(self.display.size, self.display.command,
+                                   ds3270.WCC_KEYBOARD_RESTORE | ds3270.WCC_RESET_MDT, self.display.fourteen_bit)
+        page.at(0, 0).text(message[:self.display.columns])
+        page.at(1, 0).text(" ***")
+        self.link.send(page.bytes())
+        self._wait_for(lambda e: e[0] == "data" and e[1][:1] != b"\x88", REPLY_SECONDS)
+        self.show("menu" if self.user else "logon", message)
 
     # Screens. Each handler returns False for a key that it does not use.
 

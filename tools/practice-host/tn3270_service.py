@@ -6,7 +6,9 @@ service is another module of the same shape.
 """
 
 import argparse
+import os
 
+import indfile_host
 import telnet
 import tn3270_link
 from app3270 import AppSettings, serve
@@ -57,6 +59,17 @@ def add_arguments(parser):
                        help="write buffer addresses in 14-bit form even where 12 bits would do")
     group.add_argument("--one-byte-writes", action="store_true",
                        help="send every 3270 record one byte per TCP segment, to test split reads")
+    group.add_argument("--transfer-dir", metavar="DIR",
+                       help="the folder of IND$FILE: uploads are stored there and downloads read from it. "
+                            "Without it the host has no IND$FILE")
+    group.add_argument("--transfer-fault", choices=indfile_host.FAULTS,
+                       help="make every IND$FILE transfer fail: host-error (a host error message), silent (the "
+                            "host stops answering), disk-full (an upload finds the host disk full) or drop (the "
+                            "connection is closed)")
+    group.add_argument("--fault-after", type=int, default=1, metavar="BLOCKS",
+                       help="the number of blocks moved before the fault (default 1)")
+    group.add_argument("--cut-repeat", type=int, metavar="BLOCK",
+                       help="in CUT uploads, ask for this block (1 is the first) a second time")
 
 
 class Service:
@@ -67,8 +80,13 @@ class Service:
         self.link_settings = LinkSettings(
             tn3270e=args.tn3270e, reject_reason=args.reject_tn3270e,
             functions=args.functions, lu_pool=LuPool(args.lu_names))
+        if args.transfer_dir is not None and not os.path.isdir(args.transfer_dir):
+            raise SystemExit("practice host: the transfer folder %s does not exist" % args.transfer_dir)
+        transfer = indfile_host.TransferSettings(folder=args.transfer_dir, fault=args.transfer_fault,
+                                                 fault_after=args.fault_after, cut_repeat=args.cut_repeat)
         self.app_settings = AppSettings(password=args.password, query=args.query,
-                                        query_timeout=args.query_timeout, fourteen_bit=args.fourteen_bit)
+                                        query_timeout=args.query_timeout, fourteen_bit=args.fourteen_bit,
+                                        transfer=transfer)
 
     @staticmethod
     def wanted(args):

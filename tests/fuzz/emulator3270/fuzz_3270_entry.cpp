@@ -1,10 +1,14 @@
 #include "fuzz_3270_entry.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "emulator3270/engine/engine.h"
 #include "emulator3270/engine/host_link.h"
+#include "emulator3270/engine/ind_file.h"
 
 namespace keswin::tn3270::fuzz {
 namespace {
@@ -57,9 +61,40 @@ public:
     bool line_mode = false;
 };
 
+/// The view's side of a transfer: it records what the transfer reports.
+class FuzzTransferHost : public C3270TransferHost {
+public:
+    void Notify(const TransferNotice& notice) override {
+        if (notice.type == TransferNoticeType::kProgress) {
+            Check(notice.count >= 0);
+            reach.progress += notice.count;
+        }
+        if (notice.type == TransferNoticeType::kFileDone || notice.type == TransferNoticeType::kEnded)
+            reach.ended = true;
+    }
+    void StartWatchdog() override {}
+    void StopWatchdog() override {}
+    TransferReach reach;
+};
+
+/// A file for uploads: every byte value a few times over.
+const std::string& UploadSource() {
+    static const std::string path = [] {
+        const auto p = std::filesystem::temp_directory_path() / "keswin_fuzz_3270_upload.bin";
+        if (std::FILE* f = std::fopen(p.string().c_str(), "wb")) {
+            for (int i = 0; i < 4096; ++i) std::fputc((i * 7) & 0xFF, f);
+            std::fclose(f);
+        }
+        return p.string();
+    }();
+    return path;
+}
+
+constexpr std::uint8_t kStartTransfer = 0x80;
+
 }  // namespace
 
-int Run3270Input(const std::uint8_t* data, std::size_t size) {
+int Run3270Input(const std::uint8_t* data, std::size_t size, TransferReach* reach) {
     if (size == 0) return 0;
     FuzzSession session;
     const std::uint8_t setup = data[0];
@@ -70,6 +105,20 @@ int Run3270Input(const std::uint8_t* data, std::size_t size) {
     session.link.SetLinkRecord(static_cast<LinkMode>(setup % 3 + 1), LinkFunctions{});
 
     std::size_t i = 1;
+    FuzzTransferHost transfer_host;
+    std::unique_ptr<C3270IndFile> transfer;
+    if ((setup & kStartTransfer) && size > 1) {
+        const std::uint8_t how = data[i++];
+        transfer = std::make_unique<C3270IndFile>(session.engine, transfer_host);
+        OrliskTransferRequest request;
+        request.send = (how & 0x01) != 0;
+        request.file_format = (how & 0x02) ? OrliskTransferRequest::kAnsi : OrliskTransferRequest::kBinary;
+        request.crlf = (how & 0x04) != 0;
+        request.host_file = "FUZZ";
+        request.local_file = request.send ? UploadSource() : "/dev/null";
+        transfer->StartOrliskTransfer(request);
+        transfer_host.reach.started = transfer->Running();
+    }
     while (i < size) {
         const std::uint8_t op = data[i++];
         if (op & 0x80) {
@@ -100,6 +149,7 @@ int Run3270Input(const std::uint8_t* data, std::size_t size) {
         Check(session.engine.partition().queue_count >= 0 &&
               session.engine.partition().queue_count <= kTypeAheadSize);
     }
+    if (reach) *reach = transfer_host.reach;
     return 0;
 }
 

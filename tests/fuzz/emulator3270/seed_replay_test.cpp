@@ -24,4 +24,20 @@ TEST(Fuzz3270Seeds, EverySeedRunsClean) {
     EXPECT_GE(seeds, 5);
 }
 
+TEST(Fuzz3270Seeds, TransferSeedsMoveDataInDftAndCut) {
+    const std::filesystem::path dir = KESWIN_3270_SEEDS;
+    for (const char* name : {"indfile_dft_upload.bin", "indfile_dft_download.bin", "indfile_cut_upload.bin",
+                             "indfile_cut_download.bin"}) {
+        std::ifstream in(dir / name, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
+        ASSERT_FALSE(bytes.empty()) << name;
+        keswin::tn3270::fuzz::TransferReach reach;
+        keswin::tn3270::fuzz::Run3270Input(bytes.data(), bytes.size(), &reach);
+        EXPECT_TRUE(reach.started) << name;
+        EXPECT_GT(reach.progress, 0) << name;
+        EXPECT_TRUE(reach.ended) << name;
+    }
+}
+
 }  // namespace
