@@ -98,7 +98,9 @@ void C3270Keyboard::ExecuteKeyAction(const KeyActionRecord* action) {
         if (Locked() && is_reset) {
             // RESET is never held back: it empties the queue and frees the keyboard itself.
             partition.queue_count = 0;
-            RunKey((*table)[action->key_number]);
+            const KeyRow& row = (*table)[action->key_number];
+            if (row.recorder_code != 0) engine_.Host().RecordKey(RecorderKeyName(row.recorder_code));
+            RunKey(row);
             engine_.Host().PrepareViewForOutput();
             engine_.Refresh();
             return;

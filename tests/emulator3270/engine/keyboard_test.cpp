@@ -110,9 +110,13 @@ TEST(TypeAhead, ResetDiscardsTheQueueAndAlwaysRuns) {
         h.ReceiveRecord(kForm);
         h.Key(key::kEnter);
         h.Type("QQ");
+        h.recorded_keys.clear();
         h.Key(key::kReset);
         EXPECT_FALSE(h.Locked());
         EXPECT_EQ(h.engine.partition().queue_count, 0);
+        // The macro recorder sees RESET even when it came while the keyboard was locked.
+        ASSERT_EQ(h.recorded_keys.size(), 1u);
+        EXPECT_EQ(h.recorded_keys[0], RecorderKeyName(PlainKeyTable()[key::kReset].recorder_code));
         h.ReceiveRecord({0xF1, 0x02});
         EXPECT_EQ(h.engine.ps().At(13).character, 0xC2) << type_ahead;
         h.Type("J");
