@@ -941,6 +941,11 @@ void C3270Keyboard::SendText(std::string_view text, bool paste) {
             }
             const std::uint8_t ebcdic = engine_.State().code_page.ToEbcdic(byte);
             if (ebcdic < 0x40) continue;
+            // A numeric field takes pasted text by the same rule as typed text.
+            if ((cursor.governing.attributes & attr::kNumeric) && !IsNumericCharacter(byte)) {
+                InputError(indicator::kNumeric, false);
+                continue;
+            }
             const int before = cursor.address;
             TypeCell(ebcdic, false, true);
             if (cursor.address <= before) skipping = true;

@@ -329,6 +329,19 @@ TEST(Keyboard, PastingTwoLines) {
     EXPECT_EQ(h.recorded_data[0].characters, text);
 }
 
+TEST(Keyboard, PastingIntoANumericFieldKeepsTheNumericRule) {
+    EngineHarness h;
+    h.engine.State().settings.auto_reset = true;
+    h.ReceiveRecord(kNumericForm);
+    const std::string text = "1A2";
+    h.engine.SendText(text.data(), static_cast<int>(text.size()), true);
+    auto& ps = h.engine.ps();
+    EXPECT_EQ(ps.At(1).character, 0xF1);
+    EXPECT_EQ(ps.At(2).character, 0xF2);
+    EXPECT_TRUE(h.engine.IndicatorOn(indicator::kNumeric));
+    EXPECT_EQ(h.alarms, 1);
+}
+
 TEST(Keyboard, ClearInSscpLuModeStartsInputAtZero) {
     EngineHarness h(LinkMode::Tn3270e);
     h.Receive({0x03, 0, 0, 0, 0, 0xFF, 0xEF, 0x07, 0, 0, 0, 0, 0xC8, 0xC9, 0x15, 0xFF, 0xEF});
