@@ -634,11 +634,12 @@ void C3270Keyboard::CursorSelect() {
 }
 
 // The first position of the next unprotected field after `from`, one round at most; -1 when none.
+// An attribute at `from` itself counts: its field starts after `from`.
 int C3270Keyboard::NextUnprotectedFieldStart(int from) {
     auto& space = engine_.ps();
     if (!space.formatted) return -1;
     const int size = space.Size();
-    for (int i = 1; i <= size; ++i) {
+    for (int i = 0; i < size; ++i) {
         const int a = space.Wrap(from + i);
         const C3270Cell& cell = space.At(a);
         if (cell.IsFieldAttribute() && !(cell.attributes & attr::kProtected) &&

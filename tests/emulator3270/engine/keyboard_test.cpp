@@ -283,6 +283,27 @@ TEST(Keyboard, ScansEndOnEmptyAndProtectedScreens) {
     }
 }
 
+TEST(Keyboard, TabAndHomeFindTheFieldThatStartsRightAfterThem) {
+    // An unprotected field at 0 (the cursor on its attribute after the write), a protected
+    // one at 5 and an unprotected one at 10: Tab goes to 1, not past the first field.
+    EngineHarness h;
+    h.ReceiveRecord({0xF5, 0xC2, 0x1D, 0x40, 0x11, 0x40, 0xC5, 0x1D, 0x60, 0x11, 0x40, 0x4A, 0x1D, 0x40});
+    ASSERT_EQ(h.CursorAddress(), 0);
+    h.Key(key::kTab);
+    EXPECT_EQ(h.CursorAddress(), 1);
+    h.Key(key::kTab);
+    EXPECT_EQ(h.CursorAddress(), 11);
+
+    // An unprotected field whose attribute is the last cell starts at 0: HOME goes there
+    // before the field at 100.
+    EngineHarness w;
+    w.ReceiveRecord({0xF5, 0xC2, 0x11, 0x5D, 0x7F, 0x1D, 0x40, 0x11, 0x40, 0x41, 0x1D,
+                     0x60, 0x11, 0xC1, 0xE3, 0x1D, 0x40, 0x11, 0x40, 0xE8, 0x13});
+    ASSERT_EQ(w.engine.ps().At(1919).IsFieldAttribute(), true);
+    w.Key(0x7B);
+    EXPECT_EQ(w.CursorAddress(), 0);
+}
+
 TEST(Keyboard, DeleteWordStaysInItsField) {
     EngineHarness h;
     // Protected "XY" then an unprotected field with "AB CD"; the cursor after "CD".
