@@ -270,8 +270,8 @@ bool C3270HostLink::SendData(std::span<const std::uint8_t> data) {
 
 void C3270HostLink::SetConnected(bool connected) {
     if (!connected) {
-        sequence_ = 0;
-        bound_ = false;
+        // Nothing half-received or half-answered carries over into the next connection.
+        ResetState();
         engine_.ResetRecordBuffer();
     }
     engine_.SetIndicator(indicator::kConnected, connected);

@@ -98,7 +98,9 @@ void C3270Keyboard::ExecuteKeyAction(const KeyActionRecord* action) {
         if (Locked() && is_reset) {
             // RESET is never held back: it empties the queue and frees the keyboard itself.
             partition.queue_count = 0;
-            RunKey((*table)[action->key_number]);
+            const KeyRow& row = (*table)[action->key_number];
+            if (row.recorder_code != 0) engine_.Host().RecordKey(RecorderKeyName(row.recorder_code));
+            RunKey(row);
             engine_.Host().PrepareViewForOutput();
             engine_.Refresh();
             return;
@@ -632,11 +634,12 @@ void C3270Keyboard::CursorSelect() {
 }
 
 // The first position of the next unprotected field after `from`, one round at most; -1 when none.
+// An attribute at `from` itself counts: its field starts after `from`.
 int C3270Keyboard::NextUnprotectedFieldStart(int from) {
     auto& space = engine_.ps();
     if (!space.formatted) return -1;
     const int size = space.Size();
-    for (int i = 1; i <= size; ++i) {
+    for (int i = 0; i < size; ++i) {
         const int a = space.Wrap(from + i);
         const C3270Cell& cell = space.At(a);
         if (cell.IsFieldAttribute() && !(cell.attributes & attr::kProtected) &&
@@ -939,6 +942,11 @@ void C3270Keyboard::SendText(std::string_view text, bool paste) {
             }
             const std::uint8_t ebcdic = engine_.State().code_page.ToEbcdic(byte);
             if (ebcdic < 0x40) continue;
+            // A numeric field takes pasted text by the same rule as typed text.
+            if ((cursor.governing.attributes & attr::kNumeric) && !IsNumericCharacter(byte)) {
+                InputError(indicator::kNumeric, false);
+                continue;
+            }
             const int before = cursor.address;
             TypeCell(ebcdic, false, true);
             if (cursor.address <= before) skipping = true;

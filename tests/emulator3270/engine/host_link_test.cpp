@@ -162,6 +162,27 @@ TEST(HostLink, DisconnectResetsTheSession) {
     EXPECT_EQ(h.link.OutboundSequence(), 0);
 }
 
+TEST(HostLink, DisconnectDropsAHalfReceivedRecordAndTheSysReqState) {
+    // A record cut off by the disconnection must not be glued to the next session's first one.
+    EngineHarness h(LinkMode::Tn3270e);
+    h.link.SetConnected(true);
+    h.Receive({0x00, 0, 0, 0, 0, 0xF5, 0xC2, 0xC1, 0xFF});
+    h.link.ToggleSysReq();
+    h.link.SetConnected(false);
+    EXPECT_FALSE(h.link.SysReqFlag());
+    h.link.SetConnected(true);
+    h.Receive({0x03, 0, 0, 0, 0, 0xFF, 0xEF, 0x00, 0, 0, 0, 1, 0xF5, 0xC2, 0xC3, 0xFF, 0xEF});
+    EXPECT_EQ(h.engine.ps().At(0).character, 0xC3);
+
+    EngineHarness s(LinkMode::Sna);
+    s.link.SetConnected(true);
+    s.Receive({0x05, 0x00, 0x00, 0x11, 0x22, 0x33, 0x44, 0, 0, 0, 0, 0xF5, 0xC2});
+    s.link.SetConnected(false);
+    s.link.SetConnected(true);
+    s.Receive(SnaRecord(0, {0xF5, 0xC2, 0xC4}));
+    EXPECT_EQ(s.engine.ps().At(0).character, 0xC4);
+}
+
 TEST(Sna, RecordsBehindTheirHeaderAndOneResponseAChunk) {
     EngineHarness h(LinkMode::Sna);
     Bytes chunk = SnaRecord(0, {0xF5, 0x02, 0xC1});

@@ -110,9 +110,13 @@ TEST(TypeAhead, ResetDiscardsTheQueueAndAlwaysRuns) {
         h.ReceiveRecord(kForm);
         h.Key(key::kEnter);
         h.Type("QQ");
+        h.recorded_keys.clear();
         h.Key(key::kReset);
         EXPECT_FALSE(h.Locked());
         EXPECT_EQ(h.engine.partition().queue_count, 0);
+        // The macro recorder sees RESET even when it came while the keyboard was locked.
+        ASSERT_EQ(h.recorded_keys.size(), 1u);
+        EXPECT_EQ(h.recorded_keys[0], RecorderKeyName(PlainKeyTable()[key::kReset].recorder_code));
         h.ReceiveRecord({0xF1, 0x02});
         EXPECT_EQ(h.engine.ps().At(13).character, 0xC2) << type_ahead;
         h.Type("J");
@@ -279,6 +283,27 @@ TEST(Keyboard, ScansEndOnEmptyAndProtectedScreens) {
     }
 }
 
+TEST(Keyboard, TabAndHomeFindTheFieldThatStartsRightAfterThem) {
+    // An unprotected field at 0 (the cursor on its attribute after the write), a protected
+    // one at 5 and an unprotected one at 10: Tab goes to 1, not past the first field.
+    EngineHarness h;
+    h.ReceiveRecord({0xF5, 0xC2, 0x1D, 0x40, 0x11, 0x40, 0xC5, 0x1D, 0x60, 0x11, 0x40, 0x4A, 0x1D, 0x40});
+    ASSERT_EQ(h.CursorAddress(), 0);
+    h.Key(key::kTab);
+    EXPECT_EQ(h.CursorAddress(), 1);
+    h.Key(key::kTab);
+    EXPECT_EQ(h.CursorAddress(), 11);
+
+    // An unprotected field whose attribute is the last cell starts at 0: HOME goes there
+    // before the field at 100.
+    EngineHarness w;
+    w.ReceiveRecord({0xF5, 0xC2, 0x11, 0x5D, 0x7F, 0x1D, 0x40, 0x11, 0x40, 0x41, 0x1D,
+                     0x60, 0x11, 0xC1, 0xE3, 0x1D, 0x40, 0x11, 0x40, 0xE8, 0x13});
+    ASSERT_EQ(w.engine.ps().At(1919).IsFieldAttribute(), true);
+    w.Key(0x7B);
+    EXPECT_EQ(w.CursorAddress(), 0);
+}
+
 TEST(Keyboard, DeleteWordStaysInItsField) {
     EngineHarness h;
     // Protected "XY" then an unprotected field with "AB CD"; the cursor after "CD".
@@ -323,6 +348,19 @@ TEST(Keyboard, PastingTwoLines) {
     EXPECT_EQ(h.CursorAddress(), 10);
     ASSERT_FALSE(h.recorded_data.empty());
     EXPECT_EQ(h.recorded_data[0].characters, text);
+}
+
+TEST(Keyboard, PastingIntoANumericFieldKeepsTheNumericRule) {
+    EngineHarness h;
+    h.engine.State().settings.auto_reset = true;
+    h.ReceiveRecord(kNumericForm);
+    const std::string text = "1A2";
+    h.engine.SendText(text.data(), static_cast<int>(text.size()), true);
+    auto& ps = h.engine.ps();
+    EXPECT_EQ(ps.At(1).character, 0xF1);
+    EXPECT_EQ(ps.At(2).character, 0xF2);
+    EXPECT_TRUE(h.engine.IndicatorOn(indicator::kNumeric));
+    EXPECT_EQ(h.alarms, 1);
 }
 
 TEST(Keyboard, ClearInSscpLuModeStartsInputAtZero) {
