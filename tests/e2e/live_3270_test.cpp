@@ -169,7 +169,7 @@ protected:
 };
 
 TEST_F(Live3270Test, HerculesLogoReachesTheDisplay) {
-    if (!Installed("hercules")) GTEST_SKIP() << "hercules is not installed";
+    if (!Installed("hercules")) FAIL() << "hercules is missing: ./test installs it";
     telnet::testing::Hercules hercules(Peers());
     ASSERT_TRUE(hercules.Ready()) << hercules.Log();
     C3270Doc* document = Open(hercules.Port());

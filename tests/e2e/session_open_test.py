@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Drives the built program: a session file whose host refuses the connection shows the connect
 error; a missing session file is reported and not created. Needs the Telnet method and a 3270
-personality among the modules; without them the test is skipped (exit 77)."""
+personality among the modules; without them the test fails."""
 
 import os
 import pathlib
@@ -12,7 +12,6 @@ import tempfile
 import threading
 import time
 
-SKIP = 77
 
 
 def module_present(folder: pathlib.Path, name: str) -> bool:
@@ -67,8 +66,8 @@ def main() -> int:
     needed = ["Tarbet.so", "Wendle.so", "Pellham.so", "Brantix.so"]
     missing = [m for m in needed if not module_present(modules, m)]
     if missing:
-        print("skipped: modules not built yet: " + ", ".join(missing))
-        return SKIP
+        print("modules missing from the build: " + ", ".join(missing))
+        return 1
     failures = []
     with tempfile.TemporaryDirectory() as home:
         # A host that refuses.

@@ -90,7 +90,8 @@ int ConnectWithin(int port, std::chrono::seconds limit) {
 }
 
 TEST(Hercules, LogoScreenArrivesWhole) {
-    if (system("command -v hercules >/dev/null 2>&1") != 0) GTEST_SKIP() << "hercules is not installed";
+    if (system("command -v hercules >/dev/null 2>&1") != 0)
+        FAIL() << "hercules is missing: ./test installs it";
     keswin::testing::TempDir dir;
     const int port = FreePort();
     Hercules hercules(dir.Path(), port);

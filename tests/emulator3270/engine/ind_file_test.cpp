@@ -518,7 +518,7 @@ TEST(IndFileDft, AbortAnswersTheNextGetWithFailure) {
 }
 
 TEST(IndFileDft, FullDiskFailsTheDownload) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    if (!fs::exists("/dev/full")) FAIL() << "this system has no /dev/full";
     Bench b(29);
     auto r = b.Request(false, "x");
     r.local_file = "/dev/full";
@@ -873,7 +873,7 @@ TEST(IndFileCut, AbortCancelsTheNextReply) {
 }
 
 TEST(IndFileCut, FullDiskFailsTheDownload) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    if (!fs::exists("/dev/full")) FAIL() << "this system has no /dev/full";
     Bench b(21);
     auto r = b.Request(false, "x");
     r.local_file = "/dev/full";

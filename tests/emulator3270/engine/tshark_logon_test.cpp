@@ -116,7 +116,7 @@ std::string RunCommand(const std::string& command) {
 }
 
 TEST(Tshark, WholeLogonWithQueryRepliesIsWellFormed) {
-    if (system("command -v tshark >/dev/null 2>&1") != 0) GTEST_SKIP() << "tshark is not installed";
+    if (system("command -v tshark >/dev/null 2>&1") != 0) FAIL() << "tshark is missing: ./test installs it";
     keswin::testing::TempDir dir;
     EngineHarness h(LinkMode::Tn3270, 29);
     CaptureWriter capture;

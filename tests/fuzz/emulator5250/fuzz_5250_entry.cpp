@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "emulator5250/engine/host_stream.h"
 #include "emulator5250/engine/ebcdic_code_page.h"
+#include "emulator5250/engine/host_stream.h"
 
 namespace keswin::tn5250::fuzzing {
 
