@@ -284,6 +284,21 @@ TEST(TelnetProtocol, SendDoublesIacAndEndsRecordsOnlyOnceAgreed) {
     EXPECT_EQ(recorder.sent, B({1}));
 }
 
+TEST(TelnetProtocol, EndOfRecordWithdrawnByTheHostStopsMarkingRecords) {
+    // Once the host takes END-OF-RECORD back, an IAC EOR would be a command it refused.
+    for (const Bytes& withdrawal : {B({255, 254, 25}), B({255, 252, 25})}) {
+        Recorder recorder;
+        CTelnetProtocol engine(recorder.Writer(), &recorder, false, k3278Model3);
+        engine.ProcessInput(B({255, 251, 25, 255, 253, 25}), recorder.out);
+        ASSERT_TRUE(engine.EndOfRecordActive());
+        engine.ProcessInput(withdrawal, recorder.out);
+        EXPECT_FALSE(engine.EndOfRecordActive()) << Recorder::Hex(withdrawal);
+        recorder.sent.clear();
+        engine.Send(B({0x7d}), true);
+        EXPECT_EQ(recorder.sent, B({0x7d})) << Recorder::Hex(withdrawal);
+    }
+}
+
 TEST(TelnetProtocol, PlainDoEndOfRecordKeepsRecordsUnmarked) {
     Recorder recorder;
     CTelnetProtocol engine(recorder.Writer(), &recorder, false, kVt100);

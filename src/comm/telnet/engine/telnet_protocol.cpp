@@ -325,10 +325,13 @@ void CTelnetProtocol::OnDont(std::uint8_t option) {
         binary_mode_ = false;
         if (client_) client_->SetBinaryMode(0);
     }
+    // A host that takes end-of-record back must get no further IAC EOR.
+    if (option == kOptEndOfRecord) end_of_record_active_ = false;
     SendCommand(kWont, option);
 }
 
 void CTelnetProtocol::OnWont(std::uint8_t option) {
+    if (option == kOptEndOfRecord) end_of_record_active_ = false;
     if ((option == kOptBinary && record_mode_) || option == kOptEndOfRecord) {
         SendCommand(kDont, option);
         if (client_) client_->NotifyTermType(0);
