@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+
 #include "comm/telnet/engine/telnet_bytes.h"
 #include "engine_harness.h"
 
@@ -338,6 +343,72 @@ TEST(TelnetProtocol, BinaryRequestsBreakAndInterrupt) {
     engine_3270.SetBinary(true);
     EXPECT_TRUE(record.sent.empty()) << "record mode asks nothing of the host";
     EXPECT_TRUE(engine_3270.BinaryMode());
+}
+
+// A write that waits for a host slow to read must not stop the host's data from being read:
+// a host that echoes can itself be waiting for us to read.
+TEST(TelnetProtocol, WriteWaitingForTheHostDoesNotHoldUpReading) {
+    struct Call {
+        const char* name;
+        int terminal_type;
+        bool tn3270e;
+        std::function<void(CTelnetProtocol&)> call;
+    };
+    const std::vector<Call> calls = {
+        {"break", kVt100, false, [](CTelnetProtocol& e) { e.SendBreak(true); }},
+        {"binary request", kVt100, false, [](CTelnetProtocol& e) { e.SetBinary(true); }},
+        {"raw bytes", kVt100, false, [](CTelnetProtocol& e) { e.SendRaw(B({17})); }},
+        {"TN3270E attention", 29, true, [](CTelnetProtocol& e) { e.SendBreak(true); }},
+        {"TN3270E system request", 29, true, [](CTelnetProtocol& e) { e.SendSysReq(); }},
+    };
+    for (const Call& c : calls) {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool blocking = false;
+        bool writing = false;
+        bool released = false;
+        TelnetWriter writer = [&](std::span<const std::uint8_t>, bool) {
+            std::unique_lock lock(mutex);
+            if (!blocking) return 0;
+            writing = true;
+            changed.notify_all();
+            changed.wait(lock, [&] { return released; });
+            return 0;
+        };
+        Recorder recorder;
+        recorder.attempt_3270e = true;
+        std::unique_ptr<CTelnetProtocol> engine;
+        if (c.tn3270e) {
+            engine = std::make_unique<CTn3270eProtocol>(writer, &recorder, false, c.terminal_type, &recorder);
+            engine->ProcessInput(B({255, 253, 40}), recorder.out);
+            ASSERT_EQ(engine->Tn3270eState(), 1) << c.name;
+        } else {
+            engine = std::make_unique<CTelnetProtocol>(writer, &recorder, false, c.terminal_type);
+        }
+        {
+            std::lock_guard lock(mutex);
+            blocking = true;
+        }
+        auto stuck = std::async(std::launch::async, [&] { c.call(*engine); });
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return writing; });
+        }
+        auto reading = std::async(std::launch::async, [&] {
+            Bytes out;
+            engine->ProcessInput(T("ok"), out);
+            return out;
+        });
+        const bool read_meanwhile = reading.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+        {
+            std::lock_guard lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+        stuck.get();
+        EXPECT_TRUE(read_meanwhile) << c.name;
+        EXPECT_EQ(reading.get(), T("ok")) << c.name;
+    }
 }
 
 TEST(TelnetProtocol, RecordModeTurnsLocalEchoOffAtConstruction) {
