@@ -133,6 +133,12 @@ const std::vector<Case>& Cases() {
          B({255, 252, 25}),
          B({255, 254, 25}),
          {"termtype 0"}},
+        {"plain WONT END-OF-RECORD acknowledges our DONT: no reply, binary stays refused",
+         kVt100,
+         false,
+         B({255, 251, 25, 255, 252, 25, 255, 251, 0}),
+         B({255, 254, 25, 255, 254, 0}),
+         {}},
         {"plain WONT ECHO: no reply", kVt100, false, B({255, 252, 1}), Bytes(), {}},
         {"refused binary, then WILL BINARY: binary by terminal type",
          k3278Model3,
@@ -430,8 +436,19 @@ TEST(TelnetProtocol, WorksWithoutAClient) {
     const Bytes input = B({255, 251, 1, 255, 252, 25, 'o', 255, 250, 24, 1, 255, 240, 255, 254, 0, 'k'});
     EXPECT_EQ(engine.ProcessInput(input, out), 2u);
     EXPECT_EQ(out, T("ok"));
-    EXPECT_EQ(sent, B({255, 253, 1, 255, 254, 25}) + B({255, 250, 24, 0}) + T("VT100") + B({255, 240}) +
-                        B({255, 252, 0}));
+    EXPECT_EQ(sent, B({255, 253, 1}) + B({255, 250, 24, 0}) + T("VT100") + B({255, 240}) + B({255, 252, 0}));
+
+    // A record session told that the host refuses end-of-record.
+    sent.clear();
+    CTelnetProtocol record(
+        [&](std::span<const std::uint8_t> b, bool) {
+            sent.insert(sent.end(), b.begin(), b.end());
+            return 0;
+        },
+        nullptr, false, k3278Model3);
+    out.clear();
+    EXPECT_EQ(record.ProcessInput(B({255, 252, 25, 0xf5}), out), 1u);
+    EXPECT_EQ(sent, B({255, 254, 25}));
 }
 
 TEST(TelnetProtocol, DisabledEnginePassesBytesUntouched) {

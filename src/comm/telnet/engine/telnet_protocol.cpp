@@ -332,7 +332,9 @@ void CTelnetProtocol::OnDont(std::uint8_t option) {
 
 void CTelnetProtocol::OnWont(std::uint8_t option) {
     if (option == kOptEndOfRecord) end_of_record_active_ = false;
-    if ((option == kOptBinary && record_mode_) || option == kOptEndOfRecord) {
+    // Only a record session has asked for these; in a line session a WONT merely acknowledges
+    // the DONT it was sent, and needs no answer.
+    if (record_mode_ && (option == kOptBinary || option == kOptEndOfRecord)) {
         SendCommand(kDont, option);
         if (client_) client_->NotifyTermType(0);
         waiting_for_binary_ = true;
