@@ -175,11 +175,15 @@ int CCommBase::Connect() {
 int CCommBase::Disconnect() {
     if (GetState() == kCommDisconnected) return 0;
     PostStateChange(kCommDisconnecting, 0);
+    EndPacedWrites();
+    return DoDisconnect();
+}
+
+void CCommBase::EndPacedWrites() {
     aborted_ = true;
     abort_event_.Set();
     { std::lock_guard lock(hold_mutex_); }
     hold_changed_.notify_all();
-    return DoDisconnect();
 }
 
 void CCommBase::SetHold(bool hold) {

@@ -97,6 +97,9 @@ protected:
     /// Enters a state and tells the session's view (see the messages in comm_method.h); an error
     /// other than 0 and 11 also posts "WM_NOTIFY_COMMERROR".
     void PostStateChange(int state, int error);
+    /// Ends the paced write and held wait of the send loop: the rest of the packet is dropped.
+    /// Every end of a connection calls it, also one that the host made.
+    void EndPacedWrites();
     /// Hands received bytes to the session in packets of up to 1024 bytes, the last one carrying
     /// `end_of_record`; an empty buffer travels as one empty packet. Returns 1.
     int PutHostData(const void* data, int length, bool end_of_record);

@@ -486,6 +486,7 @@ void CCommTelnet::OnHostClosed() {
     const int state = GetState();
     if (state != kCommDisconnecting && state != kCommDisconnected) PostStateChange(kCommDisconnecting, 11);
     closed_by_host_ = true;
+    EndPacedWrites();
     DoDisconnect();
 }
 

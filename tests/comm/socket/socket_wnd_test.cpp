@@ -511,6 +511,9 @@ TEST(SocketWnd, IdleAndHeldConnectionsSleep) {
     ASSERT_TRUE(socket.WaitForBytes(1));
     const pid_t tid = socket.receive_tid;
     auto sleeps = [&] {
+        // A thread that spins is running at every sample; one that has just been woken by the
+        // last event may still be on its way back to its wait on a loaded machine.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         int running = 0;
         for (int i = 0; i < 50; ++i) {
             if (ThreadState(tid) == 'R') ++running;

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+
 #include "comm/telnet/engine/telnet_bytes.h"
 #include "engine_harness.h"
 
@@ -128,6 +133,12 @@ const std::vector<Case>& Cases() {
          B({255, 252, 25}),
          B({255, 254, 25}),
          {"termtype 0"}},
+        {"plain WONT END-OF-RECORD acknowledges our DONT: no reply, binary stays refused",
+         kVt100,
+         false,
+         B({255, 251, 25, 255, 252, 25, 255, 251, 0}),
+         B({255, 254, 25, 255, 254, 0}),
+         {}},
         {"plain WONT ECHO: no reply", kVt100, false, B({255, 252, 1}), Bytes(), {}},
         {"refused binary, then WILL BINARY: binary by terminal type",
          k3278Model3,
@@ -284,6 +295,21 @@ TEST(TelnetProtocol, SendDoublesIacAndEndsRecordsOnlyOnceAgreed) {
     EXPECT_EQ(recorder.sent, B({1}));
 }
 
+TEST(TelnetProtocol, EndOfRecordWithdrawnByTheHostStopsMarkingRecords) {
+    // Once the host takes END-OF-RECORD back, an IAC EOR would be a command it refused.
+    for (const Bytes& withdrawal : {B({255, 254, 25}), B({255, 252, 25})}) {
+        Recorder recorder;
+        CTelnetProtocol engine(recorder.Writer(), &recorder, false, k3278Model3);
+        engine.ProcessInput(B({255, 251, 25, 255, 253, 25}), recorder.out);
+        ASSERT_TRUE(engine.EndOfRecordActive());
+        engine.ProcessInput(withdrawal, recorder.out);
+        EXPECT_FALSE(engine.EndOfRecordActive()) << Recorder::Hex(withdrawal);
+        recorder.sent.clear();
+        engine.Send(B({0x7d}), true);
+        EXPECT_EQ(recorder.sent, B({0x7d})) << Recorder::Hex(withdrawal);
+    }
+}
+
 TEST(TelnetProtocol, PlainDoEndOfRecordKeepsRecordsUnmarked) {
     Recorder recorder;
     CTelnetProtocol engine(recorder.Writer(), &recorder, false, kVt100);
@@ -325,6 +351,72 @@ TEST(TelnetProtocol, BinaryRequestsBreakAndInterrupt) {
     EXPECT_TRUE(engine_3270.BinaryMode());
 }
 
+// A write that waits for a host slow to read must not stop the host's data from being read:
+// a host that echoes can itself be waiting for us to read.
+TEST(TelnetProtocol, WriteWaitingForTheHostDoesNotHoldUpReading) {
+    struct Call {
+        const char* name;
+        int terminal_type;
+        bool tn3270e;
+        std::function<void(CTelnetProtocol&)> call;
+    };
+    const std::vector<Call> calls = {
+        {"break", kVt100, false, [](CTelnetProtocol& e) { e.SendBreak(true); }},
+        {"binary request", kVt100, false, [](CTelnetProtocol& e) { e.SetBinary(true); }},
+        {"raw bytes", kVt100, false, [](CTelnetProtocol& e) { e.SendRaw(B({17})); }},
+        {"TN3270E attention", 29, true, [](CTelnetProtocol& e) { e.SendBreak(true); }},
+        {"TN3270E system request", 29, true, [](CTelnetProtocol& e) { e.SendSysReq(); }},
+    };
+    for (const Call& c : calls) {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool blocking = false;
+        bool writing = false;
+        bool released = false;
+        TelnetWriter writer = [&](std::span<const std::uint8_t>, bool) {
+            std::unique_lock lock(mutex);
+            if (!blocking) return 0;
+            writing = true;
+            changed.notify_all();
+            changed.wait(lock, [&] { return released; });
+            return 0;
+        };
+        Recorder recorder;
+        recorder.attempt_3270e = true;
+        std::unique_ptr<CTelnetProtocol> engine;
+        if (c.tn3270e) {
+            engine = std::make_unique<CTn3270eProtocol>(writer, &recorder, false, c.terminal_type, &recorder);
+            engine->ProcessInput(B({255, 253, 40}), recorder.out);
+            ASSERT_EQ(engine->Tn3270eState(), 1) << c.name;
+        } else {
+            engine = std::make_unique<CTelnetProtocol>(writer, &recorder, false, c.terminal_type);
+        }
+        {
+            std::lock_guard lock(mutex);
+            blocking = true;
+        }
+        auto stuck = std::async(std::launch::async, [&] { c.call(*engine); });
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return writing; });
+        }
+        auto reading = std::async(std::launch::async, [&] {
+            Bytes out;
+            engine->ProcessInput(T("ok"), out);
+            return out;
+        });
+        const bool read_meanwhile = reading.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+        {
+            std::lock_guard lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+        stuck.get();
+        EXPECT_TRUE(read_meanwhile) << c.name;
+        EXPECT_EQ(reading.get(), T("ok")) << c.name;
+    }
+}
+
 TEST(TelnetProtocol, RecordModeTurnsLocalEchoOffAtConstruction) {
     Recorder recorder;
     CTelnetProtocol engine(recorder.Writer(), &recorder, false, k3278Model3);
@@ -344,8 +436,19 @@ TEST(TelnetProtocol, WorksWithoutAClient) {
     const Bytes input = B({255, 251, 1, 255, 252, 25, 'o', 255, 250, 24, 1, 255, 240, 255, 254, 0, 'k'});
     EXPECT_EQ(engine.ProcessInput(input, out), 2u);
     EXPECT_EQ(out, T("ok"));
-    EXPECT_EQ(sent, B({255, 253, 1, 255, 254, 25}) + B({255, 250, 24, 0}) + T("VT100") + B({255, 240}) +
-                        B({255, 252, 0}));
+    EXPECT_EQ(sent, B({255, 253, 1}) + B({255, 250, 24, 0}) + T("VT100") + B({255, 240}) + B({255, 252, 0}));
+
+    // A record session told that the host refuses end-of-record.
+    sent.clear();
+    CTelnetProtocol record(
+        [&](std::span<const std::uint8_t> b, bool) {
+            sent.insert(sent.end(), b.begin(), b.end());
+            return 0;
+        },
+        nullptr, false, k3278Model3);
+    out.clear();
+    EXPECT_EQ(record.ProcessInput(B({255, 252, 25, 0xf5}), out), 1u);
+    EXPECT_EQ(sent, B({255, 254, 25}));
 }
 
 TEST(TelnetProtocol, DisabledEnginePassesBytesUntouched) {

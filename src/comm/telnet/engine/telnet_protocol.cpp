@@ -325,11 +325,16 @@ void CTelnetProtocol::OnDont(std::uint8_t option) {
         binary_mode_ = false;
         if (client_) client_->SetBinaryMode(0);
     }
+    // A host that takes end-of-record back must get no further IAC EOR.
+    if (option == kOptEndOfRecord) end_of_record_active_ = false;
     SendCommand(kWont, option);
 }
 
 void CTelnetProtocol::OnWont(std::uint8_t option) {
-    if ((option == kOptBinary && record_mode_) || option == kOptEndOfRecord) {
+    if (option == kOptEndOfRecord) end_of_record_active_ = false;
+    // Only a record session has asked for these; in a line session a WONT merely acknowledges
+    // the DONT it was sent, and needs no answer.
+    if (record_mode_ && (option == kOptBinary || option == kOptEndOfRecord)) {
         SendCommand(kDont, option);
         if (client_) client_->NotifyTermType(0);
         waiting_for_binary_ = true;
@@ -395,12 +400,15 @@ void CTelnetProtocol::SendCommand(std::uint8_t command, std::uint8_t option) {
 }
 
 int CTelnetProtocol::SendRaw(std::span<const std::uint8_t> bytes) {
-    std::lock_guard lock(mutex_);
-    if (replies_) {
-        // Answering the host while its bytes are read: queued behind the other replies.
-        replies_->insert(replies_->end(), bytes.begin(), bytes.end());
-        return 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (replies_) {
+            // Answering the host while its bytes are read: queued behind the other replies.
+            replies_->insert(replies_->end(), bytes.begin(), bytes.end());
+            return 0;
+        }
     }
+    // Written without the lock: a host slow to read must not stop its own data from being read.
     if (!writer_) return 0;
     return writer_(bytes, true);
 }
@@ -428,9 +436,11 @@ int CTelnetProtocol::Send(std::span<const std::uint8_t> data, bool end_of_record
 }
 
 void CTelnetProtocol::SetBinary(bool on) {
-    std::lock_guard lock(mutex_);
-    binary_mode_ = on;
-    if (record_mode_) return;
+    {
+        std::lock_guard lock(mutex_);
+        binary_mode_ = on;
+        if (record_mode_) return;
+    }
     const std::array<std::uint8_t, 6> bytes =
         on ? std::array<std::uint8_t, 6>{kIac, kDo, kOptBinary, kIac, kWill, kOptBinary}
            : std::array<std::uint8_t, 6>{kIac, kDont, kOptBinary, kIac, kWont, kOptBinary};

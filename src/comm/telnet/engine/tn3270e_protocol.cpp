@@ -44,15 +44,13 @@ CTn3270eProtocol::Negotiation CTn3270eProtocol::NegotiationState() const {
 }
 
 int CTn3270eProtocol::SendBreak(bool send_break) {
-    std::lock_guard lock(mutex_);
-    if (tn3270e_state_ != 1) return CTelnetProtocol::SendBreak(send_break);
+    if (Tn3270eState() != 1) return CTelnetProtocol::SendBreak(send_break);
     const std::array<std::uint8_t, 2> bytes = {kIac, kIp};
     return SendRaw(bytes);
 }
 
 int CTn3270eProtocol::SendSysReq() {
-    std::lock_guard lock(mutex_);
-    if (tn3270e_state_ != 1) return SendBreak(false);
+    if (Tn3270eState() != 1) return SendBreak(false);
     const std::array<std::uint8_t, 2> bytes = {kIac, kAo};
     return SendRaw(bytes);
 }

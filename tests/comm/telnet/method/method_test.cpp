@@ -351,5 +351,21 @@ TEST_F(TelnetMethod, DisconnectEndsAWaitingPacedWriteAtOnce) {
     host.peer.Join();
 }
 
+TEST_F(TelnetMethod, TheHostsCloseEndsAWaitingPacedWriteQuietly) {
+    const std::map<std::string, std::string> pacing = {{"CharEcho", "1"}, {"CharTimeoutMS", "300"}};
+    LoopbackPeer peer;
+    peer.Serve([&](int fd) {
+        ReadText(fd, 1);
+        ::shutdown(fd, SHUT_RDWR);
+    });
+    ASSERT_TRUE(ConnectTo(peer, kLineSession, {}, pacing)) << session.LogText();
+    session.Send("AB");
+    ASSERT_TRUE(session.RunUntil([&] { return session.Logged("disconnected 11"); })) << session.LogText();
+    // Well past the echo wait: the rest of the packet is dropped, not written into a closed line.
+    session.RunFor(800ms);
+    EXPECT_EQ(session.FindPrefix("commerror"), -1) << "a host's close is no error\n" << session.LogText();
+    peer.Join();
+}
+
 }  // namespace
 }  // namespace keswin::telnet
