@@ -42,7 +42,7 @@ std::vector<std::string> PayloadSizes(const std::string& fields) {
 }
 
 TEST(SocketSegments, PacketsOfOneRecordLeaveInOneSegment) {
-    if (!OnPath("tshark") || !OnPath("dumpcap")) GTEST_SKIP() << "tshark is not installed";
+    if (!OnPath("tshark") || !OnPath("dumpcap")) FAIL() << "tshark is missing: ./test installs it";
     struct Row {
         bool more;
         std::vector<std::string> segments;

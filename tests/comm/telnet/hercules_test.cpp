@@ -29,7 +29,8 @@ bool Contains(const std::vector<std::uint8_t>& bytes, const std::vector<std::uin
 }
 
 TEST(HerculesPeer, PlainTn3270BringsTheLogoRecordAndTsharkFindsNothingMalformed) {
-    if (!OnPath("hercules") || !OnPath("tshark")) GTEST_SKIP() << "hercules or tshark is not installed";
+    if (!OnPath("hercules") || !OnPath("tshark"))
+        FAIL() << "hercules or tshark is missing: ./test installs it";
     keswin::testing::TempDir folder;
     Hercules hercules(folder.Path());
     // The probe connection of Ready takes the console's first device slot only briefly.

@@ -52,7 +52,7 @@ int FirstData(const FakeSession& session) {
 }
 
 TEST(TelnetMethodPeer, PlainTn3270WithHerculesBringsTheLogoThroughTheHose) {
-    if (!OnPath("hercules")) GTEST_SKIP() << "hercules is not installed";
+    if (!OnPath("hercules")) FAIL() << "hercules is missing: ./test installs it";
     keswin::testing::TempHome home;
     keswin::testing::TempDir folder;
     Hercules hercules(folder.Path());
