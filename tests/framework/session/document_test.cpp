@@ -295,6 +295,22 @@ TEST_F(DocumentTest, AMinimisedSessionFlashesOnHostData) {
     EXPECT_EQ(frame->windowTitle(), document->GetTitle());
 }
 
+TEST_F(DocumentTest, ARenameWhileFlashingKeepsTheNewTitleWhole) {
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    session::CVarnBaseFrame* frame = FrameOf(document);
+    frame->showMinimized();
+    ASSERT_TRUE(WaitFor([&] { return frame->isMinimized(); }));
+    for (int i = 0; i < 11; ++i) ASSERT_TRUE(Push("line " + std::to_string(i)));
+    ASSERT_TRUE(WaitFor([&] { return frame->FlashHandler().IsFlashing(); }));
+    // The title is marked at once; the session is renamed while it is.
+    ASSERT_NE(frame->windowTitle(), document->GetTitle());
+    document->SetTitle(QStringLiteral("renamed.vlw"));
+    frame->showNormal();
+    ASSERT_TRUE(WaitFor([&] { return !frame->FlashHandler().IsFlashing(); }));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("renamed.vlw"));
+}
+
 TEST_F(DocumentTest, NoFlashingWhenTheOptionIsOff) {
     WritePrivateProfileString("Other Options", "Flash Window", "0", "Options");
     TestDocument* document = Connected();
