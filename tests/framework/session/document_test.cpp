@@ -228,6 +228,20 @@ TEST_F(DocumentTest, ClosingAConnectedSessionUnderAFloodOfHostData) {
     EXPECT_EQ(control_->hose_threads.load(), 0);
 }
 
+TEST_F(DocumentTest, NoToTheConnectedWarningKeepsTheSessionConnected) {
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    host_.answers = {mb::IdNo};
+    FrameOf(document)->close();
+    WaitFor([] { return false; }, 50);
+    EXPECT_EQ(OpenDocuments(), 1);
+    EXPECT_TRUE(document->IsConnectedForOLEAutomation());
+    EXPECT_EQ(control_->disconnects.load(), 0);
+    ASSERT_EQ(host_.messages.size(), 1u);
+    // The host hears that the close was turned down, so that a close of the program stops too.
+    EXPECT_EQ(host_.save_cancels, 1);
+}
+
 TEST_F(DocumentTest, NoConnectedWarningClosesWithoutAsking) {
     WritePrivateProfileString("Shutdown", "Connected Warning", "0", "Options");
     WritePrivateProfileString("Shutdown", "Close Options", "2", "Options");
