@@ -53,6 +53,16 @@ TEST_F(DocumentTest, NewSessionUsesThePresetMethodConnectsAndNeedsSaving) {
     EXPECT_EQ(document->GetTitle(), QStringLiteral("IBM 3270 session 1"));
 }
 
+TEST_F(DocumentTest, ACancelledNewSessionLeavesItsNumberFree) {
+    control_->show_properties_answer = 2;  // the connection's settings cancelled
+    EXPECT_EQ(NewSession(), nullptr);
+    EXPECT_EQ(OpenDocuments(), 0);
+    control_->show_properties_answer = 1;
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetTitle(), QStringLiteral("IBM 3270 session 1"));
+}
+
 TEST_F(DocumentTest, SaveAsCloseAndReopenReachTheSameMethodWithTheWindowWhereItWas) {
     TestDocument* document = Connected();
     ASSERT_NE(document, nullptr);
