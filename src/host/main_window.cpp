@@ -48,6 +48,10 @@ MainWindow::MainWindow(PersonalityCatalog& catalog) : catalog_(catalog), area_(n
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     statusBar()->showMessage(HostText(host_text::Ready));
+    // A menu's prompt or an empty tip clears the message; the idle text comes back then.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty()) statusBar()->showMessage(HostText(host_text::Ready));
+    });
     ui::SetStatusBarHost(statusBar());
     g_main = this;
     ui::SetMenuChangedHook(&MenuChanged);

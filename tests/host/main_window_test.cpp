@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 #include "framework/session/base_doc.h"
 #include "host/host_application.h"
@@ -146,6 +147,18 @@ TEST_F(MainWindowTest, MenuAndStatusBarFollowTheActiveSession) {
     EXPECT_EQ(connect_text(), QStringLiteral("&Disconnect"));
     EXPECT_EQ(ui::CurrentStatusChild(), static_cast<TestFrame*>(frame_of(first))->status_child.data());
     EXPECT_TRUE(window_->statusBar()->isAncestorOf(ui::CurrentStatusChild()));
+}
+
+TEST_F(MainWindowTest, TheIdleTextComesBackAfterAMenuPrompt) {
+    QStatusBar* bar = window_->statusBar();
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("Ready"));
+    // What a menu item under the mouse does to the bar: its prompt, then an empty tip.
+    QStatusTipEvent prompt(QStringLiteral("Opens a session"));
+    QApplication::sendEvent(window_.get(), &prompt);
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("Opens a session"));
+    QStatusTipEvent empty{QString()};
+    QApplication::sendEvent(window_.get(), &empty);
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("Ready"));
 }
 
 TEST_F(MainWindowTest, AFileThatDoesNotOpenLeavesNoWindow) {

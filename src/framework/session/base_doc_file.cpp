@@ -293,9 +293,14 @@ bool CVarnBaseDoc::CanCloseFrame(ui::FrameWindow* frame) {
         return false;
     }
     if (!IsConnected()) return SaveModified();
+    // A close that the user or the macro turns down also ends a close of the whole program.
+    const auto refused = [] {
+        if (IHostApplication* host = CurrentHostApplication()) host->OnSaveCancelled();
+        return false;
+    };
     bool cancel = false;
     const bool macro_ran = RunQueryCloseMacro(1, &cancel);
-    if (macro_ran && cancel) return false;
+    if (macro_ran && cancel) return refused();
     int answer = mb::IdYes;
     if (!macro_ran && GetOptionsInt("Shutdown", "Connected Warning", 1) != 0) {
         const QString text = Format(LoadText(text_id::StillConnected, language_), GetTitle());
@@ -306,11 +311,10 @@ bool CVarnBaseDoc::CanCloseFrame(ui::FrameWindow* frame) {
         if (!alive) return false;
     }
     if (IsConnected()) {
-        if (answer == mb::IdYes) {
-            // The close completes when the method reports the disconnection.
-            close_after_disconnect_ = true;
-            Disconnect();
-        }
+        if (answer != mb::IdYes) return refused();
+        // The close completes when the method reports the disconnection.
+        close_after_disconnect_ = true;
+        Disconnect();
         return false;
     }
     if (answer == mb::IdYes) return SaveModified();

@@ -13,6 +13,8 @@ namespace {
 constexpr std::uintptr_t kFlashTimer = 119;
 constexpr MessageId kFlashStateMessage = 0x8163;
 constexpr auto kSettingLifetime = std::chrono::milliseconds(2000);
+// Put before the title of a flashing session every other second.
+const QString kMark = QStringLiteral("\u2022 ");
 
 void PostToMain(CVarnBaseFrame* frame, std::uintptr_t wparam, std::intptr_t lparam) {
     if (auto* target = dynamic_cast<MessageTarget*>(frame->MainWindow()))
@@ -53,12 +55,9 @@ void CFlashHandler::OnTimerTick() {
     }
     marked_ = !marked_;
     frame_->update();
-    if (QWidget* title = frame_) {
-        const QString base = title->windowTitle().startsWith(QStringLiteral("\u2022 "))
-                                 ? title->windowTitle().mid(2)
-                                 : title->windowTitle();
-        title->setWindowTitle(marked_ ? QStringLiteral("\u2022 ") + base : base);
-    }
+    const QString title = frame_->windowTitle();
+    const QString base = title.startsWith(kMark) ? title.mid(kMark.size()) : title;
+    frame_->setWindowTitle(marked_ ? kMark + base : base);
 }
 
 void CFlashHandler::OnSizeChanged(bool restored_or_maximised) {
@@ -71,7 +70,9 @@ void CFlashHandler::Stop() {
     KillTimer(frame_->Id(), kFlashTimer);
     if (marked_) {
         marked_ = false;
-        frame_->setWindowTitle(frame_->windowTitle().mid(2));
+        // The session may have been renamed meanwhile: only the mark comes off.
+        const QString title = frame_->windowTitle();
+        if (title.startsWith(kMark)) frame_->setWindowTitle(title.mid(kMark.size()));
     }
     PostToMain(frame_, 1, 0);
 }

@@ -117,9 +117,17 @@ void CPaneMacro::OnTimerTick() {
 
 CPaneConnTime::CPaneConnTime(CStatBarChild* child) : CPaneCtrl(child) {
     SetText(QStringLiteral("00 %1 00 %2").arg(Label(text_id::HourLabel), Label(text_id::MinuteLabel)));
-    const int measured = width_;
+    measured_width_ = width_;
     SetText(FormatElapsed());
-    width_ = measured;
+}
+
+void CPaneConnTime::RecalcLayout() {
+    if (measured_width_ <= 0) {
+        CPaneCtrl::RecalcLayout();
+        return;
+    }
+    width_ = measured_width_;
+    updateGeometry();
 }
 
 QString CPaneConnTime::FormatElapsed() const {
@@ -146,9 +154,7 @@ void CPaneConnTime::OnTimerTick() {
 void CPaneConnTime::ShowElapsed(bool on) {
     if (on == show_elapsed_) return;
     show_elapsed_ = on;
-    const int keep = width_;
     SetText(on ? FormatElapsed() : Label(text_id::ConnectTimeLabel));
-    width_ = keep;
     SetDimmed(!on);
 }
 

@@ -90,12 +90,15 @@ public:
     void OnTimerTick() override;
     void ShowElapsed(bool on);
     void ReloadTexts() override;
+    /// Keeps the width measured at creation, so that the pane does not change size every minute.
+    void RecalcLayout() override;
     /// The text for a number of minutes ("1 hr 5 min"); hours wrap after 99.
     QString FormatElapsed() const;
     int elapsed_minutes = 0;
 
 private:
     bool show_elapsed_ = true;
+    int measured_width_ = 0;
 };
 
 /// The cursor's row and column, from a text holding two numbers ("24,80").

@@ -69,8 +69,10 @@ Document* DocumentTemplate::OpenDocumentFile(const std::filesystem::path& path) 
 
     if (path.empty()) {
         const QString base = GetDocString(DocName);
-        document->SetTitle(base + QString::number(++untitled_count_));
+        // The number is used up only by a session that was made: a cancelled one leaves it free.
+        document->SetTitle(base + QString::number(untitled_count_ + 1));
         if (!document->OnNewDocument()) return fail();
+        ++untitled_count_;
     } else {
         if (!document->OnOpenDocument(path)) return fail();
         document->SetPathName(path);

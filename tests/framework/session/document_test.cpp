@@ -53,6 +53,16 @@ TEST_F(DocumentTest, NewSessionUsesThePresetMethodConnectsAndNeedsSaving) {
     EXPECT_EQ(document->GetTitle(), QStringLiteral("IBM 3270 session 1"));
 }
 
+TEST_F(DocumentTest, ACancelledNewSessionLeavesItsNumberFree) {
+    control_->show_properties_answer = 2;  // the connection's settings cancelled
+    EXPECT_EQ(NewSession(), nullptr);
+    EXPECT_EQ(OpenDocuments(), 0);
+    control_->show_properties_answer = 1;
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetTitle(), QStringLiteral("IBM 3270 session 1"));
+}
+
 TEST_F(DocumentTest, SaveAsCloseAndReopenReachTheSameMethodWithTheWindowWhereItWas) {
     TestDocument* document = Connected();
     ASSERT_NE(document, nullptr);
@@ -228,6 +238,20 @@ TEST_F(DocumentTest, ClosingAConnectedSessionUnderAFloodOfHostData) {
     EXPECT_EQ(control_->hose_threads.load(), 0);
 }
 
+TEST_F(DocumentTest, NoToTheConnectedWarningKeepsTheSessionConnected) {
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    host_.answers = {mb::IdNo};
+    FrameOf(document)->close();
+    WaitFor([] { return false; }, 50);
+    EXPECT_EQ(OpenDocuments(), 1);
+    EXPECT_TRUE(document->IsConnectedForOLEAutomation());
+    EXPECT_EQ(control_->disconnects.load(), 0);
+    ASSERT_EQ(host_.messages.size(), 1u);
+    // The host hears that the close was turned down, so that a close of the program stops too.
+    EXPECT_EQ(host_.save_cancels, 1);
+}
+
 TEST_F(DocumentTest, NoConnectedWarningClosesWithoutAsking) {
     WritePrivateProfileString("Shutdown", "Connected Warning", "0", "Options");
     WritePrivateProfileString("Shutdown", "Close Options", "2", "Options");
@@ -299,6 +323,22 @@ TEST_F(DocumentTest, AMinimisedSessionFlashesOnHostData) {
     frame->showNormal();
     ASSERT_TRUE(WaitFor([&] { return !frame->FlashHandler().IsFlashing(); }));
     EXPECT_EQ(frame->windowTitle(), document->GetTitle());
+}
+
+TEST_F(DocumentTest, ARenameWhileFlashingKeepsTheNewTitleWhole) {
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    session::CVarnBaseFrame* frame = FrameOf(document);
+    frame->showMinimized();
+    ASSERT_TRUE(WaitFor([&] { return frame->isMinimized(); }));
+    for (int i = 0; i < 11; ++i) ASSERT_TRUE(Push("line " + std::to_string(i)));
+    ASSERT_TRUE(WaitFor([&] { return frame->FlashHandler().IsFlashing(); }));
+    // The title is marked at once; the session is renamed while it is.
+    ASSERT_NE(frame->windowTitle(), document->GetTitle());
+    document->SetTitle(QStringLiteral("renamed.vlw"));
+    frame->showNormal();
+    ASSERT_TRUE(WaitFor([&] { return !frame->FlashHandler().IsFlashing(); }));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("renamed.vlw"));
 }
 
 TEST_F(DocumentTest, NoFlashingWhenTheOptionIsOff) {

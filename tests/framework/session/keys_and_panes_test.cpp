@@ -129,6 +129,9 @@ TEST(StatusPanes, ConnectTimeAndRowColumnTexts) {
     const int at = child.AddConnTimePane(0, nullptr, 0);
     ASSERT_EQ(at, 0);
     auto* time = static_cast<session::CPaneConnTime*>(child.Pane(at));
+    // Wide enough for "00 hr 00 min" from the start, and it stays that wide as the minutes go by.
+    const int width = time->sizeHint().width();
+    EXPECT_GT(width, time->fontMetrics().horizontalAdvance(QStringLiteral("0 hr 0 min")) + 8);
     for (const auto& [minutes, text] : std::vector<std::pair<int, QString>>{
              {125, "2 hr 5 min"}, {6000, "0 hr 0 min"}, {0, "0 hr 0 min"}, {59, "0 hr 59 min"}}) {
         time->elapsed_minutes = minutes;
@@ -141,6 +144,10 @@ TEST(StatusPanes, ConnectTimeAndRowColumnTexts) {
     time->OnTimerTick();  // still counting while hidden
     time->ShowElapsed(true);
     EXPECT_EQ(time->Text(), QStringLiteral("0 hr 1 min"));
+    EXPECT_EQ(time->sizeHint().width(), width);
+    ASSERT_TRUE(time->StartTimer());
+    time->StopTimer();
+    EXPECT_EQ(time->sizeHint().width(), width);
 
     using Numbers = std::vector<QString>;
     EXPECT_EQ(session::CPaneRowCol::ScanNumbers("24,80"), (Numbers{"24", "80"}));

@@ -343,8 +343,10 @@ public:
     int Initialize(IEventManager* events, std::uint16_t, TargetId view, int, CCommCallback*) override {
         view_ = view;
         std::lock_guard lock(Control().mutex);
-        Control().push_host_data = [this](const std::vector<std::uint8_t>& bytes) {
-            return PushHostData(bytes);
+        // A test may still hold a copy of the pusher after this method is gone: it keeps the
+        // producer end alive, and a stopped producer end refuses the data.
+        Control().push_host_data = [producer = producer_](const std::vector<std::uint8_t>& bytes) {
+            return PushHostData(producer.Get(), bytes);
         };
         Control().host_closes = [this] { Lost(kCommErrorPeerClosed); };
         return 0;
@@ -407,7 +409,8 @@ private:
         Control().state = kCommDisconnected;
         Post(WM_NOTIFY_DISCONNECTED, 0, reason);
     }
-    bool PushHostData(const std::vector<std::uint8_t>& bytes) {
+    static bool PushHostData(ILOOB* producer, const std::vector<std::uint8_t>& bytes) {
+        if (!producer) return false;
         std::size_t at = 0;
         do {
             HosePacket* packet = AllocHosePacket();
@@ -415,7 +418,7 @@ private:
             std::memcpy(packet->data, bytes.data() + at, n);
             packet->length = static_cast<std::int32_t>(n);
             at += n;
-            if (producer_->PutBuffer(packet) != kHoseOk) {
+            if (producer->PutBuffer(packet) != kHoseOk) {
                 FreeHosePacket(packet);
                 return false;
             }
