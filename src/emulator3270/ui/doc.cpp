@@ -10,10 +10,7 @@ namespace {
 constexpr int kFirstModel = 21, kLastModel = 36;
 }
 
-C3270Doc::C3270Doc(const session::Personality& personality) : CAllEmDoc(personality) {
-    // The method learns from this that it speaks to a 3270 session (TN3270E, then TN3270).
-    terminal_family_ = personality.terminal_family;
-}
+C3270Doc::C3270Doc(const session::Personality& personality) : CAllEmDoc(personality) {}
 
 C3270Doc::~C3270Doc() {
     stream_.reset();

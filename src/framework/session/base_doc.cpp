@@ -54,6 +54,8 @@ std::uint16_t DefaultLanguage() {
 CVarnBaseDoc::CVarnBaseDoc(const Personality& personality)
     : personality_(personality), resource_key_(personality.resource_key) {
     language_ = DefaultLanguage();
+    // The method learns from this which kind of session it serves (3270: TN3270E, then TN3270).
+    terminal_family_ = personality.terminal_family;
     Initialize();
     if (IHostApplication* host = CurrentHostApplication()) host->RegisterDocument(this);
 }
