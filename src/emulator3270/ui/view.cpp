@@ -34,7 +34,8 @@ C3270View::~C3270View() {
         display_->SetKeyReceiver(nullptr);
         display_->SetBuffer(nullptr);
     }
-    document_->DetachDisplay();
+    // The document may have gone first (it clears its views' pointer to it when it does).
+    if (GetDocument()) document_->DetachDisplay();
 }
 
 void C3270View::focusInEvent(QFocusEvent* event) {

@@ -3,11 +3,12 @@
 set -euo pipefail
 probe=$1
 out=$(mktemp)
-"$probe" >"$out" 2>/dev/null &
+QT_QPA_PLATFORM=xcb "$probe" >"$out" 2>/dev/null &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -f "$out"' EXIT
 for _ in $(seq 100); do grep -q ready "$out" && break; sleep 0.1; done
-win=$(xdotool search --sync --name "key probe" | head -1)
+win=$(timeout 20 xdotool search --sync --name "key probe" | head -1)
+[ -n "$win" ] || { echo "the key probe window did not appear"; exit 1; }
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
 sleep 0.3
 xdotool key --window "$win" 105      # right Ctrl alone, by its key code
