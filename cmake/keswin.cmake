@@ -18,6 +18,11 @@ if(KESWIN_SANITIZE)
         add_link_options(-fsanitize=${_s})
     endforeach()
     add_compile_options(-fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    # The sanitizers' instrumentation makes GCC's flow analysis report uninitialised reads inside the
+    # standard library's variant and optional that are not there.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        list(APPEND KESWIN_WARNINGS -Wno-maybe-uninitialized)
+    endif()
 endif()
 
 # The fuzz flavour gives every library coverage feedback, so that a fuzz target sees into what it calls.
