@@ -67,16 +67,18 @@ public:
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
             std::vector<Bytes> records;
+            bool closed = false;
             {
                 std::lock_guard lock(connection.signal.Mutex());
                 records.swap(connection.records);
+                closed = connection.closed;
             }
             for (const auto& record : records) harness.ReceiveRecord(record);
             for (const auto& reply : harness.TakeSent()) connection.engine->Send(reply, true);
             transfer.OnTimer(C3270IndFile::kWatchdogTimerId);
             if (done()) return true;
             if (records.empty()) {
-                if (connection.closed && !transfer.Running()) return done();
+                if (closed && !transfer.Running()) return done();
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
         }
