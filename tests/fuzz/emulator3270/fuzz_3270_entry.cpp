@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "emulator3270/engine/engine.h"
 #include "emulator3270/engine/host_link.h"
@@ -77,16 +80,34 @@ public:
     TransferReach reach;
 };
 
-/// A file for uploads: every byte value a few times over.
-const std::string& UploadSource() {
-    static const std::string path = [] {
-        const auto p = std::filesystem::temp_directory_path() / "keswin_fuzz_3270_upload.bin";
-        if (std::FILE* f = std::fopen(p.string().c_str(), "wb")) {
+/// A file for uploads: every byte value a few times over. Each process has its
+/// own, since tests run side by side and one must not truncate the file that
+/// another is reading; it goes when the process ends.
+class UploadFile {
+public:
+    UploadFile()
+        : path_(std::filesystem::temp_directory_path() /
+                ("keswin_fuzz_3270_upload." + std::to_string(::getpid()) + ".bin")) {
+        if (std::FILE* f = std::fopen(path_.string().c_str(), "wb")) {
             for (int i = 0; i < 4096; ++i) std::fputc((i * 7) & 0xFF, f);
             std::fclose(f);
         }
-        return p.string();
-    }();
+    }
+    ~UploadFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    UploadFile(const UploadFile&) = delete;
+    UploadFile& operator=(const UploadFile&) = delete;
+    std::string Path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+const std::string& UploadSource() {
+    static const UploadFile file;
+    static const std::string path = file.Path();
     return path;
 }
 
