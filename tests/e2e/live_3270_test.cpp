@@ -184,7 +184,13 @@ TEST_F(Live3270Test, HerculesLogoReachesTheDisplay) {
     // The operator information area shows the connection.
     auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->StatusLine()->PaneText(0).contains(QChar(0x21C4)));
+    auto* frame = dynamic_cast<C3270FrameWnd*>(view->GetParentFrame());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->StatusLine(), nullptr);
+    EXPECT_TRUE(frame->StatusLine()->PaneText(0).contains(QChar(0x21C4)));
+    // The status line lies in the frame, under the view.
+    EXPECT_TRUE(frame->isAncestorOf(frame->StatusLine()));
+    EXPECT_FALSE(view->isAncestorOf(frame->StatusLine()));
 }
 
 TEST_F(Live3270Test, PracticeHostLogOnWithTypedKeys) {
