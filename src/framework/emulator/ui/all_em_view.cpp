@@ -130,8 +130,9 @@ std::intptr_t CAllEmView::HandleMessage(Message& message) {
     }
     if (message.id == ids.key_virt || message.id == ids.key_char) {
         const auto flags = static_cast<std::uint32_t>(message.lparam);
-        SendClientKey(flags, message.id == ids.key_char ? std::optional<std::uint32_t>(message.wparam & 0xFFFF)
-                                                        : std::nullopt);
+        SendClientKey(flags, message.id == ids.key_char
+                                 ? std::optional<std::uint32_t>(message.wparam & 0xFFFF)
+                                 : std::nullopt);
         return 0;
     }
     if (message.id == ids.get_font) {
