@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "ftp/engine/host_list.h"
-#include "ftp/engine/password_scrambler.h"
+#include "platform/password_scrambler.h"
 #include "ftp/engine/profile_section.h"
 #include "platform/files.h"
 #include "temp_home.h"
