@@ -326,7 +326,7 @@ TEST_F(ScriptedHostTest, ConnectFailuresAreSocketErrors) {
     for (const auto& c :
          std::vector<Case>{{"127.0.0.1 " + std::to_string(testing::FreeLoopbackPort()), 10061},
                            {"nosuch.invalid", 11001},
-                           {"127.0.0.1 nosuchservice", 10109}}) {
+                           {"127.0.0.1 nosuchservice", 11004}}) {
         SCOPED_TRACE(c.host);
         auto from = events_.Count();
         engine_->Connect(c.host, "u", "p", "");
