@@ -154,87 +154,77 @@ bool CFTPEngine::ChangeFolderAndList(const ListingRequest& listing, const std::s
     return true;
 }
 
+void CFTPEngine::PostOperation(std::function<bool()> queue_commands) {
+    Post([this, queue_commands = std::move(queue_commands)] {
+        if (queue_commands() && !head_sent_) RunQueue();
+    });
+}
+
 bool CFTPEngine::DeleteFile(const std::string& name) {
     if (!IsSendable(name)) return false;
-    Post([=, this] {
-        Queue(std::make_unique<CDeleCommand>(*this, name));
-        if (!head_sent_) RunQueue();
-    });
+    PostOperation([=, this] { return Queue(std::make_unique<CDeleCommand>(*this, name)); });
     return true;
 }
 
 bool CFTPEngine::GetFile(const std::string& remote, const std::string& local) {
     if (!IsSendable(remote)) return false;
-    Post([=, this] {
+    PostOperation([=, this] {
         DataPlan plan;
         int type = 1;
         if (local == "-") {
             plan.kind = kDataToOutput;
             plan.to_output = true;
         } else if (!PrepareFileTransfer(kDataReceive, local, plan, type)) {
-            return;
+            return false;
         }
         QueueType(type);
-        Queue(std::make_unique<CRetrCommand>(*this, remote, plan));
-        if (!head_sent_) RunQueue();
+        return Queue(std::make_unique<CRetrCommand>(*this, remote, plan));
     });
     return true;
 }
 
 bool CFTPEngine::PutFile(const std::string& local, const std::string& remote) {
     if (!IsSendable(remote)) return false;
-    Post([=, this] {
+    PostOperation([=, this] {
         DataPlan plan;
         int type = 2;
-        if (!PrepareFileTransfer(kDataSend, local, plan, type)) return;
+        if (!PrepareFileTransfer(kDataSend, local, plan, type)) return false;
         QueueType(type);
-        Queue(std::make_unique<CStorCommand>(*this, remote, plan));
-        if (!head_sent_) RunQueue();
+        return Queue(std::make_unique<CStorCommand>(*this, remote, plan));
     });
     return true;
 }
 
 bool CFTPEngine::MakeFolder(const std::string& name) {
     if (!IsSendable(name)) return false;
-    Post([=, this] {
-        Queue(std::make_unique<CMkdCommand>(*this, name));
-        if (!head_sent_) RunQueue();
-    });
+    PostOperation([=, this] { return Queue(std::make_unique<CMkdCommand>(*this, name)); });
     return true;
 }
 
 bool CFTPEngine::RemoveFolder(const std::string& name) {
     if (!IsSendable(name)) return false;
-    Post([=, this] {
-        Queue(std::make_unique<CRmdCommand>(*this, name));
-        if (!head_sent_) RunQueue();
-    });
+    PostOperation([=, this] { return Queue(std::make_unique<CRmdCommand>(*this, name)); });
     return true;
 }
 
 bool CFTPEngine::RenameFile(const std::string& old_name, const std::string& new_name) {
     if (!IsSendable(old_name) || !IsSendable(new_name)) return false;
-    Post([=, this] {
+    PostOperation([=, this] {
         Queue(std::make_unique<CRnfrCommand>(*this, old_name));
-        Queue(std::make_unique<CRntoCommand>(*this, new_name));
-        if (!head_sent_) RunQueue();
+        return Queue(std::make_unique<CRntoCommand>(*this, new_name));
     });
     return true;
 }
 
 bool CFTPEngine::SendRawCommand(const std::string& text, bool with_data) {
     if (!IsSendable(text)) return false;
-    Post([=, this] {
-        if (with_data) {
-            DataPlan plan;
-            plan.kind = kDataListing;
-            plan.to_output = true;
-            QueueType(1);
-            Queue(std::make_unique<CRawDataCommand>(*this, text, plan));
-        } else {
-            Queue(std::make_unique<CRawCommand>(*this, text));
-        }
-        if (!head_sent_) RunQueue();
+    PostOperation([=, this] {
+        if (!with_data) return Queue(std::make_unique<CRawCommand>(*this, text));
+        DataPlan plan;
+        plan.kind = kDataListing;
+        plan.to_output = true;
+        QueueType(1);
+        return Queue(std::make_unique<CRawDataCommand>(*this, text, plan));
     });
     return true;
 }
@@ -526,8 +516,9 @@ void CFTPEngine::RunQueue() {
     }
 }
 
-void CFTPEngine::Queue(std::unique_ptr<CFTPCommand> command) {
+bool CFTPEngine::Queue(std::unique_ptr<CFTPCommand> command) {
     queue_.push_back(std::move(command));
+    return true;
 }
 
 void CFTPEngine::PushFront(std::unique_ptr<CFTPCommand> command) {

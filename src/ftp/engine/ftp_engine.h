@@ -143,7 +143,11 @@ private:
     bool DispatchReply(const FtpReply& reply);
     void ResumePendingReplies();
     void RunQueue();
-    void Queue(std::unique_ptr<CFTPCommand> command);
+    /// Appends a command; true, so that an operation can end with it.
+    bool Queue(std::unique_ptr<CFTPCommand> command);
+    /// Queues an operation's commands on the engine's thread and starts the queue unless a command
+    /// is out; `queue_commands` returns false when it queued nothing.
+    void PostOperation(std::function<bool()> queue_commands);
     void PushFront(std::unique_ptr<CFTPCommand> command);
     void ClearQueue();
     void DoAbort();
