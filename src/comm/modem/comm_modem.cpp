@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "comm/socket/message_loop_notify_queue.h"
 #include "comm/modem/modem_strings.h"
+#include "comm/socket/message_loop_notify_queue.h"
 #include "utility/module_frame.h"
 
 namespace keswin::modem {
@@ -168,7 +168,8 @@ int CCommModem::WriteRaw(const void* data, int length, bool) {
     std::lock_guard lock(call_mutex_);
     CHayesCall* call = line_->Call();
     if (!IsConnected() || !call) return 1;
-    return call->Device().WriteAll(std::span(static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(length)))
+    return call->Device().WriteAll(
+               std::span(static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(length)))
                ? 0
                : 1;
 }

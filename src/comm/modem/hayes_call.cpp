@@ -65,7 +65,8 @@ std::optional<std::string> CHayesCall::NextResult(std::chrono::milliseconds time
                 return line;
             }
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         if (left.count() <= 0) return std::nullopt;
         Waitable* objects[2] = {&result_ready_, cancel};
         const int which = PumpingWait(std::span(objects, cancel ? 2 : 1), left);

@@ -15,7 +15,8 @@ constexpr auto kStrings = std::to_array<StringEntry>({
     {strings::kDial, "&Dial"},
     {strings::kPropertiesMenu, "Modem &Properties...\tAlt+N"},
     {strings::kNoDevices,
-     "There are no devices configured for Telephony use.\nWould you like to run the Modem Control Panel to add a "
+     "There are no devices configured for Telephony use.\nWould you like to run the Modem Control Panel to "
+     "add a "
      "modem driver?\n"},
     {strings::kLineUnavailable, "Line Unavailable"},
     {strings::kLineUnnamed, "Line unnamed"},
@@ -60,18 +61,22 @@ constexpr auto kStrings = std::to_array<StringEntry>({
     {strings::kFailedToConnect, "Failed to Connect to '%s'"},
     {strings::kCannotTranslate, "Unable to translate phone number"},
     {strings::kConfigCorrupt,
-     "Configuration information relating to Telephony services appears to be corrupt.\n  This could be the first "
+     "Configuration information relating to Telephony services appears to be corrupt.\n  This could be the "
+     "first "
      "time you have used the Telephony services.\n  Would you like to configure the Telephony services?\n"},
     {strings::kNoDriver,
-     "One of the components of the Telephony device driver is missing.\nUse the Control Panel to set up the driver "
+     "One of the components of the Telephony device driver is missing.\nUse the Control Panel to set up the "
+     "driver "
      "properly.\n"},
     {strings::kTwoDrivers,
-     "You have two copies of the same Telephony driver installed.\nUse the Control Panel to remove one of the "
+     "You have two copies of the same Telephony driver installed.\nUse the Control Panel to remove one of "
+     "the "
      "copies.\n"},
     {strings::kOutOfMemory, "Out of Memory error, canceling action."},
     {strings::kOperationFailed, "Operation Failed for unknown reasons"},
     {strings::kResourceUnavailable,
-     "A Telephony resource is temporarily unavaiable.  This could mean a short wait is necessary or that a non-TAPI "
+     "A Telephony resource is temporarily unavaiable.  This could mean a short wait is necessary or that a "
+     "non-TAPI "
      "application is using the line."},
     {strings::kCannotLaunchControlPanel, "Unable to launch the Modem Control Panel"},
     {strings::kCannotSetConfig, "Internal Error: Unable to set line configuration."},
@@ -138,6 +143,7 @@ constexpr auto kStrings = std::to_array<StringEntry>({
     {strings::kStatusLabel, "Status:"},
     {strings::kAttemptLabel, "Attempt:"},
     {strings::kDisableCallWaitingLabel, "&Disable call waiting with:"},
+    {strings::kModifiersLabel, "Dial &modifiers it understands:"},
 });
 
 }  // namespace

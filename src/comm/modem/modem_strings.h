@@ -117,6 +117,7 @@ inline constexpr unsigned kNumberLabel = 14042;
 inline constexpr unsigned kStatusLabel = 14043;
 inline constexpr unsigned kAttemptLabel = 14044;
 inline constexpr unsigned kDisableCallWaitingLabel = 14045;
+inline constexpr unsigned kModifiersLabel = 14046;
 }  // namespace strings
 
 /// The English texts of the modem method.

@@ -161,8 +161,8 @@ std::optional<CPhoneBook::Entries> CPhoneBook::Parse(std::span<const std::uint8_
         const auto book = in.U32();
         if (!book) return std::nullopt;
         entry.book = static_cast<std::int32_t>(*book);
-        std::string* const strings[] = {&entry.name,          &entry.country_code,  &entry.area_code,
-                                        &entry.phone_number,  &entry.alternates[0], &entry.alternates[1],
+        std::string* const strings[] = {&entry.name,         &entry.country_code,  &entry.area_code,
+                                        &entry.phone_number, &entry.alternates[0], &entry.alternates[1],
                                         &entry.alternates[2]};
         for (std::string* field : strings) {
             auto text = in.String();
@@ -200,8 +200,9 @@ std::vector<std::uint8_t> CPhoneBook::Serialize(const Entries& entries) {
         }
         out.U32(1);
         out.U32(static_cast<std::uint32_t>(entry.book));
-        for (const std::string* field : {&entry.name, &entry.country_code, &entry.area_code, &entry.phone_number,
-                                         &entry.alternates[0], &entry.alternates[1], &entry.alternates[2]}) {
+        for (const std::string* field :
+             {&entry.name, &entry.country_code, &entry.area_code, &entry.phone_number, &entry.alternates[0],
+              &entry.alternates[1], &entry.alternates[2]}) {
             out.String(*field);
         }
         out.U32(static_cast<std::uint32_t>(entry.use_codes));
@@ -230,21 +231,28 @@ bool CPhoneBook::Save(const std::filesystem::path& file) const {
     const auto bytes = Serialize(entries_);
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    return !files::WriteFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                              bytes.size()));
+    return !files::WriteFileAtomically(
+        file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::filesystem::path PhoneBookFile(bool user_book) {
     const auto base = files::UserDataDir();
-    const auto folder = user_book ? Host().GetFolder(static_cast<HostFolder>(kKindUserFolder), base)
-                                  : Host().GetFolder(static_cast<HostFolder>(kKindWorkgroupFolder), base / "workgroup");
+    const auto folder =
+        user_book ? Host().GetFolder(static_cast<HostFolder>(kKindUserFolder), base)
+                  : Host().GetFolder(static_cast<HostFolder>(kKindWorkgroupFolder), base / "workgroup");
     const char* name = user_book ? "USERFONE.PHB" : "WORKFONE.PHB";
     return files::FindNoCase(folder, name).value_or(folder / name);
 }
 
 bool CanWritePhoneBook(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) return true;
+    const auto status = std::filesystem::status(file, error);
+    if (error || !std::filesystem::exists(status)) return true;
+    // A book whose write permissions are all cleared is read-only, also for the superuser.
+    using std::filesystem::perms;
+    if ((status.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) ==
+        perms::none)
+        return false;
     return ::access(file.c_str(), W_OK) == 0;
 }
 

@@ -288,8 +288,7 @@ bool CTapiLine::DialWithRedial(bool show_dialog) {
             std::snprintf(text, sizeof text, "%d of %d", attempt_ + 1, attempts_);
             std::string format = Text(strings::kAttempt);
             const auto at = format.find("%lu of %lu");
-            progress_->SetAttempt(at == std::string::npos ? format
-                                                           : format.replace(at, 10, text));
+            progress_->SetAttempt(at == std::string::npos ? format : format.replace(at, 10, text));
         }
         for (int index = 0; index < 4 && !connected && attempt_ < attempts_; ++index) {
             const std::string& number = NumberAt(settings_, index);
@@ -365,6 +364,7 @@ bool CTapiLine::DialCall(const LineDevice& line, std::string dialable) {
         if (partial) command += ';';
         call_state_ = CallState::Dialing;
         Status(strings::kDialing);
+        if (attempt_ > attempts_) return false;  // hung up from the dialog
         call->ClearResults();
         if (!call->Command(command)) return false;
         // Modifiers in this part that the modem would not take: split there and dial again from
@@ -409,7 +409,8 @@ CallState CTapiLine::WaitForCall(const std::string& part_modifiers, bool& reject
     const auto call = call_;
     const auto end = std::chrono::steady_clock::now() + kCallStateWait;
     while (call) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         const auto reply = left.count() > 0 ? call->NextResult(left, &cancel_) : std::nullopt;
         if (!reply) return CallState::Idle;  // time-out, hang-up, or the device ended
         if (*reply == "ERROR") {

@@ -149,13 +149,15 @@ DialLocation LoadLocation() {
     const auto file = TelephonyFile();
     DialLocation location;
     location.name = GetPrivateProfileString("Location", "Name", location.name, file);
-    location.country_id =
-        static_cast<std::uint32_t>(GetPrivateProfileInt("Location", "Country", static_cast<int>(location.country_id), file));
+    location.country_id = static_cast<std::uint32_t>(
+        GetPrivateProfileInt("Location", "Country", static_cast<int>(location.country_id), file));
     if (!FindCountry(location.country_id)) location.country_id = 1;
     location.city_code = GetPrivateProfileString("Location", "AreaCode", location.city_code, file);
     location.outside_line = GetPrivateProfileString("Location", "OutsideLine", location.outside_line, file);
-    location.long_distance = GetPrivateProfileString("Location", "LongDistance", location.long_distance, file);
-    location.international = GetPrivateProfileString("Location", "International", location.international, file);
+    location.long_distance =
+        GetPrivateProfileString("Location", "LongDistance", location.long_distance, file);
+    location.international =
+        GetPrivateProfileString("Location", "International", location.international, file);
     location.disable_call_waiting =
         GetPrivateProfileString("Location", "DisableCallWaiting", location.disable_call_waiting, file);
     location.tone = GetPrivateProfileInt("Location", "Tone", 1, file) != 0;

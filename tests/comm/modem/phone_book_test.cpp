@@ -77,9 +77,12 @@ TEST(PhoneBook, DamagedBooksAreRefused) {
     auto no_class = good;
     no_class[9] = 0x01;
     no_class[10] = 0x80;  // a class reference before any class
-    const std::vector<Case> cases = {{"truncated", truncated},     {"count beyond the data", big_count},
-                                     {"version 2", bad_version},    {"string past the end", long_string},
-                                     {"bytes after the last entry", trailing}, {"reference without class", no_class}};
+    const std::vector<Case> cases = {{"truncated", truncated},
+                                     {"count beyond the data", big_count},
+                                     {"version 2", bad_version},
+                                     {"string past the end", long_string},
+                                     {"bytes after the last entry", trailing},
+                                     {"reference without class", no_class}};
     for (const auto& c : cases) EXPECT_FALSE(CPhoneBook::Parse(c.bytes)) << c.name;
 }
 

@@ -19,7 +19,8 @@ inline long IdleCpuPerMille() {
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const long used = cpu_us() - before;
-    const auto wall = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const auto wall =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     return used * 1000 / static_cast<long>(wall.count());
 }
 

@@ -33,7 +33,8 @@ class MethodSession final : public MessageTarget, public CCommCallback {
 public:
     MethodSession(MessageLoop& loop, Guid method_class, std::string module, std::string section)
         : loop(loop), class_(method_class), section_(std::move(section)) {
-        for (const std::string& name : {std::string("Wendle"), std::string("hose"), std::string("config"), module}) {
+        for (const std::string& name :
+             {std::string("Wendle"), std::string("hose"), std::string("config"), module}) {
             EXPECT_EQ(keswin::testing::RegisterBuiltModule(name), S_OK) << name;
         }
         events = CreateInstance<IEventManager>(CLSID_EventManager);
@@ -55,7 +56,8 @@ public:
         ILOOB* method_producer = nullptr;
         ELOOB* method_consumer = nullptr;
         method->GetHoses(&method_producer, &method_consumer);
-        if (hose_a->Connect(method_producer, consumer.Get()) || hose_b->Connect(producer.Get(), method_consumer))
+        if (hose_a->Connect(method_producer, consumer.Get()) ||
+            hose_b->Connect(producer.Get(), method_consumer))
             return false;
         joined_ = true;
         return settings.empty() || Configure(settings);
@@ -63,8 +65,9 @@ public:
 
     /// A session file with these keys in the method's section.
     std::filesystem::path WriteFile(const std::map<std::string, std::string>& settings) {
-        const auto file = std::filesystem::temp_directory_path() /
-                          ("keswin-method-" + std::to_string(::getpid()) + "-" + std::to_string(++files_) + ".vlw");
+        const auto file =
+            std::filesystem::temp_directory_path() /
+            ("keswin-method-" + std::to_string(::getpid()) + "-" + std::to_string(++files_) + ".vlw");
         std::ofstream out(file, std::ios::binary);
         out << "[" << section_ << "]\r\n";
         for (const auto& [k, v] : settings) out << k << "=" << v << "\r\n";
@@ -108,7 +111,8 @@ public:
         } while (offset < bytes.size());
     }
 
-    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    bool RunUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds limit = std::chrono::seconds(20)) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (true) {
             Drain();
@@ -158,7 +162,8 @@ public:
     void Drain() {
         HosePacket* packet = nullptr;
         while (consumer && consumer->GetBuffer(&packet) == kHoseOk && packet) {
-            const std::string bytes(reinterpret_cast<const char*>(packet->data), static_cast<std::size_t>(packet->length));
+            const std::string bytes(reinterpret_cast<const char*>(packet->data),
+                                    static_cast<std::size_t>(packet->length));
             data += bytes;
             records.push_back(packet->end_of_record != 0);
             sizes.push_back(packet->length);
