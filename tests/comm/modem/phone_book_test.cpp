@@ -64,7 +64,7 @@ TEST(PhoneBook, DamagedBooksAreRefused) {
         std::vector<std::uint8_t> bytes;
     };
     auto truncated = good;
-    truncated.pop_back();
+    truncated.resize(truncated.size() - 1);
     auto big_count = good;
     big_count[0] = 0xFE;
     big_count[1] = 0x7F;
