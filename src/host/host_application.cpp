@@ -123,11 +123,13 @@ bool HostApplication::GetConnectTarget(std::string* target) {
 }
 
 void HostApplication::ShowOptionsDialog(TargetId window, int page) {
-    OptionsDialog dialog(options_, main_);
-    if (dialog.exec() == QDialog::Accepted) {
+    OptionsDialog dialog(options_, page, main_);
+    // Apply and OK store at once, so that sessions read the new options.
+    QObject::connect(&dialog, &CLocPropertySheet::Applied, [this, &dialog] {
         options_ = dialog.Result();
         options_.Save();
-    }
+    });
+    dialog.exec();
 }
 
 bool HostApplication::PromptSaveAs(std::filesystem::path* path, int* icon_index,

@@ -261,7 +261,8 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
     // The mouse handler knows the 3270 keys by name.
     auto* map = dynamic_cast<C3270ActionMap*>(view->MouseHandler());
     ASSERT_NE(map, nullptr);
-    for (const auto& [name, code] : {std::pair{"TNRESET", 0x73}, {"reset", 0x73}, {"pf12", 0x0C}, {"ENTER", 0x77}}) {
+    for (const auto& [name, code] :
+         {std::pair{"TNRESET", 0x73}, {"reset", 0x73}, {"pf12", 0x0C}, {"ENTER", 0x77}}) {
         const NamedEntry* entry = map->LookupName(name);
         ASSERT_NE(entry, nullptr) << name;
         EXPECT_EQ(entry->value, code) << name;

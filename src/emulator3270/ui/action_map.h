@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "framework/textdisp/tn_action_map.h"
+#include "framework/ibmhost/tn_action_map.h"
 
 namespace keswin::tn3270 {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "emulator3270/ui/host_stream.h"
-#include "framework/textdisp/ui/tn_doc.h"
+#include "framework/ibmhost/ui/tn_doc.h"
 
 namespace keswin::tn3270 {
 

@@ -1,4 +1,4 @@
-#include "framework/textdisp/tn_action_map.h"
+#include "framework/ibmhost/tn_action_map.h"
 
 #include "framework/textdisp/text_disp_buffer.h"
 #include "framework/textdisp/text_disp_host.h"

@@ -1,4 +1,4 @@
-#include "framework/textdisp/ui/tn_doc.h"
+#include "framework/ibmhost/ui/tn_doc.h"
 
 #include <QApplication>
 #include <QEventLoop>
