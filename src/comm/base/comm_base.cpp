@@ -1,5 +1,7 @@
 #include "comm/base/comm_base.h"
 
+#include "utility/script_sink.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -453,6 +455,80 @@ int CCommBase::PacedWrite(const std::uint8_t* data, int length, bool end_of_reco
     }
     echo_count_ = 0;
     return 0;
+}
+
+// ---- automation
+
+std::vector<CCommBase::AutomationRow> CCommBase::BaseAutomationRows() {
+    using Args = std::vector<Variant>;
+    const auto truth = [](Variant* result, bool value) {
+        if (result) *result = Variant(value);
+        return S_OK;
+    };
+    return {
+        {"Connected", DispatchKind::PropertyGet,
+         [truth](CCommBase& m, Args&, Variant* r) { return truth(r, m.AutomationConnected()); }},
+        // The state is the connection's to tell; a script cannot set it.
+        {"Connected", DispatchKind::PropertyPut, [](CCommBase&, Args&, Variant*) { return E_NOTIMPL; }},
+        {"Disconnect", DispatchKind::Method,
+         [truth](CCommBase& m, Args&, Variant* r) { return truth(r, m.AutomationDisconnect()); }},
+        {"AssertBreak", DispatchKind::Method,
+         [truth](CCommBase& m, Args&, Variant* r) { return truth(r, m.AssertBreak()); }},
+        {"Connect", DispatchKind::Method,
+         [truth](CCommBase& m, Args& args, Variant* r) {
+             std::optional<std::string> target;
+             if (!args.empty() && args[0].IsString()) target = args[0].ToString();
+             return truth(r, m.AutomationConnect(target));
+         }},
+        {"SendRawToHost", DispatchKind::Method,
+         [truth](CCommBase& m, Args& args, Variant* r) {
+             if (args.size() < 2) return DISP_E_BADPARAMCOUNT;
+             return truth(r, m.SendRawToHost(args[0].ToString(), args[1].ToInt()));
+         }},
+    };
+}
+
+const DispatchTable<CCommBase>& CCommBase::AutomationTable() const {
+    static const DispatchTable<CCommBase> table(BaseAutomationRows());
+    return table;
+}
+
+HRESULT CCommBase::GetIDOfName(std::string_view name, DispId* out) {
+    if (!out) return E_POINTER;
+    *out = AutomationTable().IdOf(name);
+    return *out == kDispIdUnknown ? DISP_E_UNKNOWNNAME : S_OK;
+}
+
+HRESULT CCommBase::Invoke(DispId id, DispatchKind kind, std::vector<Variant>& arguments, Variant* result) {
+    return AutomationTable().Invoke(*this, id, kind, arguments, result);
+}
+
+HRESULT CCommBase::GetSink(IScriptSink** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (!script_sink_) {
+        ComPtr<IScriptSink> sink = CreateScriptSink();
+        if (!sink) return E_OUTOFMEMORY;
+        if (SetSink(sink.Get()) != S_OK) return E_UNEXPECTED;
+    }
+    *out = ComPtr<IScriptSink>(script_sink_).Detach();
+    return S_OK;
+}
+
+HRESULT CCommBase::SetSink(IScriptSink* sink) {
+    if (sink && sink->AttachObject(static_cast<IDispatch*>(this)) != S_OK) return E_UNEXPECTED;
+    const bool had_sink = static_cast<bool>(script_sink_);
+    ComPtr<IScriptSink> old = std::move(script_sink_);
+    script_sink_ = ComPtr<IScriptSink>(sink);
+    if (!had_sink && script_sink_) {
+        // While a script holds the sink, the method stays.
+        AddRef();
+    } else if (had_sink && !script_sink_) {
+        old->AttachObject(nullptr);
+        old = nullptr;
+        Release();
+    }
+    return S_OK;
 }
 
 }  // namespace keswin::comm
