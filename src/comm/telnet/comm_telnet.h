@@ -77,6 +77,9 @@ public:
     void SetAutomationAutoConnect(bool on);
     bool Setup(const std::string& keywords) { return ApplyConfigString(keywords.c_str()) != 0; }
 
+    /// The base's members, then TelnetHostName, TelnetPortNumber, TelnetBreakMode,
+    /// TelnetCharacterMode, AutoConnect and Setup.
+    const DispatchTable<comm::CCommBase>& AutomationTable() const override;
     /// The settings as the property sheet shows them, and the accepted ones back.
     TelnetSheetData SheetData() const;
     void ApplySheetData(const TelnetSheetData& data);
