@@ -1,5 +1,6 @@
 #include "comm/base/comm_base.h"
 
+#include "interfaces/host_application.h"
 #include "utility/script_sink.h"
 
 #include <algorithm>
@@ -281,6 +282,10 @@ int CCommBase::OnSetPaceConfig(const CommPaceConfig* record) {
 }
 
 int CCommBase::DoConfig(IConfigReadWrite* config) {
+    if (IHostApplication* application = CurrentHostApplication()) {
+        std::string target;
+        if (application->GetConnectTarget(&target) && !target.empty()) description_ = target;
+    }
     if (!config) return 0;
     std::lock_guard lock(pace_mutex_);
     config->SelectSection("Xfer-Text");
@@ -297,9 +302,13 @@ int CCommBase::DoConfig(IConfigReadWrite* config) {
 }
 
 int CCommBase::LangChangeCommand(std::uint32_t language) {
-    // The texts follow the language when they are loaded (the string tables fall back to English).
     language_ = static_cast<std::uint16_t>(language);
-    return 0;
+    // Without a program the built-in English texts serve.
+    IHostApplication* application = CurrentHostApplication();
+    if (!application) return 1;
+    const char* key = ResourceKey();
+    if (!key) return 0;
+    return application->SelectLanguageResources(key, language_) ? 0 : 1;
 }
 
 int CCommBase::ApplyConfigString(const char* text) {

@@ -90,8 +90,13 @@ public:
     virtual int OnGetPaceConfig(CommPaceConfig* record);
     virtual int OnSetPaceConfig(const CommPaceConfig* record);
     /// "ConfigUsingFile": the pacing settings of section "Xfer-Text"; 1, or 0 without a config.
+    /// When the program connects at once to a named target, that target is the description.
     virtual int DoConfig(IConfigReadWrite* config);
+    /// Keeps the language and asks the program to load the module's texts in it: 0, or 1 when
+    /// there is no program or it has no texts of that language for the module.
     virtual int LangChangeCommand(std::uint32_t language);
+    /// The key under which the module's texts are found ("CommMethod\\Telnet"); none here.
+    virtual const char* ResourceKey() const { return nullptr; }
 
     CommPaceConfig PaceConfig() const;
     std::uint16_t Language() const { return language_; }
