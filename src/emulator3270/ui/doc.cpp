@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "emulator3270/ui/personality.h"
+#include "framework/session/script_event_wait.h"
+#include "framework/session/session_scripting.h"
 
 namespace keswin::tn3270 {
 
@@ -19,6 +21,7 @@ C3270Doc::~C3270Doc() {
 bool C3270Doc::AttachDisplay(DisplaySurface* surface, C3270StatusSink* status) {
     stream_ = std::make_unique<C3270HostStream>(Brantix3270Display(), *this);
     stream_->SetRecordSender(this);
+    stream_->SetScriptEventSink(this);
     if (!stream_->Initialize(surface)) {
         stream_.reset();
         return false;
@@ -137,5 +140,20 @@ bool C3270Doc::SendRecordWithHeader(std::span<const std::uint8_t> header,
     return connection &&
            connection->SendDataWithHeader(data.data(), data.size(), header.data(), header.size(), true);
 }
+
+void C3270Doc::OnNewScreen() {
+    if (session::CSessionScripting* scripting = GetScripting())
+        scripting->OnEvent(session::kScriptEventHostWrite, 0);
+}
+
+void C3270Doc::OnEventWaitEvent(int event) {
+    // A finished write is reported once, by OnNewScreen.
+    if (event == session::kScriptEventHostWrite) return;
+    if (session::CSessionScripting* scripting = GetScripting()) scripting->OnEvent(event, 0);
+}
+
+void C3270Doc::OnRecordKey(std::string_view name) {}
+
+void C3270Doc::OnRecordOutgoingData(bool hidden, std::string_view characters) {}
 
 }  // namespace keswin::tn3270

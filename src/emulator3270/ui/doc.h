@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "emulator3270/ui/automation_3270.h"
 #include "emulator3270/ui/host_stream.h"
 #include "framework/session/all_em_doc.h"
 
@@ -13,7 +14,10 @@ namespace keswin::tn3270 {
 /// follows what the communication method reports (terminal type, device name, link record). The
 /// view attaches its display window, which makes the host stream; the frame's status line listens
 /// to it. UI thread only.
-class C3270Doc : public session::CAllEmDoc, public TextDispDocumentLink, public C3270RecordSender {
+class C3270Doc : public session::CAllEmDoc,
+                 public TextDispDocumentLink,
+                 public C3270RecordSender,
+                 public C3270ScriptEventSink {
 public:
     explicit C3270Doc(const session::Personality& personality);
     ~C3270Doc() override;
@@ -47,12 +51,26 @@ public:
     void SetOnline(bool online) override { CAllEmDoc::SetOnline(online); }
     void FireTerminalType(int model) override;
 
+    // Scripting and automation.
+    std::string GetDefaultUserScriptFileName() const override { return "UserIBM.vlm"; }
+    std::string GetDefaultWorkgroupScriptFileName() const override { return "WrkgIBM.vlm"; }
+    session::CEmulatorAutomationOps* AutomationOps() override { return &automation_; }
+    const session::SessionMembers& AutomationMembers() const override { return C3270Automation::Members(); }
+    C3270Automation& Automation() { return automation_; }
+
+    // C3270ScriptEventSink
+    void OnNewScreen() override;
+    void OnEventWaitEvent(int event) override;
+    void OnRecordKey(std::string_view name) override;
+    void OnRecordOutgoingData(bool hidden, std::string_view characters) override;
+
     // C3270RecordSender
     bool SendRecord(std::span<const std::uint8_t> data) override;
     bool SendRecordWithHeader(std::span<const std::uint8_t> header,
                               std::span<const std::uint8_t> data) override;
 
 private:
+    C3270Automation automation_{*this};
     std::unique_ptr<C3270HostStream> stream_;
     std::string device_name_;
     CommLinkState link_record_{};

@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "framework/session/base_doc.h"
+
+#include "framework/session/session_scripting.h"
 #include "framework/session/base_frame.h"
 #include "framework/session/base_view.h"
 #include "framework/session/session_messages.h"
@@ -130,6 +132,7 @@ bool CVarnBaseDoc::LoadDocument(IConfigReadWrite* config) {
         if (!user.empty()) user_macro_file_ = user;
         if (!workgroup.empty()) workgroup_macro_file_ = workgroup;
     }
+    if (scripting_) scripting_->InitializeScripting(config);
     return result;
 }
 
