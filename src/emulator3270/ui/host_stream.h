@@ -8,6 +8,7 @@
 #include "emulator3270/engine/engine.h"
 #include "emulator3270/engine/engine_host.h"
 #include "emulator3270/engine/host_link.h"
+#include "emulator3270/ui/script_event_sink.h"
 #include "framework/textdisp/text_disp_host.h"
 
 namespace keswin::tn3270 {
@@ -50,6 +51,7 @@ public:
     void ApplySettings();
     void SetStatusSink(C3270StatusSink* sink);
     void SetRecordSender(C3270RecordSender* sender) { sender_ = sender; }
+    void SetScriptEventSink(C3270ScriptEventSink* sink) { script_sink_ = sink; }
 
     /// Host bytes as the connection delivered them; false when the stream cannot take them.
     bool ReceiveLinkData(std::span<const std::uint8_t> bytes);
@@ -86,6 +88,18 @@ public:
     void PrepareViewForOutput() override;
     void SetTerminalType(int model) override;
     void ShowScreen(bool shown) override;
+    void NewScreen() override {
+        if (script_sink_) script_sink_->OnNewScreen();
+    }
+    void NotifyEventWait(int event) override {
+        if (script_sink_) script_sink_->OnEventWaitEvent(event);
+    }
+    void RecordKey(std::string_view name) override {
+        if (script_sink_) script_sink_->OnRecordKey(name);
+    }
+    void RecordOutgoingData(bool hidden, std::string_view characters) override {
+        if (script_sink_) script_sink_->OnRecordOutgoingData(hidden, characters);
+    }
 
     // C3270LinkOwner
     bool SendRecord(std::span<const std::uint8_t> data) override;
@@ -99,6 +113,7 @@ private:
     std::unique_ptr<C3270HostLink> link_;
     C3270StatusSink* status_ = nullptr;
     C3270RecordSender* sender_ = nullptr;
+    C3270ScriptEventSink* script_sink_ = nullptr;
     std::uint32_t status_fg_ = 0xFFFFFFFF, status_bg_ = 0xFFFFFFFF;
 };
 
