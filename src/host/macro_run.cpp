@@ -18,6 +18,14 @@ int RunCommandLineMacro(ui::Document* session, const std::filesystem::path& macr
         std::fprintf(stderr, "%s\n", HostText(host_text::MacroNeedsSession).toLocal8Bit().constData());
         return 1;
     }
+    // The session's own login macro comes first, as when a person opens it.
+    const auto link = document->GetScripting()->Link();
+    while (link->Document() && link->login_macro_pending)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!link->Document()) {
+        std::fprintf(stderr, "%s\n", HostText(host_text::MacroNeedsSession).toLocal8Bit().constData());
+        return 1;
+    }
     std::string error;
     // The document may close while the macro runs; only the result is used afterwards.
     if (document->GetScripting()->RunMacroFile(macro, "Main", &error)) return 0;

@@ -359,7 +359,14 @@ void CVarnBaseDoc::OnFileClose() {
 // ---- scripting ---------------------------------------------------------------------------------------
 
 void CVarnBaseDoc::HandleLoginMacro() {
-    if (scripting_) scripting_->HandleLoginMacro();
+    // The view's first update asks for it; the macro runs once that update, and the emulator's
+    // own set-up of its display after it, are done, so that it sees the session it drives.
+    CVarnBaseView* view = GetView();
+    if (!scripting_ || !view) return;
+    scripting_->Link()->login_macro_pending = true;
+    QTimer::singleShot(0, view, [link = scripting_->Link()] {
+        if (CVarnBaseDoc* document = link->Document()) document->scripting_->HandleLoginMacro();
+    });
 }
 
 void CVarnBaseDoc::AbortScripting(bool force) {

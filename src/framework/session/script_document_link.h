@@ -19,6 +19,9 @@ public:
     /// The owner of the abort handle of the session's macros.
     const void* AbortOwner() const { return abort_owner_; }
     void Cut() { document_.store(nullptr); }
+    /// Set from the view's first update until the session's login macro has had its turn (UI
+    /// thread); kept here because the session may close while that macro runs.
+    bool login_macro_pending = false;
     /// Lets the connection deliver the host data that is queued; nothing once cut.
     void WakeConnection() const;
 

@@ -26,6 +26,7 @@ CLockStep::~CLockStep() {
 
 bool CLockStep::Start(int seconds) {
     StopTimer();
+    if (!link_->Document()) return false;
     state_->locked = true;
     if (seconds <= 0) return true;
     timer_ = std::make_unique<QTimer>();

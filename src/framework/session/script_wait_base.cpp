@@ -148,7 +148,8 @@ void CWaitBase::CheckLimitsLocked() {
 }
 
 int CWaitBase::Start() {
-    if (IsScriptWaitSuppressed(0)) return 0;
+    // After its session closed, a wait that a macro still holds has nothing to wait for.
+    if (IsScriptWaitSuppressed(0) || !link_->Document()) return 0;
     // The object must not go while its own Start runs (the macro may drop its reference).
     ComPtr<CWaitBase> self(this);
     auto completion = std::make_shared<Event>(Event::Reset::Manual);

@@ -197,9 +197,14 @@ void CSessionScripting::AbortScripting(bool force) {
 void CSessionScripting::HandleLoginMacro() {
     // The document may close while the macro runs (and be gone when it returns): the run holds
     // its own references, and afterwards only the link tells whether the session is still there.
+    const std::shared_ptr<ScriptDocumentLink> link = link_;
+    // Cleared on every way out: a caller that waits for the login macro must not wait forever.
+    struct Done {
+        std::shared_ptr<ScriptDocumentLink> link;
+        ~Done() { link->login_macro_pending = false; }
+    } done{link};
     const ComPtr<IVBAScript> session(GetSessionScript());
     if (!session || !session->FindMacro(kConnectMacro, nullptr, nullptr, nullptr)) return;
-    const std::shared_ptr<ScriptDocumentLink> link = link_;
     session->RunMacro(kConnectMacro, 0, nullptr);
     if (link->Document()) PumpingWait({}, kLoginMacroPause);
 }
@@ -537,7 +542,7 @@ bool CSessionScripting::EditMacroText(std::string_view name, std::string& text) 
 }
 
 std::filesystem::path CSessionScripting::SessionFile() {
-    return document_.GetPathName();
+    return session_file_.empty() ? document_.GetPathName() : session_file_;
 }
 
 }  // namespace keswin::session

@@ -64,6 +64,8 @@ public:
     void HandleLoginMacro();
     /// "Session_QueryClose"; true when it ran, with the cancel flag it left.
     bool RunQueryCloseMacro(int unload_mode, bool* cancel);
+    /// The session file whose macros the engine reads (before the document knows its path).
+    void SetSessionFile(const std::filesystem::path& path) { session_file_ = path; }
     /// Cuts the links of script objects and releases the engine; later calls do nothing.
     void CleanUp();
 
@@ -120,7 +122,7 @@ private:
     bool user_loaded_ = false, workgroup_loaded_ = false, other_loaded_ = false;
     std::vector<ComPtr<IVBAScript>> compiled_;
     ComPtr<IScriptConverter> converter_;
-    std::filesystem::path user_path_, workgroup_path_;
+    std::filesystem::path user_path_, workgroup_path_, session_file_;
     MacroMruRecord mru_;
     ComPtr<CStringWait> string_wait_;
     ComPtr<CCollect> collect_;
