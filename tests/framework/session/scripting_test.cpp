@@ -180,6 +180,38 @@ TEST_F(ScriptingTest, AnEndlessLoopStopsWhenTheMacroIsAbortedAndClosingDuringAWa
     EXPECT_EQ(result.ToInt(), 0);
 }
 
+TEST_F(ScriptingTest, TypeFileShowsAFileInBlocksAndAnUnreadableOneFails) {
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    std::string content;
+    for (int i = 0; content.size() < 5000; ++i) content += "line " + std::to_string(i) + "\r\n";
+    content.resize(5000);
+    const auto file = WriteSessionFile("five.txt", content);
+    const auto empty = WriteSessionFile("empty.txt", "");
+    EXPECT_EQ(Run(document,
+                  "Sub Main\n"
+                  "    a = Session.TypeFile(\"" +
+                      file.string() +
+                      "\")\n"
+                      "    b = Session.TypeFile(\"" +
+                      empty.string() +
+                      "\")\n"
+                      "    c = Session.TypeFile(\"" +
+                      (home_.Path() / "none.txt").string() +
+                      "\")\n"
+                      "    Session.Caption = a & \",\" & b & \",\" & c\n"
+                      "End Sub\n"),
+              "");
+    EXPECT_EQ(Caption(document), "True,False,False");
+    // Shown as if the host had sent it: a block of 4096 bytes and one of 904.
+    ASSERT_TRUE(WaitFor([&] { return document->received == content; }));
+    EXPECT_EQ(document->blocks, 2);
+    // A session without a terminal offers no transfer protocol: error 423, with its line.
+    const std::string refused = Run(document, "Sub Main\n    Session.TransferProtocol \"kermit\"\nEnd Sub\n");
+    EXPECT_NE(refused.find("Line 2"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("423"), std::string::npos) << refused;
+}
+
 TEST_F(ScriptingTest, SessionQueryCloseCanCancelTheClose) {
     const auto path = WriteSessionFile(
         "macros.vlw",
