@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "emulator3270/ui/personality.h"
+#include "framework/session/event_subscription.h"
 #include "framework/session/script_event_wait.h"
 #include "framework/session/session_scripting.h"
 
@@ -142,6 +143,7 @@ bool C3270Doc::SendRecordWithHeader(std::span<const std::uint8_t> header,
 }
 
 void C3270Doc::OnNewScreen() {
+    if (IEventManager* events = GetEventManager()) session::FireNamedEvent(events, "RecordNewScreenEvent");
     if (session::CSessionScripting* scripting = GetScripting())
         scripting->OnEvent(session::kScriptEventHostWrite, 0);
 }
@@ -152,8 +154,19 @@ void C3270Doc::OnEventWaitEvent(int event) {
     if (session::CSessionScripting* scripting = GetScripting()) scripting->OnEvent(event, 0);
 }
 
-void C3270Doc::OnRecordKey(std::string_view name) {}
+void C3270Doc::OnRecordKey(std::string_view name) {
+    IEventManager* events = GetEventManager();
+    if (!events || name.empty()) return;
+    const std::string text(name);
+    session::FireNamedEvent(events, "RecordSynchKeyEvent", reinterpret_cast<std::intptr_t>(text.c_str()));
+}
 
-void C3270Doc::OnRecordOutgoingData(bool hidden, std::string_view characters) {}
+void C3270Doc::OnRecordOutgoingData(bool hidden, std::string_view characters) {
+    IEventManager* events = GetEventManager();
+    if (!events || characters.empty()) return;
+    const std::intptr_t words[3] = {reinterpret_cast<std::intptr_t>(characters.data()),
+                                    static_cast<std::intptr_t>(characters.size()), hidden ? 1 : 0};
+    session::FireNamedEvent(events, "RecordSynchOutgoingDataEvent", reinterpret_cast<std::intptr_t>(words));
+}
 
 }  // namespace keswin::tn3270

@@ -160,6 +160,10 @@ void CSessionScripting::InitializeScripting(IConfigReadWrite* config) {
     document_.workgroup_macro_file_ = workgroup_path_.filename().string();
     mru_ = {};
     debug_mode_ = false;
+    if (!recorder_bridge_) {
+        recorder_bridge_ = std::make_unique<CMacroRecorderBridge>();
+        recorder_bridge_->InitializeRecorderBridge(document_.GetEventManager(), document_.SessionLanguage());
+    }
     ISessionScript* engine = GetCreateScript();
     if (!engine) return;
     const std::filesystem::path program = files::ProgramDir();
@@ -224,6 +228,8 @@ void CSessionScripting::CleanUp() {
     if (cleaned_up_) return;
     AbortScripting(true);
     cleaned_up_ = true;
+    // A recording that is still going is discarded with the session.
+    recorder_bridge_.reset();
     link_->Cut();
     document_.SetHostByteWaits(nullptr, nullptr);
     document_.SetEventWaitState(nullptr);

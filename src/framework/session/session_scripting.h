@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/session/macro_recorder_bridge.h"
 #include "framework/session/script_document_link.h"
 #include "framework/session/script_wait_base.h"
 #include "interfaces/config.h"
@@ -129,6 +130,7 @@ private:
     ComPtr<CKeypressWait> key_wait_;
     ComPtr<CEventWait> event_wait_;
     std::shared_ptr<LockStepState> lock_step_state_;
+    std::unique_ptr<CMacroRecorderBridge> recorder_bridge_;
     /// While set, a failed macro's report goes here instead of to the user (a caller that
     /// reports it itself).
     std::string* failure_sink_ = nullptr;

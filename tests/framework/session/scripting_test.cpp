@@ -5,11 +5,13 @@
 #include <fstream>
 #include <thread>
 
+#include "framework/session/event_subscription.h"
 #include "framework/session/script_collect_wait.h"
 #include "framework/session/script_event_wait.h"
 #include "framework/session/script_pattern.h"
 #include "framework/session/script_string_wait.h"
 #include "framework/session/session_scripting.h"
+#include "interfaces/macro_recorder.h"
 #include "interfaces/script_engine.h"
 #include "platform/com_creation.h"
 #include "platform/files.h"
@@ -210,6 +212,22 @@ TEST_F(ScriptingTest, TypeFileShowsAFileInBlocksAndAnUnreadableOneFails) {
     const std::string refused = Run(document, "Sub Main\n    Session.TransferProtocol \"kermit\"\nEnd Sub\n");
     EXPECT_NE(refused.find("Line 2"), std::string::npos) << refused;
     EXPECT_NE(refused.find("423"), std::string::npos) << refused;
+}
+
+TEST_F(ScriptingTest, RecorderEventsBeforeAnyRecordingMakeNoRecorder) {
+    TestDocument* document = NewSession();
+    ASSERT_NE(document, nullptr);
+    IEventManager* events = document->GetEventManager();
+    RecordDataBlock data{reinterpret_cast<const std::uint8_t*>("x"), 1};
+    EXPECT_EQ(
+        session::FireNamedEvent(events, "RecordOutgoingDataEvent", reinterpret_cast<std::intptr_t>(&data)),
+        1);
+    EXPECT_EQ(session::FireNamedEvent(events, "RecordStopRecordingEvent", 0), 0);
+    int state = -1;
+    EXPECT_EQ(session::FireNamedEvent(events, "RecordGetRecordingStateEvent",
+                                      reinterpret_cast<std::intptr_t>(&state)),
+              0);
+    EXPECT_EQ(state, kNotRecording);
 }
 
 TEST_F(ScriptingTest, SessionQueryCloseCanCancelTheClose) {
