@@ -26,6 +26,7 @@
 #include "platform/ui/document_template.h"
 #include "utility/dispatch_helpers.h"
 #include "utility/languages.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin::session {
 
@@ -656,7 +657,7 @@ bool CVarnBaseDoc::OnCommand(unsigned id) {
             FileSaveAs();
             return true;
         case command_id::Language:
-            if (IHostApplication* host = CurrentHostApplication()) host->ShowLanguageDialog();
+            if (CVarnWinApp* host = CurrentVarnWinApp()) host->ShowLanguageDialog();
             UpdateMenu();
             return true;
         default:
