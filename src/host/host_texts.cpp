@@ -1,8 +1,7 @@
 #include "host/host_texts.h"
 
-#include <algorithm>
-
 #include "utility/string_tables.h"
+#include "utility/ui/loc_text.h"
 
 namespace keswin::host {
 
@@ -10,7 +9,7 @@ namespace {
 
 using TextRow = StringEntry;
 
-// The program's texts, found through the utility library under the program's key.
+// The program's texts (code page 1252), found through the utility library under the program's key.
 constexpr const char* kHostTextsKey = "Main";
 
 constexpr TextRow kTexts[] = {
@@ -62,8 +61,13 @@ constexpr TextRow kTexts[] = {
     {host_text::LanguagePrompt, "&Language of menus, dialogs and messages:"},
     {host_text::LanguageEnglish, "English"},
     {host_text::LanguageGerman, "Deutsch"},
-    {host_text::LanguageFrench, "Fran\u00e7ais"},
-    {host_text::LanguageSpanish, "Espa\u00f1ol"},
+    {host_text::LanguageFrench,
+     "Fran\xE7"
+     "ais"},
+    {host_text::LanguageSpanish, "Espa\xF1ol"},
+    {host_text::OptionsPageSessions, "Sessions"},
+    {host_text::OptionsBrowse, "&Browse..."},
+    {host_text::OptionsFolderPath, "&Path:"},
     {host_text::FolderKinds + 0, "File dialogs"},
     {host_text::FolderKinds + 1, "User keyboard maps"},
     {host_text::FolderKinds + 2, "Workgroup keyboard maps"},
@@ -75,16 +79,16 @@ constexpr TextRow kTexts[] = {
 
 }  // namespace
 
-QString HostText(unsigned id) {
+const char* HostTextsKey() {
     static const struct Registration {
         Registration() { RegisterStringTable(kHostTextsKey, kTexts); }
         ~Registration() { UnregisterStringTable(kHostTextsKey, kTexts); }
     } registration;
-    if (const auto text = FindString(kHostTextsKey, id, GetUILanguage()))
-        return QString::fromUtf8(text->c_str());
-    const auto it =
-        std::find_if(std::begin(kTexts), std::end(kTexts), [id](const TextRow& r) { return r.id == id; });
-    return it == std::end(kTexts) ? QString() : QString::fromUtf8(it->text);
+    return kHostTextsKey;
+}
+
+QString HostText(unsigned id) {
+    return LocText(id, HostTextsKey(), GetUILanguage());
 }
 
 }  // namespace keswin::host

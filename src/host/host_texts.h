@@ -18,12 +18,16 @@ inline constexpr unsigned OptionsTitle = 130, OptionsShutdown = 131, OptionsConn
                           OptionsDisconnectOffer = 139, OptionsDisconnectExit = 140,
                           OptionsExitAfterLast = 141, OptionsFlash = 142, OptionsNewSessions = 143,
                           OptionsPresetMethod = 144, OptionsPresetHost = 145, OptionsKeepRunning = 146,
-                          OptionsFolders = 147, OptionsFolderKind = 148;
+                          OptionsFolders = 147, OptionsFolderKind = 148, OptionsPageSessions = 149,
+                          OptionsBrowse = 150, OptionsFolderPath = 151;
 inline constexpr unsigned LanguageTitle = 160, LanguagePrompt = 161, LanguageEnglish = 162,
                           LanguageGerman = 163, LanguageFrench = 164, LanguageSpanish = 165;
 inline constexpr unsigned FolderKinds = 170;  ///< 170 to 176: the folder kinds 0 to 6
 }  // namespace host_text
 
+/// A text of the program in the user-interface language.
 QString HostText(unsigned id);
+/// The resource key of the program's texts (its dialogs load theirs through it).
+const char* HostTextsKey();
 
 }  // namespace keswin::host

@@ -17,6 +17,7 @@
 #include "platform/ui/frame_window.h"
 #include "platform/ui/status_host.h"
 #include "platform/ui/view.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin::host {
 
@@ -228,7 +229,6 @@ bool MainWindow::OnCommand(unsigned id) {
         NewSession(const_cast<InstalledPersonality&>(catalog_.Personalities()[id - kCmdNewFirst]));
         return true;
     }
-    IHostApplication* host = CurrentHostApplication();
     switch (id) {
         case kCmdOpen: {
             const QString path = QFileDialog::getOpenFileName(this, HostText(host_text::OpenTitle), QString(),
@@ -248,10 +248,10 @@ bool MainWindow::OnCommand(unsigned id) {
         case kCmdArrange:
             return true;
         case kCmdOptions:
-            if (host) host->ShowOptionsDialog(Id(), 0);
+            if (CVarnWinApp* app = CurrentVarnWinApp()) app->ShowOptionsDialog(Id(), 0);
             return true;
         case kCmdLanguage:
-            if (host) host->ShowLanguageDialog();
+            if (CVarnWinApp* app = CurrentVarnWinApp()) app->ShowLanguageDialog();
             return true;
         default:
             return false;

@@ -22,6 +22,7 @@
 #include "platform/text.h"
 #include "platform/ui/document_template.h"
 #include "utility/languages.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin::session {
 
@@ -586,7 +587,7 @@ bool CVarnBaseDoc::OnCommand(unsigned id) {
             FileSaveAs();
             return true;
         case command_id::Language:
-            if (IHostApplication* host = CurrentHostApplication()) host->ShowLanguageDialog();
+            if (CVarnWinApp* host = CurrentVarnWinApp()) host->ShowLanguageDialog();
             UpdateMenu();
             return true;
         default:

@@ -7,6 +7,7 @@
 #include "framework/session/session_messages.h"
 #include "interfaces/comm_method.h"
 #include "interfaces/host_application.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin::session {
 
@@ -120,7 +121,7 @@ std::intptr_t CVarnBaseView::HandleMessage(Message& message) {
 
 bool CVarnBaseView::OnCommand(unsigned id) {
     if (id == command_id::ProgramOptions) {
-        if (IHostApplication* host = CurrentHostApplication()) host->ShowOptionsDialog(Id(), 0);
+        if (CVarnWinApp* host = CurrentVarnWinApp()) host->ShowOptionsDialog(Id(), 0);
         return true;
     }
     return false;
@@ -128,7 +129,7 @@ bool CVarnBaseView::OnCommand(unsigned id) {
 
 bool CVarnBaseView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
     if (id == command_id::ProgramOptions) {
-        state.enabled = CurrentHostApplication() != nullptr;
+        state.enabled = CurrentVarnWinApp() != nullptr;
         return true;
     }
     return false;

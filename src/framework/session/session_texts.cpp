@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/text.h"
 #include "utility/string_tables.h"
 
 namespace keswin::session {
@@ -127,7 +128,7 @@ struct Registration {
 QString LoadText(unsigned id, std::uint16_t language) {
     static const Registration registration;
     if (const auto text = FindString(kSessionTextsKey, id, language ? language : GetUILanguage()))
-        return QString::fromUtf8(text->c_str());
+        return QString::fromStdString(text::Cp1252ToUtf8(*text));  // texts are code page 1252
     const TextRow* row = Find(id);
     return row ? QString::fromUtf8(row->text) : QString();
 }

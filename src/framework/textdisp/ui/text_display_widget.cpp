@@ -180,9 +180,13 @@ bool TextDisplayWidget::RequestLockToggle(LockKey key, bool force) {
     int interval = toggle_time_;
     if (interval == 0 && !force) return false;
     if (interval == 0) interval = kDefaultToggleInterval;
+    ScheduleLockPress(key, interval);
+    return false;  // no simulated key message comes back
+}
+
+void TextDisplayWidget::ScheduleLockPress(LockKey key, int interval) {
     StartTimer(kLockTimers[static_cast<std::size_t>(LockIndex(key))], interval);
     ++pending_locks_[static_cast<std::size_t>(LockIndex(key))];
-    return false;  // no simulated key message comes back
 }
 
 // ---- keys ----

@@ -48,6 +48,8 @@ public:
     /// Lock keys toggled by a keyboard map are simulated after this many milliseconds; 0 leaves
     /// them unless forced.
     void SetToggleTime(int milliseconds) { toggle_time_ = milliseconds; }
+    /// Presses a lock key once after `interval` milliseconds (two requests press it twice).
+    void ScheduleLockPress(LockKey key, int interval);
     QtKeyMessages& keys() { return keys_; }
 
     // Hot links.
