@@ -175,6 +175,8 @@ public:
     virtual void AbortScripting(bool) {}
     /// Runs the session script's "Session_QueryClose"; true when a macro ran, with its cancel flag.
     virtual bool RunQueryCloseMacro(int unload_mode, bool* cancel) { return false; }
+    virtual std::string GetDefaultUserScriptFileName() const { return "User.vlm"; }
+    virtual std::string GetDefaultWorkgroupScriptFileName() const { return "Workgrp.vlm"; }
 
     // ---- settings read by derived documents
     bool pc_file_format_ = false;
