@@ -10,8 +10,10 @@
 #include <QMdiArea>
 #include <QtTest>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -22,9 +24,11 @@
 #include "emulator3270/ui/personality.h"
 #include "emulator3270/ui/view.h"
 #include "framework/session/personality_entry.h"
+#include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "host/host_application.h"
 #include "host/inventory_bootstrap.h"
+#include "interfaces/macro_recorder.h"
 #include "platform/files.h"
 #include "platform/message_loop.h"
 #include "platform/ui/document_template.h"
@@ -44,10 +48,16 @@ bool Installed(const char* program) {
 /// The practice host on a free loopback port; the port is read from its first line.
 class PracticeHost {
 public:
-    explicit PracticeHost(const std::filesystem::path& folder)
+    explicit PracticeHost(const std::filesystem::path& folder, std::vector<std::string> options = {})
         : log_(folder / "practice.jsonl"),
-          process_({"/usr/bin/python3", KESWIN_PRACTICE_HOST, "--tn3270", "0", "--log", log_.string()},
-                   folder / "practice.out") {}
+          process_(Command(log_, std::move(options)), folder / "practice.out") {}
+    static std::vector<std::string> Command(const std::filesystem::path& log,
+                                            std::vector<std::string> options) {
+        std::vector<std::string> command{"/usr/bin/python3", KESWIN_PRACTICE_HOST, "--tn3270", "0", "--log",
+                                         log.string()};
+        command.insert(command.end(), options.begin(), options.end());
+        return command;
+    }
     int Port() {
         int port = 0;
         comm::testing::Eventually([&] {
@@ -125,8 +135,8 @@ protected:
     }
 
     /// A folder for the peers' files and logs.
-    std::filesystem::path Peers() {
-        const auto folder = home_.Path() / "peers";
+    std::filesystem::path Peers(const std::string& name = "peers") {
+        const auto folder = home_.Path() / name;
         std::filesystem::create_directories(folder);
         return folder;
     }
@@ -231,6 +241,71 @@ TEST_F(Live3270Test, PracticeHostLogOnWithTypedKeys) {
     EXPECT_NE(log.find("\"mode\": \"tn3270e\""), std::string::npos) << log;
     EXPECT_EQ(document->LinkRecord().state, 1);
     EXPECT_EQ(log.find("demo"), std::string::npos) << "the host logs no password";
+}
+
+/// The host's record of each inbound record, without the connection's own numbers and times.
+std::vector<std::string> InboundRecords(const std::string& log) {
+    std::vector<std::string> records;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"event\": \"inbound\"") == std::string::npos) continue;
+        const auto from = line.find("\"screen\"");
+        records.push_back(from == std::string::npos ? line : line.substr(from));
+    }
+    return records;
+}
+
+TEST_F(Live3270Test, ARecordedLogOnReplaysAgainstASlowHostWithoutThePassword) {
+    std::string recorded_log;
+    std::filesystem::path macro_file;
+    {
+        PracticeHost practice(Peers("record"), {"--password", "demo"});
+        C3270Doc* document = Open(practice.Port(), true);
+        ASSERT_NE(document, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }));
+        session::CSessionScripting* scripting = document->GetScripting();
+        ASSERT_NE(scripting->GetUserScript(), nullptr) << "no script engine";
+        macro_file = scripting->UserScriptPath();
+        const std::string name = "LogOn", description = "Logs on to the practice host";
+        RecordStartRequest start{scripting->GetUserScript(), &name, &description};
+        ASSERT_EQ(session::FireNamedEvent(document->GetEventManager(), "RecordStartRecordingEvent",
+                                          reinterpret_cast<std::intptr_t>(&start)),
+                  0);
+        auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
+        ASSERT_NE(view, nullptr);
+        QTest::keyClicks(view->Display(), "alice");
+        QTest::keyClick(view->Display(), Qt::Key_Tab);
+        QTest::keyClicks(view->Display(), "demo");
+        QTest::keyClick(view->Display(), Qt::Key_Enter, Qt::KeypadModifier);
+        ASSERT_TRUE(WaitFor([&] { return Screen(document).find("Main menu") != std::string::npos; }));
+        ASSERT_EQ(session::FireNamedEvent(document->GetEventManager(), "RecordStopRecordingEvent", 0), 0);
+        recorded_log = practice.Log();
+        document->OnCloseDocument();
+        WaitFor([this] { return template_->Documents().empty(); }, 3000);
+    }
+    std::ifstream in(macro_file);
+    const std::string macro{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(macro.find("Sub LogOn"), std::string::npos) << macro;
+    EXPECT_NE(macro.find("Session.Send \"alice\""), std::string::npos) << macro;
+    EXPECT_NE(macro.find("Session.Send PasswordBox("), std::string::npos) << macro;
+    EXPECT_NE(macro.find("Session.SendKey \"ENTER\""), std::string::npos) << macro;
+    EXPECT_EQ(macro.find("demo"), std::string::npos) << "the password must not be in the macro\n" << macro;
+
+    // The replay types the password at its prompt (standard input under --no-prompt), against a
+    // host that sends every screen a byte at a time.
+    const auto answer = home_.Path() / "answer.txt";
+    std::ofstream(answer) << "demo\n";
+    ASSERT_NE(std::freopen(answer.c_str(), "r", stdin), nullptr);
+    PracticeHost slow(Peers("replay"), {"--password", "demo", "--one-byte-writes"});
+    C3270Doc* document = Open(slow.Port(), true);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }));
+    ASSERT_TRUE(document->GetScripting()->RunVBAMacro("LogOn", ""));
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("Logged on as ALICE") != std::string::npos; }))
+        << Screen(document);
+    const auto expected = InboundRecords(recorded_log);
+    ASSERT_FALSE(expected.empty()) << recorded_log;
+    EXPECT_EQ(InboundRecords(slow.Log()), expected);
 }
 
 // The session's layers as a user meets them: the status-bar panes, the mouse handler's key names,

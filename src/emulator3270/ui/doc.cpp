@@ -6,6 +6,9 @@
 #include "emulator3270/ui/action_map.h"
 #include "emulator3270/ui/frame_wnd.h"
 #include "emulator3270/ui/personality.h"
+#include "framework/session/event_subscription.h"
+#include "framework/session/script_event_wait.h"
+#include "framework/session/session_scripting.h"
 #include "framework/textdisp/ui/text_disp_view.h"
 #include "platform/text.h"
 
@@ -41,6 +44,7 @@ C3270Doc::~C3270Doc() = default;
 std::unique_ptr<CTextDispHost> C3270Doc::CreateHost() {
     auto stream = std::make_unique<C3270HostStream>(Brantix3270Display(), *this);
     stream->SetRecordSender(this);
+    stream->SetScriptEventSink(this);
     stream->SetEscapeWait([this] { WaitForEscape(); });
     return stream;
 }
@@ -156,6 +160,33 @@ bool C3270Doc::SendRecordWithHeader(std::span<const std::uint8_t> header,
     session::CConnection* connection = GetConnection();
     return connection &&
            connection->SendDataWithHeader(data.data(), data.size(), header.data(), header.size(), true);
+}
+
+void C3270Doc::OnNewScreen() {
+    if (IEventManager* events = GetEventManager()) session::FireNamedEvent(events, "RecordNewScreenEvent");
+    if (session::CSessionScripting* scripting = GetScripting())
+        scripting->OnEvent(session::kScriptEventHostWrite, 0);
+}
+
+void C3270Doc::OnEventWaitEvent(int event) {
+    // A finished write is reported once, by OnNewScreen.
+    if (event == session::kScriptEventHostWrite) return;
+    if (session::CSessionScripting* scripting = GetScripting()) scripting->OnEvent(event, 0);
+}
+
+void C3270Doc::OnRecordKey(std::string_view name) {
+    IEventManager* events = GetEventManager();
+    if (!events || name.empty()) return;
+    const std::string text(name);
+    session::FireNamedEvent(events, "RecordSynchKeyEvent", reinterpret_cast<std::intptr_t>(text.c_str()));
+}
+
+void C3270Doc::OnRecordOutgoingData(bool hidden, std::string_view characters) {
+    IEventManager* events = GetEventManager();
+    if (!events || characters.empty()) return;
+    const std::intptr_t words[3] = {reinterpret_cast<std::intptr_t>(characters.data()),
+                                    static_cast<std::intptr_t>(characters.size()), hidden ? 1 : 0};
+    session::FireNamedEvent(events, "RecordSynchOutgoingDataEvent", reinterpret_cast<std::intptr_t>(words));
 }
 
 }  // namespace keswin::tn3270

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "emulator3270/ui/automation_3270.h"
 #include "emulator3270/ui/host_stream.h"
+#include "emulator3270/ui/script_event_sink.h"
 #include "framework/ibmhost/ui/tn_doc.h"
 
 namespace keswin::tn3270 {
@@ -12,7 +14,7 @@ namespace keswin::tn3270 {
 /// stream's framed records through the connection, and follows what the communication method
 /// reports (terminal type, device name, link record). Replaying a captured file takes it offline
 /// and makes each Write wait for Esc. Without the FTP transfers on SNA methods. UI thread only.
-class C3270Doc : public CTnDoc, public C3270RecordSender {
+class C3270Doc : public CTnDoc, public C3270RecordSender, public C3270ScriptEventSink {
 public:
     explicit C3270Doc(const session::Personality& personality);
     ~C3270Doc() override;
@@ -47,6 +49,17 @@ public:
     int GetTransferProtocolMask() const { return 33; }
     void FireTerminalType(int model) override;
 
+    // Scripting and automation.
+    session::CEmulatorAutomationOps* AutomationOps() override { return &automation_; }
+    const session::SessionMembers& AutomationMembers() const override { return C3270Automation::Members(); }
+    C3270Automation& Automation() { return automation_; }
+
+    // C3270ScriptEventSink
+    void OnNewScreen() override;
+    void OnEventWaitEvent(int event) override;
+    void OnRecordKey(std::string_view name) override;
+    void OnRecordOutgoingData(bool hidden, std::string_view characters) override;
+
     // C3270RecordSender
     bool SendRecord(std::span<const std::uint8_t> data) override;
     bool SendRecordWithHeader(std::span<const std::uint8_t> header,
@@ -55,6 +68,7 @@ public:
 private:
     void ApplyLinkRecord();
 
+    C3270Automation automation_{*this};
     std::string device_name_;
     CommLinkState link_record_{};
 };

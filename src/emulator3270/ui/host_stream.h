@@ -9,6 +9,7 @@
 #include "emulator3270/engine/engine.h"
 #include "emulator3270/engine/engine_host.h"
 #include "emulator3270/engine/host_link.h"
+#include "emulator3270/ui/script_event_sink.h"
 #include "framework/textdisp/text_disp_host.h"
 
 namespace keswin::tn3270 {
@@ -52,6 +53,7 @@ public:
     void ApplySettings() override;
     void SetStatusSink(C3270StatusSink* sink);
     void SetRecordSender(C3270RecordSender* sender) { sender_ = sender; }
+    void SetScriptEventSink(C3270ScriptEventSink* sink) { script_sink_ = sink; }
     /// What waits for Esc after each Write while a captured file replays (the document).
     void SetEscapeWait(std::function<void()> wait) { escape_wait_ = std::move(wait); }
 
@@ -92,6 +94,18 @@ public:
     void PrepareViewForOutput() override;
     void SetTerminalType(int model) override;
     void ShowScreen(bool shown) override;
+    void NewScreen() override {
+        if (script_sink_) script_sink_->OnNewScreen();
+    }
+    void NotifyEventWait(int event) override {
+        if (script_sink_) script_sink_->OnEventWaitEvent(event);
+    }
+    void RecordKey(std::string_view name) override {
+        if (script_sink_) script_sink_->OnRecordKey(name);
+    }
+    void RecordOutgoingData(bool hidden, std::string_view characters) override {
+        if (script_sink_) script_sink_->OnRecordOutgoingData(hidden, characters);
+    }
     void WaitForEscape() override;
 
     // C3270LinkOwner
@@ -106,6 +120,7 @@ private:
     std::unique_ptr<C3270HostLink> link_;
     C3270StatusSink* status_ = nullptr;
     C3270RecordSender* sender_ = nullptr;
+    C3270ScriptEventSink* script_sink_ = nullptr;
     std::function<void()> escape_wait_;
     std::uint32_t status_fg_ = 0xFFFFFFFF, status_bg_ = 0xFFFFFFFF;
 };
