@@ -37,8 +37,13 @@ bool C3270Doc::AttachDisplay(DisplaySurface* surface, C3270StatusSink* status) {
                            {link.bind_image != 0, link.data_stream_ctl != 0, link.responses != 0,
                             link.scs_ctl_codes != 0, link.sysreq != 0});
     if (IsConnected()) stream_->SetConnected(true);
-    transfer_ = std::make_unique<C3270TransferGlue>(*this, *stream_->engine());
+    transfer_ = std::make_unique<C3270TransferGlue>(*this, *stream_);
     return true;
+}
+
+bool C3270Doc::HandleTransferMessage(Message& message) {
+    if (transfer_) return transfer_->HandleTransferMessage(message);
+    return C3270TransferGlue::RefuseWithoutScreen(*this, message);
 }
 
 void C3270Doc::DetachDisplay() {
@@ -70,10 +75,14 @@ bool C3270Doc::LoadDocument(IConfigReadWrite* config) {
     if (config) {
         const int model = config->RawGetInt("TN3270", "OperLevel", kFirstModel);
         model_ = model >= kFirstModel && model <= kLastModel ? model : kFirstModel;
-        if (stream_)
+        if (stream_) {
             stream_->ReadWriteConfig(config);
-        else
+            // The screen was made before the file was read: it takes the file's model now.
+            stream_->engine()->SetModel(model_);
+            stream_->SetTerminalType(model_);
+        } else {
             opened_settings_ = ComPtr<IConfigReadWrite>(config);
+        }
     }
     return true;
 }
@@ -103,6 +112,8 @@ void C3270Doc::OnNotifyConnected() {
 }
 
 void C3270Doc::OnNotifyDisconnected(bool by_host) {
+    // A transfer does not outlive its connection: it ends now, with its message.
+    if (transfer_) transfer_->Transfer().ConnectionLost();
     CAllEmDoc::OnNotifyDisconnected(by_host);
     if (!stream_) return;
     stream_->SetConnected(false);

@@ -26,9 +26,7 @@ public:
     /// The IND$FILE side of the session while it has a screen; null otherwise.
     C3270TransferGlue* TransferGlue() const { return transfer_.get(); }
     /// The transfer method's messages to the session view; false for any other message.
-    bool HandleTransferMessage(Message& message) {
-        return transfer_ && transfer_->HandleTransferMessage(message);
-    }
+    bool HandleTransferMessage(Message& message);
     /// FTP and IND$FILE.
     int GetTransferProtocolMask() const override { return 33; }
     const std::string& DeviceName() const { return device_name_; }

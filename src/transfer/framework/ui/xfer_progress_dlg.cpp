@@ -35,10 +35,6 @@ private:
     QPointer<CXferProgressDlg> dialog_;
 };
 
-QWidget* ParentFor(TargetId) {
-    return QApplication::activeWindow();
-}
-
 }  // namespace
 
 CXferProgressDlg::CXferProgressDlg(const XferProgressSetup& setup, QWidget* parent)
@@ -122,10 +118,23 @@ void CXferProgressDlg::reject() {
     OnAbort();
 }
 
+QWidget* WindowOfTarget(TargetId target) {
+    if (target != 0) {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* as_target = dynamic_cast<MessageTarget*>(widget);
+            if (as_target && as_target->Id() == target) return widget->window();
+        }
+    }
+    // Not the active window: that may be a progress dialog that is about to go, with its children.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QMainWindow") && widget->isVisible()) return widget;
+    return nullptr;
+}
+
 void InstallXferDialogs() {
     SetXferProgressFactory([](const XferProgressSetup& setup) -> std::unique_ptr<CXferProgressView> {
         if (!QApplication::instance()) return nullptr;
-        auto* dialog = new CXferProgressDlg(setup, ParentFor(setup.session));
+        auto* dialog = new CXferProgressDlg(setup, WindowOfTarget(setup.session));
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         dialog->show();
         return std::make_unique<ProgressView>(dialog);
@@ -133,7 +142,7 @@ void InstallXferDialogs() {
     SetXferFileDialogFactory([](CXferTransferBase& method,
                                 const XferFileDialogSetup& setup) -> std::unique_ptr<CXferFileDialogBase> {
         if (!QApplication::instance()) return nullptr;
-        return std::make_unique<CXferFileDialog>(method, setup, QApplication::activeWindow());
+        return std::make_unique<CXferFileDialog>(method, setup, WindowOfTarget(setup.parent));
     });
 }
 

@@ -56,6 +56,9 @@ private:
     QPushButton* abort_;
 };
 
+/// The window of a message target (a session view) to own a dialog; the main window when it is none.
+QWidget* WindowOfTarget(TargetId target);
+
 /// Makes the framework's dialogs the ones that transfer methods show (the method module calls it
 /// when it loads, and the removal when it unloads).
 void InstallXferDialogs();

@@ -12,16 +12,16 @@ namespace keswin::orlisk {
 void InstallOrliskUi() {
     xfer::InstallXferDialogs();
     OrliskDialogs dialogs;
-    dialogs.properties = [](CXferOrlisk& method, TargetId) {
+    dialogs.properties = [](CXferOrlisk& method, TargetId parent) {
         if (!QApplication::instance()) return 0;
-        CXferOrliskPropertiesDlg dialog(method, QApplication::activeWindow());
+        CXferOrliskPropertiesDlg dialog(method, xfer::WindowOfTarget(parent));
         return dialog.exec() == QDialog::Accepted ? 1 : 0;
     };
     dialogs.file_dialog =
         [](CXferOrlisk& method,
            const xfer::XferFileDialogSetup& setup) -> std::unique_ptr<xfer::CXferFileDialogBase> {
         if (!QApplication::instance()) return nullptr;
-        return std::make_unique<CXferOrliskFileDialog>(method, setup, QApplication::activeWindow());
+        return std::make_unique<CXferOrliskFileDialog>(method, setup, xfer::WindowOfTarget(setup.parent));
     };
     SetOrliskDialogs(std::move(dialogs));
 }
