@@ -311,6 +311,7 @@ int CXferOrlisk::Notify(int type, std::intptr_t a, std::intptr_t b) {
             StartNextOrliskTransfer(sending_, false);
             return 0;
         case kXferNotifyBytes:
+            if (!BatchRunning()) return 0;
             bytes_done_ += a;
             if (current_size_ > 0) bytes_done_ = std::min(bytes_done_, current_size_);
             // Data that moves again ends a run of retries.
@@ -318,6 +319,8 @@ int CXferOrlisk::Notify(int type, std::intptr_t a, std::intptr_t b) {
             ReportProgress();
             return 0;
         case kXferNotifyRetry:
+            // Late reports of a batch that already ended count for nothing.
+            if (!BatchRunning()) return 0;
             ++retry_count_;
             if (bytes_done_ == bytes_at_last_retry_) {
                 ++consecutive_retries_;
