@@ -91,6 +91,8 @@ CXferOrliskFileDialog::CXferOrliskFileDialog(CXferOrlisk& method, const xfer::Xf
         RefreshPreview();
     });
     QObject::connect(Dialog(), &QFileDialog::currentChanged, Dialog(), [this] { RefreshPreview(); });
+    QObject::connect(host_name_, &QLineEdit::textChanged, Dialog(), [this] { RefreshPreview(); });
+    QObject::connect(password_, &QLineEdit::textChanged, Dialog(), [this] { RefreshPreview(); });
     Refresh();
 }
 
