@@ -1,5 +1,8 @@
 #include "emulator3270/ui/view.h"
 
+#include "interfaces/transfer_method.h"
+#include "platform/ui/frame_window.h"
+
 #include <QVBoxLayout>
 
 namespace keswin::tn3270 {
@@ -39,8 +42,33 @@ C3270View::~C3270View() {
 }
 
 std::intptr_t C3270View::HandleMessage(Message& message) {
+    if (message.id == kXferPercentMessage) {
+        ShowTransferPercent(static_cast<int>(message.wparam));
+        return 0;
+    }
+    if (message.id == kXferProgressClosedMessage) {
+        RestoreTransferTitle();
+        return 0;
+    }
     if (GetDocument() && document_->HandleTransferMessage(message)) return 0;
     return CVarnBaseView::HandleMessage(message);
+}
+
+void C3270View::ShowTransferPercent(int percent) {
+    ui::FrameWindow* frame = GetParentFrame();
+    if (!frame) return;
+    if (!frame->isMinimized()) {
+        RestoreTransferTitle();
+        return;
+    }
+    if (title_before_percent_.isEmpty()) title_before_percent_ = frame->windowTitle();
+    frame->setWindowTitle(QStringLiteral("%1% %2").arg(percent).arg(title_before_percent_));
+}
+
+void C3270View::RestoreTransferTitle() {
+    ui::FrameWindow* frame = GetParentFrame();
+    if (frame && !title_before_percent_.isEmpty()) frame->setWindowTitle(title_before_percent_);
+    title_before_percent_.clear();
 }
 
 void C3270View::focusInEvent(QFocusEvent* event) {

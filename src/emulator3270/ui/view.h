@@ -29,7 +29,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    /// A minimised session shows a transfer's percentage in its title until the transfer ends.
+    void ShowTransferPercent(int percent);
+    void RestoreTransferTitle();
+
     C3270Doc* document_;
+    QString title_before_percent_;
     QPointer<ui::TextDisplayWidget> display_;
     QPointer<C3270StatusLine> status_;
 };
