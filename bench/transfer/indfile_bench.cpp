@@ -26,7 +26,7 @@ public:
         IndFileHost host(home_.Path(), {});
         C3270Doc* document = OpenAndLogOn(host, 29);
         if (!document) return false;
-        ComPtr<IDispatch> transfer = document->TransferScriptObject();
+        ComPtr<IDispatch> transfer = document->GetTransferAutomationObject();
         if (!transfer) return false;
         Put(transfer.Get(), "OrliskLocalFileFormat", Variant("binary"));
         Put(transfer.Get(), "OrliskEnableCRLFHandling", Variant(false));

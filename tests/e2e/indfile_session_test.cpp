@@ -22,7 +22,7 @@ TEST_P(UpAndBack, EveryByteAnEmptyFileAndAccentedText) {
     IndFileHost host(home_.Path(), c.options);
     C3270Doc* document = OpenAndLogOn(host, c.model);
     ASSERT_NE(document, nullptr) << host.Log();
-    ComPtr<IDispatch> transfer = document->TransferScriptObject();
+    ComPtr<IDispatch> transfer = document->GetTransferAutomationObject();
     ASSERT_TRUE(transfer) << "the session has no transfer method";
     EXPECT_EQ(Call(transfer.Get(), "ProtocolName", {}, DispatchKind::PropertyGet).ToString(), "ORLISK");
 
@@ -77,7 +77,7 @@ TEST_F(IndFileSessionTest, HostCommandsOfTsoCmsAndCics) {
     IndFileHost host(home_.Path(), {});
     C3270Doc* document = OpenAndLogOn(host, 29);
     ASSERT_NE(document, nullptr) << host.Log();
-    ComPtr<IDispatch> transfer = document->TransferScriptObject();
+    ComPtr<IDispatch> transfer = document->GetTransferAutomationObject();
     ASSERT_TRUE(transfer);
     WriteBytes(local_ / "profile.exec", {'S', 'A', 'Y', '\n'});
     Put(transfer.Get(), "OrliskHostEnvironment", Variant("cms"));
@@ -119,7 +119,7 @@ TEST_F(IndFileSessionTest, BatchOfTwoWithProgressDialogAndCancel) {
     IndFileHost host(home_.Path(), {});
     C3270Doc* document = OpenAndLogOn(host, 29);
     ASSERT_NE(document, nullptr) << host.Log();
-    ComPtr<IDispatch> transfer = document->TransferScriptObject();
+    ComPtr<IDispatch> transfer = document->GetTransferAutomationObject();
     ASSERT_TRUE(transfer);
     Put(transfer.Get(), "OrliskLocalFileFormat", Variant("binary"));
     Put(transfer.Get(), "OrliskEnableCRLFHandling", Variant(false));
@@ -185,7 +185,7 @@ TEST_P(Faults, ShowAMessageRestoreTheScreenAndFail) {
     IndFileHost host(home_.Path(), c.options);
     C3270Doc* document = OpenAndLogOn(host, 29);
     ASSERT_NE(document, nullptr) << host.Log();
-    ComPtr<IDispatch> transfer = document->TransferScriptObject();
+    ComPtr<IDispatch> transfer = document->GetTransferAutomationObject();
     ASSERT_TRUE(transfer);
     Put(transfer.Get(), "OrliskLocalFileFormat", Variant("binary"));
     Put(transfer.Get(), "OrliskStartupTimeout", Variant(std::int32_t{10}));

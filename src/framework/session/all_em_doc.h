@@ -11,6 +11,8 @@
 
 namespace keswin::session {
 
+class CEmulatorAutomationOps;
+
 /// One buffer on its way from the host-data thread to the UI thread ("WM_COMMRECEIVE"). It owns
 /// a copy of the bytes, so a message that is still queued when its session closes reads nothing
 /// that was freed. `done` is the completion of a host buffer, set once when the UI thread has
@@ -77,6 +79,11 @@ public:
     bool OnUpdateCommand(unsigned id, ui::CommandState& state) override;
     void OnNotifyBeginDisconnect(bool by_host) override;
     void OnCloseDocument() override;
+
+    // ---- automation
+    /// The emulator's part of the session's automation members; null: a session without a screen.
+    virtual CEmulatorAutomationOps* AutomationOps() { return nullptr; }
+    const AutomationTable<CSessionAutomation>& AutomationMembers() const override;
 
 protected:
     void CancelHostDataWaits() override;
