@@ -17,6 +17,8 @@
 #include "platform/text.h"
 #include "platform/ui/document.h"
 #include "platform/ui/frame_window.h"
+#include "resources/loader/catalogue_translations.h"
+#include "utility/registration.h"
 
 namespace keswin::host {
 
@@ -66,6 +68,18 @@ HostApplication::~HostApplication() {
 }
 
 void HostApplication::Install() {
+    // Translated texts come from the language resource modules that the inventory lists.
+    resources::CatalogueTranslations::Install(
+        [inventory = inventory_](std::string_view resource_key,
+                                 LanguageId language) -> std::filesystem::path {
+            InventoryNodeHandle node = nullptr;
+            std::string file_name;
+            const std::string path = std::string(resource_key) + "\\" + ResourceLanguageKey(language);
+            if (!inventory || inventory->FindResourceEntry(nullptr, path.c_str(), &node) != 0 ||
+                inventory->GetResourceInfo(node, &file_name, nullptr, nullptr) != 0 || file_name.empty())
+                return {};
+            return files::ModuleDir() / std::filesystem::path(file_name).filename();
+        });
     InstallHostApplication(this);
     InstallHostServices(this);
     SetMessageBoxHook([this](const MessageBoxRequest& request) { return ShowUtilityMessage(request); });
@@ -75,6 +89,7 @@ void HostApplication::Uninstall() {
     if (CurrentHostApplication() == this) InstallHostApplication(nullptr);
     if (&Host() == static_cast<HostServices*>(this)) InstallHostServices(nullptr);
     SetMessageBoxHook(nullptr);
+    resources::CatalogueTranslations::Uninstall();
 }
 
 int HostApplication::ShowUtilityMessage(const MessageBoxRequest& request) {
@@ -164,7 +179,9 @@ void HostApplication::PostCallback(std::function<void()> function) {
 }
 
 bool HostApplication::SelectLanguageResources(std::string_view resource_key, std::uint16_t language) {
-    // The English texts are built in; translations are found by the text loaders themselves.
+    // The English texts are built in; a language without its resource module falls back to them.
+    if (language != 0 && language != kLanguageEnglish)
+        resources::CatalogueTranslations::Select(resource_key, language);
     return true;
 }
 

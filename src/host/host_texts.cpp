@@ -35,6 +35,8 @@ constexpr TextRow kTexts[] = {
     {host_text::NoPersonality, "No session module is installed that can open this file."},
     {host_text::MacroUnavailable, "Macros cannot run: the macro interpreter is not installed."},
     {host_text::SessionDidNotOpen, "The session did not open: %1"},
+    {host_text::MacroFailed, "The macro %1 failed: %2"},
+    {host_text::MacroNeedsSession, "A macro runs against a session: name a session file after the macro."},
     {host_text::UnknownOption, "Unknown option: %1"},
     {host_text::Usage, "Usage: keswin [--no-prompt] [--macro FILE] [SESSION.vlw ...]"},
     {host_text::InventoryMissing, "The module inventory is not installed; no session can be made."},

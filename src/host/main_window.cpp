@@ -99,7 +99,10 @@ ui::Document* MainWindow::NewSession(InstalledPersonality& personality) {
     return document;
 }
 
-ui::Document* MainWindow::OpenSession(const std::filesystem::path& path) {
+ui::Document* MainWindow::OpenSession(const std::filesystem::path& given) {
+    // A session keeps where its file is, whatever the current folder becomes later.
+    std::error_code ignored;
+    const std::filesystem::path path = std::filesystem::absolute(given, ignored);
     ui::DocumentTemplate* chosen = catalog_.TemplateForFile(path.string());
     if (!chosen) {
         if (IHostApplication* host = CurrentHostApplication())

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/text.h"
 #include "utility/string_tables.h"
 
 namespace keswin::session {
@@ -35,6 +36,12 @@ constexpr TextRow kTexts[] = {
     {text_id::ConnectTimeLabel, "Connect time"},
     {text_id::MacroState, "Macro"},
     {text_id::WaitState, "Wait"},
+    {text_id::MacroEngineMissing, "Macros cannot run: the script engine is not installed."},
+    {text_id::MacroFileUnreadable, "The macro file %1 cannot be read."},
+    {text_id::MacroDidNotRun, "The macro did not run."},
+    {text_id::RecorderMissing,
+     "Macro recording component (RECORD.DLL) not found.  Unable to start recording."},
+    {text_id::RecorderNotInitialized, "Unable to initialize macro recording."},
     {text_id::RecordState, "Record"},
     {text_id::CaptureState, "Capture"},
     {text_id::TraceState, "Trace"},
@@ -178,7 +185,7 @@ const char* SessionTextsKey() {
 QString LoadText(unsigned id, std::uint16_t language) {
     SessionTextsKey();
     if (const auto text = FindString(kSessionTextsKey, id, language ? language : GetUILanguage()))
-        return QString::fromUtf8(text->c_str());
+        return QString::fromStdString(text::Cp1252ToUtf8(*text));  // texts are code page 1252
     const TextRow* row = Find(id);
     return row ? QString::fromUtf8(row->text) : QString();
 }

@@ -25,6 +25,9 @@ inline constexpr unsigned StartTrace = 3506, StopTrace = 3507;
 inline constexpr unsigned StopRecordingPrompt = 3906, PauseRecordingPrompt = 3907,
                           AbortRecordingPrompt = 3908;
 inline constexpr unsigned MacroRecorderTitle = 3909;
+// Running macros.
+inline constexpr unsigned MacroEngineMissing = 3940, MacroFileUnreadable = 3941, MacroDidNotRun = 3942;
+inline constexpr unsigned RecorderMissing = 33336, RecorderNotInitialized = 33337;
 inline constexpr unsigned WindowsText = 12100, CurrentCodepage = 12101, Codepage437 = 12102,
                           Codepage850 = 12103, Codepage852 = 12104, Codepage855 = 12105, Codepage857 = 12106,
                           Codepage860 = 12107, Codepage861 = 12108, Codepage863 = 12109, Codepage865 = 12110,
