@@ -37,10 +37,12 @@ bool C3270Doc::AttachDisplay(DisplaySurface* surface, C3270StatusSink* status) {
                            {link.bind_image != 0, link.data_stream_ctl != 0, link.responses != 0,
                             link.scs_ctl_codes != 0, link.sysreq != 0});
     if (IsConnected()) stream_->SetConnected(true);
+    transfer_ = std::make_unique<C3270TransferGlue>(*this, *stream_->engine());
     return true;
 }
 
 void C3270Doc::DetachDisplay() {
+    transfer_.reset();
     stream_.reset();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "emulator3270/ui/host_stream.h"
+#include "emulator3270/ui/transfer_glue.h"
 #include "framework/session/all_em_doc.h"
 
 namespace keswin::tn3270 {
@@ -22,6 +23,14 @@ public:
     bool AttachDisplay(DisplaySurface* surface, C3270StatusSink* status);
     void DetachDisplay();
     C3270HostStream* HostStream() const { return stream_.get(); }
+    /// The IND$FILE side of the session while it has a screen; null otherwise.
+    C3270TransferGlue* TransferGlue() const { return transfer_.get(); }
+    /// The transfer method's messages to the session view; false for any other message.
+    bool HandleTransferMessage(Message& message) {
+        return transfer_ && transfer_->HandleTransferMessage(message);
+    }
+    /// FTP and IND$FILE.
+    int GetTransferProtocolMask() const override { return 33; }
     const std::string& DeviceName() const { return device_name_; }
     const CommLinkState& LinkRecord() const { return link_record_; }
 
@@ -54,6 +63,7 @@ public:
 
 private:
     std::unique_ptr<C3270HostStream> stream_;
+    std::unique_ptr<C3270TransferGlue> transfer_;
     std::string device_name_;
     CommLinkState link_record_{};
     /// The terminal model of the session file, kept until the display exists to take it.

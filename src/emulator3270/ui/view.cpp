@@ -38,6 +38,11 @@ C3270View::~C3270View() {
     if (GetDocument()) document_->DetachDisplay();
 }
 
+std::intptr_t C3270View::HandleMessage(Message& message) {
+    if (GetDocument() && document_->HandleTransferMessage(message)) return 0;
+    return CVarnBaseView::HandleMessage(message);
+}
+
 void C3270View::focusInEvent(QFocusEvent* event) {
     CVarnBaseView::focusInEvent(event);
     if (display_) display_->setFocus(Qt::OtherFocusReason);

@@ -22,6 +22,9 @@ public:
     C3270StatusLine* StatusLine() const { return status_; }
     C3270Doc* Document3270() const { return document_; }
 
+    /// The transfer method's messages go to the document's transfer; the rest to the base.
+    std::intptr_t HandleMessage(Message& message) override;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
 
