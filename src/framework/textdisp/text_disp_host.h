@@ -111,6 +111,13 @@ public:
     void OnScreenSizeChanged() override;
     void OnHoldState(bool hold) override { document_.OnHoldState(hold); }
 
+protected:
+    /// The display buffer of the session; a personality that paints some attributes its own way
+    /// makes a buffer of its own.
+    virtual std::unique_ptr<CTextDispBuffer> CreateDisplayBuffer(DisplaySurface* surface,
+                                                                 CDisplayOutput* output,
+                                                                 CTranslationTables* tables);
+
 private:
     /// Colours and size of the current screen for the outside drawing interface.
     class OutputSite final : public CDisplayOutputSite {

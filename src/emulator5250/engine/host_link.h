@@ -18,12 +18,12 @@ namespace keswin::tn5250 {
 /// host has sent something, keeps the system-available indicator with the online state, and
 /// sends the engine's records to the connection. What the engine reports for the screen goes on
 /// to the display (the text display's glue), when one is attached.
-class C5250HostStream : public C5250EngineHost {
+class C5250HostLink : public C5250EngineHost {
 public:
     /// Writes one record to the connection with the end-of-record flag; false when not sent.
     using Connection = std::function<bool(std::span<const std::uint8_t>)>;
 
-    C5250HostStream(std::unique_ptr<C5250CodePage> code_page, C5250Settings settings = {});
+    C5250HostLink(std::unique_ptr<C5250CodePage> code_page, C5250Settings settings = {});
 
     C5250Engine& Engine() { return *engine_; }
     void SetConnection(Connection connection) { connection_ = std::move(connection); }
@@ -36,6 +36,8 @@ public:
     /// A key from the keyboard map; ignored (and reported handled) before any host data.
     bool KeyboardInput(const KeyRecord& key);
     void SetOnline(bool online);
+    /// Whether any host data has arrived.
+    bool DataSeen() const { return data_seen_; }
     static bool IsOwnModel(int model) { return model >= kFirstModel && model <= kLastModel; }
     bool AlternateSize() const;
     /// The keyboard map holder's default map name when the flag is set.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "emulator5250/engine/engine_fixture.h"
-#include "emulator5250/engine/host_stream.h"
+#include "emulator5250/engine/host_link.h"
 
 namespace keswin::tn5250::testing {
 namespace {
@@ -19,7 +19,7 @@ protected:
     }
     void Feed(const Bytes& bytes) { stream.ReceiveHostData(bytes); }
 
-    C5250HostStream stream;
+    C5250HostLink stream;
     std::vector<Bytes> sent;
 };
 
