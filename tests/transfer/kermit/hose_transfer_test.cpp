@@ -46,7 +46,7 @@ TEST_P(HoseTransfer, FileArrivesIdentical) {
     args.insert(args.end(), common.begin(), common.end());
     GkermitPeer peer(c.send ? to.Path() : from.Path(), args);
     ASSERT_TRUE(peer.Started());
-    HoseRig rig(peer);
+    HoseRig rig(peer.Link());
     ASSERT_TRUE(rig.Started());
     int files_done = 0;
     const int result = rig.Run([&](transfer::ComLink& link, std::stop_token stop) {
