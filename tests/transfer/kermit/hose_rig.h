@@ -19,9 +19,11 @@ namespace keswin::testing {
 /// from the host.
 class WiredHoses {
 public:
-    explicit WiredHoses(transfer::ComLink& line)
-        : line_(line), loop_(128, {}, [this](std::string_view bytes, std::stop_token stop) {
-              loop_.comm_got.Add(bytes);
+    /// `keep`: keep what goes to the link in `comm_got` (a benchmark does not, so that its memory
+    /// shows only the transfer's).
+    explicit WiredHoses(transfer::ComLink& line, bool keep = true)
+        : line_(line), loop_(128, {}, [this, keep](std::string_view bytes, std::stop_token stop) {
+              if (keep) loop_.comm_got.Add(bytes);
               line_.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
                           std::chrono::seconds(30), stop);
           }) {
@@ -52,7 +54,7 @@ class HoseRig final : public transfer::TransferWorker::Owner {
 public:
     using Transfer = std::function<int(transfer::ComLink& link, std::stop_token stop)>;
 
-    explicit HoseRig(transfer::ComLink& line) : wire_(line), worker_(*this) {
+    explicit HoseRig(transfer::ComLink& line, bool keep = true) : wire_(line, keep), worker_(*this) {
         started_ = worker_.Start(wire_.Loop().to_host.Get(), wire_.Loop().from_host.Get());
     }
     ~HoseRig() override { worker_.Stop(); }
