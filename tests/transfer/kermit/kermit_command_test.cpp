@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "fake_command_host.h"
 #include "temp_home.h"
 #include "test_files.h"
 #include "transfer/kermit/command/kermit_texts.h"
@@ -18,43 +19,6 @@ using kermit::CKermitCommandInterpreter;
 using kermit::KermitSendRequest;
 using kermit::KermitSettings;
 using kermit::KermitTextParameter;
-
-class FakeHost final : public kermit::KermitCommandHost {
-public:
-    bool TransferRunning() const override { return running; }
-    void AbortTransfer() override { ++aborts; }
-    void CloseCommandMode() override { ++closes; }
-    void StartSend(KermitSendRequest r) override { send = std::move(r); }
-    void StartReceive(std::filesystem::path target, std::string remote, bool) override {
-        receive = {target, remote};
-    }
-    void StartServerCommand(char letter, std::string text, bool close_first) override {
-        server = {letter, text, close_first};
-    }
-    KermitSettings& SendRecord() override { return send_record; }
-    KermitSettings& ReceiveRecord() override { return receive_record; }
-    std::string& TextParameter(KermitTextParameter which) override { return texts[static_cast<int>(which)]; }
-    void RecordCommand(const std::string& line) override { recorded.push_back(line); }
-    std::string Text(unsigned id) const override {
-        for (const auto& e : kermit::kKermitTexts)
-            if (e.id == id) return e.text;
-        return "?";
-    }
-
-    bool running = false;
-    int aborts = 0, closes = 0;
-    std::optional<KermitSendRequest> send;
-    std::optional<std::pair<std::filesystem::path, std::string>> receive;
-    struct Server {
-        char letter;
-        std::string text;
-        bool close_first;
-    };
-    std::optional<Server> server;
-    KermitSettings send_record, receive_record;
-    std::map<int, std::string> texts{{0, "^M"}, {3, "#"}};
-    std::vector<std::string> recorded;
-};
 
 class KermitCommandMode : public ::testing::Test {
 protected:

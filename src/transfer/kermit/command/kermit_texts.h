@@ -25,6 +25,15 @@ enum KermitText : unsigned {
     kTextWriteError = 2117,
     kTextTransferError = 2119,
     kTextPropertiesMenu = 2005,
+    kTextPropertiesButton = 2005,
+    kTextConvertCheck = 2001,
+    kTextModifyButton = 2002,
+    kTextCloseButton = 2025,
+    kTextPacketSizeLabel = 2035,
+    kTextCheckTypeLabel = 2036,
+    kTextConsecutiveLabel = 2037,
+    kTextTotalRetriesLabel = 2038,
+    kTextOverwriteCheck = 2034,
     kTextSendMenu = 2010,
     kTextReceiveMenu = 2011,
     kTextCommandModeMenu = 2012,
@@ -50,7 +59,7 @@ enum KermitText : unsigned {
 };
 
 /// The English texts of the Kermit module.
-inline constexpr std::array<StringEntry, 38> kKermitTexts{{
+inline constexpr std::array<StringEntry, 46> kKermitTexts{{
     {kTextOneByte, "1-byte"},
     {kTextTwoByte, "2-byte"},
     {kTextThreeByteCrc, "3-byte CRC"},
@@ -87,6 +96,14 @@ inline constexpr std::array<StringEntry, 38> kKermitTexts{{
     {kTextExitingServerMode, "Exiting server mode..."},
     {kTextConverted, "Characters will be converted from %s characters to host characters."},
     {kTextNotConverted, "Characters will not be converted."},
+    {kTextConvertCheck, "Convert &international characters"},
+    {kTextModifyButton, "&Modify..."},
+    {kTextCloseButton, "&Close"},
+    {kTextPacketSizeLabel, "&Packet size:"},
+    {kTextCheckTypeLabel, "C&hecksum type:"},
+    {kTextConsecutiveLabel, "&Consecutive retries:"},
+    {kTextTotalRetriesLabel, "Maximum number of &retries:"},
+    {kTextOverwriteCheck, "&Overwrite existing files without prompting"},
     {301, "Kermit Command Mode"},
     {1, "Kermit Properties"},
 }};

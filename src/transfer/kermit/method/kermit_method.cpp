@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <system_error>
+#include <thread>
 
 #include "services/events/event_object.h"
 #include "transfer/framework/engine_base/local_file_engine.h"
@@ -213,6 +214,7 @@ int CKermitMethod::StartCommandMode(TargetId parent) {
         return 0;
     }
     FireCommandModeEvent(1);
+    ui_thread_ = std::this_thread::get_id();
     interpreter_ = std::make_unique<CKermitCommandInterpreter>(
         *this, [this](const std::string& text) { AddToHistory(text, false); });
     KermitCommandViewSetup setup;
@@ -258,8 +260,13 @@ void CKermitMethod::AddToHistory(const std::string& text, bool prompt) {
         history_ += "\r\n";
     }
     if (const TargetId window = window_.load()) {
-        PostMessage(window, MakeMessage(RegisterMessage(kAddToHistoryMessage),
-                                        static_cast<std::uintptr_t>(prompt ? -1 : 0), text));
+        // The worker posts a copy and never waits for the window's thread.
+        Message message = MakeMessage(RegisterMessage(kAddToHistoryMessage),
+                                      static_cast<std::uintptr_t>(prompt ? -1 : 0), text);
+        if (std::this_thread::get_id() == ui_thread_)
+            SendMessage(window, std::move(message));
+        else
+            PostMessage(window, std::move(message));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "transfer/framework/threaded/xfer_serial_imp.h"
 #include "transfer/kermit/command/kermit_command_interpreter.h"
@@ -106,6 +107,7 @@ private:
     std::unique_ptr<CKermitCommandInterpreter> closedInterpreter_;
     std::unique_ptr<CKermitCommandView> view_;
     std::atomic<TargetId> window_{0};
+    std::thread::id ui_thread_;
     std::mutex historyMutex_;
     std::string history_;
 };

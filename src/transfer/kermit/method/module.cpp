@@ -5,6 +5,10 @@
 #include "transfer/kermit/method/kermit_method.h"
 #include "utility/module_frame.h"
 
+#ifdef KESWIN_KERMIT_DIALOGS
+#include "transfer/kermit/ui/kermit_dialogs.h"
+#endif
+
 namespace {
 
 using namespace keswin;
@@ -29,10 +33,16 @@ constexpr ModuleClass kClasses[] = {
 // The framework's texts (progress dialog, file dialog) live under the module's key too.
 bool Attach(ModuleInstance*) {
     RegisterStringTable(kermit::kKermitResourceKey, xfer::XferFrameworkStrings());
+#ifdef KESWIN_KERMIT_DIALOGS
+    kermit::InstallKermitDialogs();
+#endif
     return true;
 }
 
 void Detach() {
+#ifdef KESWIN_KERMIT_DIALOGS
+    kermit::RemoveKermitDialogs();
+#endif
     UnregisterStringTable(kermit::kKermitResourceKey, xfer::XferFrameworkStrings());
 }
 
