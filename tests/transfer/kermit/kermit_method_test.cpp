@@ -252,6 +252,38 @@ TEST_F(KermitMethodTest, CommandModeAnswersByOutcomeAndRecords) {
     EXPECT_EQ(session_->sets.back().values[1], 7);
 }
 
+/// A command window that only remembers how to tell the method it was closed.
+class FakeView final : public kermit::CKermitCommandView {
+public:
+    explicit FakeView(std::function<void()> closed) : closed(std::move(closed)) {}
+    TargetId Window() const override { return 0; }
+    void Show(bool) override {}
+    std::function<void()> closed;
+};
+
+TEST_F(KermitMethodTest, TheCloseButtonTellsTheRecorderThatCommandModeClosed) {
+    FakeView* view = nullptr;
+    kermit::SetKermitCommandViewFactory([&](const kermit::KermitCommandViewSetup& setup) {
+        auto made = std::make_unique<FakeView>(setup.closed);
+        view = made.get();
+        return made;
+    });
+    int fds[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
+    FdLink line(fds[0]);
+    Attach(line);
+    ASSERT_EQ(method_->StartCommandMode(0), 0);
+    ASSERT_TRUE(view);
+    const auto closed = view->closed;
+    closed();
+    std::unique_ptr<FakeView> owned(view);  // a real window deletes itself after the button
+    EXPECT_FALSE(method_->CommandModeOpen());
+    kermit::SetKermitCommandViewFactory({});
+    ::close(fds[1]);
+    std::lock_guard lock(session_->mutex_);
+    EXPECT_EQ(session_->command_mode, (std::vector<int>{1, 0}));
+}
+
 TEST_F(KermitMethodTest, SettingsAreCheckedByTheAccessorsAndClampedFromTheSessionFile) {
     CKermitMethod method;
     EXPECT_EQ(method.GetKermitPacketSize(), 1024);

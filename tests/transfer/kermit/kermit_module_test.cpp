@@ -14,8 +14,8 @@
 #include "services/events/event_object.h"
 #include "services/service_modules.h"
 #include "temp_home.h"
-#include "utility/languages.h"
 #include "test_files.h"
+#include "utility/languages.h"
 
 namespace keswin::testing {
 namespace {
@@ -67,10 +67,12 @@ TEST(KermitModule, XferMethodKermitFindsItAndScriptsDriveItsTransfers) {
         ComPtr<IDispatch> script = method.As<IDispatch>();
         ASSERT_TRUE(script);
         EXPECT_EQ(Call(script.Get(), "ProtocolName", DispatchKind::PropertyGet).ToString(), "KERMIT");
-        EXPECT_FALSE(Call(script.Get(), "Command", DispatchKind::Method, {Variant("set packet-length 3000")}).ToBool());
+        EXPECT_FALSE(Call(script.Get(), "Command", DispatchKind::Method, {Variant("set packet-length 3000")})
+                         .ToBool());
         EXPECT_TRUE(Call(script.Get(), "Command", DispatchKind::Method, {Variant("set timeout 2")}).ToBool());
         EXPECT_EQ(Call(script.Get(), "KermitPacketSize", DispatchKind::PropertyGet).ToInt(), 1024);
-        EXPECT_TRUE(Call(script.Get(), "SendFile", DispatchKind::Method, {Variant((local.Path() / "script.bin").string())})
+        EXPECT_TRUE(Call(script.Get(), "SendFile", DispatchKind::Method,
+                         {Variant((local.Path() / "script.bin").string())})
                         .ToBool());
         EXPECT_EQ(peer.Wait(), 0);
         EXPECT_TRUE(ReadContent(remote.Path() / "script.bin") == content);

@@ -125,7 +125,8 @@ TEST(KermitPracticeHost, TheSampleHostTakesAndGivesFilesByItsCommands) {
     WriteContent(local.Path() / "up.bin", content);
     // The host echoes the command once it has it; gkermit runs from then on.
     Type(session, "receive\r");
-    ASSERT_TRUE(session.RunUntil([&] { return session.data.find("kermit> receive\r") != std::string::npos; }));
+    ASSERT_TRUE(
+        session.RunUntil([&] { return session.data.find("kermit> receive\r") != std::string::npos; }));
     EXPECT_TRUE(method.SendFiles((local.Path() / "up.bin").string(), ""));
     ASSERT_TRUE(session.RunUntil([&] {
         return session.data.find("Kermit ended (done)") != std::string::npos;

@@ -126,7 +126,17 @@ int CXferSerialImp::RunDriver(bool send) {
     SwitchLine();
     transfer::CXferComLink link = MakeLink();
     CXferMonitor monitor(Status(), WorkerStop(), GetSendProgressTitleId(), GetReceiveProgressTitleId());
-    if (Status()) Status()->BeginBatch(send ? file_count_ : 1, send ? total_bytes_ : 0);
+    if (Status()) {
+        // The batch is counted now, from the paths that go: a modal send does not count them, and
+        // an earlier send's figures must not show.
+        std::int64_t bytes = 0;
+        for (const auto& path : resolved_) {
+            std::error_code ec;
+            const auto size = fs::file_size(path, ec);
+            if (!ec) bytes += static_cast<std::int64_t>(size);
+        }
+        Status()->BeginBatch(send ? static_cast<int>(resolved_.size()) : 1, send ? bytes : 0);
+    }
     SetMonitor(&monitor);
     EngineResult result;
     if (send) {
