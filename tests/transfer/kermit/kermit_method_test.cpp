@@ -158,7 +158,8 @@ TEST_F(KermitMethodTest, AbortMakesSendFilesReturnFalse) {
     public:
         Aborter(CKermitMethod& m, WiredHoses& w) : method(m), wire(w) {}
         std::intptr_t HandleMessage(Message&) override {
-            if (wire.Loop().comm_got.Text().size() > 20000) {
+            if (!fired && wire.Loop().comm_got.Text().size() > 20000) {
+                fired = true;
                 method.Abort();
                 KillTimer(Id(), 1);
             }
@@ -166,10 +167,14 @@ TEST_F(KermitMethodTest, AbortMakesSendFilesReturnFalse) {
         }
         CKermitMethod& method;
         WiredHoses& wire;
+        bool fired = false;
     } aborter(*method_, *wire_);
     SetTimer(aborter.Id(), 1, 20ms);
     EXPECT_FALSE(method_->SendFiles((local_.Path() / "big.bin").string(), ""));
+    EXPECT_TRUE(aborter.fired);
     EXPECT_EQ(method_->Result(), kXferResultFailed);
+    // The receiver has only part of the file.
+    EXPECT_LT(std::filesystem::file_size(remote_.Path() / "big.bin"), big.size());
     int state = -1;
     method_->GetState(&state);
     EXPECT_EQ(state, 0);

@@ -30,6 +30,21 @@ int CXferSerialImp::Abort() {
     return 0;
 }
 
+bool CXferSerialImp::EndedWithin(bool ok) {
+    if (Mode() == kXferIdle) return ok;
+    Abort();
+    SetResult(kXferResultFailed);
+    return false;
+}
+
+bool CXferSerialImp::SendFiles(const std::string& files, const std::string& asName) {
+    return EndedWithin(CXferImp::SendFiles(files, asName));
+}
+
+bool CXferSerialImp::ReceiveFiles(const std::string& target, const std::string& remoteName) {
+    return EndedWithin(CXferImp::ReceiveFiles(target, remoteName));
+}
+
 void CXferSerialImp::OnModeChanged(int mode) {
     // A transfer starts without the abort of the one before; an abort that comes before the worker
     // has made the transfer's monitor is kept for it.

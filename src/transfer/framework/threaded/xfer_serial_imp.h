@@ -33,6 +33,10 @@ public:
     explicit CXferSerialImp(const XferModuleInfo& module);
 
     int Abort() override;
+    /// The modal transfers of automation: a wait that ends before the transfer did (the program
+    /// is quitting) aborts it and reports failure.
+    bool SendFiles(const std::string& files, const std::string& asName) override;
+    bool ReceiveFiles(const std::string& target, const std::string& remoteName) override;
     bool OverwriteWithoutPrompt() override { return overwriteExisting_; }
     void OnProgressClosed() override;
 
@@ -65,6 +69,8 @@ protected:
     /// Whether an abort was asked for since the transfer started.
     bool AbortRequested() const { return abortRequested_.load(); }
     void OnModeChanged(int mode) override;
+    /// After a modal wait: false (and the transfer aborted) when it is still running.
+    bool EndedWithin(bool ok);
 
     bool noOverwrite_ = true;
     bool overwriteExisting_ = false;

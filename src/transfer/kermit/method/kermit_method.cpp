@@ -287,7 +287,7 @@ int CKermitMethod::RunCommandLine(const std::string& line) {
     if (interpreter.Refused()) return 0;
     if (interpreter.Started()) {
         WaitUntilIdle();
-        return Result() == kXferResultOk ? 1 : 0;
+        return EndedWithin(Result() == kXferResultOk) ? 1 : 0;
     }
     return 1;
 }
