@@ -87,6 +87,7 @@ protected:
         if (method_) method_->Shutdown();
         method_.reset();
         wire_.reset();
+        if (peer_fd_ >= 0) ::close(peer_fd_);
         session_.reset();
         UnregisterStringTable(kermit::kKermitResourceKey, kermit::kKermitTexts);
         Registry::ResetForTesting();
@@ -101,6 +102,15 @@ protected:
         // gkermit times out after 2 s; the method answers within that.
         method_->SendRecord().time = method_->ReceiveRecord().time = 2;
     }
+    /// A line to a scripted peer: the method's side of a socket pair, and the peer's descriptor.
+    FdLink& SocketLine(int* peer_fd) {
+        int fds[2];
+        EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
+        socket_line_ = std::make_unique<FdLink>(fds[0]);
+        peer_fd_ = fds[1];
+        *peer_fd = fds[1];
+        return *socket_line_;
+    }
     GkermitPeer& Gkermit(const std::filesystem::path& folder, std::vector<std::string> args) {
         for (const char* a : {"-i", "-P", "-q", "-e", "9000"}) args.push_back(a);
         peer_ = std::make_unique<GkermitPeer>(folder, args);
@@ -114,6 +124,8 @@ protected:
     ComPtr<IEventManager> events_;
     std::unique_ptr<SessionEvents> session_;
     std::unique_ptr<GkermitPeer> peer_;
+    std::unique_ptr<FdLink> socket_line_;
+    int peer_fd_ = -1;
     std::unique_ptr<WiredHoses> wire_;
     std::unique_ptr<CKermitMethod> method_;
 };
@@ -130,9 +142,10 @@ TEST_F(KermitMethodTest, SendFilesAndReceiveFilesCrossWithGkermitAndSwitchTheLin
         EXPECT_TRUE(ReadContent(remote_.Path() / "up.bin") == content);
     }
     WriteContent(remote_.Path() / "down.bin", content);
-    auto& peer = Gkermit(remote_.Path(), {"-s", "down.bin"});
     method_->Shutdown();
     method_.reset();
+    wire_.reset();  // before the pty it reads goes
+    auto& peer = Gkermit(remote_.Path(), {"-s", "down.bin"});
     Attach(peer.Link());
     EXPECT_TRUE(method_->ReceiveFiles(local_.Path().string() + "/", ""));
     EXPECT_EQ(peer.Wait(), 0);
@@ -204,11 +217,9 @@ TEST_F(KermitMethodTest, ShutdownInMidTransferEndsAndKeysTypedMeanwhileArriveAft
 }
 
 TEST_F(KermitMethodTest, CommandModeAnswersByOutcomeAndRecords) {
-    int fds[2];
-    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
-    FdLink line(fds[0]);
-    ScriptedPeer server(fds[1]);
-    Attach(line);
+    int server_fd = -1;
+    Attach(SocketLine(&server_fd));
+    ScriptedPeer server(server_fd);
     ASSERT_EQ(method_->StartCommandMode(0), 0);
     EXPECT_EQ(method_->RunCommandLine("fly"), 0);
     EXPECT_EQ(method_->RunCommandLine("pwd"), 1);
@@ -273,10 +284,8 @@ TEST_F(KermitMethodTest, TheCloseButtonTellsTheRecorderThatCommandModeClosed) {
         view = made.get();
         return made;
     });
-    int fds[2];
-    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
-    FdLink line(fds[0]);
-    Attach(line);
+    int server_fd = -1;
+    Attach(SocketLine(&server_fd));
     ASSERT_EQ(method_->StartCommandMode(0), 0);
     ASSERT_TRUE(view);
     const auto closed = view->closed;
@@ -284,7 +293,6 @@ TEST_F(KermitMethodTest, TheCloseButtonTellsTheRecorderThatCommandModeClosed) {
     std::unique_ptr<FakeView> owned(view);  // a real window deletes itself after the button
     EXPECT_FALSE(method_->CommandModeOpen());
     kermit::SetKermitCommandViewFactory({});
-    ::close(fds[1]);
     std::lock_guard lock(session_->mutex_);
     EXPECT_EQ(session_->command_mode, (std::vector<int>{1, 0}));
 }

@@ -52,14 +52,22 @@ public:
 
     // The serial link's operations.
     int SystemIdle() { return 0; }
+    void Flush() {}
+    void Initialize(int) {}
     int Open() { return 0; }
     int Close();
     LinkBufferInfo GetBufferInfo() const;
     int NewLinkSize(unsigned, unsigned, unsigned) { return kRefused; }
     int SetHandShake(int, int) { return 0; }
+    int GetHandShake(int& in, int& out) {
+        in = out = 0;
+        return 0;
+    }
     int LineBreak(int state);
     int LineControl(int, int value) { return value; }
     int SetDataFormat(long, char, int, int) { return 0; }
+    /// There is no line format: the arguments stay as they are.
+    void GetDataFormat(long&, char&, int&, int&) {}
     int PutChar(std::uint8_t c);
     int PutBuffer(std::span<const std::uint8_t> data);
     int PutImm(std::uint8_t c);

@@ -35,6 +35,9 @@ protected:
     std::intptr_t FireEvent(const char* name, std::intptr_t arg);
     /// The stop token of the worker (asked to stop when the method shuts down).
     std::stop_token WorkerStop() const { return worker_stop_; }
+    /// Stops the worker; a derived method calls it first in its destructor, so that the worker
+    /// never runs a transfer on a half-destroyed object.
+    void StopWorker() { worker_.Stop(); }
     /// Wakes the worker after the state changed.
     void OnModeChanged(int mode) override;
 

@@ -67,6 +67,7 @@ std::string Format(const std::string& format, int value) {
 CKermitMethod::CKermitMethod() : CXferSerialImp(xfer::XferModuleInfo{kKermitResourceKey, kHelpFileId}) {}
 
 CKermitMethod::~CKermitMethod() {
+    StopWorker();
     if (CommandModeOpen()) CloseWindow(true);
 }
 
