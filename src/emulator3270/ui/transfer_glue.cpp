@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "emulator3270/ui/host_stream.h"
 #include "framework/session/all_em_doc.h"
 #include "interfaces/orlisk_transfer.h"
 #include "interfaces/transfer_method.h"
@@ -20,27 +21,37 @@ const Ids& MessageIds() {
     return ids;
 }
 
+void NotifyFailed(session::CAllEmDoc& document) {
+    if (session::CXferHost* host = document.GetXferHost())
+        host->NotifyXferMethod(kXferNotifyFinished, kXferResultFailed, 0);
+}
+
 }  // namespace
 
-C3270TransferGlue::C3270TransferGlue(session::CAllEmDoc& document, C3270Engine& engine)
-    : document_(document), transfer_(engine, *this) {}
+C3270TransferGlue::C3270TransferGlue(session::CAllEmDoc& document, C3270HostStream& stream)
+    : document_(document), stream_(stream), transfer_(*stream.engine(), *this) {}
 
-C3270TransferGlue::~C3270TransferGlue() {
-    KillTimer(Id(), C3270IndFile::kWatchdogTimerId);
+bool C3270TransferGlue::RefuseWithoutScreen(session::CAllEmDoc& document, Message& message) {
+    const Ids& ids = MessageIds();
+    if (message.id == ids.start) {
+        NotifyFailed(document);
+        return true;
+    }
+    return message.id == ids.command || message.id == ids.general;
 }
+
+C3270TransferGlue::~C3270TransferGlue() = default;
 
 bool C3270TransferGlue::HandleTransferMessage(Message& message) {
     const Ids& ids = MessageIds();
     if (message.id == ids.start) {
         const auto* block = message.Get<OrliskRequestBlock>();
         const auto request = block ? OrliskTransferRequest::FromBytes(*block) : std::nullopt;
-        if (request) {
+        // In line mode there is no 3270 screen to type the command on.
+        if (request && !stream_.IsLineModeActive()) {
             transfer_.StartOrliskTransfer(*request);
         } else {
-            TransferNotice notice;
-            notice.type = TransferNoticeType::kEnded;
-            notice.outcome = TransferOutcome::kFailed;
-            Notify(notice);
+            NotifyFailed(document_);
         }
         return true;
     }

@@ -9,7 +9,7 @@ class CAllEmDoc;
 
 namespace keswin::tn3270 {
 
-class C3270Engine;
+class C3270HostStream;
 
 /// Where the IND$FILE transfer method meets a 3270 session: takes the method's WM_ORLISK_*
 /// messages that reach the session view, hands them to the engine's transfer (`C3270IndFile`),
@@ -17,12 +17,14 @@ class C3270Engine;
 /// The 3270 document owns it while the session has a screen; UI thread only.
 class C3270TransferGlue final : public MessageTarget, public C3270TransferHost {
 public:
-    C3270TransferGlue(session::CAllEmDoc& document, C3270Engine& engine);
+    C3270TransferGlue(session::CAllEmDoc& document, C3270HostStream& stream);
     ~C3270TransferGlue() override;
 
     /// A message of the transfer method; false when it is none of them.
     bool HandleTransferMessage(Message& message);
     C3270IndFile& Transfer() { return transfer_; }
+    /// A session without a screen cannot transfer: a start request ends at once with a failure.
+    static bool RefuseWithoutScreen(session::CAllEmDoc& document, Message& message);
 
     // C3270TransferHost
     void Notify(const TransferNotice& notice) override;
@@ -33,6 +35,7 @@ public:
 
 private:
     session::CAllEmDoc& document_;
+    C3270HostStream& stream_;
     C3270IndFile transfer_;
 };
 

@@ -17,7 +17,10 @@ constexpr const char* kCategory = "TransferMethod";
 
 void CAllEmDoc::ChooseTransferMethod(IConfigReadWrite* config) {
     if (!GetEventManager()) return;
-    if (!xfer_host_) xfer_host_ = std::make_unique<CXferHost>(GetEventManager(), this);
+    if (!xfer_host_) {
+        xfer_host_ = std::make_unique<CXferHost>(GetEventManager(), this);
+        SetTransferAutomationSource(xfer_host_.get());
+    }
     const auto try_name = [this](const std::string& name) {
         ITEMInfo info;
         return !name.empty() && GetCOMItemInfo(name, kCategory, &info) && SetTransferMethod(info) == 0;
@@ -133,6 +136,7 @@ void CAllEmDoc::OnCloseDocument() {
     if (xfer_host_ && GetState() != DocState::Initializing && GetState() != DocState::FirstUpdate) {
         if (xfer_host_->GetState() != 0) xfer_host_->Abort();
         if (!xfer_host_->Name().empty() || xfer_host_->HasMethod()) xfer_host_->Shutdown();
+        SetTransferAutomationSource(nullptr);
         xfer_host_.reset();
     }
     CVarnBaseDoc::OnCloseDocument();

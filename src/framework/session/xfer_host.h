@@ -6,6 +6,7 @@
 
 #include "framework/session/event_subscription.h"
 #include "interfaces/script_object_owner.h"
+#include "interfaces/transfer_automation.h"
 #include "interfaces/transfer_method.h"
 #include "platform/ui/menu_description.h"
 
@@ -28,10 +29,10 @@ inline constexpr unsigned kProtocolPrompt = 3783;
 /// session's transfer commands and notifications to it, answers "XferSend", "XferReceive" and
 /// "XferSetModifiedFlag" for it, and hands scripts its `Transfer` object. The emulator document
 /// owns it; UI thread only.
-class CXferHost {
+class CXferHost final : public ITransferAutomationSource {
 public:
     CXferHost(IEventManager* events, CAllEmDoc* document);
-    ~CXferHost();
+    ~CXferHost() override;
     CXferHost(const CXferHost&) = delete;
     CXferHost& operator=(const CXferHost&) = delete;
 
@@ -65,6 +66,8 @@ public:
     /// protocol changes. Null without a method.
     ComPtr<IDispatch> ScriptObject();
     ITransferMethod* Method() const { return method_.Get(); }
+    // ITransferAutomationSource: what a script's Transfer root reaches.
+    ComPtr<ITransferMethod> CurrentTransferMethod() override { return method_; }
 
 private:
     ComPtr<IEventManager> events_;
