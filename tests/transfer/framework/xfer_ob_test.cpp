@@ -51,14 +51,34 @@ TEST(XferOb, AnswersTheInterfacesAndAllMembers) {
 
 TEST(XferOb, EveryPropertyAnswersAndTakesAValue) {
     // The four transfer methods wait for a transfer; the end-to-end tests call them.
-    constexpr const char* kProperties[] = {
-        "KermitDuplicateFileWarning", "KermitCheckSumType", "KermitPacketSize", "XMODEMPacketSize",
-        "XMODEMCheckSumType", "XMODEMStreaming", "YMODEMPacketSize", "YMODEMCheckSumType", "YMODEMStreaming",
-        "OrliskPacketSize", "OrliskHostEnvironment", "OrliskRecordFormat", "OrliskLogicalRecordLength",
-        "OrliskLocalFileFormat", "OrliskEnableCRLFHandling", "OrliskPromptBeforeOverwrite", "OrliskStartupTimeout",
-        "OrliskResponseTimeout", "OrliskAdditionalCommands", "OrliskTSOBlockSize", "OrliskTSOAllocationUnits",
-        "OrliskTSOAUPrimary", "OrliskTSOAUSecondary", "OrliskTSOAverageBlockSize", "FTPHostName", "FTPUserName",
-        "FTPUserPassword", "FTPAutoConnect"};
+    constexpr const char* kProperties[] = {"KermitDuplicateFileWarning",
+                                           "KermitCheckSumType",
+                                           "KermitPacketSize",
+                                           "XMODEMPacketSize",
+                                           "XMODEMCheckSumType",
+                                           "XMODEMStreaming",
+                                           "YMODEMPacketSize",
+                                           "YMODEMCheckSumType",
+                                           "YMODEMStreaming",
+                                           "OrliskPacketSize",
+                                           "OrliskHostEnvironment",
+                                           "OrliskRecordFormat",
+                                           "OrliskLogicalRecordLength",
+                                           "OrliskLocalFileFormat",
+                                           "OrliskEnableCRLFHandling",
+                                           "OrliskPromptBeforeOverwrite",
+                                           "OrliskStartupTimeout",
+                                           "OrliskResponseTimeout",
+                                           "OrliskAdditionalCommands",
+                                           "OrliskTSOBlockSize",
+                                           "OrliskTSOAllocationUnits",
+                                           "OrliskTSOAUPrimary",
+                                           "OrliskTSOAUSecondary",
+                                           "OrliskTSOAverageBlockSize",
+                                           "FTPHostName",
+                                           "FTPUserName",
+                                           "FTPUserPassword",
+                                           "FTPAutoConnect"};
     ComPtr<CXferOb> ob = MakeOb();
     ComPtr<IDispatch> dispatch = ob.As<IDispatch>();
     for (const char* name : kProperties) {
@@ -70,7 +90,8 @@ TEST(XferOb, EveryPropertyAnswersAndTakesAValue) {
         std::vector<Variant> put{value};
         EXPECT_EQ(dispatch->Invoke(id, DispatchKind::PropertyPut, put, nullptr), S_OK) << name;
     }
-    for (const char* name : {"Command", "ProtocolName", "Setup", "SendFile", "SendFileAs", "ReceiveFile", "ReceiveFileAs"}) {
+    for (const char* name :
+         {"Command", "ProtocolName", "Setup", "SendFile", "SendFileAs", "ReceiveFile", "ReceiveFileAs"}) {
         DispId id = kDispIdUnknown;
         EXPECT_EQ(dispatch->GetIDOfName(name, &id), S_OK) << name;
     }
