@@ -18,6 +18,7 @@
 #include "framework/session/session_options.h"
 #include "framework/session/session_scripting.h"
 #include "framework/session/session_texts.h"
+#include "framework/session/ui/macros_dialog.h"
 #include "framework/session/ui/new_session_dialog.h"
 #include "interfaces/host_application.h"
 #include "interfaces/transfer_automation.h"
@@ -390,6 +391,13 @@ ComPtr<IDispatch> CVarnBaseDoc::GetAutomationObject() {
     return GetInterfaceDispatch(automation_.Get());
 }
 
+void CVarnBaseDoc::OnToolsScripts() {
+    if (!scripting_ || !scripting_->GetSessionScript()) return;
+    CVarnBaseView* view = GetView();
+    CMacrosDialog dialog(*this, view ? view->window() : nullptr);
+    dialog.exec();
+}
+
 ComPtr<IDispatch> CVarnBaseDoc::GetTransferAutomationObject() {
     if (!transfer_source_) return nullptr;
     ComPtr<ITransferMethod> method = transfer_source_->CurrentTransferMethod();
@@ -575,6 +583,7 @@ ui::MenuDescription CVarnBaseDoc::BuildSessionMenu() const {
                         {
                             MenuItem::Command(command_id::ProgramOptions, t(text_id::MenuOptionsProgram)),
                             MenuItem::Command(command_id::SessionOptions, t(text_id::MenuSessionOptions)),
+                            MenuItem::Command(command_id::ToolsMacro, t(text_id::MenuMacro)),
                             MenuItem::Command(command_id::Language, t(text_id::MenuLanguage)),
                         }),
     };
@@ -611,6 +620,9 @@ bool CVarnBaseDoc::UpdateMenu() {
 
 bool CVarnBaseDoc::OnCommand(unsigned id) {
     switch (id) {
+        case command_id::ToolsMacro:
+            OnToolsScripts();
+            return true;
         case command_id::ConnectDisconnect:
             if (IsConnected()) {
                 Disconnect();
@@ -668,6 +680,9 @@ bool CVarnBaseDoc::OnCommand(unsigned id) {
 bool CVarnBaseDoc::OnUpdateCommand(unsigned id, ui::CommandState& state) {
     const bool active = IsConnected();
     switch (id) {
+        case command_id::ToolsMacro:
+            state.enabled = scripting_ && scripting_->GetSessionScript() != nullptr;
+            return true;
         case command_id::ConnectDisconnect: {
             const STATE_COMM comm = GetCommState();
             state.text =
