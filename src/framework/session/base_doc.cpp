@@ -521,6 +521,7 @@ int CVarnBaseDoc::LangChangeCommand(std::uint16_t language) {
     if (language != 0) {
         if (language != language_) SetModifiedFlag(true);
         language_ = language;
+        SetUILanguage(language);
     }
     IHostApplication* host = CurrentHostApplication();
     if (host && !host->SelectLanguageResources(resource_key_, language_)) return 0;

@@ -131,7 +131,7 @@ bool CatalogueTranslations::Select(std::string_view resource_key, LanguageId lan
 
 bool CatalogueTranslations::IsSharedFrameworkKey(std::string_view resource_key) {
     const std::string upper = Upper(resource_key);
-    return upper.rfind("FRAMEWORK\\", 0) == 0 || upper == "PERSONALITY\\BRANTIX" ||
+    return upper.rfind("FRAMEWORK\\", 0) == 0 || upper == "TORVIK32" || upper == "PERSONALITY\\BRANTIX" ||
            upper == "PERSONALITY\\CORVANE";
 }
 

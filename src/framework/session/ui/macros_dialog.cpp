@@ -497,6 +497,25 @@ void CMacrosDialog::OnRecord() {
 void CMacrosDialog::OnBrowse() {
     const bool compatible = source_index_ == CompatibleSource;
     if (source_index_ == SessionSource) return;
+    if (source_index_ == UserSource || source_index_ == WorkgroupSource) {
+        // The user and workgroup files are the session's settings, on the Macros page.
+        constexpr int kMacrosPage = 2;
+        CVarnBaseView* view = document_.GetView();
+        const auto link = link_;
+        if (view) view->DoSessionOptionsDialog(this, kMacrosPage);
+        if (!link->Document()) return;
+        const std::filesystem::path user = document_.user_macro_file_,
+                                    workgroup = document_.workgroup_macro_file_;
+        if (!user.empty() && user.filename() != scripting_.UserScriptPath().filename())
+            scripting_.SetUserScriptFileName(
+                user.has_parent_path() ? user : scripting_.UserScriptPath().parent_path() / user);
+        if (!workgroup.empty() && workgroup.filename() != scripting_.WorkgroupScriptPath().filename())
+            scripting_.SetWorkgroupScriptFileName(
+                workgroup.has_parent_path() ? workgroup
+                                            : scripting_.WorkgroupScriptPath().parent_path() / workgroup);
+        Refresh(CurrentName(), false);
+        return;
+    }
     QString& folder = LastFolder(compatible);
     if (folder.isEmpty()) {
         IHostApplication* host = CurrentHostApplication();

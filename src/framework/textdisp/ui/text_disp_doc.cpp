@@ -89,6 +89,8 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
     }
     if (view) {
         view->SetMouseHandler(CreateMouseHandler(config, view));
+        // Mouse actions of older sessions may still name scripts of the older language.
+        if (config && view->MouseHandler()) view->MouseHandler()->ApplyActionChange(-1);
         view->ExchangeKeymapSettings(config);
     }
     host_->ReadWriteConfig(config);

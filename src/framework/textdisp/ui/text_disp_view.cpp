@@ -12,6 +12,10 @@
 #include "framework/textdisp/ui/printer_catalogue.h"
 #include "framework/textdisp/ui/screen_printer.h"
 #include "framework/textdisp/ui/text_disp_doc.h"
+#include "interfaces/host_application.h"
+#include "interfaces/script_converter.h"
+#include "interfaces/script_engine.h"
+#include "platform/com_creation.h"
 
 namespace keswin {
 
@@ -34,6 +38,7 @@ CTextDispView::CTextDispView(CTextDispDoc* document, QWidget* parent)
     layout->addWidget(display_, 1);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(display_);
+    ConnectOldScriptHandlers();
 }
 
 CTextDispView::~CTextDispView() {
@@ -62,6 +67,39 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
     display_->SetHoldReceiver([this](bool hold) {
         if (CTextDispDoc* document = GetTextDocument()) document->OnHoldState(hold);
     });
+}
+
+void CTextDispView::ConnectOldScriptHandlers() {
+    if (!display_) return;
+    display_->SetOldScriptHandlers(
+        [](std::string_view name) -> std::optional<std::filesystem::path> {
+            // The user's macro folder, the name's stem and ".vsl".
+            IHostApplication* application = CurrentHostApplication();
+            if (!application) return std::nullopt;
+            std::string stem(name);
+            if (const auto slash = stem.find_last_of("\\/"); slash != std::string::npos)
+                stem.erase(0, slash + 1);
+            if (const auto dot = stem.rfind('.'); dot != std::string::npos) stem.erase(dot);
+            if (stem.empty()) return std::nullopt;
+            const std::filesystem::path path = application->GetFolder(5, {}) / (stem + ".vsl");
+            std::error_code error;
+            return std::filesystem::is_regular_file(path, error) ? std::optional(path) : std::nullopt;
+        },
+        [](const std::string& text) -> std::optional<std::string> {
+            auto converter = CreateInstance<IScriptConverter>(CLSID_ScriptConverter);
+            if (!converter || converter->Initialize(0, nullptr) != 0) return std::nullopt;
+            std::string converted;
+            if (Failed(converter->Convert(text, &converted, 0))) return std::nullopt;
+            return converted;
+        },
+        [this](std::string_view name, const std::string& text) {
+            CTextDispDoc* document = GetTextDocument();
+            IVBAScript* script = document ? document->GetSessionScript() : nullptr;
+            if (!script) return false;
+            if (script->FindMacro(name, nullptr, nullptr, nullptr))
+                return script->ReplaceMacroText(name, text) != 0;
+            return script->AddMacro(name, {}, &text) != 0;
+        });
 }
 
 void CTextDispView::DetachHost() {

@@ -68,6 +68,9 @@ protected:
     /// Whether a display exists and the host is active (the commands that act on the screen).
     bool DisplayActive() const;
     bool HasSelection() const;
+    /// Older scripts named in mouse actions: found in the user's macro folder, converted by the
+    /// script converter, stored in the session script.
+    void ConnectOldScriptHandlers();
 
 private:
     QPointer<ui::TextDisplayWidget> display_;

@@ -319,6 +319,15 @@ NamedActionSite::Answer TextDisplayWidget::AskYesNoCancel(const UiText& question
     return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
+NamedActionSite::ConvertAnswer TextDisplayWidget::AskConvertOldScript(const UiText& question) {
+    const auto answer =
+        QMessageBox::question(this, QString(), QString::fromStdString(LoadText(question)),
+                              QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No, QMessageBox::Yes);
+    return answer == QMessageBox::YesToAll ? ConvertAnswer::YesToAll
+           : answer == QMessageBox::No     ? ConvertAnswer::No
+                                           : ConvertAnswer::Yes;
+}
+
 void TextDisplayWidget::Capture(bool) {}  // a pressed button keeps the pointer on this window
 
 bool TextDisplayWidget::StartDrag(const std::string& text) {
