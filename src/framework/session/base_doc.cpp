@@ -18,6 +18,7 @@
 #include "framework/session/session_options.h"
 #include "framework/session/session_scripting.h"
 #include "framework/session/session_texts.h"
+#include "framework/session/ui/existing_macros_dialog.h"
 #include "framework/session/ui/macros_dialog.h"
 #include "framework/session/ui/new_session_dialog.h"
 #include "interfaces/host_application.h"
@@ -396,6 +397,15 @@ void CVarnBaseDoc::OnToolsScripts() {
     CVarnBaseView* view = GetView();
     CMacrosDialog dialog(*this, view ? view->window() : nullptr);
     dialog.exec();
+}
+
+bool CVarnBaseDoc::ShowMacroExistDlg(std::string* name, std::string* text) {
+    if (!scripting_ || !scripting_->GetCreateScript()) return false;
+    CExistingMacrosDialog dialog(*this, nullptr);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (name) *name = dialog.ChosenName();
+    if (text && dialog.ChosenName().empty()) *text = dialog.ChosenText();
+    return true;
 }
 
 ComPtr<IDispatch> CVarnBaseDoc::GetTransferAutomationObject() {

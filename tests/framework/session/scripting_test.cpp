@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "framework/session/script_pattern.h"
 #include "framework/session/script_string_wait.h"
 #include "framework/session/session_scripting.h"
+#include "framework/session/ui/existing_macros_dialog.h"
 #include "framework/session/ui/macros_dialog.h"
 #include "interfaces/macro_recorder.h"
 #include "interfaces/script_engine.h"
@@ -303,6 +305,46 @@ TEST_F(ScriptingTest, TheMacrosDialogOffersTheSessionsOwnMacros) {
     EXPECT_TRUE(dialog.RecordButton()->isDefault());
     EXPECT_FALSE(dialog.RunButton()->isEnabled());
     dialog.reject();
+}
+
+TEST_F(ScriptingTest, ExistingMacrosInsertsACallOrACopyAndPutsTheSessionBack) {
+    TestDocument* document = NewSession();
+    ASSERT_NE(document, nullptr);
+    CSessionScripting* scripting = document->GetScripting();
+    ASSERT_TRUE(scripting->GetUserScript()->AddMacro("Greet", "Says hello", nullptr));
+    const auto user = scripting->UserScriptPath();
+    {
+        session::CExistingMacrosDialog dialog(*document, nullptr);
+        dialog.show();
+        ASSERT_EQ(dialog.NameList()->count(), 1);
+        dialog.NameList()->setCurrentRow(0);
+        ASSERT_TRUE(dialog.InsertCallButton()->isEnabled());
+        dialog.InsertCallButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.ChosenName(), "Greet");
+        EXPECT_EQ(dialog.ChosenText(), "");
+    }
+    {
+        session::CExistingMacrosDialog dialog(*document, nullptr);
+        dialog.show();
+        dialog.NameList()->setCurrentRow(0);
+        dialog.InsertCopyButton()->click();
+        EXPECT_EQ(dialog.ChosenName(), "");
+        EXPECT_EQ(dialog.ChosenText().rfind("Sub Greet", 0), 0u) << dialog.ChosenText();
+    }
+    {
+        // A file chosen while the dialog is open lasts only as long as the dialog. The session's
+        // own macros can be inserted only once they exist.
+        session::CExistingMacrosDialog dialog(*document, nullptr);
+        dialog.show();
+        dialog.SourceList()->setCurrentIndex(3);
+        emit dialog.SourceList()->activated(3);
+        dialog.NameList()->setCurrentRow(1);
+        EXPECT_FALSE(dialog.InsertCopyButton()->isEnabled());
+        scripting->SetUserScriptFileName(home_.Path() / "Other.vlm");
+        dialog.reject();
+        EXPECT_EQ(scripting->UserScriptPath(), user);
+    }
 }
 
 TEST_F(ScriptingTest, SessionQueryCloseCanCancelTheClose) {
