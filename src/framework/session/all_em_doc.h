@@ -73,8 +73,6 @@ public:
     virtual int GetTransferProtocolMask() const { return 31; }
     /// Makes an inventory item of category "TransferMethod" the session's method; 1 on failure.
     int SetTransferMethod(const ITEMInfo& item);
-    /// The `Transfer` object of session scripts; null without a method.
-    ComPtr<IDispatch> TransferScriptObject();
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(unsigned id, ui::CommandState& state) override;
     void OnNotifyBeginDisconnect(bool by_host) override;

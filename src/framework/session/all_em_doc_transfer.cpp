@@ -53,10 +53,6 @@ int CAllEmDoc::SetTransferMethod(const ITEMInfo& item) {
     return xfer_host_->SetMethod(item.clsid, item.name, GetConnection(), ViewTarget());
 }
 
-ComPtr<IDispatch> CAllEmDoc::TransferScriptObject() {
-    return xfer_host_ ? xfer_host_->ScriptObject() : nullptr;
-}
-
 bool CAllEmDoc::OnCommand(unsigned id) {
     if (OnTransferCommand(id)) return true;
     return CVarnBaseDoc::OnCommand(id);

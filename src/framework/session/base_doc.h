@@ -12,13 +12,13 @@
 #include "framework/session/connection.h"
 #include "framework/session/data_callback.h"
 #include "framework/session/event_subscription.h"
-#include "platform/key.h"
 #include "framework/session/personality.h"
 #include "framework/session/script_seams.h"
 #include "interfaces/comm_method.h"
 #include "interfaces/config.h"
 #include "interfaces/inventory.h"
 #include "platform/automation.h"
+#include "platform/key.h"
 #include "platform/ui/document.h"
 
 class QTimer;

@@ -65,8 +65,12 @@ void CXferMenuEditor::RemoveItem(int command) {
         items->erase(items->begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-CXferHost::CXferHost(IEventManager* events, CAllEmDoc* document) : events_(events), document_(document) {
+void EnsureXferHostTexts() {
     static const TextRegistration registration;
+}
+
+CXferHost::CXferHost(IEventManager* events, CAllEmDoc* document) : events_(events), document_(document) {
+    EnsureXferHostTexts();
     const auto add = [this](const char* name, EventSubscription::Handler handler) {
         handlers_.push_back(std::make_unique<EventSubscription>(events_.Get(), name, std::move(handler)));
     };

@@ -24,6 +24,9 @@ inline constexpr unsigned kProtocolCaption = 3782;
 inline constexpr unsigned kProtocolPrompt = 3783;
 }  // namespace xfer_text
 
+/// Makes the texts above findable (the transfer host and its dialogs call it before they load one).
+void EnsureXferHostTexts();
+
 /// The file-transfer method of one emulator session: chooses it by class identifier, creates and
 /// initialises it with the session's event manager, hoses, view and language, forwards the
 /// session's transfer commands and notifications to it, answers "XferSend", "XferReceive" and

@@ -18,6 +18,7 @@ namespace keswin::session {
 CFileTransferProtocolDialog::CFileTransferProtocolDialog(IInventoryManager2* inventory, CAllEmDoc* document,
                                                          QWidget* parent)
     : QDialog(parent), inventory_(inventory), document_(document), list_(new QListWidget(this)) {
+    EnsureXferHostTexts();
     const std::uint16_t language = document ? document->SessionLanguage() : 0;
     setWindowTitle(LoadText(xfer_text::kProtocolCaption, language));
     auto* layout = new QVBoxLayout(this);

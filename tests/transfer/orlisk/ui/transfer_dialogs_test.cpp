@@ -15,9 +15,11 @@
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
+#include <string_view>
 
 #include "emulator3270/engine/orlisk_transfer_request.h"
 #include "framework/session/ui/file_transfer_protocol_dialog.h"
+#include "interfaces/inventory.h"
 #include "interfaces/orlisk_transfer.h"
 #include "platform/com_creation.h"
 #include "platform/registry.h"
@@ -207,6 +209,44 @@ TEST_F(TransferDialogsTest, ProgressDialogShowsTheBatchAndAbortsOnce) {
     bool aborting_shown = false;
     for (QLabel* label : dialog.findChildren<QLabel*>()) aborting_shown |= label->text() == "Aborting...";
     EXPECT_TRUE(aborting_shown);
+}
+
+/// An inventory with three transfer methods under "TransferMethod".
+class FakeInventory final : public ComObject<IInventoryManager2> {
+public:
+    int Refresh(const char*, bool) override { return 0; }
+    int GetObjectChild(InventoryNodeHandle node, int index, int* is_folder, std::string* name) override {
+        static const char* const kChildren[] = {"Kermit", "FTP", "IND$FILE"};
+        if (node != Root() || index < 0 || index >= 3) return 1;
+        if (is_folder) *is_folder = 0;
+        *name = kChildren[index];
+        return 0;
+    }
+    int GetObjectInfo(InventoryNodeHandle, ITEMInfo*) override { return 1; }
+    int FindObject(InventoryNodeHandle, const char* path, InventoryNodeHandle* out) override {
+        if (std::string_view(path) != "TransferMethod") return 1;
+        *out = Root();
+        return 0;
+    }
+    int GetResourceChild(InventoryNodeHandle, int, int*, std::string*) override { return 1; }
+    int GetResourceInfo(InventoryNodeHandle, std::string*, std::string*, std::string*) override { return 1; }
+    int FindResourceEntry(InventoryNodeHandle, const char*, InventoryNodeHandle*) override { return 1; }
+    int Uninstall(const char*) override { return 1; }
+
+private:
+    InventoryNodeHandle Root() const { return reinterpret_cast<InventoryNodeHandle>(&root_); }
+    int root_ = 0;
+};
+
+TEST_F(TransferDialogsTest, ProtocolDialogListsWhatTheSessionCanUse) {
+    ComPtr<FakeInventory> inventory = MakeComObject<FakeInventory>();
+    // A session without a communication method gets no FTP; Kermit is not offered here.
+    session::CFileTransferProtocolDialog dialog(inventory.Get(), nullptr);
+    ASSERT_TRUE(dialog.FillList());
+    ASSERT_EQ(dialog.List()->count(), 1);
+    EXPECT_EQ(dialog.List()->item(0)->text(), "IND$FILE");
+    EXPECT_EQ(dialog.List()->currentRow(), 0);
+    Picture(&dialog, "transfer_protocol");
 }
 
 TEST_F(TransferDialogsTest, YesNoAllAnswers) {
