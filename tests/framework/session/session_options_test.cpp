@@ -146,6 +146,7 @@ TEST_F(SessionOptionsTest, OkWithNothingTouchedKeepsTheRealMacroFilesAndTheUnsho
         EXPECT_EQ(sheet.Tabs()->tabText(1), "Character Conversion");
         EXPECT_EQ(sheet.Tabs()->tabText(2), "Macros");
         EXPECT_EQ(sheet.GetActiveIndex(), 2);
+        EXPECT_TRUE(sheet.ApplyButton()->isHidden());  // nothing goes back before OK
         QComboBox* user = MacroPage(sheet)->UserCombo();
         for (int i = 0; i < user->count(); ++i) user_items << user->itemText(i);
         EXPECT_EQ(user->currentText(), "team");

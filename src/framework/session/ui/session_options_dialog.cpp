@@ -55,6 +55,8 @@ bool RunSessionOptions(CVarnBaseView& view, QWidget* parent, int page) {
         language, {user_folder, user_current, document.GetDefaultUserScriptFileName()},
         {workgroup_folder, workgroup_current, document.GetDefaultWorkgroupScriptFileName()});
     sheet.SetSheetHelp(text_id::HelpFile, {});
+    // The settings go back to the session and its method on OK only.
+    sheet.ShowApplyButton(false);
 
     CommPaceConfig pace{};
     TextTransferSettings settings;
