@@ -383,6 +383,14 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
         return false;
     };
     ASSERT_TRUE(has(menu, 11101, has));
+    const auto text_of = [](const ui::MenuDescription& items, unsigned id, const auto& self) -> QString {
+        for (const ui::MenuItem& item : items) {
+            if (item.id == id) return item.text;
+            if (const QString found = self(item.children, id, self); !found.isEmpty()) return found;
+        }
+        return {};
+    };
+    EXPECT_EQ(text_of(menu, 32761, text_of), QStringLiteral("C&lear Unprotected Fields"));
     RemoveFtpTransferItems(menu);
     for (const unsigned id : {11101u, 11102u, 1103u}) EXPECT_FALSE(has(menu, id, has)) << id;
     EXPECT_TRUE(has(menu, 1101, has));  // the other transfer items stay

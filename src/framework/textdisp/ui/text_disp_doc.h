@@ -103,6 +103,8 @@ protected:
 private:
     /// Views and frame let go of the host (and the mouse handler that works on it).
     void ForgetHost();
+    /// The communication method's description text, for the connection pane.
+    QString MethodDescription() const;
 
     std::unique_ptr<CTextDispHost> host_;
 };

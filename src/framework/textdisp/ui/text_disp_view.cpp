@@ -12,6 +12,7 @@
 #include "framework/textdisp/ui/printer_catalogue.h"
 #include "framework/textdisp/ui/screen_printer.h"
 #include "framework/textdisp/ui/text_disp_doc.h"
+#include "framework/textdisp/ui/text_disp_frame_wnd.h"
 #include "interfaces/host_application.h"
 #include "interfaces/script_converter.h"
 #include "interfaces/script_engine.h"
@@ -67,6 +68,15 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
     display_->SetHoldReceiver([this](bool hold) {
         if (CTextDispDoc* document = GetTextDocument()) document->OnHoldState(hold);
     });
+    display_->SetLayoutReceiver([this] {
+        if (auto* frame = dynamic_cast<CTextDispFrameWnd*>(GetParentFrame())) frame->SizedText();
+    });
+    display_->SetCaretReceiver([this] {
+        CTextDispDoc* document = GetTextDocument();
+        if (!document || !host_ || !host_->display()) return;
+        const CTextDispPos cursor = host_->display()->cursor();
+        document->ShowCursorPosition(cursor.row, cursor.column);
+    });
 }
 
 void CTextDispView::ConnectOldScriptHandlers() {
@@ -107,6 +117,8 @@ void CTextDispView::DetachHost() {
         display_->SetKeyReceiver(nullptr);
         display_->SetTextReceiver(nullptr);
         display_->SetMouseHandler(nullptr);
+        display_->SetLayoutReceiver(nullptr);
+        display_->SetCaretReceiver(nullptr);
         display_->SetBuffer(nullptr);
     }
     host_ = nullptr;
