@@ -4,6 +4,7 @@
 
 #include "platform/text.h"
 
+#include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_mouse.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/text_disp_frame_wnd.h"
@@ -320,6 +321,11 @@ bool CTextDispDoc::SendData(const std::uint8_t* data, std::size_t length) {
 
 void CTextDispDoc::SendString(const char* text) {
     if (text && *text) PasteText(text, 0);
+}
+
+IVBAScript* CTextDispDoc::GetSessionScript() {
+    session::CSessionScripting* scripting = GetScripting();
+    return scripting ? scripting->GetSessionScript() : nullptr;
 }
 
 void CTextDispDoc::MarkScreenChanged() {

@@ -95,6 +95,8 @@ public:
     void SetOnline(bool online) override;
     void MarkScreenChanged() override;
     IEventManager* GetEventManager() override { return CAllEmDoc::GetEventManager(); }
+    /// The session's script engine (the keyboard map's macros run in it); null without one.
+    IVBAScript* GetSessionScript() override;
 
 protected:
     /// The host after a failed load: cleaned up and gone.
