@@ -24,8 +24,10 @@
 #include "emulator3270/ui/personality.h"
 #include "emulator3270/ui/view.h"
 #include "framework/session/personality_entry.h"
+#include "framework/session/script_document_link.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_selection.h"
+#include "framework/textdisp/ui/text_disp_automation.h"
 #include "host/host_application.h"
 #include "host/inventory_bootstrap.h"
 #include "interfaces/macro_recorder.h"
@@ -374,6 +376,34 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
     document->OnReplayState(false);
     EXPECT_TRUE(document->IsOnline());
     EXPECT_FALSE(document->HostStream()->engine()->State().pause_after_write);
+
+    // The erase attributes and the clear that scripts reach.
+    {
+        const session::SessionMembers members(TextDisplayAutomationRows());
+        auto link = std::make_shared<session::ScriptDocumentLink>(document, nullptr);
+        auto automation = MakeComObject<session::CSessionAutomation>(link, members);
+        const auto member = [&](const char* name, DispatchKind kind, std::vector<Variant> args) {
+            Variant result;
+            EXPECT_EQ(automation->Invoke(members.IdOf(name), kind, args, &result), S_OK) << name;
+            return result;
+        };
+        std::uint16_t& word = document->GetHost()->display()->options().erase_attributes;
+        word = 0x0600;
+        EXPECT_EQ(member("Bold", DispatchKind::PropertyGet, {}), Variant(false));
+        member("Bold", DispatchKind::PropertyPut, {Variant(true)});
+        member("Underline", DispatchKind::PropertyPut, {Variant(true)});
+        EXPECT_EQ(word, 0x0642);
+        EXPECT_EQ(member("Bold", DispatchKind::PropertyGet, {}), Variant(true));
+        EXPECT_EQ(member("Normal", DispatchKind::PropertyGet, {}), Variant(false));
+        member("Normal", DispatchKind::PropertyPut, {Variant(false)});
+        EXPECT_EQ(word, 0x0642) << "Normal set false changes nothing";
+        member("Normal", DispatchKind::PropertyPut, {Variant(true)});
+        EXPECT_EQ(word, 0x0600);
+        word = 0;
+        EXPECT_EQ(member("Normal", DispatchKind::PropertyGet, {}), Variant(true));
+        link->Cut();
+        EXPECT_EQ(member("Bold", DispatchKind::PropertyGet, {}), Variant(false)) << "a closed session";
+    }
 
     // On a method without FTP the menu loses the FTP and transfer-protocol items.
     ui::MenuDescription menu = document->BuildSessionMenu();
