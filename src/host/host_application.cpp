@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "framework/session/base_doc_info.h"
+#include "framework/session/event_subscription.h"
 #include "host/host_texts.h"
 #include "host/main_window.h"
 #include "host/ui/language_dialog.h"
@@ -154,7 +155,14 @@ bool HostApplication::PromptSaveAs(std::filesystem::path* path, int* icon_index,
 
 void HostApplication::ShowLanguageDialog() {
     LanguageDialog dialog(main_);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The active session takes the language too: it reloads its menu and keeps the language in its
+    // session file.
+    ui::FrameWindow* frame = main_ ? main_->ActiveFrame() : nullptr;
+    auto* session = frame ? dynamic_cast<session::CBaseDocInfo*>(frame->GetActiveDocument()) : nullptr;
+    if (!session || !session->GetEventManager()) return;
+    EventBlock block{0, dialog.Chosen(), 0};
+    session::EventSource(session->GetEventManager(), "LangChangeEvent").Fire(block);
 }
 
 std::filesystem::path HostApplication::GetFolder(int kind, const std::filesystem::path& default_folder) {

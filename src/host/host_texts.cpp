@@ -68,6 +68,7 @@ constexpr TextRow kTexts[] = {
      "ais"},
     {host_text::LanguageSpanish, "Espa\xF1ol"},
     {host_text::OptionsPageSessions, "Sessions"},
+    {host_text::MenuHelpTopics, "&Help Topics"},
     {host_text::OptionsBrowse, "&Browse..."},
     {host_text::OptionsFolderPath, "&Path:"},
     {host_text::FolderKinds + 0, "File dialogs"},

@@ -17,6 +17,7 @@
 #include "platform/ui/frame_window.h"
 #include "platform/ui/status_host.h"
 #include "platform/ui/view.h"
+#include "utility/ui/help.h"
 #include "utility/varn_win_app.h"
 
 namespace keswin::host {
@@ -148,6 +149,18 @@ void MainWindow::UpdateMenuStates(QMenu* menu) {
     }
 }
 
+void MainWindow::ArrangeIcons() {
+    // Minimised sessions line up along the bottom of the area, left to right, in their order.
+    int x = 0;
+    for (QMdiSubWindow* window : area_->subWindowList()) {
+        if (!window->isMinimized()) continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > area_->viewport()->width()) x = 0;
+        window->move(x, area_->viewport()->height() - size.height());
+        x += size.width();
+    }
+}
+
 void MainWindow::FillWindowMenu(QMenu* menu) {
     menu->clear();
     const auto add = [&](unsigned text, unsigned id) {
@@ -215,6 +228,9 @@ void MainWindow::RebuildMenu() {
     QMenu* window = bar->addMenu(HostText(host_text::MenuWindow));
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowMenu(window); });
     FillWindowMenu(window);
+    QMenu* help = bar->addMenu(HostText(host_text::MenuHelp));
+    connect(help, &QMenu::aboutToShow, this, [this, help] { UpdateMenuStates(help); });
+    AddMenu(help, ui::MenuItem::Command(kCmdHelpTopics, HostText(host_text::MenuHelpTopics)));
 }
 
 // ---- commands and messages
@@ -249,6 +265,11 @@ bool MainWindow::OnCommand(unsigned id) {
             area_->tileSubWindows();
             return true;
         case kCmdArrange:
+            ArrangeIcons();
+            return true;
+        case kCmdHelpTopics:
+            // A session's frame answers first, in the session's language.
+            OpenHelp({HostTextsKey(), GetUILanguage(), 0, 0});
             return true;
         case kCmdOptions:
             if (CVarnWinApp* app = CurrentVarnWinApp()) app->ShowOptionsDialog(Id(), 0);
@@ -264,7 +285,7 @@ bool MainWindow::OnCommand(unsigned id) {
 bool MainWindow::OnUpdateCommand(unsigned id, ui::CommandState& state) {
     if ((id >= kCmdNewFirst && id < kCmdNewFirst + catalog_.Personalities().size()) || id == kCmdOpen ||
         id == kCmdExit || id == kCmdCascade || id == kCmdTile || id == kCmdArrange || id == kCmdOptions ||
-        id == kCmdLanguage) {
+        id == kCmdLanguage || id == kCmdHelpTopics) {
         state.enabled = true;
         return true;
     }

@@ -346,7 +346,7 @@ bool CCommBase::AutomationConnect(const std::optional<std::string>& target) {
 }
 
 bool CCommBase::SendRawToHost(const std::string& text, long length) {
-    if (length < 0) return false;
+    if (length < 0 || !AcceptsRawWrites()) return false;
     const int total = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(length), text.size()));
     if (total == 0) return LockedWriteRaw(text.data(), 0, true) == 0;
     for (int offset = 0; offset < total; offset += kPacketSize) {
@@ -375,6 +375,7 @@ void CCommBase::SendQueueLoop(bool stopping, std::stop_token stop) {
         if (count == 0) return;
         HosePacket* packet = nullptr;
         if (consumer_->GetBuffer(&packet) != kHoseOk || !packet) return;
+        if (OnSessionPacket(packet)) continue;
         const int length = std::clamp(packet->length, 0, kPacketSize);
         const bool paced = packet->use_pacing != 0;
         int result = 0;

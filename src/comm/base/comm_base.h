@@ -118,6 +118,11 @@ protected:
     virtual int DoDisconnect() = 0;
     /// Writes bytes to the host; 0 or an error number. Called on the send thread.
     virtual int WriteRaw(const void* data, int length, bool end_of_record) = 0;
+    /// A method that queues the session's packets itself takes each one here (on the send thread)
+    /// and answers true: the packet is then its own, and neither pacing nor `WriteRaw` sees it.
+    virtual bool OnSessionPacket(HosePacket* packet) { return false; }
+    /// Whether `SendRawToHost` may write: a method whose data leaves only as records answers false.
+    virtual bool AcceptsRawWrites() { return true; }
 
     /// Enters a state and tells the session's view (see the messages in comm_method.h); an error
     /// other than 0 and 11 also posts "WM_NOTIFY_COMMERROR".

@@ -12,7 +12,7 @@
 #include "framework/session/connection.h"
 #include "framework/session/data_callback.h"
 #include "framework/session/event_subscription.h"
-#include "framework/session/key.h"
+#include "platform/key.h"
 #include "framework/session/personality.h"
 #include "framework/session/script_seams.h"
 #include "interfaces/comm_method.h"
@@ -54,7 +54,7 @@ namespace command_id {
 inline constexpr unsigned ConnectDisconnect = 3501, SendBreak = 3503, ClearPort = 3504, Online = 3505,
                           LocalEcho = 3506, ConnectionProperties = 3771, Trace = 3778, FileClose = 57602,
                           FileSave = 57603, FileSaveAs = 57604, ProgramOptions = 32794, Language = 32795,
-                          SessionOptions = 32796;
+                          SessionOptions = 32796, HelpTopics = 24714;
 }  // namespace command_id
 
 /// Command numbers of the emulator commands of the session menu.

@@ -8,6 +8,7 @@
 #include "framework/session/ui/session_options_dialog.h"
 #include "interfaces/comm_method.h"
 #include "interfaces/host_application.h"
+#include "utility/languages.h"
 #include "utility/varn_win_app.h"
 
 namespace keswin::session {
@@ -73,7 +74,7 @@ bool CVarnBaseView::OnKeyMessage(KeyMessage& message) {
     if (!document || document->GetState() == DocState::Closing) return false;
     CKey key;
     if (!CKey::FromMessage(message, &key)) return false;  // Alt+letter stays with the menu bar
-    if (document->fOverrideWinKey() || key.message == WM_CHAR) {
+    if (document->fOverrideWinKey() || key.message == wm::Char) {
         document->KeyboardReceive(&key);
     } else if (fIsWinStdAccel(key)) {
         return false;
@@ -162,6 +163,8 @@ void CVarnBaseView::focusInEvent(QFocusEvent* event) {
         document->SetStartupMode(2, true);
         document->Connect(false);
     }
+    // Menus, dialogs and messages now speak the language of this session.
+    if (document->GetSessionLangID() != 0) SetUILanguage(document->GetSessionLangID());
 }
 
 void CVarnBaseView::focusOutEvent(QFocusEvent* event) {

@@ -114,9 +114,6 @@ constexpr TextRow kTexts[] = {
     {text_id::MenuClearHistory, "Clear History"},
     {text_id::MenuResetTerminal, "Reset Terminal"},
     {text_id::MenuTogglePopup, "Toggle Terminal Keyboard Popup"},
-    {text_id::MenuHelpTopics, "&Help Topics"},
-    {text_id::MenuHelp, "&Help"},
-    {text_id::NoUserGuide, "The user guide is not installed."},
     // Session Options.
     {text_id::SessionOptionsTitle, "Session Options"},
     {text_id::HelpFile, "vloenu.hlp"},

@@ -222,6 +222,19 @@ int CStatBarChild::AddConnTimePane(int position, CPaneCtrl::Callback callback, i
     return Insert(position, new CPaneConnTime(this), std::move(callback), value);
 }
 
+int CStatBarChild::AddTextPane(int position, CPaneCtrl::Callback callback, int value, const QString& text) {
+    auto* pane = new CPaneCtrl(this);
+    pane->SetText(text);
+    return Insert(position, pane, std::move(callback), value);
+}
+
+int CStatBarChild::AddStatePane(int position, CPaneCtrl::Callback callback, int value,
+                                std::vector<unsigned> texts, int initial_state) {
+    if (texts.empty()) return -1;
+    return Insert(position, new CPaneStates(this, std::move(texts), initial_state), std::move(callback),
+                  value);
+}
+
 int CStatBarChild::AddRowColPane(int position, CPaneCtrl::Callback callback, int value) {
     return Insert(position, new CPaneRowCol(this), std::move(callback), value);
 }

@@ -103,6 +103,11 @@ public:
     int AddMacroPane(int position, CPaneCtrl::Callback callback, int value);
     int AddConnTimePane(int position, CPaneCtrl::Callback callback, int value);
     int AddRowColPane(int position, CPaneCtrl::Callback callback, int value);
+    /// A plain pane that shows a text (connection, hold, terminal model); its owner sets the text.
+    int AddTextPane(int position, CPaneCtrl::Callback callback, int value, const QString& text);
+    /// A pane that shows one of several texts of the child's by state index (printer state).
+    int AddStatePane(int position, CPaneCtrl::Callback callback, int value, std::vector<unsigned> texts,
+                     int initial_state = 0);
     /// The child's own texts first, then the framework's.
     QString PaneLabel(unsigned id) const override;
 

@@ -61,7 +61,7 @@ std::uint16_t LanguageDialog::Current() {
 }
 
 bool LanguageDialog::Store(std::uint16_t language) {
-    SetUILanguage(language);
+    StoreUILanguage(language);
     return GetUILanguage() == language;
 }
 

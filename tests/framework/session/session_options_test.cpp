@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <fstream>
 
+#include "framework/session/base_frame.h"
 #include "framework/session/base_view.h"
 #include "framework/session/event_subscription.h"
 #include "framework/session/file_finder.h"
@@ -18,6 +19,7 @@
 #include "session_fixture.h"
 #include "utility/host_services.h"
 #include "utility/message_box.h"
+#include "utility/ui/help.h"
 #include "utility/ui/loc_property_sheet.h"
 
 namespace keswin::testing {
@@ -213,6 +215,23 @@ TEST_F(SessionOptionsTest, TheSessionMenuOpensItOnTheCapturePageAndConversionGoe
     ASSERT_TRUE(document_->GetView()->OnCommand(session::command_id::SessionOptions));
     EXPECT_EQ(page, 0);
     EXPECT_TRUE(document_->pc_file_format_);
+}
+
+TEST_F(SessionTest, HelpTopicsOpensTheUserGuideInTheSessionsLanguage) {
+    TestDocument* document = NewSession();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return FrameOf(document) != nullptr; }));
+    document->LangChangeCommand(kLanguageGerman);
+    std::vector<HelpRequest> requests;
+    SetHelpHook([&](const HelpRequest& request) { requests.push_back(request); });
+    ui::CommandState state;
+    EXPECT_TRUE(FrameOf(document)->OnUpdateCommand(session::command_id::HelpTopics, state));
+    EXPECT_TRUE(state.enabled);
+    EXPECT_TRUE(FrameOf(document)->OnCommand(session::command_id::HelpTopics));
+    SetHelpHook({});
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].help_file_id, session::text_id::HelpFile);
+    EXPECT_EQ(requests[0].language, kLanguageGerman);
 }
 
 }  // namespace
