@@ -25,8 +25,10 @@
 #include "emulator3270/ui/personality.h"
 #include "emulator3270/ui/view.h"
 #include "framework/session/personality_entry.h"
+#include "framework/session/script_document_link.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_selection.h"
+#include "framework/textdisp/ui/text_disp_automation.h"
 #include "host/host_application.h"
 #include "host/inventory_bootstrap.h"
 #include "interfaces/macro_recorder.h"
@@ -376,6 +378,34 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
     EXPECT_TRUE(document->IsOnline());
     EXPECT_FALSE(document->HostStream()->engine()->State().pause_after_write);
 
+    // The erase attributes and the clear that scripts reach.
+    {
+        const session::SessionMembers members(TextDisplayAutomationRows());
+        auto link = std::make_shared<session::ScriptDocumentLink>(document, nullptr);
+        auto automation = MakeComObject<session::CSessionAutomation>(link, members);
+        const auto member = [&](const char* name, DispatchKind kind, std::vector<Variant> args) {
+            Variant result;
+            EXPECT_EQ(automation->Invoke(members.IdOf(name), kind, args, &result), S_OK) << name;
+            return result;
+        };
+        std::uint16_t& word = document->GetHost()->display()->options().erase_attributes;
+        word = 0x0600;
+        EXPECT_EQ(member("Bold", DispatchKind::PropertyGet, {}), Variant(false));
+        member("Bold", DispatchKind::PropertyPut, {Variant(true)});
+        member("Underline", DispatchKind::PropertyPut, {Variant(true)});
+        EXPECT_EQ(word, 0x0642);
+        EXPECT_EQ(member("Bold", DispatchKind::PropertyGet, {}), Variant(true));
+        EXPECT_EQ(member("Normal", DispatchKind::PropertyGet, {}), Variant(false));
+        member("Normal", DispatchKind::PropertyPut, {Variant(false)});
+        EXPECT_EQ(word, 0x0642) << "Normal set false changes nothing";
+        member("Normal", DispatchKind::PropertyPut, {Variant(true)});
+        EXPECT_EQ(word, 0x0600);
+        word = 0;
+        EXPECT_EQ(member("Normal", DispatchKind::PropertyGet, {}), Variant(true));
+        link->Cut();
+        EXPECT_EQ(member("Bold", DispatchKind::PropertyGet, {}), Variant(false)) << "a closed session";
+    }
+
     // On a method without FTP the menu loses the FTP and transfer-protocol items.
     ui::MenuDescription menu = document->BuildSessionMenu();
     const auto has = [](const ui::MenuDescription& items, unsigned id, const auto& self) -> bool {
@@ -384,6 +414,14 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
         return false;
     };
     ASSERT_TRUE(has(menu, 11101, has));
+    const auto text_of = [](const ui::MenuDescription& items, unsigned id, const auto& self) -> QString {
+        for (const ui::MenuItem& item : items) {
+            if (item.id == id) return item.text;
+            if (const QString found = self(item.children, id, self); !found.isEmpty()) return found;
+        }
+        return {};
+    };
+    EXPECT_EQ(text_of(menu, 32761, text_of), QStringLiteral("C&lear Unprotected Fields"));
     RemoveFtpTransferItems(menu);
     for (const unsigned id : {11101u, 11102u, 1103u}) EXPECT_FALSE(has(menu, id, has)) << id;
     EXPECT_TRUE(has(menu, 1101, has));  // the other transfer items stay

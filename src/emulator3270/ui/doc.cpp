@@ -11,6 +11,7 @@
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/ui/text_disp_view.h"
 #include "platform/text.h"
+#include "utility/ui/menu_resources.h"
 
 namespace keswin::tn3270 {
 
@@ -18,6 +19,8 @@ namespace {
 constexpr int kFirstModel = 21, kLastModel = 36;
 /// FTP drag and drop, FTP command mode, transfer protocol.
 constexpr unsigned kFtpTransferItems[] = {11101, 11102, 1103};
+constexpr unsigned kClearScreenCommand = 32761;
+constexpr UiText kClearUnprotected{32761, "C&lear Unprotected Fields\tAlt+Z"};
 }  // namespace
 
 void RemoveFtpTransferItems(ui::MenuDescription& menu) {
@@ -153,6 +156,8 @@ void C3270Doc::OnReplayState(bool replaying) {
 
 ui::MenuDescription C3270Doc::BuildSessionMenu() const {
     ui::MenuDescription menu = CTnDoc::BuildSessionMenu();
+    // On a 3270 the clear command clears the unprotected fields.
+    InsertLocalMenuItem(&menu, kClearScreenCommand, LoadText(kClearUnprotected));
     const session::CCommMethod* method = GetCommMethod();
     if (method && text::EqualsNoCase(method->name, "MSSNA")) RemoveFtpTransferItems(menu);
     return menu;

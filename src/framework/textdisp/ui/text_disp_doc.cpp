@@ -2,6 +2,9 @@
 
 #include <QCursor>
 
+#include "platform/text.h"
+
+#include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_mouse.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/text_disp_frame_wnd.h"
@@ -120,12 +123,18 @@ void CTextDispDoc::ReceiveDisplayKey(CKey& key) {
 
 void CTextDispDoc::SetOnline(bool online) {
     if (CTextStatBarChild* child = GetStatBarChild()) {
-        const session::CCommMethod* method = GetCommMethod();
-        const QString name = method ? QString::fromStdString(method->description) : QString();
+        const QString name = MethodDescription();
         const int state = !online ? 3 : CAllEmDoc::IsConnected() ? 2 : ConnectRequested() ? 1 : 0;
         child->UpdatePane(CTextStatBarChild::Connection, state, name);
     }
     CAllEmDoc::SetOnline(online);
+}
+
+QString CTextDispDoc::MethodDescription() const {
+    // What the method says it connects to (Telnet: the host name).
+    session::CConnection* connection = GetConnection();
+    const char* text = connection ? connection->GetDescriptionText() : nullptr;
+    return QString::fromStdString(text::Cp1252ToUtf8(text ? text : ""));
 }
 
 void CTextDispDoc::OnNotifyBeginConnect(const std::string& text) {
@@ -138,9 +147,7 @@ void CTextDispDoc::OnNotifyBeginConnect(const std::string& text) {
 void CTextDispDoc::OnNotifyConnected() {
     if (host_) host_->SetConnected(true);
     if (CTextStatBarChild* child = GetStatBarChild()) {
-        const session::CCommMethod* method = GetCommMethod();
-        child->UpdatePane(CTextStatBarChild::Connection, 2,
-                          method ? QString::fromStdString(method->description) : QString());
+        child->UpdatePane(CTextStatBarChild::Connection, 2, MethodDescription());
         child->UpdatePane(CTextStatBarChild::ConnectTime, 2);
     }
     CAllEmDoc::OnNotifyConnected();
@@ -293,6 +300,11 @@ bool CTextDispDoc::SendData(const std::uint8_t* data, std::size_t length) {
 
 void CTextDispDoc::SendString(const char* text) {
     if (text && *text) PasteText(text, 0);
+}
+
+IVBAScript* CTextDispDoc::GetSessionScript() {
+    session::CSessionScripting* scripting = GetScripting();
+    return scripting ? scripting->GetSessionScript() : nullptr;
 }
 
 void CTextDispDoc::MarkScreenChanged() {

@@ -95,6 +95,8 @@ public:
     void SetOnline(bool online) override;
     void MarkScreenChanged() override;
     IEventManager* GetEventManager() override { return CAllEmDoc::GetEventManager(); }
+    /// The session's script engine (the keyboard map's macros run in it); null without one.
+    IVBAScript* GetSessionScript() override;
 
 protected:
     /// The host after a failed load: cleaned up and gone.
@@ -103,6 +105,8 @@ protected:
 private:
     /// Views and frame let go of the host (and the mouse handler that works on it).
     void ForgetHost();
+    /// The communication method's description text, for the connection pane.
+    QString MethodDescription() const;
 
     std::unique_ptr<CTextDispHost> host_;
 };

@@ -6,16 +6,17 @@
 #include <QPrinterInfo>
 #include <QVBoxLayout>
 
+#include "framework/session/session_scripting.h"
 #include "framework/textdisp/display_output.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/glyph_renderer.h"
 #include "framework/textdisp/ui/printer_catalogue.h"
 #include "framework/textdisp/ui/screen_printer.h"
 #include "framework/textdisp/ui/text_disp_doc.h"
+#include "framework/textdisp/ui/text_disp_frame_wnd.h"
 #include "interfaces/host_application.h"
 #include "interfaces/script_converter.h"
 #include "interfaces/script_engine.h"
-#include "platform/com_creation.h"
 
 namespace keswin {
 
@@ -67,34 +68,46 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
     display_->SetHoldReceiver([this](bool hold) {
         if (CTextDispDoc* document = GetTextDocument()) document->OnHoldState(hold);
     });
+    display_->SetLayoutReceiver([this] {
+        if (auto* frame = dynamic_cast<CTextDispFrameWnd*>(GetParentFrame())) frame->SizedText();
+    });
+    display_->SetCaretReceiver([this] {
+        CTextDispDoc* document = GetTextDocument();
+        if (!document || !host_ || !host_->display()) return;
+        const CTextDispPos cursor = host_->display()->cursor();
+        document->ShowCursorPosition(cursor.row, cursor.column);
+    });
 }
 
 void CTextDispView::ConnectOldScriptHandlers() {
     if (!display_) return;
+    // The session's scripting host finds, converts and keeps them.
+    const auto scripting = [this]() -> session::CSessionScripting* {
+        CTextDispDoc* document = GetTextDocument();
+        return document ? document->GetScripting() : nullptr;
+    };
     display_->SetOldScriptHandlers(
-        [](std::string_view name) -> std::optional<std::filesystem::path> {
-            // The user's macro folder, the name's stem and ".vsl".
-            IHostApplication* application = CurrentHostApplication();
-            if (!application) return std::nullopt;
-            std::string stem(name);
-            if (const auto slash = stem.find_last_of("\\/"); slash != std::string::npos)
-                stem.erase(0, slash + 1);
-            if (const auto dot = stem.rfind('.'); dot != std::string::npos) stem.erase(dot);
-            if (stem.empty()) return std::nullopt;
-            const std::filesystem::path path = application->GetFolder(5, {}) / (stem + ".vsl");
+        [scripting](std::string_view name) -> std::optional<std::filesystem::path> {
+            session::CSessionScripting* host = scripting();
+            std::filesystem::path path;
+            if (!host || !host->GetVSLPathFromName(std::filesystem::path(std::string(name)), &path, false))
+                return std::nullopt;
             std::error_code error;
             return std::filesystem::is_regular_file(path, error) ? std::optional(path) : std::nullopt;
         },
-        [](const std::string& text) -> std::optional<std::string> {
-            auto converter = CreateInstance<IScriptConverter>(CLSID_ScriptConverter);
-            if (!converter || converter->Initialize(0, nullptr) != 0) return std::nullopt;
+        [scripting](const std::string& text) -> std::optional<std::string> {
+            // Without a session script there is nowhere to keep the macro: the action stays.
+            session::CSessionScripting* host = scripting();
+            if (!host || !host->GetSessionScript()) return std::nullopt;
+            IScriptConverter* converter = host->GetVslEngine();
+            if (!converter) return std::nullopt;
             std::string converted;
             if (Failed(converter->Convert(text, &converted, 0))) return std::nullopt;
             return converted;
         },
-        [this](std::string_view name, const std::string& text) {
-            CTextDispDoc* document = GetTextDocument();
-            IVBAScript* script = document ? document->GetSessionScript() : nullptr;
+        [scripting](std::string_view name, const std::string& text) {
+            session::CSessionScripting* host = scripting();
+            IVBAScript* script = host ? host->GetSessionScript() : nullptr;
             if (!script) return false;
             if (script->FindMacro(name, nullptr, nullptr, nullptr))
                 return script->ReplaceMacroText(name, text) != 0;
@@ -107,6 +120,8 @@ void CTextDispView::DetachHost() {
         display_->SetKeyReceiver(nullptr);
         display_->SetTextReceiver(nullptr);
         display_->SetMouseHandler(nullptr);
+        display_->SetLayoutReceiver(nullptr);
+        display_->SetCaretReceiver(nullptr);
         display_->SetBuffer(nullptr);
     }
     host_ = nullptr;

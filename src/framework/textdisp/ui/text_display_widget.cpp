@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "framework/textdisp/text_disp_selection.h"
 #include "platform/files.h"
@@ -111,6 +112,13 @@ void TextDisplayWidget::SetVerticalScroll(int maximum, int page, int position, b
 void TextDisplayWidget::SetCaret(const PixelRect& rect, bool visible) {
     const QRect next(rect.left, rect.top, rect.Width(), rect.Height());
     if (next == caret_ && visible == caret_visible_) return;
+    if (caret_receiver_ && !caret_pending_) {
+        caret_pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            caret_pending_ = false;
+            if (caret_receiver_) caret_receiver_();
+        });
+    }
     update(caret_);
     caret_ = next;
     caret_visible_ = visible;
@@ -146,6 +154,7 @@ void TextDisplayWidget::resizeEvent(QResizeEvent*) {
     if (buffer_) {
         buffer_->RequestFullRelayout();
         buffer_->RecalcLayout(false);
+        if (layout_receiver_) layout_receiver_();
     }
     update();
 }

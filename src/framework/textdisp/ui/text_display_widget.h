@@ -44,6 +44,10 @@ public:
     /// Hands a link to the desktop; by default the desktop's own handler.
     void SetLinkOpener(std::function<bool(const QUrl&)> opener) { link_opener_ = std::move(opener); }
     void SetHoldReceiver(std::function<void(bool)> receiver) { hold_receiver_ = std::move(receiver); }
+    /// Told after the cells were fitted to a new window size.
+    void SetLayoutReceiver(std::function<void()> receiver) { layout_receiver_ = std::move(receiver); }
+    /// Told once the caret moved, when the window is idle again (several moves, one call).
+    void SetCaretReceiver(std::function<void()> receiver) { caret_receiver_ = std::move(receiver); }
 
     /// Lock keys toggled by a keyboard map are simulated after this many milliseconds; 0 leaves
     /// them unless forced.
@@ -144,6 +148,9 @@ private:
     std::function<void(const std::string&)> text_receiver_;
     std::function<bool(const QUrl&)> link_opener_;
     std::function<void(bool)> hold_receiver_;
+    std::function<void()> layout_receiver_;
+    std::function<void()> caret_receiver_;
+    bool caret_pending_ = false;
     std::function<std::optional<std::filesystem::path>(std::string_view)> find_old_script_;
     std::function<std::optional<std::string>(const std::string&)> convert_old_script_;
     std::function<bool(std::string_view, const std::string&)> store_event_macro_;
