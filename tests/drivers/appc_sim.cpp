@@ -196,3 +196,10 @@ SIM_EXPORT int AppcSimCounts(int which) {
 SIM_EXPORT const char* AppcSimUser() {
     return g_user.c_str();
 }
+
+SIM_EXPORT int AppcGetConfig(const char*, const char* mode, char (*names)[9], int max) {
+    if (std::string(mode) != "QPCSUPP" || max < 2) return 0;
+    std::strcpy(names[0], "AS400");
+    std::strcpy(names[1], "AS400B");
+    return 2;
+}
