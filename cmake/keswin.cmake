@@ -6,6 +6,19 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${KESWIN_BIN_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${KESWIN_BIN_DIR})
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
+# An installed suite keeps the build's shape under one folder: the program and the shared libraries
+# side by side, the modules below them, so that the program finds everything relative to its own file.
+include(GNUInstallDirs)
+set(KESWIN_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/keswin)
+
+# Only what src/ builds is installed; tests and benchmarks declare modules and libraries of their own.
+function(_keswin_install name destination)
+    string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/src/" _at)
+    if(_at EQUAL 0)
+        install(TARGETS ${name} LIBRARY DESTINATION ${destination})
+    endif()
+endfunction()
+
 set(KESWIN_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 if(KESWIN_WERROR)
     list(APPEND KESWIN_WARNINGS -Werror)
@@ -62,7 +75,8 @@ function(keswin_library name)
     cmake_parse_arguments(L "SHARED" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
     if(L_SHARED)
         add_library(${name} SHARED ${L_SOURCES})
-        set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
+        set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+        _keswin_install(${name} ${KESWIN_INSTALL_DIR})
     else()
         add_library(${name} STATIC ${L_SOURCES})
     endif()
@@ -89,7 +103,9 @@ function(keswin_module name)
         LIBRARY_OUTPUT_DIRECTORY ${M_OUTPUT_DIR}
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON
-        BUILD_RPATH "${_rpath}")
+        BUILD_RPATH "${_rpath}"
+        INSTALL_RPATH "$ORIGIN/..")
+    _keswin_install(${name} ${KESWIN_INSTALL_DIR}/modules)
     target_link_libraries(${name} PRIVATE keswin_platform ${M_LIBS})
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
     _keswin_common(${name})
@@ -145,4 +161,42 @@ function(keswin_fuzz_target name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz
                                              BUILD_RPATH "${KESWIN_BIN_DIR}")
     set_property(GLOBAL APPEND PROPERTY KESWIN_FUZZ_TARGETS ${name})
+endfunction()
+
+# keswin_resource_module(NAME LANGUAGE id KEY key TITLE id DESCRIPTION text
+#                        [ENTRY_NAME name OBJECT_PATH path] [CATALOGUE file.ts] [OUTPUT_DIR dir])
+# A language resource module: the one stub with its record, and its Qt Linguist catalogue compiled in
+# (CATALOGUE, else catalogues/NAME.ts beside the caller). KEY and OBJECT_PATH are written with "/" for
+# the registry's separator.
+function(keswin_resource_module name)
+    cmake_parse_arguments(R "" "LANGUAGE;KEY;TITLE;DESCRIPTION;ENTRY_NAME;OBJECT_PATH;CATALOGUE;OUTPUT_DIR" "" ${ARGN})
+    string(REPLACE "/" "\\\\" KEY_C "${R_KEY}")
+    string(REPLACE "/" "\\\\" OBJECT_PATH_C "${R_OBJECT_PATH}")
+    set(NAME_C "${R_ENTRY_NAME}")
+    set(DESCRIPTION_C "${R_DESCRIPTION}")
+    set(TITLE_C "${R_TITLE}")
+    set(LANGUAGE_C "${R_LANGUAGE}")
+    if(NOT R_CATALOGUE)
+        set(R_CATALOGUE ${CMAKE_CURRENT_SOURCE_DIR}/catalogues/${name}.ts)
+    endif()
+    set(stub ${CMAKE_SOURCE_DIR}/src/resources/stub)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    configure_file(${stub}/resource_record.h.in ${out}/resource_record.h @ONLY)
+    add_custom_command(
+        OUTPUT ${out}/${name}.qm
+        COMMAND Qt6::lrelease -silent ${R_CATALOGUE} -qm ${out}/${name}.qm
+        DEPENDS ${R_CATALOGUE}
+        VERBATIM)
+    add_custom_command(
+        OUTPUT ${out}/catalogue.cpp
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${out}/${name}.qm -DOUTPUT=${out}/catalogue.cpp
+                -P ${CMAKE_SOURCE_DIR}/cmake/embed_catalogue.cmake
+        DEPENDS ${out}/${name}.qm ${CMAKE_SOURCE_DIR}/cmake/embed_catalogue.cmake
+        VERBATIM)
+    set(_output)
+    if(R_OUTPUT_DIR)
+        set(_output OUTPUT_DIR ${R_OUTPUT_DIR})
+    endif()
+    keswin_module(${name} SOURCES ${stub}/resource_module.cpp ${out}/catalogue.cpp LIBS Torvik32 ${_output})
+    target_include_directories(${name} PRIVATE ${out})
 endfunction()

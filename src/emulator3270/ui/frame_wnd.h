@@ -2,31 +2,41 @@
 
 #include <QPointer>
 
-#include "framework/session/base_frame.h"
-#include "framework/session/status_panes.h"
+#include "emulator3270/ui/status_line.h"
+#include "framework/textdisp/ui/text_disp_frame_wnd.h"
 
 namespace keswin::tn3270 {
 
-class C3270StatusLine;
-
-/// The MDI child frame of a 3270 session. Besides the session frame's behaviour it answers the
-/// command updates of the operator information area's panes (ids 102-108) with their texts, for
-/// the program's status bar and for scripts. The status line itself is drawn in the view, the
-/// frame's one child window. UI thread only.
-class C3270FrameWnd final : public session::CVarnBaseFrame {
+/// The status-bar panes of a 3270 session: the text display's, with the terminal model and the
+/// device (LU) name in the model pane.
+class C3270StatBarChild final : public CTextStatBarChild {
+    Q_OBJECT
 public:
-    using CVarnBaseFrame::CVarnBaseFrame;
+    using CTextStatBarChild::CTextStatBarChild;
+    /// "3278-2", two blanks and the device name when there is one; "Unknown" for other codes.
+    void ShowModel(int model, const std::string& device_name);
+    static QString ModelName(int model);
+};
+
+/// The MDI child frame of a 3270 session. It holds the operator information area under the view,
+/// sizes its symbols to the screen's cells, and answers the command updates of its panes (ids
+/// 102-108) with their texts, for the program and for scripts. UI thread only.
+class C3270FrameWnd final : public CTextDispFrameWnd {
+    Q_OBJECT
+public:
+    using CTextDispFrameWnd::CTextDispFrameWnd;
     ~C3270FrameWnd() override;
     static constexpr unsigned kFirstPaneId = 102, kLastPaneId = 108;
 
-    /// The session's events; the first time also the program status bar's panes of the session.
-    void AddEvents(IEventManager* events) override;
+    /// With a host: the status line under the view, told by the host of every change.
+    void SetHost(CTextDispHost* host) override;
+    int SizedText() override;
+    std::unique_ptr<CTextStatBarChild> AllocStatBarChild() override;
     bool OnUpdateCommand(unsigned id, ui::CommandState& state) override;
-    session::CStatBarChild* StatusBarChild() const { return status_child_; }
+    C3270StatusLine* StatusLine() const { return status_line_; }
 
 private:
-    C3270StatusLine* StatusLine() const;
-    QPointer<session::CStatBarChild> status_child_;
+    QPointer<C3270StatusLine> status_line_;
 };
 
 }  // namespace keswin::tn3270

@@ -190,12 +190,12 @@ void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 
 std::vector<std::uint8_t> BuildBlock(std::string_view name, std::string_view second_name,
                                      const std::vector<Row>& rows, std::uint8_t modifier_keys,
-                                     std::uint8_t independence) {
+                                     std::uint8_t independence, std::uint8_t keyboard_type = 3) {
     // Header half: offsets below are those of the file minus 128.
     std::vector<std::uint8_t> block(kbo::kHeaderHalf, 0);
     std::copy(name.begin(), name.end(), block.begin());
     std::copy(second_name.begin(), second_name.end(), block.begin() + (kbo::kLabelOffset - kbo::kHeaderHalf));
-    block[kbo::kKeyboardTypeOffset - kbo::kHeaderHalf] = 3;
+    block[kbo::kKeyboardTypeOffset - kbo::kHeaderHalf] = keyboard_type;
     block[184 - kbo::kHeaderHalf] = 1;
     block[kbo::kNumLockOffset - kbo::kHeaderHalf] = kbo::kLockLeave;
     block[kbo::kCapsLockOffset - kbo::kHeaderHalf] = kbo::kLockLeave;
@@ -228,6 +228,16 @@ std::vector<std::uint8_t> BuildBlock(std::string_view name, std::string_view sec
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> BuildBuiltInKeymap(std::string_view name, std::span<const BuiltInBinding> bindings,
+                                             int keyboard_type, std::uint8_t modifier_keys,
+                                             std::uint8_t independence) {
+    std::vector<Row> rows;
+    rows.reserve(bindings.size());
+    for (const BuiltInBinding& b : bindings)
+        rows.push_back(Key(b.virtual_key, b.state, b.key_number, b.shift_state, b.mask));
+    return BuildBlock(name, "", rows, modifier_keys, independence, static_cast<std::uint8_t>(keyboard_type));
+}
 
 const BuiltInKeymap& EnhancedKeyboardMap() {
     static const std::vector<std::uint8_t> block =

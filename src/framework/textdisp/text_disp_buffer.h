@@ -24,11 +24,15 @@ namespace viewtimer {
 inline constexpr int Blink = 7, CursorMove = 6, AutoScroll = 17;
 }  // namespace viewtimer
 
+/// How the line under a run of cells is drawn, when it has one.
+enum class RunLineStyle { Solid, Dashed, Dotted };
+
 /// The run attributes that decide how a run of cells is painted.
 struct RunColours {
     ColorRef foreground = 0;
     ColorRef background = 0;
     bool underline = false;
+    RunLineStyle line_style = RunLineStyle::Solid;
     bool hidden = false;  ///< drawn in the background colour (concealed, or blink off phase)
 };
 
@@ -140,6 +144,8 @@ public:
     void RequestFullRelayout() { full_relayout_ = true; }
     int cell_width() const { return cell_width_; }
     int cell_height() const { return cell_height_; }
+    /// The row offset of line mode that an outside drawing client is told with its glyphs.
+    int line_mode_row_offset() const { return line_mode_row_offset_; }
     const PixelRect& text_rect() const { return text_rect_; }
     CTextDispPos PointToCell(int x, int y, bool page_relative) const;
     CTextDispPos PointToScreenCell(int x, int y) const;
@@ -149,9 +155,11 @@ public:
     void UpdateView(bool whole, bool resend);
     void RedrawCells(int screen_row, int first, int last);
     const PixelRect& dirty_rect() const { return dirty_; }
-    /// Foreground, background and flags for painting a run of cells with these attributes.
-    RunColours GetCellColors(std::uint16_t attributes, std::uint8_t colour_pair,
-                             std::uint8_t explicit_colours, int absolute_row, bool redirected = false) const;
+    /// Foreground, background and flags for painting a run of cells with these attributes. A
+    /// personality's buffer may draw some of its attribute bits its own way.
+    virtual RunColours GetCellColors(std::uint16_t attributes, std::uint8_t colour_pair,
+                                     std::uint8_t explicit_colours, int absolute_row,
+                                     bool redirected = false) const;
     void ShowScreen(bool shown);
     bool screen_shown() const { return screen_shown_; }
     void ToggleWideDisplay();

@@ -29,14 +29,20 @@ bool CTextDispHost::Initialize(DisplaySurface* surface, OutsideDrawing* outside,
         output_ = std::make_unique<CDisplayOutputAdapter>(output_site_.get(), outside, outside_handle);
     else
         output_ = std::make_unique<CDisplayOutput>(output_site_.get());
-    buffer_ = std::make_unique<CTextDispBuffer>(surface, output_.get(), tables_.get(), this,
-                                                personality_.colours ? *personality_.colours : Colours3270());
+    buffer_ = CreateDisplayBuffer(surface, output_.get(), tables_.get());
     if (personality_.create_engine) host_engine_ = personality_.create_engine(*this);
     line_mode_ = std::make_unique<CLineModeHandler>(*this);
     SelectEngine(true);
     if (!active_engine_ || !buffer_) return false;
     if (host_engine_) host_engine_->SetView(document_.GetView());
     return true;
+}
+
+std::unique_ptr<CTextDispBuffer> CTextDispHost::CreateDisplayBuffer(DisplaySurface* surface,
+                                                                    CDisplayOutput* output,
+                                                                    CTranslationTables* tables) {
+    return std::make_unique<CTextDispBuffer>(surface, output, tables, this,
+                                             personality_.colours ? *personality_.colours : Colours3270());
 }
 
 void CTextDispHost::InitializeDisplay() {
@@ -84,6 +90,10 @@ void CTextDispHost::SelectEngine(bool line_mode) {
     line_mode_selected_ = line_mode;
     engine_chosen_ = true;
     holder_->SetDefaultMapName(line_mode ? nullptr : personality_.default_map);
+}
+
+void CTextDispHost::ClearScreen() {
+    if (buffer_) buffer_->ClearScreen();
 }
 
 void CTextDispHost::SetConnected(bool connected) {

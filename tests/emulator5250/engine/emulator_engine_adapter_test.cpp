@@ -53,7 +53,7 @@ protected:
         return sent.empty() ? Bytes{} : Bytes(sent.back().begin() + 10, sent.back().end());
     }
 
-    C5250HostStream stream;
+    C5250HostLink stream;
     C5250EmulatorEngine engine;
     std::vector<Bytes> sent;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "emulator5250/engine/ebcdic_code_page.h"
-#include "emulator5250/engine/host_stream.h"
+#include "emulator5250/engine/host_link.h"
 
 namespace keswin::tn5250::fuzzing {
 
@@ -68,7 +68,7 @@ void CheckInvariants(C5250Engine& engine, const std::vector<Bytes>& sent) {
 }  // namespace
 
 void RunFuzzInput(const std::uint8_t* data, std::size_t size) {
-    C5250HostStream stream(std::make_unique<C5250EbcdicCodePage>());
+    C5250HostLink stream(std::make_unique<C5250EbcdicCodePage>());
     std::vector<Bytes> sent;
     stream.SetConnection([&](std::span<const std::uint8_t> r) {
         sent.emplace_back(r.begin(), r.end());

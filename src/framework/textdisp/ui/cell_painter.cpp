@@ -101,8 +101,16 @@ void CellPainter::PaintRun(QPainter& painter, const CTextDispBuffer& buffer, int
     if (!indexes_.isEmpty()) painter.drawGlyphRun(QPointF(0, 0), run);
     if (colours.underline) {
         const int line_y = y + ch - std::max(1, ch / 16);
-        painter.fillRect(QRect(x, line_y, (end - first) * cw, std::max(1, ch / 16)),
-                         ToQColor(colours.foreground));
+        const QRect line(x, line_y, (end - first) * cw, std::max(1, ch / 16));
+        if (colours.line_style == RunLineStyle::Solid) {
+            painter.fillRect(line, foreground);
+        } else {
+            // Dashes of three pixels or dots of one, with a gap as long as a dot.
+            const int dash = colours.line_style == RunLineStyle::Dashed ? 3 : 1;
+            for (int px = line.left(); px <= line.right(); px += dash + 1)
+                painter.fillRect(QRect(px, line.top(), std::min(dash, line.right() - px + 1), line.height()),
+                                 foreground);
+        }
     }
 }
 

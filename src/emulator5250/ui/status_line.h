@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "emulator5250/ui/status_sink.h"
+
+namespace keswin::tn5250 {
+
+/// The operator information line of a 5250 session: a self-drawn bar under the screen with seven
+/// panes (system available, message waiting, input inhibited, the operator error number, shift,
+/// insert and the cursor position), in the colour pair of the operator information area, the
+/// error number in red. The host stream sets the indicators, the error number, the cursor and the
+/// colours; each change queues one repaint. Lives in the session view; UI thread only.
+class C5250StatusLine final : public QWidget, public C5250StatusSink {
+public:
+    static constexpr int kPanes = 7;
+    static constexpr int kAllPanes = 99;
+
+    explicit C5250StatusLine(QWidget* parent = nullptr);
+
+    /// A pane's text as drawn (symbols as their characters); blanks for an index outside 0-6.
+    QString PaneText(int pane) const;
+    /// The pane that shows an indicator, or -1 when it has none.
+    static int PaneOfIndicator(int indicator);
+    /// How many times the bar was asked to repaint a pane.
+    int RepaintRequests() const { return repaint_requests_; }
+
+    // C5250StatusSink
+    void SetIndicator(int indicator, bool on) override;
+    void SetCursorPosition(int row, int column) override;
+    void SetErrorNumber(int code) override;
+    void SetColors(std::uint32_t foreground, std::uint32_t background) override;
+    void SizedText(int cell_width, int cell_height) override;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void InvalidatePane(int pane);
+
+    std::array<std::string, kPanes> panes_;
+    std::uint32_t foreground_ = 0x0000FF00, background_ = 0;
+    int last_error_ = 0;
+    int cell_width_ = 0, cell_height_ = 0;
+    int repaint_requests_ = 0;
+    bool repaint_queued_ = false;
+};
+
+}  // namespace keswin::tn5250
