@@ -76,14 +76,8 @@ void PlayHost() {
         {kBind, kFlowSscpNormal, {0x6B, 0x80, 0}, {0x2C, 0, 1, 2, 0, 1}, keswin::testing::SimBind()});
     // Erase/Write, a write control character, the address of row 2 and the text in code page 37.
     std::vector<std::uint8_t> screen = {0xF5, 0xC3, 0x11, 0xC1, 0x50};
-    const std::string text = "HELLO FROM THE SNA HOST";
-    for (const char c : text) {
-        std::uint8_t e = 0x40;
-        if (c >= 'A' && c <= 'I') e = static_cast<std::uint8_t>(0xC1 + (c - 'A'));
-        if (c >= 'J' && c <= 'R') e = static_cast<std::uint8_t>(0xD1 + (c - 'J'));
-        if (c >= 'S' && c <= 'Z') e = static_cast<std::uint8_t>(0xE2 + (c - 'S'));
-        screen.push_back(e);
-    }
+    const auto letters = keswin::testing::SimEbcdic("HELLO FROM THE SNA HOST");
+    screen.insert(screen.end(), letters.begin(), letters.end());
     g_host.push_back({kLuData, kFlowLuNormal, {0x03, 0x90, 0xA0}, {0x2C, 0, 1, 2, 0, 2}, screen});
 }
 

@@ -20,4 +20,17 @@ inline std::vector<std::uint8_t> SimBind(std::uint8_t profile = 2) {
     return bind;
 }
 
+/// Capital letters and blanks in code page 37, for the simulated hosts' screens.
+inline std::vector<std::uint8_t> SimEbcdic(const char* text) {
+    std::vector<std::uint8_t> out;
+    for (const char* c = text; *c; ++c) {
+        std::uint8_t e = 0x40;
+        if (*c >= 'A' && *c <= 'I') e = static_cast<std::uint8_t>(0xC1 + (*c - 'A'));
+        if (*c >= 'J' && *c <= 'R') e = static_cast<std::uint8_t>(0xD1 + (*c - 'J'));
+        if (*c >= 'S' && *c <= 'Z') e = static_cast<std::uint8_t>(0xE2 + (*c - 'S'));
+        out.push_back(e);
+    }
+    return out;
+}
+
 }  // namespace keswin::testing
