@@ -78,6 +78,8 @@ public:
 private:
     ~CConversation() override;
 
+    const DispatchTable<comm::CCommBase>& AutomationTable() const override;
+
     int DoConnect() override;
     int DoDisconnect() override;
     int WriteRaw(const void*, int, bool) override { return 1; }

@@ -56,6 +56,8 @@ public:
 private:
     ~CRuiSna() override;
 
+    const DispatchTable<comm::CCommBase>& AutomationTable() const override;
+
     int DoConnect() override;
     int DoDisconnect() override;
     int WriteRaw(const void*, int, bool) override { return 1; }

@@ -216,5 +216,24 @@ TEST_F(RuiMethod, WithoutAnSnaClientConnectingFailsAtOnce) {
     EXPECT_TRUE(session.Logged("disconnected 5")) << session.LogText();
 }
 
+TEST_F(RuiMethod, ScriptsReachTheRuiMembers) {
+    ASSERT_TRUE(session.Open(6));
+    EXPECT_EQ(session.Put("SNALogicalUnit", "NOTLISTED"), E_INVALIDARG) << "only an LU of the list";
+    ASSERT_EQ(session.Put("SNALogicalUnit", "lu02"), S_OK);
+    EXPECT_EQ(session.Get("SNALogicalUnit").ToString(), "lu02");
+    ASSERT_EQ(session.Put("AutoConnect", false), S_OK);
+    EXPECT_FALSE(session.Get("AutoConnect").ToBool());
+    Variant result;
+    ASSERT_EQ(
+        session.Invoke("Setup", DispatchKind::Method, {"autoconnect = true, snalogicalunit = LU01"}, &result),
+        S_OK);
+    EXPECT_TRUE(result.ToBool());
+    EXPECT_TRUE(session.Get("AutoConnect").ToBool());
+    EXPECT_EQ(session.Get("SNALogicalUnit").ToString(), "LU01");
+    Variant sent;
+    ASSERT_EQ(session.Invoke("SendRawToHost", DispatchKind::Method, {"x", 1}, &sent), S_OK);
+    EXPECT_FALSE(sent.ToBool()) << "data leaves only as records";
+}
+
 }  // namespace
 }  // namespace keswin::rui
