@@ -1,5 +1,6 @@
 // A simulated SNA APPC client library for the tests: one conversation with a host whose side the
 // test plays through the control entry points below.
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "comm/appc/appc_driver.h"
+#include "sim_bind.h"
 
 namespace {
 
@@ -78,6 +80,21 @@ std::string Ascii(const std::uint8_t* ebcdic, std::size_t n) {
     return end == std::string::npos ? std::string() : out.substr(0, end + 1);
 }
 
+/// With KESWIN_SIM_APPC_HOST=screen the host plays itself, for a session run outside a test: after
+/// the allocation it sends one sign-on screen and keeps the turn to receive.
+void PlayHost() {
+    const char* mode = std::getenv("KESWIN_SIM_APPC_HOST");
+    if (!mode || std::string(mode) != "screen") return;
+    // Clear unit, write to display, an address on row 2 and the text in code page 37.
+    std::vector<std::uint8_t> r = {0,    0,    0x12, 0xA0, 0x00, 0x00, 0x04, 0x00, 0x00, 0x03,
+                                   0x04, 0x40, 0x04, 0x11, 0x00, 0x08, 0x11, 0x02, 0x02};
+    const auto letters = keswin::testing::SimEbcdic("SIGN ON TO THE APPC HOST");
+    r.insert(r.end(), letters.begin(), letters.end());
+    r[0] = static_cast<std::uint8_t>(r.size() >> 8);
+    r[1] = static_cast<std::uint8_t>(r.size());
+    g_host.push_back({r, kWhatDataComplete, kRcOk});
+}
+
 }  // namespace
 
 #define SIM_EXPORT extern "C" __attribute__((visibility("default")))
@@ -129,6 +146,7 @@ SIM_EXPORT void AppcAsyncVerb(AppcVcb* v, AppcCompletion done, void* context) {
             if (!g_answer_allocate) return;  // the host never answers
             v->conv_id = 42;
             if (g_password != "SECRET") v->primary_rc = 0x0600;
+            if (v->primary_rc == kRcOk) PlayHost();
             Complete(lock, g_allocate);
             return;
         case kReceiveAndWait:
@@ -195,4 +213,11 @@ SIM_EXPORT int AppcSimCounts(int which) {
 
 SIM_EXPORT const char* AppcSimUser() {
     return g_user.c_str();
+}
+
+SIM_EXPORT int AppcGetConfig(const char*, const char* mode, char (*names)[9], int max) {
+    if (std::string(mode) != "QPCSUPP" || max < 2) return 0;
+    std::strcpy(names[0], "AS400");
+    std::strcpy(names[1], "AS400B");
+    return 2;
 }

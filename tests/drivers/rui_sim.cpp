@@ -1,5 +1,6 @@
 // A simulated SNA RUI client library for the tests: one dependent LU whose host the test plays
 // through the control entry points below (what the host sends, what the method wrote).
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "comm/snarui/rui_driver.h"
+#include "sim_bind.h"
 
 namespace {
 
@@ -65,6 +67,20 @@ void Deliver(std::unique_lock<std::mutex>& lock) {
     lock.lock();
 }
 
+/// With KESWIN_SIM_RUI_HOST=screen the host plays itself, for a session run outside a test: it binds
+/// the LU and sends one screen.
+void PlayHost() {
+    const char* mode = std::getenv("KESWIN_SIM_RUI_HOST");
+    if (!mode || std::string(mode) != "screen") return;
+    g_host.push_back(
+        {kBind, kFlowSscpNormal, {0x6B, 0x80, 0}, {0x2C, 0, 1, 2, 0, 1}, keswin::testing::SimBind()});
+    // Erase/Write, a write control character, the address of row 2 and the text in code page 37.
+    std::vector<std::uint8_t> screen = {0xF5, 0xC3, 0x11, 0xC1, 0x50};
+    const auto letters = keswin::testing::SimEbcdic("HELLO FROM THE SNA HOST");
+    screen.insert(screen.end(), letters.begin(), letters.end());
+    g_host.push_back({kLuData, kFlowLuNormal, {0x03, 0x90, 0xA0}, {0x2C, 0, 1, 2, 0, 2}, screen});
+}
+
 }  // namespace
 
 #define SIM_EXPORT extern "C" __attribute__((visibility("default")))
@@ -92,6 +108,7 @@ SIM_EXPORT void RuiVerb(LuaVerb* verb, RuiCompletion done, void* context) {
                 verb->session_id = 7;
                 g_active = true;
                 g_ended = false;
+                PlayHost();
             }
             break;
         case kRuiRead:

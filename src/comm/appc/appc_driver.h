@@ -39,6 +39,9 @@ using AppcVerbFunction = void(AppcVcb* vcb);
 /// completion is called once when it is done or cancelled.
 using AppcAsyncVerbFunction = void(AppcVcb* vcb, AppcCompletion done, void* context);
 using AppcCancelFunction = void(AppcVcb* vcb);
+/// The partner LU aliases configured for a local LU alias (8 characters, blanks for the default)
+/// and a mode: at most `max` names of up to 8 characters into `names`; the count.
+using AppcGetConfigFunction = int(const char* local_alias, const char* mode, char (*names)[9], int max);
 }
 
 namespace keswin::appc {
@@ -47,6 +50,7 @@ inline constexpr const char* kAppcStartup = "AppcStartup";
 inline constexpr const char* kAppcVerb = "AppcVerb";
 inline constexpr const char* kAppcAsyncVerb = "AppcAsyncVerb";
 inline constexpr const char* kAppcCancel = "AppcCancel";
+inline constexpr const char* kAppcGetConfig = "AppcGetConfig";
 
 enum Verb : std::uint16_t {
     kAllocate = 1,

@@ -28,7 +28,6 @@ constexpr std::uintptr_t kAllocateTimer = 100;
 constexpr int kSendErrorStep = 8;
 constexpr std::uint16_t kFatalCodes[] = {0x0300, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0F00, 0x1000};
 
-AppcPropertiesRunner g_runner = nullptr;
 std::atomic<int> g_startups{0};
 
 /// A field of fixed size: the text cut to it and padded with blanks, in EBCDIC or as it is.
@@ -54,10 +53,6 @@ void ExchangeText(IConfigReadWrite* config, const char* key, std::string& value,
 }
 
 }  // namespace
-
-void SetAppcPropertiesRunner(AppcPropertiesRunner runner) {
-    g_runner = runner;
-}
 
 HRESULT CConversation::Create(IUnknown* outer, const Guid& iid, void** out) {
     if (!out) return E_POINTER;
@@ -110,6 +105,7 @@ int CConversation::Initialize(IEventManager* events, std::uint16_t language, Tar
     verb_ = library_->Find<AppcVerbFunction>(kAppcVerb);
     async_ = library_->Find<AppcAsyncVerbFunction>(kAppcAsyncVerb);
     cancel_ = library_->Find<AppcCancelFunction>(kAppcCancel);
+    get_config_ = library_->Find<AppcGetConfigFunction>(kAppcGetConfig);
     if (!startup || !async_ || !cancel_) verb_ = nullptr;
     if (verb_ && g_startups.fetch_add(1) == 0) startup(1);
     if (CCommCallback* cb = Callback()) {
@@ -120,9 +116,19 @@ int CConversation::Initialize(IEventManager* events, std::uint16_t language, Tar
 }
 
 int CConversation::ShowProperties(TargetId) {
-    if (!g_runner) return 2;
-    AppcSheetData data{settings_, IsActive() != 0, Language()};
-    const int result = g_runner(data);
+    const AppcPropertiesRunner runner = GetAppcPropertiesRunner();
+    if (!runner) return 2;
+    AppcSheetData data{settings_, {}, IsActive() != 0, Language()};
+    if (get_config_) {
+        // At most 50 names of the configured partners.
+        char names[50][9] = {};
+        std::string local = settings_.local_choice == 1 ? settings_.local_alias : std::string();
+        local.resize(8, ' ');
+        const int count = std::clamp(get_config_(local.c_str(), "QPCSUPP", names, 50), 0, 50);
+        for (int i = 0; i < count; ++i)
+            data.partner_aliases.push_back(Trim(std::string(names[i], ::strnlen(names[i], 8))));
+    }
+    const int result = runner(data);
     if (result == 1) {
         settings_ = data.settings;
         if (settings_.remote_choice == 1) SetDescription(settings_.remote_alias);

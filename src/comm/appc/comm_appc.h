@@ -3,13 +3,16 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "comm/appc/appc_driver.h"
 #include "comm/base/comm_base.h"
 #include "comm/drivers/driver_library.h"
 #include "platform/com.h"
 #include "platform/message_loop.h"
+#include "utility/string_tables.h"
 
 namespace keswin::appc {
 
@@ -29,11 +32,15 @@ struct AppcSettings {
 
 struct AppcSheetData {
     AppcSettings settings;
+    std::vector<std::string> partner_aliases;  ///< configured for the local LU and mode "QPCSUPP"
     bool connected = false;
     std::uint16_t language = 0;
 };
 using AppcPropertiesRunner = int (*)(AppcSheetData& data);
 void SetAppcPropertiesRunner(AppcPropertiesRunner runner);
+AppcPropertiesRunner GetAppcPropertiesRunner();
+/// The English texts of the APPC method.
+std::span<const StringEntry> AppcStringTable();
 
 /// The SNA APPC communication method: carries a 5250 session over an APPC basic conversation with
 /// the host's display program (mode "QPCSUPP"). Its window runs the conversation one verb a step;
@@ -71,6 +78,8 @@ public:
 private:
     ~CConversation() override;
 
+    const DispatchTable<comm::CCommBase>& AutomationTable() const override;
+
     int DoConnect() override;
     int DoDisconnect() override;
     int WriteRaw(const void*, int, bool) override { return 1; }
@@ -97,6 +106,7 @@ private:
     AppcVerbFunction* verb_ = nullptr;
     AppcAsyncVerbFunction* async_ = nullptr;
     AppcCancelFunction* cancel_ = nullptr;
+    AppcGetConfigFunction* get_config_ = nullptr;
     AppcSettings settings_;
     int state_ = 0;
     bool closing_ = false;

@@ -52,13 +52,15 @@ public:
     }
     bool LATSavePassword() const { return save_password_; }
     void SetLATSavePassword(bool on) { save_password_ = on; }
-    bool AutomationAutoConnect() { return GetAutoConnect() != 0; }
+    bool AutomationAutoConnect() const { return auto_connect_; }
     void SetAutomationAutoConnect(bool on) { auto_connect_ = on; }
 
     CLatPort* Port() const { return port_.get(); }
 
 protected:
     ~CCommLat() override;
+
+    const DispatchTable<comm::CCommBase>& AutomationTable() const override;
 
 private:
     int DoConnect() override;

@@ -81,6 +81,8 @@ public:
 private:
     ~CCommModem() override;
 
+    const DispatchTable<comm::CCommBase>& AutomationTable() const override;
+
     int DoConnect() override;
     int DoDisconnect() override;
     int WriteRaw(const void* data, int length, bool end_of_record) override;

@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kSection = "MSSNA Communication Settings";
 constexpr int kPrinterSession = 9;
 constexpr int kPrinterLu = 4;
-RuiPropertiesRunner g_runner = nullptr;
 std::atomic<int> g_startups{0};
 
 bool EqualsNoCase(const std::string& a, const std::string& b) {
@@ -34,10 +33,6 @@ std::string Trimmed(const std::string& text) {
 }
 
 }  // namespace
-
-void SetRuiPropertiesRunner(RuiPropertiesRunner runner) {
-    g_runner = runner;
-}
 
 /// "CommSetTermType": the terminal type of the session.
 class CRuiSna::TermTypeHandler final : public CEventHandler {
@@ -158,10 +153,11 @@ int CRuiSna::DoConfig(IConfigReadWrite* config) {
 }
 
 int CRuiSna::ShowProperties(TargetId) {
-    if (!g_runner) return 2;
+    const RuiPropertiesRunner runner = GetRuiPropertiesRunner();
+    if (!runner) return 2;
     lu_list_ = BuildLuList();
     RuiSheetData data{lu_list_, Trimmed(lu_name_), auto_connect_, IsActive() != 0, Language()};
-    const int result = g_runner(data);
+    const int result = runner(data);
     if (result == 1) {
         if (!data.lu_name.empty()) SetConnectTarget(data.lu_name.c_str());
         auto_connect_ = data.auto_connect;

@@ -7,6 +7,7 @@
 
 #include "comm/base/comm_base.h"
 #include "comm/drivers/driver_library.h"
+#include "comm/snarui/rui_sheet_data.h"
 #include "comm/snarui/rui_sna_wnd.h"
 #include "platform/com.h"
 #include "services/events/event_object.h"
@@ -14,17 +15,6 @@
 namespace keswin::rui {
 
 inline constexpr Guid CLSID_CommMSSNA = MakeGuid("{55D21120-FB66-11CF-82C5-0000C079870D}");
-
-/// What the RUI settings sheet works on.
-struct RuiSheetData {
-    std::vector<std::string> lu_list;  ///< LUs first, then pools, each once
-    std::string lu_name;
-    bool auto_connect = true;
-    bool connected = false;
-    std::uint16_t language = 0;
-};
-using RuiPropertiesRunner = int (*)(RuiSheetData& data);
-void SetRuiPropertiesRunner(RuiPropertiesRunner runner);
 
 /// The SNA RUI communication method: connects a 3270 display or printer session to a host through
 /// a dependent LU of an SNA client's RUI interface. Its window (`CRuiSnaWnd`) runs the LU's
@@ -65,6 +55,8 @@ public:
 
 private:
     ~CRuiSna() override;
+
+    const DispatchTable<comm::CCommBase>& AutomationTable() const override;
 
     int DoConnect() override;
     int DoDisconnect() override;

@@ -189,5 +189,23 @@ TEST_F(AppcMethod, WithoutAnSnaClientConnectingFailsAtOnce) {
     EXPECT_TRUE(session.Logged("disconnected 5")) << session.LogText();
 }
 
+TEST_F(AppcMethod, ScriptsReachTheAppcMembersAndNeverReadAPassword) {
+    ASSERT_TRUE(session.Open(7, {{"RemoteLUIndex", "1"}}));
+    ASSERT_EQ(session.Put("SNAUserID", "QUSER"), S_OK);
+    EXPECT_EQ(session.Get("SNAUserID").ToString(), "QUSER");
+    ASSERT_EQ(session.Put("SNARemoteLUAlias", "AS400"), S_OK);
+    EXPECT_EQ(session.Get("SNARemoteLUAlias").ToString(), "AS400");
+    ASSERT_EQ(session.Put("SNALocalLUAlias", "LONGERTHANEIGHT"), S_OK);
+    EXPECT_EQ(session.Get("SNALocalLUAlias").ToString(), "LONGERTH") << "cut to its field";
+    ASSERT_EQ(session.Put("SNAPassword", "SECRET"), S_OK);
+    EXPECT_EQ(session.Get("SNAPassword").ToString(), "");
+    ASSERT_EQ(session.Put("AutoConnect", false), S_OK);
+    EXPECT_FALSE(session.Get("AutoConnect").ToBool());
+    // What the script set reaches the host.
+    ASSERT_EQ(session.method->Connect(), 0);
+    ASSERT_TRUE(session.RunUntil([&] { return session.Logged("connected"); })) << session.LogText();
+    EXPECT_STREQ(host.user(), "QUSER");
+}
+
 }  // namespace
 }  // namespace keswin::appc

@@ -208,6 +208,24 @@ TEST_P(LatMethod, WithoutADriverConnectingSaysSo) {
     EXPECT_EQ(session.method->ShowProperties(1), 0);
 }
 
+TEST_P(LatMethod, ScriptsReachTheLatMembersAndNeverReadAPassword) {
+    ASSERT_TRUE(session.Open(1));
+    ASSERT_EQ(session.Put("LATHostName", "LAB"), S_OK);
+    EXPECT_EQ(session.Get("LATHostName").ToString(), "LAB");
+    ASSERT_EQ(session.Put("LATPassword", "secret"), S_OK);
+    EXPECT_EQ(session.Get("LATPassword").ToString(), "") << "a password is never read back";
+    ASSERT_EQ(session.Put("LATSavePassword", true), S_OK);
+    EXPECT_TRUE(session.Get("LATSavePassword").ToBool());
+    ASSERT_EQ(session.Put("AutoConnect", false), S_OK);
+    EXPECT_EQ(session.method->GetAutoConnect(), 0);
+    // The password set by the script connects.
+    ASSERT_EQ(session.method->Connect(), 0);
+    ASSERT_TRUE(session.RunUntil([&] { return session.Logged("connected"); })) << session.LogText();
+    EXPECT_TRUE(session.Get("Connected").ToBool());
+    session.method->Disconnect();
+    ASSERT_TRUE(session.RunUntil([&] { return session.Logged("disconnected 0"); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPorts, LatMethod, ::testing::ValuesIn(kModules),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -199,5 +199,25 @@ TEST_F(ModemMethod, LineSettingsEventsStoreOnlyValuesInRange) {
     EXPECT_EQ(session.Fire("CommSendBreak"), 1) << "no break without a call";
 }
 
+TEST_F(ModemMethod, ScriptsReachEveryModemMember) {
+    ASSERT_TRUE(session.Open(1));
+    for (const char* name : {"ModemCountryCode", "ModemAreaCode", "ModemPhoneNumber", "ModemAlt1Number",
+                             "ModemAlt2Number", "ModemAlt3Number"}) {
+        ASSERT_EQ(session.Put(name, std::string(name) + "!"), S_OK) << name;
+        EXPECT_EQ(session.Get(name).ToString(), std::string(name) + "!");
+    }
+    ASSERT_EQ(session.Put("ModemUseCodes", false), S_OK);
+    EXPECT_FALSE(session.Get("ModemUseCodes").ToBool());
+    const int count = session.Get("ModemTotalCountryCodes").ToInt();
+    EXPECT_GT(count, 40);
+    EXPECT_NE(session.Put("ModemTotalCountryCodes", 3), S_OK) << "read-only";
+    Variant entry;
+    ASSERT_EQ(session.Invoke("ModemGetCountryCodeString", DispatchKind::Method, {1}, &entry), S_OK);
+    EXPECT_EQ(entry.ToString(), "United States of America (1)");
+    ASSERT_EQ(session.Invoke("ModemGetCountryCodeString", DispatchKind::Method, {count + 1}, &entry), S_OK);
+    EXPECT_TRUE(entry.IsEmpty()) << "no string outside the list";
+    EXPECT_FALSE(session.Get("Connected").ToBool());
+}
+
 }  // namespace
 }  // namespace keswin::modem

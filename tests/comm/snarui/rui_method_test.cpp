@@ -11,6 +11,7 @@
 #include "comm/snarui/rui_driver.h"
 #include "comm/support/idle_cpu.h"
 #include "comm/support/method_session.h"
+#include "drivers/sim_bind.h"
 #include "platform/files.h"
 #include "support/temp_home.h"
 
@@ -61,19 +62,8 @@ struct SimHost {
     void (*end)();
 };
 
-/// A BIND that a 3270 session accepts: LU profile 2, send RUs of 1024 bytes.
 std::vector<std::uint8_t> Bind(std::uint8_t profile = 2) {
-    std::vector<std::uint8_t> bind(26, 0);
-    bind[0] = 0x31;
-    bind[1] = 0x01;
-    bind[2] = 0x03;
-    bind[3] = 0x03;
-    bind[6] = 0x20;
-    bind[7] = 0x80;
-    bind[10] = 0x87;  // 8 << 7 = 1024
-    bind[11] = 0x87;
-    bind[14] = profile;
-    return bind;
+    return keswin::testing::SimBind(profile);
 }
 
 /// A record of the session: the 11-byte header and the bytes.
@@ -224,6 +214,25 @@ TEST_F(RuiMethod, WithoutAnSnaClientConnectingFailsAtOnce) {
     EXPECT_EQ(session.method->Connect(), kCommErrorSetup);
     session.RunFor(20ms);
     EXPECT_TRUE(session.Logged("disconnected 5")) << session.LogText();
+}
+
+TEST_F(RuiMethod, ScriptsReachTheRuiMembers) {
+    ASSERT_TRUE(session.Open(6));
+    EXPECT_EQ(session.Put("SNALogicalUnit", "NOTLISTED"), E_INVALIDARG) << "only an LU of the list";
+    ASSERT_EQ(session.Put("SNALogicalUnit", "lu02"), S_OK);
+    EXPECT_EQ(session.Get("SNALogicalUnit").ToString(), "lu02");
+    ASSERT_EQ(session.Put("AutoConnect", false), S_OK);
+    EXPECT_FALSE(session.Get("AutoConnect").ToBool());
+    Variant result;
+    ASSERT_EQ(
+        session.Invoke("Setup", DispatchKind::Method, {"autoconnect = true, snalogicalunit = LU01"}, &result),
+        S_OK);
+    EXPECT_TRUE(result.ToBool());
+    EXPECT_TRUE(session.Get("AutoConnect").ToBool());
+    EXPECT_EQ(session.Get("SNALogicalUnit").ToString(), "LU01");
+    Variant sent;
+    ASSERT_EQ(session.Invoke("SendRawToHost", DispatchKind::Method, {"x", 1}, &sent), S_OK);
+    EXPECT_FALSE(sent.ToBool()) << "data leaves only as records";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "interfaces/config.h"
 #include "interfaces/event_manager.h"
 #include "interfaces/hose.h"
+#include "platform/automation.h"
 #include "platform/com_creation.h"
 #include "platform/message_loop.h"
 #include "services/events/event_object.h"
@@ -123,6 +124,25 @@ public:
     }
     void RunFor(std::chrono::milliseconds time) {
         RunUntil([] { return false; }, time);
+    }
+
+    /// An automation member by name, as a script reaches it.
+    HRESULT Invoke(const char* name, DispatchKind kind, std::vector<Variant> arguments,
+                   Variant* result = nullptr) {
+        ComPtr<IDispatch> dispatch;
+        if (!method || Failed(method->QueryInterface(IDispatch::kIid, dispatch.PutVoid())) || !dispatch)
+            return E_NOINTERFACE;
+        DispId id = kDispIdUnknown;
+        if (Failed(dispatch->GetIDOfName(name, &id))) return DISP_E_UNKNOWNNAME;
+        return dispatch->Invoke(id, kind, arguments, result);
+    }
+    Variant Get(const char* name) {
+        Variant value;
+        EXPECT_EQ(Invoke(name, DispatchKind::PropertyGet, {}, &value), S_OK) << name;
+        return value;
+    }
+    HRESULT Put(const char* name, Variant value) {
+        return Invoke(name, DispatchKind::PropertyPut, {std::move(value)});
     }
 
     bool Logged(const std::string& entry) const { return Find(entry) >= 0; }
