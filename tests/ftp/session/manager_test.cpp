@@ -81,21 +81,10 @@ struct PeerKind {
 class ManagerTest : public ::testing::TestWithParam<PeerKind> {
 protected:
     void SetUp() override {
-        const std::string kind = GetParam().name;
-        if (kind == "vsftpd") {
-            fs::permissions(root_.Path(), fs::perms::owner_all | fs::perms::group_read |
-                                              fs::perms::group_exec | fs::perms::others_read |
-                                              fs::perms::others_exec);
-            fs::create_directories(root_.Path() / "pub");
-            fs::permissions(root_.Path() / "pub", fs::perms::all);
-            peer_ = PeerProcess::Vsftpd(root_.Path(), work_.Path());
-            profile_ = {"practice", "", "anonymous", "guest@example.com", "", "", "/pub", {}};
-            folder_ = root_.Path() / "pub";
-        } else {
-            peer_ = PeerProcess::Pyftpdlib(root_.Path());
-            profile_ = {"practice", "", "tester", "secret pw", "", "", "/", {}};
-            folder_ = root_.Path();
-        }
+        auto peer = testing::StartPeer(GetParam().name, root_.Path(), work_.Path());
+        peer_ = std::move(peer.process);
+        profile_ = {"practice", "", peer.user, peer.password, "", "", peer.host_folder, {}};
+        folder_ = peer.folder;
         ASSERT_TRUE(peer_.Running()) << peer_.Error();
         profile_.host_name = "127.0.0.1 " + std::to_string(peer_.Port());
         profile_.local_folder = local_.Path().string();
