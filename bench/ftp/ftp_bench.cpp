@@ -6,26 +6,75 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 
-#include "event_recorder.h"
+#include <condition_variable>
+#include <mutex>
+
 #include "ftp/engine/ftp_engine.h"
 #include "peer_process.h"
 
 namespace fs = std::filesystem;
 using keswin::ftp::CFTPEngine;
 using keswin::ftp::ListingRequest;
-using keswin::ftp::testing::EventRecorder;
 using keswin::ftp::testing::PeerProcess;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+/// Counts what the engine reports and wakes the bench only at an operation's end, so that the
+/// figures are the engine's and not a recorder's.
+class BenchEvents final : public keswin::ftp::IFtpEngineEvents {
+public:
+    void ConnectionClosed(int) override {}
+    void Done(int result) override { End(result == 0); }
+    void Failed(std::string) override { End(false); }
+    void SocketError(int) override { End(false); }
+    void FileError(int) override { End(false); }
+    void OutputLine(std::string) override {}
+    void Status(std::string) override {}
+    void ListingStarted() override {}
+    void HostFolder(std::string, std::string) override {}
+    void ListingEntry(keswin::ftp::CFTPListingEntry) override { ++entries; }
+    void ListingProgress(int, int) override {}
+    void TransferProgress(std::int64_t, std::int64_t) override {}
+    void NeedInput(std::string) override { End(false); }
+
+    /// Runs an operation to its end; true when it ended well.
+    bool Run(const std::function<void()>& operation, double& seconds) {
+        std::unique_lock lock(mutex_);
+        ended_ = false;
+        lock.unlock();
+        const auto start = std::chrono::steady_clock::now();
+        operation();
+        lock.lock();
+        ended_changed_.wait_for(lock, std::chrono::seconds(600), [&] { return ended_; });
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return ended_ && ok_;
+    }
+
+    std::atomic<long> entries{0};
+
+private:
+    void End(bool ok) {
+        std::lock_guard lock(mutex_);
+        ended_ = true;
+        ok_ = ok;
+        ended_changed_.notify_all();
+    }
+    std::mutex mutex_;
+    std::condition_variable ended_changed_;
+    bool ended_ = false;
+    bool ok_ = false;
+};
 
 double Seconds(Clock::time_point from) {
     return std::chrono::duration<double>(Clock::now() - from).count();
@@ -42,15 +91,6 @@ double Curl(const std::string& arguments) {
     const std::string command = "curl -s -S --ftp-port 127.0.0.1 " + arguments;
     if (std::system(command.c_str()) != 0) std::fprintf(stderr, "curl failed: %s\n", command.c_str());
     return Seconds(start);
-}
-
-bool Run(EventRecorder& events, const std::function<void()>& operation, double& seconds) {
-    const auto from = events.Count();
-    const auto start = Clock::now();
-    operation();
-    const auto end = events.WaitEnd(from, std::chrono::seconds(600));
-    seconds = Seconds(start);
-    return end.kind == "done" && end.a == 0;
 }
 
 }  // namespace
@@ -83,14 +123,12 @@ int main(int argc, char** argv) {
     }
     const std::string url = "ftp://anonymous:x@127.0.0.1:" + std::to_string(peer.Port()) + "/pub/";
 
-    EventRecorder events;
+    BenchEvents events;
     CFTPEngine engine(events);
     double seconds = 0;
-    if (!Run(
-            events, [&] { engine.Connect("127.0.0.1 " + std::to_string(peer.Port()), "anonymous", "x", ""); },
-            seconds) ||
-        !Run(
-            events,
+    if (!events.Run([&] { engine.Connect("127.0.0.1 " + std::to_string(peer.Port()), "anonymous", "x", ""); },
+                    seconds) ||
+        !events.Run(
             [&] {
                 engine.ChangeFolderAndList(ListingRequest{"/pub", "", false}, "", false, true);
             },
@@ -102,10 +140,8 @@ int main(int argc, char** argv) {
     const long rss_before = PeakKb();
 
     double down = 0, up = 0;
-    const bool got = Run(
-        events, [&] { engine.GetFile("big.bin", (local / "big.bin").string()); }, down);
-    const bool put = Run(
-        events, [&] { engine.PutFile((local / "big.bin").string(), "up.bin"); }, up);
+    const bool got = events.Run([&] { engine.GetFile("big.bin", (local / "big.bin").string()); }, down);
+    const bool put = events.Run([&] { engine.PutFile((local / "big.bin").string(), "up.bin"); }, up);
     const long rss_after = PeakKb();
     const double curl_down = Curl("-o " + (local / "curl.bin").string() + " " + url + "big.bin");
     const double curl_up = Curl("-T " + (local / "big.bin").string() + " " + url + "curl-up.bin");
@@ -124,23 +160,16 @@ int main(int argc, char** argv) {
         const fs::path folder = root / "pub" / ("list" + std::to_string(n));
         fs::create_directories(folder);
         for (int i = 0; i < n; ++i) std::ofstream(folder / ("file-" + std::to_string(i) + ".txt"));
-        const auto from = events.Count();
+        events.entries = 0;
         double listed = 0;
-        const bool ok = Run(
-            events,
+        const bool ok = events.Run(
             [&] {
                 engine.ChangeFolderAndList({folder.filename().string(), "", false}, "", true, true);
             },
             listed);
-        const auto names = events.Of("entry", from).size();
-        std::printf("listing of %d entries: %.3f s (%zu entries reported)%s\n", n, listed, names,
-                    ok ? "" : " FAILED");
-        Run(
-            events,
-            [&] {
-                engine.ChangeFolderAndList({"/pub", "", false}, "", false, true);
-            },
-            listed);
+        std::printf("listing of %d entries: %.3f s (%ld entries reported)%s\n", n, listed,
+                    events.entries.load(), ok ? "" : " FAILED");
+        events.Run([&] { engine.ChangeFolderAndList({"/pub", "", false}, "", false, true); }, listed);
     }
     fs::remove_all(base);
     return 0;
