@@ -66,6 +66,13 @@ void C5250Doc::ProcessReceivedData(const std::uint8_t* data, std::size_t length)
     if (stream_ && data && length) stream_->ReceiveLinkData({data, length});
 }
 
+void C5250Doc::KeyboardReceive(CKey* key) {
+    // The terminal answers false only without a screen or a connection; then the plain session's
+    // handling applies.
+    if (key && stream_ && stream_->ReceiveKey(key)) return;
+    CAllEmDoc::KeyboardReceive(key);
+}
+
 bool C5250Doc::SendData(const std::uint8_t* data, std::size_t length) {
     if (!stream_ || !IsConnected()) return false;
     return stream_->SendRecord({data, length});

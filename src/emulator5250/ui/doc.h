@@ -30,6 +30,8 @@ public:
     // The emulator document.
     void ProcessReceivedData(const std::uint8_t* data, std::size_t length) override;
     bool SendData(const std::uint8_t* data, std::size_t length) override;
+    /// Keys go to the terminal's keyboard map first, whichever window of the session took them.
+    void KeyboardReceive(CKey* key) override;
     bool LoadDocument(IConfigReadWrite* config) override;
     bool SaveDocument(IConfigReadWrite* config) override;
     void NotifyTermType(COMM_TERMTYPE type) override;
