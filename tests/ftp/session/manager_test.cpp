@@ -245,6 +245,32 @@ TEST(ManagerErrors, RejectedLogonSwitchesToCommandModeButARefusedConnectionDoesN
     }
 }
 
+TEST(ManagerErrors, AMissingPasswordIsAskedForAndACancelStartsTheLogonAgain) {
+    keswin::testing::TempHome home;
+    keswin::testing::TempDir root;
+    PeerProcess peer = PeerProcess::Pyftpdlib(root.Path());
+    ASSERT_TRUE(peer.Running()) << peer.Error();
+    const CHostEntry profile{
+        "no password", "127.0.0.1 " + std::to_string(peer.Port()), "tester", "", "", "", "", {}};
+    {
+        SessionFixture s;
+        s.ui.logon = profile;
+        s.ui.password_answer = "secret pw";
+        s.manager->AttachView();
+        ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsReady() && s.manager->IsIdle(); },
+                                    std::chrono::seconds(20)));
+        ASSERT_EQ(s.ui.prompts.size(), 1u);
+        EXPECT_EQ(s.ui.prompts[0].rfind("331", 0), 0u) << s.ui.prompts[0];
+        for (const auto& line : s.ui.log) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    }
+    SessionFixture s;
+    s.ui.logon = profile;  // and no answer: the dialog is cancelled
+    s.manager->AttachView();
+    ASSERT_TRUE(s.loop.RunUntil([&] { return s.ui.logon_dialogs >= 2; }, std::chrono::seconds(20)));
+    EXPECT_FALSE(s.manager->IsReady());
+    EXPECT_EQ(s.ui.prompts.size(), 1u);
+}
+
 TEST(ManagerErrors, ProfilesSurviveARestartAndTheOpenedSessionGoesToItsDefaultHost) {
     keswin::testing::TempHome home;
     keswin::testing::TempDir root, local;
