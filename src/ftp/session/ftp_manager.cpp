@@ -18,6 +18,7 @@
 #include "ftp/session/session_texts.h"
 #include "interfaces/event_manager.h"
 #include "platform/registry.h"
+#include "utility/string_tables.h"
 
 namespace keswin::ftp {
 
@@ -91,6 +92,8 @@ void CFTPManager::LoadHostList() {
 }
 
 std::string CFTPManager::Text(int id) const {
+    // The module's texts in the session's language when the module registered them, else English.
+    if (auto text = FindString(kSessionResourceKey, static_cast<unsigned>(id), language_)) return *text;
     return std::string(SessionTextOf(id));
 }
 

@@ -131,6 +131,8 @@ public:
     /// Fills the host lists from the host listing.
     void FillHostLists();
     std::string Text(int id) const;
+    void SetLanguage(std::uint16_t language) { language_ = language; }
+    std::uint16_t Language() const { return language_; }
 
     // ICommandModeHost.
     bool IsReady() override { return CFTPManagerBase::IsReady(); }
@@ -189,6 +191,7 @@ private:
     std::unique_ptr<CFTPJob> MakeTransferJob(bool receive, bool view);
 
     IFtpSessionUi& ui_;
+    std::uint16_t language_ = 0x0409;
     CFTPOption options_;
     CHostList hosts_;
     CHostEntry profile_;

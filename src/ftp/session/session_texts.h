@@ -6,6 +6,9 @@
 
 namespace keswin::ftp {
 
+/// The resource key under which the FTP module registers its texts.
+inline constexpr const char* kSessionResourceKey = "Personality\\FTP";
+
 /// Numbers of the texts of an FTP session's manager, jobs and prompts.
 enum SessionTextId : int {
     kTextTransferFile = 510,

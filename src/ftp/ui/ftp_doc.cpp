@@ -35,6 +35,7 @@ CFTPDoc::CFTPDoc(const session::Personality& personality)
     if (language_ == 0) language_ = kLanguageEnglish;
     ui_.SetOnModified([this] { SetModifiedFlag(true); });
     manager_ = std::make_unique<CFTPManager>(ui_);
+    manager_->SetLanguage(language_);
     menu_ = BuildMenu();
 }
 

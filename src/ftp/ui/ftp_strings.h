@@ -3,12 +3,13 @@
 #include <QString>
 #include <span>
 
+#include "ftp/session/session_texts.h"
 #include "utility/string_tables.h"
 
 namespace keswin::ftp {
 
 /// The resource key of every localised text, menu and dialog of an FTP session.
-inline constexpr const char* kFtpResourceKey = "Personality\\FTP";
+inline constexpr const char* kFtpResourceKey = kSessionResourceKey;
 
 /// Numbers of the texts of the FTP window: labels, commands with their prompts and tooltips
 /// ("prompt\ntooltip"), menus and dialogs.

@@ -136,4 +136,29 @@ PeerProcess::~PeerProcess() {
     }
 }
 
+PeerSession StartPeer(const std::string& kind, const std::filesystem::path& root,
+                      const std::filesystem::path& work) {
+    namespace fs = std::filesystem;
+    PeerSession peer;
+    if (kind == "vsftpd") {
+        // vsftpd refuses a writable root for anonymous users: the root is read-only, "pub" writable.
+        fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        fs::create_directories(root / "pub");
+        fs::permissions(root / "pub", fs::perms::all);
+        peer.process = PeerProcess::Vsftpd(root, work);
+        peer.user = "anonymous";
+        peer.password = "guest@example.com";
+        peer.folder = root / "pub";
+        peer.host_folder = "/pub";
+    } else {
+        peer.process = PeerProcess::Pyftpdlib(root);
+        peer.user = "tester";
+        peer.password = "secret pw";
+        peer.folder = root;
+        peer.host_folder = "/";
+    }
+    return peer;
+}
+
 }  // namespace keswin::ftp::testing

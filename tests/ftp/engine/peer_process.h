@@ -30,6 +30,18 @@ private:
     std::string error_;
 };
 
+/// One of the two real servers with the account and folders a test uses on it.
+struct PeerSession {
+    PeerProcess process;
+    std::string user;
+    std::string password;
+    std::filesystem::path folder;  ///< the local path of the folder the session starts in
+    std::string host_folder;       ///< the same folder as the host names it
+};
+/// Starts "vsftpd" (anonymous, in the writable "pub") or "pyftpdlib" over `root`.
+PeerSession StartPeer(const std::string& kind, const std::filesystem::path& root,
+                      const std::filesystem::path& work);
+
 /// A free loopback port (bound and released).
 int FreeLoopbackPort();
 

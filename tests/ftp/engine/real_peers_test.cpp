@@ -36,25 +36,12 @@ struct PeerKind {
 class RealPeerTest : public ::testing::TestWithParam<PeerKind> {
 protected:
     void SetUp() override {
-        const std::string kind = GetParam().name;
-        if (kind == "vsftpd") {
-            fs::permissions(root_.Path(), fs::perms::owner_all | fs::perms::group_read |
-                                              fs::perms::group_exec | fs::perms::others_read |
-                                              fs::perms::others_exec);
-            fs::create_directories(root_.Path() / "pub");
-            fs::permissions(root_.Path() / "pub", fs::perms::all);
-            peer_ = PeerProcess::Vsftpd(root_.Path(), work_.Path());
-            user_ = "anonymous";
-            password_ = "guest@example.com";
-            folder_ = root_.Path() / "pub";
-            host_folder_ = "/pub";
-        } else {
-            peer_ = PeerProcess::Pyftpdlib(root_.Path());
-            user_ = "tester";
-            password_ = "secret pw";
-            folder_ = root_.Path();
-            host_folder_ = "/";
-        }
+        auto peer = testing::StartPeer(GetParam().name, root_.Path(), work_.Path());
+        peer_ = std::move(peer.process);
+        user_ = peer.user;
+        password_ = peer.password;
+        folder_ = peer.folder;
+        host_folder_ = peer.host_folder;
         ASSERT_TRUE(peer_.Running()) << peer_.Error();
         engine_ = std::make_unique<CFTPEngine>(events_);
         auto from = events_.Count();

@@ -81,21 +81,10 @@ struct PeerKind {
 class ManagerTest : public ::testing::TestWithParam<PeerKind> {
 protected:
     void SetUp() override {
-        const std::string kind = GetParam().name;
-        if (kind == "vsftpd") {
-            fs::permissions(root_.Path(), fs::perms::owner_all | fs::perms::group_read |
-                                              fs::perms::group_exec | fs::perms::others_read |
-                                              fs::perms::others_exec);
-            fs::create_directories(root_.Path() / "pub");
-            fs::permissions(root_.Path() / "pub", fs::perms::all);
-            peer_ = PeerProcess::Vsftpd(root_.Path(), work_.Path());
-            profile_ = {"practice", "", "anonymous", "guest@example.com", "", "", "/pub", {}};
-            folder_ = root_.Path() / "pub";
-        } else {
-            peer_ = PeerProcess::Pyftpdlib(root_.Path());
-            profile_ = {"practice", "", "tester", "secret pw", "", "", "/", {}};
-            folder_ = root_.Path();
-        }
+        auto peer = testing::StartPeer(GetParam().name, root_.Path(), work_.Path());
+        peer_ = std::move(peer.process);
+        profile_ = {"practice", "", peer.user, peer.password, "", "", peer.host_folder, {}};
+        folder_ = peer.folder;
         ASSERT_TRUE(peer_.Running()) << peer_.Error();
         profile_.host_name = "127.0.0.1 " + std::to_string(peer_.Port());
         profile_.local_folder = local_.Path().string();
@@ -254,6 +243,32 @@ TEST(ManagerErrors, RejectedLogonSwitchesToCommandModeButARefusedConnectionDoesN
         EXPECT_EQ(s.ui.messages[0], "Socket Error: Connection refused");
         EXPECT_EQ(s.manager->Options().ftp_mode, kDragAndDropMode);
     }
+}
+
+TEST(ManagerErrors, AMissingPasswordIsAskedForAndACancelStartsTheLogonAgain) {
+    keswin::testing::TempHome home;
+    keswin::testing::TempDir root;
+    PeerProcess peer = PeerProcess::Pyftpdlib(root.Path());
+    ASSERT_TRUE(peer.Running()) << peer.Error();
+    const CHostEntry profile{
+        "no password", "127.0.0.1 " + std::to_string(peer.Port()), "tester", "", "", "", "", {}};
+    {
+        SessionFixture s;
+        s.ui.logon = profile;
+        s.ui.password_answer = "secret pw";
+        s.manager->AttachView();
+        ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsReady() && s.manager->IsIdle(); },
+                                    std::chrono::seconds(20)));
+        ASSERT_EQ(s.ui.prompts.size(), 1u);
+        EXPECT_EQ(s.ui.prompts[0].rfind("331", 0), 0u) << s.ui.prompts[0];
+        for (const auto& line : s.ui.log) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    }
+    SessionFixture s;
+    s.ui.logon = profile;  // and no answer: the dialog is cancelled
+    s.manager->AttachView();
+    ASSERT_TRUE(s.loop.RunUntil([&] { return s.ui.logon_dialogs >= 2; }, std::chrono::seconds(20)));
+    EXPECT_FALSE(s.manager->IsReady());
+    EXPECT_EQ(s.ui.prompts.size(), 1u);
 }
 
 TEST(ManagerErrors, ProfilesSurviveARestartAndTheOpenedSessionGoesToItsDefaultHost) {
