@@ -188,10 +188,9 @@ std::string CTextDispHost::ScreenText(int row, int column, int page, int length)
 void CTextDispHost::SetFontSize(int width, int height, bool automatic) {
     if (!buffer_) return;
     CTextDispOptions& options = buffer_->options();
-    if (width >= 1 && width <= 15 && height >= 1 && height <= 37) {
-        options.preferred_width = width;
-        options.preferred_height = height;
-    }
+    // Each size on its own: 0 (a script setting only the other) or one out of range leaves it.
+    if (width >= 1 && width <= 15) options.preferred_width = width;
+    if (height >= 1 && height <= 37) options.preferred_height = height;
     options.use_default_font_size = automatic;
     ApplySettings();
 }

@@ -165,6 +165,13 @@ TEST(TerminalHost, DocumentOperations) {
     host.SetFontSize(9, 18, false);
     EXPECT_EQ(host.display()->cell_width(), 9);
     EXPECT_EQ(host.display()->cell_height(), 18);
+    // A script sets one size at a time; the other, given as 0, stays.
+    host.SetFontSize(0, 20, false);
+    EXPECT_EQ(host.display()->cell_width(), 9);
+    EXPECT_EQ(host.display()->cell_height(), 20);
+    host.SetFontSize(10, 0, false);
+    EXPECT_EQ(host.display()->cell_width(), 10);
+    EXPECT_EQ(host.display()->cell_height(), 20);
 
     keswin::testing::TempDir dir;
     ASSERT_TRUE(host.ScreenToFile(dir.Path() / "screen.txt"));

@@ -40,6 +40,8 @@ inline constexpr const char* kKeyChar = "WM_WGKEYCHAR";
 inline constexpr const char* kGetFont = "WM_WGGETFONT";  ///< payload: GlyphRequest*
 inline constexpr const char* kButtonPress = "WM_WGBUTTONPRESS";
 inline constexpr const char* kWheelRoll = "MSWHEEL_ROLLMSG";
+/// wparam: 1 or 2 clear the screen, 3 prints it, 4 sends a break, 5 resets the terminal.
+inline constexpr const char* kClientCommand = "WM_WGCLIENTCOMMAND";
 /// Inside the program only (the README says so): a script component, the button palette and the
 /// transfer methods send them. Texts travel as a `std::string` payload.
 inline constexpr MessageId kExtSendString = WM_USER + 500, kExtLoadButtons = WM_USER + 501,

@@ -24,6 +24,18 @@ void ExchangeFont(IConfigReadWrite* config, CPrintFontInfo& font) {
 }
 }  // namespace
 
+ScreenPrinter::Kind ScreenPrinter::KindForRange(QAbstractPrintDialog::PrintRange range,
+                                                bool can_print_history) {
+    switch (range) {
+        case QAbstractPrintDialog::Selection:
+            return Selection;
+        case QAbstractPrintDialog::AllPages:
+            return can_print_history ? ScreenAndHistory : Screen;
+        default:
+            return Screen;
+    }
+}
+
 bool ScreenPrinter::PrintScreen(int kind, QPagedPaintDevice& device) {
     CTextDispSelection& selection = buffer_.GetSelection();
     selection.set_charset_form(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractPrintDialog>
 #include <QString>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ public:
 
     explicit ScreenPrinter(CTextDispBuffer& buffer) : buffer_(buffer) {}
 
+    /// The kind that the print dialog's range chose: its selection, its current page (the screen),
+    /// or all (the screen with its history, where history can be printed; else the screen).
+    static Kind KindForRange(QAbstractPrintDialog::PrintRange range, bool can_print_history);
     /// Prints; false when there was no text to print.
     bool PrintScreen(int kind, QPagedPaintDevice& device);
     /// Prepares the screen rows from a row on for direct printing; false when there is no text.

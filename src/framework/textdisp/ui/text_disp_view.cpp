@@ -146,7 +146,26 @@ bool CTextDispView::HasSelection() const {
 }
 
 std::intptr_t CTextDispView::HandleMessage(Message& message) {
-    return CAllEmView::HandleMessage(message);
+    static const MessageId client_command = RegisterMessage(emulator_message::kClientCommand);
+    if (message.id != client_command) return CAllEmView::HandleMessage(message);
+    switch (message.wparam) {
+        case 1:
+        case 2:
+            OnCommand(textdisp_command::ClearScreen);
+            break;
+        case 3:
+            PrintScreen(ui::ScreenPrinter::Direct);
+            break;
+        case 4:
+            if (CTextDispDoc* document = GetTextDocument()) document->SendBreak();
+            break;
+        case 5:
+            OnCommand(textdisp_command::ResetTerminal);
+            break;
+        default:
+            break;
+    }
+    return 0;
 }
 
 bool CTextDispView::OnCommand(unsigned id) {
@@ -247,9 +266,11 @@ bool CTextDispView::PrintScreen(int kind) {
         QPrintDialog dialog(&device, this);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, HasSelection() && CanPrintSelection());
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        // "All" is the screen with its history, the current page the screen alone.
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, CanPrintHistory());
         if (dialog.exec() != QDialog::Accepted) return false;
         if (kind != ui::ScreenPrinter::Direct)
-            kind = device.printRange() == QPrinter::Selection ? ui::ScreenPrinter::Selection : kind;
+            kind = ui::ScreenPrinter::KindForRange(dialog.printRange(), CanPrintHistory());
     }
     if (kind == ui::ScreenPrinter::Direct) {
         if (!printer.QueueScreenPrint(0, false)) return false;
@@ -303,7 +324,7 @@ void CTextDispView::SimulateLockKey(LockKey key, int interval) {
 }
 
 bool CTextDispView::SendMail(const std::string& address) {
-    return display_ && display_->SendMail();
+    return display_ && display_->SendMail(address);
 }
 
 void CTextDispView::SendString(const std::string& text) {

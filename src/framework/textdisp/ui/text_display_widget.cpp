@@ -416,8 +416,11 @@ bool TextDisplayWidget::OpenHotLinkAt(int x, int y) {
     return parsed.isValid() && link_opener_(parsed);
 }
 
-bool TextDisplayWidget::SendMail() {
+bool TextDisplayWidget::SendMail(std::string_view address) {
     if (!buffer_ || !link_opener_) return false;
+    // To an address the mail goes without a body.
+    if (!address.empty())
+        return link_opener_(QUrl(QString::fromLatin1(MailtoUrl(address)), QUrl::StrictMode));
     auto text = buffer_->GetSelection().GetSelectedText(false);
     if (!text) text = buffer_->GetSelection().GetScreenText(false);
     const std::string body = PercentEncode(text::Cp1252ToUtf8(*text));

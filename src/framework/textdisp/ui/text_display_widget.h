@@ -62,9 +62,9 @@ public:
     const std::vector<HotLink>& hot_links() const { return hot_links_; }
     void SetHotLinksEnabled(bool urls, bool email) { detect_urls_ = urls, detect_email_ = email; }
     bool OpenHotLinkAt(int x, int y);
-    /// Sends the selection, or else the screen, as the body of a new mail through the desktop's
-    /// mail program; false when the desktop has none.
-    bool SendMail();
+    /// A new mail through the desktop's mail program: to an address, or without one with the
+    /// selection, or else the screen, as its body; false when the desktop has none.
+    bool SendMail(std::string_view address = {});
 
     // Clipboard.
     bool CopySelection(bool table_form);

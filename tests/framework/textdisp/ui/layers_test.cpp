@@ -6,6 +6,7 @@
 #include "framework/emulator/ui_text.h"
 #include "framework/textdisp/ui/glyph_renderer.h"
 #include "framework/textdisp/ui/old_status_bar.h"
+#include "framework/textdisp/ui/text_disp_view.h"
 #include "session_window.h"
 #include "utility/string_tables.h"
 
@@ -146,6 +147,31 @@ TEST(EmulatorView, ProgressTitleFitsTheCaptionBuffer) {
     const QString caption = CAllEmView::ProgressTitle(long_title, 100);
     EXPECT_EQ(caption.size(), 79);
     EXPECT_TRUE(caption.endsWith(QStringLiteral(" (100%) ")));
+}
+
+// ---- commands of an outside drawing client
+
+TEST(TextDisplayView, ClientCommandsClearTheScreenAndResetTheTerminal) {
+    test::SessionWindow s;
+    CTextDispView view(nullptr, nullptr);
+    view.AttachHost(s.host.get());
+    const MessageId command = RegisterMessage(emulator_message::kClientCommand);
+    for (const std::uintptr_t code : {1u, 2u}) {
+        s.Put(0, 0, "HOST");
+        Message message{command, code, 0, nullptr};
+        EXPECT_EQ(view.HandleMessage(message), 0);
+        EXPECT_EQ(s.host->display()->CellAt(0, 0)->character, ' ') << code;
+    }
+    Message reset{command, 5, 0, nullptr};
+    view.HandleMessage(reset);
+    EXPECT_EQ(s.engine->resets, 1);
+    // Unknown codes and a host that is not active do nothing.
+    Message unknown{command, 9, 0, nullptr};
+    EXPECT_EQ(view.HandleMessage(unknown), 0);
+    s.host->SetActive(false);
+    view.HandleMessage(reset);
+    EXPECT_EQ(s.engine->resets, 1);
+    view.DetachHost();
 }
 
 }  // namespace

@@ -60,6 +60,19 @@ TEST(Printing, ScreenAndHistoryToPdfWithoutAPrinter) {
     EXPECT_FALSE(printer.PrintScreen(ui::ScreenPrinter::Selection, pdf));
 }
 
+TEST(Printing, ThePrintDialogChoosesScreenOrScreenAndHistory) {
+    struct Case {
+        QAbstractPrintDialog::PrintRange range;
+        bool history;
+        int kind;
+    };
+    for (const Case c : {Case{QAbstractPrintDialog::AllPages, true, ui::ScreenPrinter::ScreenAndHistory},
+                         Case{QAbstractPrintDialog::AllPages, false, ui::ScreenPrinter::Screen},
+                         Case{QAbstractPrintDialog::CurrentPage, true, ui::ScreenPrinter::Screen},
+                         Case{QAbstractPrintDialog::Selection, true, ui::ScreenPrinter::Selection}})
+        EXPECT_EQ(ui::ScreenPrinter::KindForRange(c.range, c.history), c.kind) << c.range << c.history;
+}
+
 }  // namespace
 }  // namespace keswin
 

@@ -28,7 +28,9 @@ public:
     void ExecuteKeyAction(const KeyActionRecord& action) override { actions.push_back(action); }
     int GetModel() override { return model; }
     void SetModel(int m) override { model = m; }
+    void ResetKey() override { ++resets; }
     std::vector<KeyActionRecord> actions;
+    int resets = 0;
     int model = 21;
 
 private:

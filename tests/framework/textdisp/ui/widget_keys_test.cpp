@@ -176,6 +176,10 @@ TEST(WidgetMouse, MailCarriesTheScreenAsItsBody) {
     ASSERT_EQ(opened.size(), 1u);
     const QString url = opened[0].toString(QUrl::FullyEncoded);
     EXPECT_TRUE(url.startsWith(QStringLiteral("mailto:?body=a%26b%3Fc"))) << url.toStdString();
+    // To an address the mail goes to that address, encoded, and carries no screen.
+    ASSERT_TRUE(s.widget.SendMail("ann@x.org?cc=eve@y.org"));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].toString(QUrl::FullyEncoded), QStringLiteral("mailto:ann@x.org%3Fcc%3Deve@y.org"));
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "framework/textdisp/ui/text_disp_automation_ops.h"
+
+#include "framework/textdisp/ui/text_disp_doc.h"
+
+namespace keswin {
+
+int CTextDispAutomationOps::Origin() const {
+    return text_document_.CoordinateOrigin();
+}
+
+session::ScreenPosition CTextDispAutomationOps::GetMousePosition() {
+    int row = -1, column = -1;
+    if (!text_document_.GetMousePosition(&row, &column)) return {-1, -1, -1};
+    return {row, column, Origin()};
+}
+
+bool CTextDispAutomationOps::ScreenToFile(const std::filesystem::path& path) {
+    return text_document_.ScreenToFile(path);
+}
+
+int CTextDispAutomationOps::GetFontHeight() {
+    return text_document_.GetFontHeight();
+}
+
+int CTextDispAutomationOps::GetFontWidth() {
+    return text_document_.GetFontWidth();
+}
+
+bool CTextDispAutomationOps::GetFontAutoSize() {
+    return text_document_.GetFontAutoSize();
+}
+
+void CTextDispAutomationOps::SetFontSize(int width, int height, bool automatic) {
+    text_document_.SetFontSize(width, height, automatic);
+}
+
+bool CTextDispAutomationOps::LoadKeyboardMap(const std::string& name) {
+    return text_document_.SetAuxiliaryKeymap(name);
+}
+
+}  // namespace keswin
