@@ -103,6 +103,9 @@ std::vector<SessionMember> Rows3270() {
 
 }  // namespace
 
+C3270Automation::C3270Automation(C3270Doc& document)
+    : CTextDispAutomationOps(document), document_(document) {}
+
 const session::SessionMembers& C3270Automation::Members() {
     static const session::SessionMembers members(Rows3270());
     return members;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "emulator3270/engine/automation_queries.h"
-#include "framework/session/emulator_automation.h"
+#include "framework/textdisp/ui/text_disp_automation_ops.h"
 
 namespace keswin::tn3270 {
 
@@ -10,9 +10,9 @@ class C3270Doc;
 /// The 3270 session's part of its automation object: the shared emulator members answered from
 /// the 3270 engine (cursor, screen text, keys by name, model), and the 3270 rows that scripts use
 /// to look at fields. The document owns it; UI thread.
-class C3270Automation final : public session::CEmulatorAutomationOps {
+class C3270Automation final : public CTextDispAutomationOps {
 public:
-    explicit C3270Automation(C3270Doc& document) : document_(document) {}
+    explicit C3270Automation(C3270Doc& document);
 
     session::ScreenPosition GetCursorPosition() override;
     void SetCursorPosition(const session::ScreenPosition& position) override;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "emulator3270/ui/automation_3270.h"
+#include "emulator3270/ui/doc.h"
+#include "emulator3270/ui/personality.h"
+#include "framework/textdisp/ui/text_disp_automation_ops.h"
 #include "utility/dispatch_helpers.h"
 
 namespace keswin::tn3270 {
@@ -145,6 +148,19 @@ TEST(C3270AutomationTest, ReadOnlyPropertiesRefuseASetAndAGoneSessionAnswersPlai
         EXPECT_EQ(Detached().Invoke(id, DispatchKind::PropertyPut, value, nullptr), DISP_E_MEMBERNOTFOUND)
             << read_only;
     }
+}
+
+TEST(C3270AutomationTest, TheDisplayMembersAreTheTextDisplayDocuments) {
+    // Font sizes, the pointer's cell, the screen to a file and keyboard maps are the text
+    // display's; without a screen yet they answer as a session without one.
+    C3270Doc document(BrantixPersonality());
+    auto* ops = dynamic_cast<CTextDispAutomationOps*>(document.AutomationOps());
+    ASSERT_NE(ops, nullptr);
+    EXPECT_EQ(ops->Origin(), document.CoordinateOrigin());
+    EXPECT_EQ(ops->GetFontHeight(), 0);
+    EXPECT_FALSE(ops->GetFontAutoSize());
+    EXPECT_EQ(ops->GetMousePosition().row, -1);
+    EXPECT_FALSE(ops->LoadKeyboardMap("Default"));
 }
 
 TEST(C3270AutomationTest, MenuFunctionNamesMatchWithCase) {
