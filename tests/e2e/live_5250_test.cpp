@@ -1,0 +1,249 @@
+// A live 5250 session end to end: the session file opens a 5250 document over the real Telnet
+// method and services, the practice host's screens travel socket -> Telnet -> hose -> document ->
+// host stream -> engine -> display buffer, and keys typed into the session window go back through
+// the "NewDef" map. The host's log says what arrived: the query reply, the sign-on with its hidden
+// password, the form's fields after Field Exit, Field+, Field- and Dup, Help and System Request.
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QtTest>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "emulator5250/ui/doc.h"
+#include "emulator5250/ui/frame_wnd.h"
+#include "emulator5250/ui/personality.h"
+#include "emulator5250/ui/view.h"
+#include "live_session_fixture.h"
+
+namespace keswin::tn5250 {
+namespace {
+
+using keswin::testing::Installed;
+using keswin::testing::PracticeHost;
+
+std::string RunCommand(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    std::array<char, 4096> buffer;
+    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    pclose(pipe);
+    return output;
+}
+
+/// Sends UDP probes to a loopback port until the capture file grows: then the capture runs.
+bool CaptureRunning(const std::filesystem::path& file, int probe_port) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(probe_port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const auto size = [&] {
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(file, error);
+        return error ? 0 : bytes;
+    };
+    const auto empty = size();
+    const bool running = comm::testing::Eventually([&] {
+        ::sendto(fd, "probe", 5, 0, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return size() > empty && size() > 0;
+    });
+    ::close(fd);
+    return running;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+class Live5250Test : public keswin::testing::LiveSessionTest {
+protected:
+    void SetUp() override { StartProgram<C5250Doc, C5250FrameWnd, C5250View>(kCorvane); }
+
+    C5250Doc* Open(int port) {
+        auto* document = dynamic_cast<C5250Doc*>(
+            OpenSessionFile("[Session Settings]\r\nPersonality=Corvane\r\nCommunication Method=Telnet\r\n"
+                            "[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber=" +
+                            std::to_string(port) + "\r\nAutoConnect=1\r\n"));
+        if (document) document->SetStartupMode(2, true);
+        return document;
+    }
+
+    std::string Screen() const {
+        C5250HostStream* stream = document_ ? document_->HostStream() : nullptr;
+        return ScreenOf(stream ? stream->display() : nullptr);
+    }
+    bool ScreenShows(const std::string& text, int timeout_ms = 20000) {
+        return WaitFor([&] { return Screen().find(text) != std::string::npos; }, timeout_ms);
+    }
+    bool LogShows(const PracticeHost& host, const std::string& text) {
+        return WaitFor([&] { return host.Log().find(text) != std::string::npos; });
+    }
+    /// Waits until the host has answered and the keyboard is free again.
+    bool Unlocked() {
+        return WaitFor([&] { return document_->HostStream() && !document_->KeyboardLocked(); });
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(display_, key, modifiers);
+        Pump(30);
+    }
+    void Type(const char* text) {
+        QTest::keyClicks(display_, text);
+        Pump(30);
+    }
+
+    /// Opens the session and waits for the sign-on screen with the keyboard free.
+    void SignOnScreen(int port) {
+        document_ = Open(port);
+        ASSERT_NE(document_, nullptr);
+        ASSERT_TRUE(ScreenShows("Sign On")) << Screen();
+        ASSERT_TRUE(Unlocked());
+        auto* view = dynamic_cast<C5250View*>(document_->session::CAllEmDoc::GetView());
+        ASSERT_NE(view, nullptr);
+        view_ = view;
+        display_ = view->Display();
+        display_->setFocus();
+    }
+
+    C5250Doc* document_ = nullptr;
+    C5250View* view_ = nullptr;
+    ui::TextDisplayWidget* display_ = nullptr;
+};
+
+TEST_F(Live5250Test, SignOnTypeIntoTheFormAndUseTheFieldKeys) {
+    PracticeHost practice(Peers(), "tn5250");
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    SignOnScreen(port);
+    ASSERT_NE(display_, nullptr);
+    C5250View* view = view_;
+    EXPECT_NE(Screen().find("Display . . . . :   IBM-3179-2"), std::string::npos) << Screen();
+    EXPECT_TRUE(LogShows(practice, "\"query-reply\", \"device_type\": \"3179\"")) << practice.Log();
+
+    // User ID, Field Exit (keypad Enter) to the password field, the password, Enter.
+    Type("alice");
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
+    Type("demo");
+    const std::string typed = Screen();
+    EXPECT_NE(typed.find("ALICE"), std::string::npos) << "the user field is monocase\n" << typed;
+    EXPECT_EQ(typed.find("demo"), std::string::npos) << "the password field shows nothing\n" << typed;
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(ScreenShows("Main Menu")) << Screen() << practice.Log();
+    EXPECT_NE(Screen().find("Signed on as ALICE"), std::string::npos) << Screen();
+    EXPECT_TRUE(LogShows(practice, "\"logon\", \"user\": \"ALICE\", \"accepted\": true")) << practice.Log();
+    EXPECT_EQ(practice.Log().find("demo"), std::string::npos) << "the host logs no password";
+
+    // A letter in the digits-only selection is an operator error; Help sends its code to the host.
+    ASSERT_TRUE(Unlocked());
+    Type("x");
+    ASSERT_NE(Screen().find("0009 = This field must have numeric characters."), std::string::npos)
+        << Screen();
+    EXPECT_EQ(view->StatusLine()->PaneText(2), "X");
+    EXPECT_EQ(view->StatusLine()->PaneText(3), "0009");
+    const std::string error = "0009";
+    Key(Qt::Key_F1, Qt::ControlModifier);
+    ASSERT_TRUE(LogShows(practice, "\"name\": \"HELP\", \"screen\": \"menu\", \"error\": \"" + error))
+        << error << "\n"
+        << practice.Log();
+    ASSERT_TRUE(ScreenShows("Keys of This Emulator")) << Screen();
+    ASSERT_TRUE(Unlocked());
+    Key(Qt::Key_F3);
+    ASSERT_TRUE(ScreenShows("Main Menu")) << Screen();
+    ASSERT_TRUE(Unlocked());
+
+    // The order form.
+    Type("1");
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(ScreenShows("Order Entry")) << Screen() << practice.Log();
+    ASSERT_TRUE(Unlocked());
+    Type("Bob");
+    Key(Qt::Key_Enter, Qt::KeypadModifier);  // Field Exit
+    Type("ab1");
+    Key(Qt::Key_Tab);
+    Type("12");
+    Key(Qt::Key_Plus, Qt::KeypadModifier);  // Field+: right-adjusted with zeros
+    Type("25");
+    Key(Qt::Key_Minus, Qt::KeypadModifier);  // Field-: negative
+    Type("3");
+    Key(Qt::Key_Enter, Qt::KeypadModifier);  // Field Exit: right-adjusted with blanks
+    Key(Qt::Key_Insert, Qt::ShiftModifier);  // Dup into the comment
+    const std::string form = Screen();
+    EXPECT_NE(form.find("00012"), std::string::npos) << form;
+    EXPECT_NE(form.find("AB1"), std::string::npos) << "the item field is monocase\n" << form;
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(LogShows(practice, "\"form\", \"number\": 1")) << practice.Log();
+    const std::string log = practice.Log();
+    EXPECT_NE(log.find("\"name\": \"Bob\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"quantity\": \"00012\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"price\": \"-25\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"copies\": \" 3\""), std::string::npos) << log;
+    ASSERT_TRUE(ScreenShows("Order 1: Bob, 12 x AB1, price change -25")) << Screen();
+
+    // System Request: the error line takes the request, Enter sends it.
+    ASSERT_TRUE(Unlocked());
+    Key(Qt::Key_Escape, Qt::ShiftModifier);
+    Type("3");
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(LogShows(practice, "\"name\": \"SYSREQ\", \"screen\": \"form\", \"text\": \"3\""))
+        << practice.Log();
+    ASSERT_TRUE(ScreenShows("System request 3")) << Screen();
+}
+
+// The whole sign-on as the loopback interface carried it, read by tshark's TN5250 dissector: nothing
+// malformed. The host's query draws exactly one reply, and nothing after it is refused.
+TEST_F(Live5250Test, WholeSignOnCapturedOnLoopbackIsWellFormed) {
+    if (!Installed("tshark") || !Installed("dumpcap")) FAIL() << "tshark is missing: ./test installs it";
+    PracticeHost practice(Peers(), "tn5250");
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    const auto capture = Peers() / "signon.pcapng";
+    const int probe = comm::testing::FreeLoopbackPort();
+    auto dumpcap = std::make_unique<comm::testing::ChildProcess>(
+        std::vector<std::string>{"dumpcap", "-q", "-i", "lo", "-f",
+                                 "tcp port " + std::to_string(port) + " or udp port " + std::to_string(probe),
+                                 "-w", capture.string()},
+        Peers() / "dumpcap.out");
+    ASSERT_TRUE(dumpcap->WaitForOutput("Capturing on")) << dumpcap->Output();
+    ASSERT_TRUE(CaptureRunning(capture, probe)) << dumpcap->Output();
+    SignOnScreen(port);
+    ASSERT_NE(display_, nullptr);
+    Type("alice");
+    Key(Qt::Key_Tab);
+    Type("demo");
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(ScreenShows("Main Menu")) << Screen() << practice.Log();
+    ASSERT_TRUE(Unlocked());
+    Type("90");
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(ScreenShows("Signed off.")) << Screen();
+    Pump(300);
+    dumpcap.reset();
+    if (const char* keep = std::getenv("KESWIN_KEEP_CAPTURE")) std::filesystem::copy_file(capture, keep);
+
+    const std::string log = practice.Log();
+    EXPECT_EQ(Count(log, "\"query-reply\""), 1u) << log;
+    EXPECT_EQ(log.find("negative-response"), std::string::npos) << log;
+    EXPECT_EQ(log.find("malformed"), std::string::npos) << log;
+    const std::string decode = " -d tcp.port==" + std::to_string(port) + ",telnet";
+    const std::string text = RunCommand("tshark -r '" + capture.string() + "'" + decode + " -V 2>&1");
+    EXPECT_NE(text.find("TN5250"), std::string::npos) << text.substr(0, 4000);
+    EXPECT_EQ(text.find("Malformed"), std::string::npos)
+        << text.substr(text.find("Malformed") > 3000 ? text.find("Malformed") - 3000 : 0, 4000);
+    const std::string expert =
+        RunCommand("tshark -r '" + capture.string() + "'" + decode + " -q -z expert,warn 2>&1");
+    EXPECT_EQ(expert.find("Warns"), std::string::npos) << expert;
+    EXPECT_EQ(expert.find("Errors"), std::string::npos) << expert;
+}
+
+}  // namespace
+}  // namespace keswin::tn5250
