@@ -187,6 +187,8 @@ TEST_F(Live5250Test, SignOnTypeIntoTheFormAndUseTheFieldKeys) {
     EXPECT_NE(log.find("\"quantity\": \"00012\""), std::string::npos) << log;
     EXPECT_NE(log.find("\"price\": \"-25\""), std::string::npos) << log;
     EXPECT_NE(log.find("\"copies\": \" 3\""), std::string::npos) << log;
+    // Dup fills the comment with the Dup character, which the host shows as "*".
+    EXPECT_NE(log.find("\"comment\": \"" + std::string(40, '*') + "\""), std::string::npos) << log;
     ASSERT_TRUE(ScreenShows("Order 1: Bob, 12 x AB1, price change -25")) << Screen();
 
     // System Request: the error line takes the request, Enter sends it.

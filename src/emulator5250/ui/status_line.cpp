@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "emulator5250/engine/sense_codes.h"
@@ -126,7 +127,7 @@ void C5250StatusLine::SizedText(int cell_width, int cell_height) {
     cell_height_ = cell_height;
     // The line's symbols follow the display's cell height.
     QFont bar_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (cell_height > 4) bar_font.setPixelSize(std::max(cell_height - 2, 6));
+    if (cell_height > 0) bar_font.setPixelSize(std::clamp(cell_height * 3 / 4, 9, 28));
     setFont(bar_font);
     updateGeometry();
     InvalidatePane(kAllPanes);

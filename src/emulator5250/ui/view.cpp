@@ -1,5 +1,7 @@
 #include "emulator5250/ui/view.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace keswin::tn5250 {
@@ -25,7 +27,20 @@ C5250View::C5250View(C5250Doc* document, QWidget* parent)
             s->active_engine()->SendText(text.data(), static_cast<int>(text.size()), false);
     });
     display_->SetHoldReceiver([this](bool hold) { document_->OnHoldState(hold); });
+    display_->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+bool C5250View::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == display_ && event->type() == QEvent::Resize) {
+        // The display lays its cells out in its own resize handling; the line follows afterwards.
+        QTimer::singleShot(0, this, [this] {
+            C5250HostStream* stream = document_->HostStream();
+            if (stream && stream->display() && status_)
+                status_->SizedText(stream->display()->cell_width(), stream->display()->cell_height());
+        });
+    }
+    return CVarnBaseView::eventFilter(watched, event);
 }
 
 C5250View::~C5250View() {

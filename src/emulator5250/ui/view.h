@@ -24,6 +24,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    /// A resized display may have a new cell size, which the status line follows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     C5250Doc* document_;
