@@ -1,7 +1,5 @@
 #include "emulator3270/ui/doc.h"
 
-#include <cstring>
-
 #include "emulator3270/ui/personality.h"
 
 namespace keswin::tn3270 {
@@ -10,7 +8,7 @@ namespace {
 constexpr int kFirstModel = 21, kLastModel = 36;
 }
 
-C3270Doc::C3270Doc(const session::Personality& personality) : CAllEmDoc(personality) {}
+C3270Doc::C3270Doc(const session::Personality& personality) : CTnDoc(personality, Brantix3270Display()) {}
 
 C3270Doc::~C3270Doc() {
     stream_.reset();
@@ -23,10 +21,8 @@ bool C3270Doc::AttachDisplay(DisplaySurface* surface, C3270StatusSink* status) {
         stream_.reset();
         return false;
     }
-    if (opened_settings_) {
-        stream_->ReadWriteConfig(opened_settings_.Get());
-        opened_settings_ = nullptr;
-    }
+    if (const ComPtr<IConfigReadWrite> settings = TakeOpenedSettings())
+        stream_->ReadWriteConfig(settings.Get());
     stream_->engine()->SetModel(model_);
     stream_->SetStatusSink(status);
     stream_->InitializeDisplay();
@@ -54,54 +50,22 @@ bool C3270Doc::SendData(const std::uint8_t* data, std::size_t length) {
     return true;
 }
 
-void C3270Doc::SendData(const std::uint8_t* bytes, int length) {
-    if (length > 0) CAllEmDoc::SendData(bytes, static_cast<std::size_t>(length));
-}
-
-void C3270Doc::SendString(const char* text) {
-    if (!stream_ || !text || !*text || !stream_->active_engine()) return;
-    stream_->active_engine()->SendText(text, static_cast<int>(std::strlen(text)), paste_in_block_mode_);
-}
-
 bool C3270Doc::LoadDocument(IConfigReadWrite* config) {
-    if (!CAllEmDoc::LoadDocument(config)) return false;
+    if (!CTnDoc::LoadDocument(config)) return false;
     if (config) {
         const int model = config->RawGetInt("TN3270", "OperLevel", kFirstModel);
         model_ = model >= kFirstModel && model <= kLastModel ? model : kFirstModel;
-        if (stream_)
-            stream_->ReadWriteConfig(config);
-        else
-            opened_settings_ = ComPtr<IConfigReadWrite>(config);
     }
     return true;
 }
 
-bool C3270Doc::SaveDocument(IConfigReadWrite* config) {
-    if (!CAllEmDoc::SaveDocument(config)) return false;
-    if (config && stream_) stream_->ReadWriteConfig(config);
-    return true;
-}
-
-void C3270Doc::FireTerminalType(int model) {
-    if (model >= kFirstModel && model <= kLastModel) SetTermType(static_cast<COMM_TERMTYPE>(model));
-}
-
-bool C3270Doc::Connect(bool show_settings) {
-    FireTerminalType(stream_ ? stream_->current_model() : model_);
-    return CAllEmDoc::Connect(show_settings);
-}
-
-void C3270Doc::NotifyTermType(COMM_TERMTYPE type) {
-    if (stream_) stream_->SetTerminalType(static_cast<int>(type));
-}
-
 void C3270Doc::OnNotifyConnected() {
-    CAllEmDoc::OnNotifyConnected();
+    CTnDoc::OnNotifyConnected();
     if (stream_) stream_->SetConnected(true);
 }
 
 void C3270Doc::OnNotifyDisconnected(bool by_host) {
-    CAllEmDoc::OnNotifyDisconnected(by_host);
+    CTnDoc::OnNotifyDisconnected(by_host);
     if (!stream_) return;
     stream_->SetConnected(false);
     stream_->ResetAfterDisconnect();
