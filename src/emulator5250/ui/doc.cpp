@@ -1,7 +1,6 @@
 #include "emulator5250/ui/doc.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "emulator5250/ui/personality.h"
 
@@ -29,7 +28,7 @@ bool IsAppcMethod(std::string_view name) {
 
 }  // namespace
 
-C5250Doc::C5250Doc(const session::Personality& personality) : CAllEmDoc(personality) {}
+C5250Doc::C5250Doc(const session::Personality& personality) : CTnDoc(personality, Corvane5250Display()) {}
 
 C5250Doc::~C5250Doc() {
     stream_.reset();
@@ -45,10 +44,8 @@ bool C5250Doc::AttachDisplay(DisplaySurface* surface, C5250StatusSink* status) {
         stream_.reset();
         return false;
     }
-    if (opened_settings_) {
-        stream_->ReadWriteConfig(opened_settings_.Get());
-        opened_settings_ = nullptr;
-    }
+    if (const ComPtr<IConfigReadWrite> settings = TakeOpenedSettings())
+        stream_->ReadWriteConfig(settings.Get());
     stream_->SetLinkMode(link_mode_);
     stream_->InitializeDisplay();
     stream_->SetStatusSink(status);
@@ -71,48 +68,16 @@ bool C5250Doc::SendData(const std::uint8_t* data, std::size_t length) {
     return stream_->SendRecord({data, length});
 }
 
-void C5250Doc::SendData(const std::uint8_t* bytes, int length) {
-    if (length > 0) CAllEmDoc::SendData(bytes, static_cast<std::size_t>(length));
+void C5250Doc::ReceiveKey(CKey& key) {
+    if (stream_) stream_->ReceiveKey(&key);
 }
 
-void C5250Doc::SendString(const char* text) {
-    if (!stream_ || !text || !*text || !stream_->active_engine()) return;
-    stream_->active_engine()->SendText(text, static_cast<int>(std::strlen(text)), paste_in_block_mode_);
-}
-
-bool C5250Doc::LoadDocument(IConfigReadWrite* config) {
-    if (!CAllEmDoc::LoadDocument(config)) return false;
-    if (config) {
-        if (stream_)
-            stream_->ReadWriteConfig(config);
-        else
-            opened_settings_ = ComPtr<IConfigReadWrite>(config);
-    }
-    return true;
-}
-
-bool C5250Doc::SaveDocument(IConfigReadWrite* config) {
-    if (!CAllEmDoc::SaveDocument(config)) return false;
-    if (config && stream_) stream_->ReadWriteConfig(config);
-    return true;
-}
-
-void C5250Doc::FireTerminalType(int model) {
-    if (C5250HostStream::IsOwnModel(model)) SetTermType(static_cast<COMM_TERMTYPE>(model));
-}
-
-bool C5250Doc::Connect(bool show_settings) {
-    // The method learns the model first, so that it names a 5250 display to the host.
-    FireTerminalType(stream_ ? stream_->engine().GetModel() : kDefaultModel);
-    return CAllEmDoc::Connect(show_settings);
-}
-
-void C5250Doc::NotifyTermType(COMM_TERMTYPE type) {
-    if (stream_) stream_->SetTerminalType(static_cast<int>(type));
+int C5250Doc::CurrentModel() const {
+    return stream_ ? stream_->engine().GetModel() : kDefaultModel;
 }
 
 void C5250Doc::OnNotifyConnected() {
-    CAllEmDoc::OnNotifyConnected();
+    CTnDoc::OnNotifyConnected();
     if (stream_) stream_->SetConnected(true);
 }
 
@@ -122,7 +87,7 @@ void C5250Doc::OnNotifyDisconnected(bool by_host) {
         stream_->ClearScreen();
         stream_->SetConnected(false);
     }
-    CAllEmDoc::OnNotifyDisconnected(by_host);
+    CTnDoc::OnNotifyDisconnected(by_host);
 }
 
 int C5250Doc::CommMethodCallback(CALLBACK_IDS id, std::uintptr_t a, std::uintptr_t) {
@@ -135,7 +100,7 @@ int C5250Doc::CommMethodCallback(CALLBACK_IDS id, std::uintptr_t a, std::uintptr
 }
 
 ui::MenuDescription C5250Doc::BuildSessionMenu() const {
-    ui::MenuDescription menu = CAllEmDoc::BuildSessionMenu();
+    ui::MenuDescription menu = CTnDoc::BuildSessionMenu();
     using namespace session::emulator_command;
     RemoveCommands(menu, {XferSend, XferReceive, XferProtocol, XferProperties});
     const session::CCommMethod* method = GetCommMethod();

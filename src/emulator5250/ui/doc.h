@@ -7,7 +7,7 @@
 
 #include "emulator5250/engine/session_queries.h"
 #include "emulator5250/ui/host_stream.h"
-#include "framework/session/all_em_doc.h"
+#include "framework/ibmhost/tn_doc.h"
 
 namespace keswin::tn5250 {
 
@@ -16,39 +16,31 @@ namespace keswin::tn5250 {
 /// and follows what the communication method reports (terminal type, link mode). It answers the
 /// session's automation members from the engine. The view attaches its display window, which
 /// makes the host stream. UI thread only.
-class C5250Doc : public session::CAllEmDoc, public TextDispDocumentLink {
+class C5250Doc : public ibmhost::CTnDoc {
 public:
     explicit C5250Doc(const session::Personality& personality);
     ~C5250Doc() override;
 
     /// Makes the host stream over the view's display window; false when that fails.
     bool AttachDisplay(DisplaySurface* surface, C5250StatusSink* status);
-    void DetachDisplay();
+    void DetachDisplay() override;
     C5250HostStream* HostStream() const { return stream_.get(); }
+    CTextDispHost* TextHost() const override { return stream_.get(); }
     int LinkMode() const { return link_mode_; }
+    /// Keys wait until the host has sent something, and go nowhere while line mode is active.
+    void ReceiveKey(CKey& key) override;
 
     // The emulator document.
     void ProcessReceivedData(const std::uint8_t* data, std::size_t length) override;
+    /// Only while connected, as one record through the host stream.
     bool SendData(const std::uint8_t* data, std::size_t length) override;
-    bool LoadDocument(IConfigReadWrite* config) override;
-    bool SaveDocument(IConfigReadWrite* config) override;
-    void NotifyTermType(COMM_TERMTYPE type) override;
-    bool Connect(bool show_settings) override;
+    using CTnDoc::SendData;
     void OnNotifyConnected() override;
+    /// The screen goes blank at the normal size, then the base handling.
     void OnNotifyDisconnected(bool by_host) override;
     int CommMethodCallback(CALLBACK_IDS id, std::uintptr_t a, std::uintptr_t b) override;
-    bool IsConnected() override { return CAllEmDoc::IsConnected(); }
-    IEventManager* GetEventManager() override { return CAllEmDoc::GetEventManager(); }
-    void OnHoldState(bool hold) override { CAllEmDoc::OnHoldState(hold); }
     /// The session menu without the file-transfer items; over SNA APPC also without the FTP items.
     ui::MenuDescription BuildSessionMenu() const override;
-
-    // TextDispDocumentLink
-    bool IsOnline() override { return CAllEmDoc::IsOnline(); }
-    void SendData(const std::uint8_t* bytes, int length) override;
-    void SendString(const char* text) override;
-    void SetOnline(bool online) override { CAllEmDoc::SetOnline(online); }
-    void FireTerminalType(int model) override;
 
     // Automation members. Rows and columns count from 1; without a display each answers as an
     // empty screen would.
@@ -76,14 +68,15 @@ public:
     /// Moves the cursor to a position counted from 1; false when it lies off the screen.
     bool SetCursorPosition(int row, int column);
 
+protected:
+    int CurrentModel() const override;
+
 private:
     /// The queries over the engine, or none without a display.
     std::optional<C5250SessionQueries> Queries() const;
 
     std::unique_ptr<C5250HostStream> stream_;
     int link_mode_ = kLinkTelnet;
-    /// The session file as it was read, kept until the display exists to take its settings.
-    ComPtr<IConfigReadWrite> opened_settings_;
 };
 
 }  // namespace keswin::tn5250
