@@ -28,16 +28,6 @@ namespace {
 using keswin::testing::Installed;
 using keswin::testing::PracticeHost;
 
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 4096> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    pclose(pipe);
-    return output;
-}
-
 /// Sends UDP probes to a loopback port until the capture file grows: then the capture runs.
 bool CaptureRunning(const std::filesystem::path& file, int probe_port) {
     const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
@@ -237,12 +227,13 @@ TEST_F(Live5250Test, WholeSignOnCapturedOnLoopbackIsWellFormed) {
     EXPECT_EQ(log.find("negative-response"), std::string::npos) << log;
     EXPECT_EQ(log.find("malformed"), std::string::npos) << log;
     const std::string decode = " -d tcp.port==" + std::to_string(port) + ",telnet";
-    const std::string text = RunCommand("tshark -r '" + capture.string() + "'" + decode + " -V 2>&1");
+    const std::string text =
+        comm::testing::CommandOutput("tshark -r '" + capture.string() + "'" + decode + " -V 2>&1");
     EXPECT_NE(text.find("TN5250"), std::string::npos) << text.substr(0, 4000);
     EXPECT_EQ(text.find("Malformed"), std::string::npos)
         << text.substr(text.find("Malformed") > 3000 ? text.find("Malformed") - 3000 : 0, 4000);
-    const std::string expert =
-        RunCommand("tshark -r '" + capture.string() + "'" + decode + " -q -z expert,warn 2>&1");
+    const std::string expert = comm::testing::CommandOutput("tshark -r '" + capture.string() + "'" + decode +
+                                                            " -q -z expert,warn 2>&1");
     EXPECT_EQ(expert.find("Warns"), std::string::npos) << expert;
     EXPECT_EQ(expert.find("Errors"), std::string::npos) << expert;
 }
