@@ -6,6 +6,19 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${KESWIN_BIN_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${KESWIN_BIN_DIR})
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
+# An installed suite keeps the build's shape under one folder: the program and the shared libraries
+# side by side, the modules below them, so that the program finds everything relative to its own file.
+include(GNUInstallDirs)
+set(KESWIN_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/keswin)
+
+# Only what src/ builds is installed; tests and benchmarks declare modules and libraries of their own.
+function(_keswin_install name destination)
+    string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/src/" _at)
+    if(_at EQUAL 0)
+        install(TARGETS ${name} LIBRARY DESTINATION ${destination})
+    endif()
+endfunction()
+
 set(KESWIN_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 if(KESWIN_WERROR)
     list(APPEND KESWIN_WARNINGS -Werror)
@@ -62,7 +75,8 @@ function(keswin_library name)
     cmake_parse_arguments(L "SHARED" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
     if(L_SHARED)
         add_library(${name} SHARED ${L_SOURCES})
-        set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
+        set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+        _keswin_install(${name} ${KESWIN_INSTALL_DIR})
     else()
         add_library(${name} STATIC ${L_SOURCES})
     endif()
@@ -89,7 +103,9 @@ function(keswin_module name)
         LIBRARY_OUTPUT_DIRECTORY ${M_OUTPUT_DIR}
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON
-        BUILD_RPATH "${_rpath}")
+        BUILD_RPATH "${_rpath}"
+        INSTALL_RPATH "$ORIGIN/..")
+    _keswin_install(${name} ${KESWIN_INSTALL_DIR}/modules)
     target_link_libraries(${name} PRIVATE keswin_platform ${M_LIBS})
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
     _keswin_common(${name})

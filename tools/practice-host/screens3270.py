@@ -226,6 +226,7 @@ def colours(display, message=""):
     page.label(14, 31, "green", PROTECTED | INTENSIFIED, colour=ds3270.GREEN)
     page.label(14, 38, "pink reverse", PROTECTED | INTENSIFIED, colour=ds3270.PINK,
                highlighting=ds3270.REVERSE)
+    page.label(14, 51, " ")  # ends the reverse field, which would otherwise run on to row 16
     page.label(16, 2, "Type in colour . .")
     page.input("text", 16, 22, 30, colour=ds3270.TURQUOISE, highlighting=ds3270.UNDERSCORE)
     page.message(message)

@@ -186,6 +186,11 @@ void CCommBase::EndPacedWrites() {
     hold_changed_.notify_all();
 }
 
+void CCommBase::ResumePacedWrites() {
+    abort_event_.ResetEvent();
+    aborted_ = false;
+}
+
 void CCommBase::SetHold(bool hold) {
     {
         std::lock_guard lock(hold_mutex_);

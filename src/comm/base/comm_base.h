@@ -100,6 +100,9 @@ protected:
     /// Ends the paced write and held wait of the send loop: the rest of the packet is dropped.
     /// Every end of a connection calls it, also one that the host made.
     void EndPacedWrites();
+    /// Lets paced writes wait again after `EndPacedWrites`, for a connection that a method starts
+    /// again without `Connect` (a modem that redials after a failed attempt).
+    void ResumePacedWrites();
     /// Hands received bytes to the session in packets of up to 1024 bytes, the last one carrying
     /// `end_of_record`; an empty buffer travels as one empty packet. Returns 1.
     int PutHostData(const void* data, int length, bool end_of_record);

@@ -339,7 +339,7 @@ int CSocketWnd::Listen(const sockaddr_in& address, int backlog, sockaddr_in* bou
     return SetSelectEvents(kFdAccept);
 }
 
-int CSocketWnd::AcceptConnection() {
+int CSocketWnd::AcceptConnection(const in_addr* only_from) {
     sockaddr_in remote{};
     socklen_t length = sizeof remote;
     int listening;
@@ -349,6 +349,11 @@ int CSocketWnd::AcceptConnection() {
     }
     const int accepted = ::accept4(listening, reinterpret_cast<sockaddr*>(&remote), &length, SOCK_CLOEXEC);
     if (accepted < 0) return SocketErrorFromErrno(errno);
+    if (only_from && remote.sin_addr.s_addr != only_from->s_addr) {
+        ::close(accepted);
+        AddSelectEvents(kFdAccept);
+        return wsa::kConnectionRefused;
+    }
     {
         std::lock_guard write(write_);
         std::lock_guard lock(state_);

@@ -70,7 +70,9 @@ public:
     /// the address in use. Returns 0 or a socket error; 10036 when a socket is held.
     int Listen(const sockaddr_in& address, int backlog, sockaddr_in* bound = nullptr);
     /// Takes the waiting caller in place of the listening socket. Returns 0 or an error.
-    int AcceptConnection();
+    /// With `only_from`, a caller from another address is turned away (10061) and the
+    /// socket keeps listening.
+    int AcceptConnection(const in_addr* only_from = nullptr);
 
     /// Orderly close. Called while the receive thread is inside OnReceive it is deferred:
     /// the close runs on the notify queue, through OnFdClose, once the pass has ended,

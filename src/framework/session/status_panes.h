@@ -151,8 +151,11 @@ public:
     /// Asks the session whether a macro is running (the script host answers; none here).
     std::function<bool()> macro_running;
 
-private:
+protected:
+    /// Puts a pane of a derived bar's own kind at a position; the child owns it.
     int Insert(int position, CPaneCtrl* pane, CPaneCtrl::Callback callback, int value);
+
+private:
     int OnMDIActivate(EventBlock* block);
 
     std::string resource_key_;

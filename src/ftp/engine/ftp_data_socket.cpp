@@ -1,10 +1,12 @@
 #include "ftp/engine/ftp_data_socket.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
 
+#include "comm/socket/winsock_error.h"
 #include "ftp/engine/ftp_engine.h"
 
 namespace keswin::ftp {
@@ -24,6 +26,10 @@ std::int64_t NowMs() {
 }
 
 }  // namespace
+
+CFTPDataSocket::~CFTPDataSocket() {
+    connection_.reset();
+}
 
 int CFTPDataSocket::PrepareTransfer(const DataPlan& plan) {
     Close();
@@ -57,12 +63,24 @@ int CFTPDataSocket::PrepareTransfer(const DataPlan& plan) {
 
 int CFTPDataSocket::SendPort() {
     if (Exists()) return comm::wsa::kInProgress;
+    if (!engine_.control_) return comm::wsa::kNotConnected;
     sockaddr_in local{};
-    if (int error = net::LocalAddress(engine_.control_, local)) return error;
+    socklen_t length = sizeof local;
+    if (::getsockname(engine_.control_->Socket(), reinterpret_cast<sockaddr*>(&local), &length) != 0)
+        return comm::wsa::kNotConnected;
     if (local.sin_addr.s_addr == INADDR_NONE) return comm::wsa::kAddressNotAvailable;
     local.sin_port = 0;
     sockaddr_in bound{};
-    if (int error = net::Listen(local, kListenBacklog, listener_, bound)) return error;
+    accepted_ = false;
+    connection_ = std::make_unique<CFTPSocket>(
+        engine_.notify_, *this, kind_ == kDataSend ? comm::kFdRead | comm::kFdWrite : comm::kFdRead);
+    // Only the host of the control connection may connect; anyone else is turned away and the
+    // listener keeps waiting for the host.
+    connection_->AcceptOnlyFrom(engine_.control_->RemoteAddress().sin_addr);
+    if (int error = connection_->Listen(local, kListenBacklog, &bound)) {
+        connection_.reset();
+        return error;
+    }
     const auto* a = reinterpret_cast<const std::uint8_t*>(&bound.sin_addr.s_addr);
     const auto* p = reinterpret_cast<const std::uint8_t*>(&bound.sin_port);
     char line[64];
@@ -70,19 +88,46 @@ int CFTPDataSocket::SendPort() {
     return engine_.SendFTPCommand(line);
 }
 
-void CFTPDataSocket::OnAcceptable() {
-    net::Socket accepted;
-    sockaddr_in peer{};
-    if (net::Accept(listener_, accepted, peer) != 0) return;  // the caller went away; keep listening
-    sockaddr_in control_peer{};
-    // Only the host of the control connection may connect; anyone else is turned away and the
-    // listener keeps waiting for the host.
-    if (net::PeerAddress(engine_.control_, control_peer) != 0 ||
-        peer.sin_addr.s_addr != control_peer.sin_addr.s_addr)
+bool CFTPDataSocket::CallerWaiting() const {
+    if (!Listening()) return false;
+    pollfd p{connection_->Socket(), POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0;
+}
+
+void CFTPDataSocket::OnSocketConnected(int error) {
+    engine_.graveyard_.clear();
+    if (error) {
+        Fail(true, error);
         return;
-    connection_ = std::move(accepted);
-    listener_.Close();
+    }
+    accepted_ = true;
     buffer_.resize(kBlockSize);
+}
+
+void CFTPDataSocket::AllowSend() {
+    send_allowed_ = true;
+    if (Connected()) OnWritable();
+}
+
+void CFTPDataSocket::OnSocketWritable() {
+    engine_.graveyard_.clear();
+    if (send_allowed_) OnWritable();
+}
+
+void CFTPDataSocket::OnSocketReadable(int error) {
+    engine_.graveyard_.clear();
+    if (!connection_) return;
+    if (error) {
+        Fail(true, error);
+        return;
+    }
+    ReadBlocks(false);
+}
+
+void CFTPDataSocket::OnSocketPeerClosed() {
+    engine_.graveyard_.clear();
+    // What the host sent before it closed is read to the end first.
+    if (connection_ && ReadBlocks(true)) FinishStream();
 }
 
 void CFTPDataSocket::Progress(std::int64_t n) {
@@ -98,41 +143,45 @@ void CFTPDataSocket::FlushProgress() {
     engine_.PostTransferProgress(bytes_done_, expected_size_);
 }
 
-void CFTPDataSocket::OnReadable() {
-    if (!connection_.Valid()) return;
-    std::size_t count = 0;
-    int error = net::ReceiveSome(connection_, buffer_, count);
-    if (error == comm::wsa::kWouldBlock) return;
-    if (error != 0) {
-        Fail(true, error);
-        return;
-    }
-    if (count == 0) {
-        FinishStream();
-        return;
-    }
-    auto block = std::span<const std::uint8_t>(buffer_.data(), count);
-    if (kind_ == kDataSend) return;  // after our end: only waiting for the host's close
-    if (aborted_) return;            // drained and dropped: the file is deleted at the close
-    if (kind_ == kDataReceive) {
-        if (bytes_done_ == 0 && engine_.options_.transfer_mode == kModeAutoSense &&
-            IsTextBuffer(block.first(std::min(block.size(), kSenseLength))) == 1)
-            file_.SetTextMode(true);
-        if (int e = file_.Write(block); e != 0) {
-            Fail(false, e);
-            return;
+bool CFTPDataSocket::ReadBlocks(bool to_the_end) {
+    // A few blocks a pass, so that the control connection and the user's abort get their turn; the
+    // receive thread announces the rest.
+    for (int pass = 0; pass < 4 || to_the_end; ++pass) {
+        if (!connection_) return false;
+        const comm::ReceiveResult got = connection_->Receive(buffer_);
+        if (got.error == comm::wsa::kWouldBlock) return true;
+        if (got.error != 0) {
+            Fail(true, got.error);
+            return false;
         }
-        Progress(static_cast<std::int64_t>(count));
-        return;
+        if (got.end_of_stream) {
+            FinishStream();
+            return false;
+        }
+        auto block = std::span<const std::uint8_t>(buffer_.data(), got.count);
+        if (kind_ == kDataSend) continue;  // after our end: only waiting for the host's close
+        if (aborted_) continue;            // drained and dropped: the file is deleted at the close
+        if (kind_ == kDataReceive) {
+            if (bytes_done_ == 0 && engine_.options_.transfer_mode == kModeAutoSense &&
+                IsTextBuffer(block.first(std::min(block.size(), kSenseLength))) == 1)
+                file_.SetTextMode(true);
+            if (int e = file_.Write(block); e != 0) {
+                Fail(false, e);
+                return false;
+            }
+            Progress(static_cast<std::int64_t>(got.count));
+            continue;
+        }
+        lines_.Feed(block, [&](std::string_view line) {
+            if (kind_ == kDataToOutput) Progress(static_cast<std::int64_t>(line.size()) + 1);
+            engine_.OnDataLine(line);
+        });
     }
-    lines_.Feed(block, [&](std::string_view line) {
-        if (kind_ == kDataToOutput) Progress(static_cast<std::int64_t>(line.size()) + 1);
-        engine_.OnDataLine(line);
-    });
+    return true;
 }
 
 void CFTPDataSocket::OnWritable() {
-    if (!connection_.Valid() || kind_ != kDataSend || send_done_) return;
+    if (!Connected() || kind_ != kDataSend || send_done_) return;
     while (true) {
         if (send_offset_ >= send_buffer_.size()) {
             send_buffer_.clear();
@@ -156,21 +205,20 @@ void CFTPDataSocket::OnWritable() {
                 send_buffer_.assign(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(count));
             }
         }
-        std::size_t sent = 0;
-        int error = net::SendSome(connection_, std::span(send_buffer_).subspan(send_offset_), sent);
-        if (error == comm::wsa::kWouldBlock) return;
-        if (error != 0) {
-            Fail(true, error);
+        const comm::SendResult sent = connection_->Send(std::span(send_buffer_).subspan(send_offset_));
+        if (sent.error == comm::wsa::kWouldBlock) return;  // OnSocketWritable follows
+        if (sent.error != 0) {
+            Fail(true, sent.error);
             return;
         }
-        send_offset_ += sent;
-        Progress(static_cast<std::int64_t>(sent));
+        send_offset_ += sent.count;
+        Progress(static_cast<std::int64_t>(sent.count));
     }
     // Everything is written: end our side and wait for the host to close its own once it has read
     // all of it, rather than for a fixed time.
     send_done_ = true;
     FlushProgress();
-    ::shutdown(connection_.Fd(), SHUT_WR);
+    ::shutdown(connection_->Socket(), SHUT_WR);
 }
 
 void CFTPDataSocket::FinishStream() {
@@ -229,9 +277,9 @@ void CFTPDataSocket::Close() {
     } else if (file_.IsOpen()) {
         file_.Close(false);
     }
-    if (connection_.Valid() || listener_.Valid()) FlushProgress();
-    connection_.Close();
-    listener_.Close();
+    if (connection_) FlushProgress();
+    engine_.Retire(std::move(connection_));
+    accepted_ = false;
     aborted_ = false;
 }
 

@@ -4,11 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ftp/engine/ftp_local_file.h"
-#include "ftp/engine/ftp_net.h"
+#include "ftp/engine/ftp_socket.h"
 #include "ftp/engine/line_assembler.h"
 
 namespace keswin::ftp {
@@ -37,10 +38,11 @@ struct DataPlan {
 /// The data connection of an FTP session, active mode: listens on the control connection's local
 /// address, takes the host's connection (only from the control connection's peer), and moves listing
 /// lines or file contents in large blocks. The engine owns one for its life and drives it from its
-/// thread.
-class CFTPDataSocket {
+/// thread; each transfer gets a connection of the socket layer, whose notices come here.
+class CFTPDataSocket final : public IFtpSocketOwner {
 public:
     explicit CFTPDataSocket(CFTPEngine& engine) : engine_(engine), lines_(false) {}
+    ~CFTPDataSocket() override;
 
     /// Sets the transfer up; an upload opens its file here. Returns a local file error.
     int PrepareTransfer(const DataPlan& plan);
@@ -49,9 +51,11 @@ public:
     /// Ends the transfer: finishes or deletes the local file and closes the sockets.
     void Close();
 
-    bool Exists() const { return listener_.Valid() || connection_.Valid(); }
-    bool Listening() const { return listener_.Valid() && !connection_.Valid(); }
-    bool Connected() const { return connection_.Valid(); }
+    bool Exists() const { return connection_ != nullptr; }
+    bool Listening() const { return connection_ && !accepted_; }
+    bool Connected() const { return connection_ && accepted_; }
+    /// A caller waits to be accepted on the listening socket.
+    bool CallerWaiting() const;
     void MarkAborted() { aborted_ = true; }
 
     /// Download bookkeeping, read by the command when its final reply arrives.
@@ -63,23 +67,20 @@ public:
     /// Creates the local file of a download that brought no data.
     int CreateEmptyDownload();
 
-    // The engine's poll loop.
-    int ListenerFd() const { return listener_.Valid() && !connection_.Valid() ? listener_.Fd() : -1; }
-    int ConnectionFd() const { return connection_.Fd(); }
-    bool WantsWrite() const {
-        return connection_.Valid() && kind_ == kDataSend && send_allowed_ && !send_done_;
-    }
-    bool WantsRead() const { return connection_.Valid() && (kind_ != kDataSend || send_done_); }
     /// The host has accepted the upload command: the file may flow. Some hosts connect as soon as
     /// PORT arrives, and data sent before the command would be refused.
-    void AllowSend() { send_allowed_ = true; }
-    void OnAcceptable();
-    void OnReadable();
-    void OnWritable();
+    void AllowSend();
     /// Reports the progress now when it was held back.
     void FlushProgress();
 
 private:
+    void OnSocketConnected(int error) override;
+    void OnSocketReadable(int error) override;
+    void OnSocketWritable() override;
+    void OnSocketPeerClosed() override;
+    /// Reads one pass; false when the stream ended or failed.
+    bool ReadBlocks(bool to_the_end);
+    void OnWritable();
     void Progress(std::int64_t n);
     void FinishStream();
     void Fail(bool socket_error, int error);
@@ -88,8 +89,8 @@ private:
     DataKind kind_ = kDataListing;
     CFTPLocalFile file_;
     LineAssembler lines_;
-    net::Socket listener_;
-    net::Socket connection_;
+    std::unique_ptr<CFTPSocket> connection_;
+    bool accepted_ = false;
     std::int64_t expected_size_ = 0;
     std::int64_t exact_size_ = 0;
     std::int64_t bytes_done_ = 0;

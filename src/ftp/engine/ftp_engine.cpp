@@ -1,12 +1,12 @@
 #include "ftp/engine/ftp_engine.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <future>
+
+#include "comm/socket/serial_notify_queue.h"
+#include "comm/socket/winsock_error.h"
 
 #include "comm/telnet/engine/telnet_bytes.h"
 #include "ftp/engine/engine_texts.h"
@@ -48,117 +48,82 @@ bool CFTPEngine::IsSendable(const std::string& text) {
     return text.find('\r') == std::string::npos && text.find('\n') == std::string::npos;
 }
 
-CFTPEngine::CFTPEngine(IFtpEngineEvents& events)
+CFTPEngine::CFTPEngine(IFtpEngineEvents& events, std::shared_ptr<comm::NotifyQueue> queue)
     : events_(events),
-      telnet_([this](std::span<const std::uint8_t> bytes, bool) { return net::SendAll(control_, bytes); },
+      notify_(queue ? std::move(queue) : std::make_shared<comm::SerialNotifyQueue>()),
+      life_(std::make_shared<Life>()),
+      telnet_([this](std::span<const std::uint8_t> bytes,
+                     bool) { return control_ ? control_->SendAll(bytes) : comm::wsa::kNotConnected; },
               nullptr, false, kTerminalTypeVt100) {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
-        wake_read_ = fds[0];
-        wake_write_ = fds[1];
-    }
     data_ = std::make_unique<CFTPDataSocket>(*this);
-    thread_ = std::jthread([this](std::stop_token stop) { Loop(stop); });
 }
 
 CFTPEngine::~CFTPEngine() {
-    Reset();
-    thread_.request_stop();
-    Post([] {});
-    thread_.join();
-    if (lookup_.joinable()) lookup_.join();
-    if (wake_read_ >= 0) ::close(wake_read_);
-    if (wake_write_ >= 0) ::close(wake_write_);
+    // The connections close on the engine's thread, after what is already queued; nothing posted
+    // later runs.
+    if (notify_->IsCurrentThread()) {
+        Shutdown();
+        return;
+    }
+    std::promise<void> done;
+    notify_->Post([this, &done] {
+        Shutdown();
+        done.set_value();
+    });
+    done.get_future().wait();
+}
+
+void CFTPEngine::Shutdown() {
+    if (!life_->alive) return;
+    shutting_down_ = true;
+    DoReset();
+    data_.reset();
+    control_.reset();
+    life_->alive = false;
 }
 
 void CFTPEngine::Post(std::function<void()> task) {
-    {
-        std::lock_guard lock(tasks_lock_);
-        tasks_.push_back(std::move(task));
-    }
-    const std::uint8_t wake = 1;
-    [[maybe_unused]] auto n = ::write(wake_write_, &wake, 1);
+    notify_->Post([this, life = life_, task = std::move(task)] {
+        if (life->alive) task();
+        // Commands dropped while one of them ran go once nothing of theirs is on the stack.
+        if (life->alive) graveyard_.clear();
+    });
 }
 
-void CFTPEngine::RunTasks() {
-    std::uint8_t drain[64];
-    while (::read(wake_read_, drain, sizeof drain) > 0) {
-    }
-    std::vector<std::function<void()>> tasks;
-    {
-        std::lock_guard lock(tasks_lock_);
-        tasks.swap(tasks_);
-    }
-    for (auto& task : tasks) task();
+void CFTPEngine::After(std::chrono::milliseconds delay, std::uint64_t& generation,
+                       void (CFTPEngine::*handler)()) {
+    const std::uint64_t mine = ++generation;
+    notify_->PostDelayed(delay, [this, life = life_, &generation, mine, handler] {
+        if (!life->alive || generation != mine) return;
+        ++generation;  // fired: no longer running
+        (this->*handler)();
+        if (life->alive) graveyard_.clear();
+    });
 }
 
-void CFTPEngine::Loop(std::stop_token stop) {
-    while (!stop.stop_requested()) {
-        graveyard_.clear();
-        std::array<pollfd, 4> fds{};
-        nfds_t n = 0;
-        fds[n++] = {wake_read_, POLLIN, 0};
-        int control_at = -1, listener_at = -1, data_at = -1;
-        if (control_.Valid()) {
-            control_at = static_cast<int>(n);
-            fds[n++] = {control_.Fd(), static_cast<short>(connecting_ ? POLLOUT : POLLIN), 0};
-        }
-        if (data_->ListenerFd() >= 0) {
-            listener_at = static_cast<int>(n);
-            fds[n++] = {data_->ListenerFd(), POLLIN, 0};
-        }
-        if (data_->ConnectionFd() >= 0) {
-            short events = 0;
-            if (data_->WantsRead()) events |= POLLIN;
-            if (data_->WantsWrite()) events |= POLLOUT;
-            data_at = static_cast<int>(n);
-            fds[n++] = {data_->ConnectionFd(), events, 0};
-        }
-        int timeout = -1;
-        const auto now = Clock::now();
-        for (const auto& timer : {abort_timer_, grace_timer_}) {
-            if (!timer) continue;
-            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*timer - now).count();
-            ms = std::max<long long>(ms, 0);
-            timeout = timeout < 0 ? static_cast<int>(ms) : std::min(timeout, static_cast<int>(ms));
-        }
-        int ready = ::poll(fds.data(), n, timeout);
-        if (ready < 0) continue;
+void CFTPEngine::Retire(std::unique_ptr<CFTPSocket> socket) {
+    if (!socket || shutting_down_) return;  // when shutting down, no notice of it is running
+    // The socket closes now (its port is free when the operation's end is reported); the object
+    // goes later.
+    socket->Close(0);
+    std::shared_ptr<CFTPSocket> held(std::move(socket));
+    notify_->Post([held] {});
+}
 
-        if (fds[0].revents) {
-            RunTasks();
-            continue;
-        }
-        // Data first, so that the end of a listing is seen before the reply that follows it.
-        if (data_at >= 0 && fds[static_cast<std::size_t>(data_at)].revents) {
-            const short revents = fds[static_cast<std::size_t>(data_at)].revents;
-            if (data_->WantsWrite() && (revents & (POLLOUT | POLLERR | POLLHUP)))
-                data_->OnWritable();
-            else
-                data_->OnReadable();
-            continue;
-        }
-        if (listener_at >= 0 && fds[static_cast<std::size_t>(listener_at)].revents) {
-            data_->OnAcceptable();
-            continue;
-        }
-        if (control_at >= 0 && fds[static_cast<std::size_t>(control_at)].revents) {
-            if (connecting_)
-                OnControlConnected(net::ConnectResult(control_));
-            else
-                OnControlReadable();
-            continue;
-        }
-        const auto later = Clock::now();
-        if (abort_timer_ && *abort_timer_ <= later) {
-            abort_timer_.reset();
-            OnAbortTimer();
-        }
-        if (grace_timer_ && *grace_timer_ <= later) {
-            grace_timer_.reset();
-            OnGraceTimer();
-        }
-    }
+void CFTPEngine::ArmAbortTimer() {
+    After(kAbortStep, abort_timer_, &CFTPEngine::OnAbortTimer);
+}
+
+void CFTPEngine::CancelAbortTimer() {
+    ++abort_timer_;
+}
+
+void CFTPEngine::ArmGraceTimer() {
+    After(kDataGrace, grace_timer_, &CFTPEngine::OnGraceTimer);
+}
+
+void CFTPEngine::CancelGraceTimer() {
+    ++grace_timer_;
 }
 
 // ---- Operations (session thread) ----
@@ -189,87 +154,77 @@ bool CFTPEngine::ChangeFolderAndList(const ListingRequest& listing, const std::s
     return true;
 }
 
+void CFTPEngine::PostOperation(std::function<bool()> queue_commands) {
+    Post([this, queue_commands = std::move(queue_commands)] {
+        if (queue_commands() && !head_sent_) RunQueue();
+    });
+}
+
 bool CFTPEngine::DeleteFile(const std::string& name) {
     if (!IsSendable(name)) return false;
-    Post([=, this] {
-        Queue(std::make_unique<CDeleCommand>(*this, name));
-        if (!head_sent_) RunQueue();
-    });
+    PostOperation([=, this] { return Queue(std::make_unique<CDeleCommand>(*this, name)); });
     return true;
 }
 
 bool CFTPEngine::GetFile(const std::string& remote, const std::string& local) {
     if (!IsSendable(remote)) return false;
-    Post([=, this] {
+    PostOperation([=, this] {
         DataPlan plan;
         int type = 1;
         if (local == "-") {
             plan.kind = kDataToOutput;
             plan.to_output = true;
         } else if (!PrepareFileTransfer(kDataReceive, local, plan, type)) {
-            return;
+            return false;
         }
         QueueType(type);
-        Queue(std::make_unique<CRetrCommand>(*this, remote, plan));
-        if (!head_sent_) RunQueue();
+        return Queue(std::make_unique<CRetrCommand>(*this, remote, plan));
     });
     return true;
 }
 
 bool CFTPEngine::PutFile(const std::string& local, const std::string& remote) {
     if (!IsSendable(remote)) return false;
-    Post([=, this] {
+    PostOperation([=, this] {
         DataPlan plan;
         int type = 2;
-        if (!PrepareFileTransfer(kDataSend, local, plan, type)) return;
+        if (!PrepareFileTransfer(kDataSend, local, plan, type)) return false;
         QueueType(type);
-        Queue(std::make_unique<CStorCommand>(*this, remote, plan));
-        if (!head_sent_) RunQueue();
+        return Queue(std::make_unique<CStorCommand>(*this, remote, plan));
     });
     return true;
 }
 
 bool CFTPEngine::MakeFolder(const std::string& name) {
     if (!IsSendable(name)) return false;
-    Post([=, this] {
-        Queue(std::make_unique<CMkdCommand>(*this, name));
-        if (!head_sent_) RunQueue();
-    });
+    PostOperation([=, this] { return Queue(std::make_unique<CMkdCommand>(*this, name)); });
     return true;
 }
 
 bool CFTPEngine::RemoveFolder(const std::string& name) {
     if (!IsSendable(name)) return false;
-    Post([=, this] {
-        Queue(std::make_unique<CRmdCommand>(*this, name));
-        if (!head_sent_) RunQueue();
-    });
+    PostOperation([=, this] { return Queue(std::make_unique<CRmdCommand>(*this, name)); });
     return true;
 }
 
 bool CFTPEngine::RenameFile(const std::string& old_name, const std::string& new_name) {
     if (!IsSendable(old_name) || !IsSendable(new_name)) return false;
-    Post([=, this] {
+    PostOperation([=, this] {
         Queue(std::make_unique<CRnfrCommand>(*this, old_name));
-        Queue(std::make_unique<CRntoCommand>(*this, new_name));
-        if (!head_sent_) RunQueue();
+        return Queue(std::make_unique<CRntoCommand>(*this, new_name));
     });
     return true;
 }
 
 bool CFTPEngine::SendRawCommand(const std::string& text, bool with_data) {
     if (!IsSendable(text)) return false;
-    Post([=, this] {
-        if (with_data) {
-            DataPlan plan;
-            plan.kind = kDataListing;
-            plan.to_output = true;
-            QueueType(1);
-            Queue(std::make_unique<CRawDataCommand>(*this, text, plan));
-        } else {
-            Queue(std::make_unique<CRawCommand>(*this, text));
-        }
-        if (!head_sent_) RunQueue();
+    PostOperation([=, this] {
+        if (!with_data) return Queue(std::make_unique<CRawCommand>(*this, text));
+        DataPlan plan;
+        plan.kind = kDataListing;
+        plan.to_output = true;
+        QueueType(1);
+        return Queue(std::make_unique<CRawDataCommand>(*this, text, plan));
     });
     return true;
 }
@@ -337,7 +292,7 @@ void CFTPEngine::SyncShared() {
 }
 
 void CFTPEngine::DoConnect(std::string host, std::string user, std::string password, std::string account) {
-    if (control_.Valid() || resolving_) return;  // one connection at a time; the existing one stays as it is
+    if (control_) return;  // one connection at a time; the existing one stays as it is
     std::string service = "ftp";
     if (auto blank = host.find(' '); blank != std::string::npos) {
         service = host.substr(blank + 1);
@@ -354,37 +309,22 @@ void CFTPEngine::DoConnect(std::string host, std::string user, std::string passw
     password_ = password;
     account_ = account;
     PostStatus(kTextResolving, host);
-    // The name is looked up beside the engine's thread, so that an abort can end the attempt at
-    // once; a late answer of an abandoned lookup is ignored.
-    const std::uint64_t attempt = ++lookup_attempt_;
-    resolving_ = true;
-    if (lookup_.joinable()) lookup_.join();
-    lookup_ = std::jthread([this, attempt, host, service] {
-        sockaddr_in address{};
-        int error = net::Resolve(host, service, address);
-        Post([this, attempt, error, address] { OnResolved(attempt, error, address); });
-    });
-}
-
-void CFTPEngine::OnResolved(std::uint64_t attempt, int error, sockaddr_in address) {
-    if (attempt != lookup_attempt_ || !resolving_) return;
-    resolving_ = false;
-    if (error) {
-        PostSocketError(error);
-        return;
-    }
-    PostStatus(kTextAttempting, net::Dotted(address));
-    if (int error = net::StartConnect(address, control_)) {
-        PostSocketError(error);
-        return;
-    }
+    control_ = std::make_unique<CFTPSocket>(notify_, *this, comm::kFdRead);
     connecting_ = true;
+    // The name is looked up beside the engine's thread, so that an abort ends the attempt at once; a
+    // failure reaches OnSocketConnected.
+    control_->Connect(host.c_str(), service.c_str());
 }
 
-void CFTPEngine::OnControlConnected(int error) {
+void CFTPEngine::OnSocketResolved(const char* dotted_address) {
+    PostStatus(kTextAttempting, dotted_address);
+}
+
+void CFTPEngine::OnSocketConnected(int error) {
+    graveyard_.clear();  // a notice runs with no command on the stack
     connecting_ = false;
     if (error) {
-        control_.Close();
+        Retire(std::move(control_));
         PostSocketError(error);
         return;
     }
@@ -398,28 +338,49 @@ void CFTPEngine::OnControlConnected(int error) {
     RunQueue();
 }
 
-void CFTPEngine::OnControlReadable() {
-    std::array<std::uint8_t, kControlBlock> buffer{};
-    std::size_t count = 0;
-    int error = net::ReceiveSome(control_, buffer, count);
-    if (error == comm::wsa::kWouldBlock) return;
+void CFTPEngine::OnSocketReadable(int error) {
+    graveyard_.clear();  // a notice runs with no command on the stack
+    if (!control_) return;
     if (error) {
         CloseControl(1);
         PostSocketError(error);
         return;
     }
-    if (count == 0) {
-        // Everything the host sent has been read; only now does its close count.
-        CloseControl(1);
-        return;
+    ReadControl(false);
+}
+
+void CFTPEngine::OnSocketPeerClosed() {
+    graveyard_.clear();  // a notice runs with no command on the stack
+    // Everything the host sent is read first; only then does its close count.
+    if (control_ && ReadControl(true)) CloseControl(1);
+}
+
+bool CFTPEngine::ReadControl(bool to_the_end) {
+    std::array<std::uint8_t, kControlBlock> buffer{};
+    // A bounded pass, so that a talkative host cannot keep the data connection waiting; the
+    // receive thread announces the rest.
+    for (int pass = 0; pass < 16 || to_the_end; ++pass) {
+        if (!control_) return false;
+        const comm::ReceiveResult got = control_->Receive(buffer);
+        if (got.error == comm::wsa::kWouldBlock) return true;
+        if (got.error) {
+            CloseControl(1);
+            PostSocketError(got.error);
+            return false;
+        }
+        if (got.end_of_stream) {
+            CloseControl(1);
+            return false;
+        }
+        std::vector<std::uint8_t> data;
+        telnet_.ProcessInput(std::span(buffer.data(), got.count), data);
+        control_lines_.Feed(data, [this](std::string_view line) { OnLine(line); });
     }
-    std::vector<std::uint8_t> data;
-    telnet_.ProcessInput(std::span(buffer.data(), count), data);
-    control_lines_.Feed(data, [this](std::string_view line) { OnLine(line); });
+    return true;
 }
 
 void CFTPEngine::CloseControl(int reason) {
-    if (!control_.Valid()) return;
+    if (!control_) return;
     graveyard_.insert(graveyard_.end(), std::make_move_iterator(queue_.begin()),
                       std::make_move_iterator(queue_.end()));
     queue_.clear();
@@ -429,13 +390,13 @@ void CFTPEngine::CloseControl(int reason) {
     abort_requested_ = false;
     pending_.clear();
     replies_.Reset();
-    control_.Close();
+    Retire(std::move(control_));
     connecting_ = false;
     connected_ = false;
     engine_ready_ = false;
     ready_ = false;
-    abort_timer_.reset();
-    grace_timer_.reset();
+    CancelAbortTimer();
+    CancelGraceTimer();
     abort_state_ = 0;
     abort_replies_outstanding_ = 0;
     abort_finishing_ = false;
@@ -504,7 +465,7 @@ bool CFTPEngine::DispatchReply(const FtpReply& reply) {
         case REPLY_WAIT_DATA:
             queue_.push_front(std::move(command));
             waiting_for_data_ = true;
-            if (data_->Listening()) grace_timer_ = Clock::now() + kDataGrace;
+            if (data_->Listening()) ArmGraceTimer();
             return false;
         case REPLY_ABORTED:
         default:
@@ -555,8 +516,9 @@ void CFTPEngine::RunQueue() {
     }
 }
 
-void CFTPEngine::Queue(std::unique_ptr<CFTPCommand> command) {
+bool CFTPEngine::Queue(std::unique_ptr<CFTPCommand> command) {
     queue_.push_back(std::move(command));
+    return true;
 }
 
 void CFTPEngine::PushFront(std::unique_ptr<CFTPCommand> command) {
@@ -572,7 +534,7 @@ void CFTPEngine::ClearQueue() {
     waiting_for_data_ = false;
     abort_requested_ = false;
     listing_to_output_ = false;
-    grace_timer_.reset();
+    CancelGraceTimer();
 }
 
 void CFTPEngine::DoAbort() {
@@ -590,12 +552,14 @@ void CFTPEngine::DoAbort() {
         }
         return;
     }
-    if (resolving_ || connecting_ || (control_.Valid() && !connected_)) {
-        resolving_ = false;
-        control_.Close();
-        connecting_ = false;
+    if (control_ && !connected_) {
         PostStatus(kTextAbortingConnect);
-        PostSocketError(comm::wsa::kConnectionAborted);
+        // OnSocketConnected (10053) follows from inside, which ends the operation as aborted.
+        if (!control_->CancelConnect()) {
+            connecting_ = false;
+            Retire(std::move(control_));
+            PostSocketError(comm::wsa::kConnectionAborted);
+        }
     }
 }
 
@@ -604,7 +568,7 @@ void CFTPEngine::StartAbort() {
     abort_ticks_ = 0;
     abort_replies_outstanding_ = 1;
     SendFTPCommand("ABOR");
-    abort_timer_ = Clock::now() + kAbortStep;
+    ArmAbortTimer();
 }
 
 void CFTPEngine::OnAbortTimer() {
@@ -616,10 +580,10 @@ void CFTPEngine::OnAbortTimer() {
     if (abort_state_ == 1) {
         // No answer within a second: interrupt the host the urgent way and ask again.
         abort_state_ = 2;
-        net::SendUrgent(control_, kUrgentInterrupt);
+        if (control_) control_->SendUrgent(kUrgentInterrupt);
         WriteLine(std::string(1, static_cast<char>(telnet::kDm)) + "ABOR");
         ++abort_replies_outstanding_;
-        abort_timer_ = Clock::now() + kAbortStep;
+        ArmAbortTimer();
         return;
     }
     if (abort_ticks_ <= 2) {
@@ -628,7 +592,7 @@ void CFTPEngine::OnAbortTimer() {
             data_->Close();
             OnDataClosed();
         }
-        if (abort_replies_outstanding_ > 0 || abort_finishing_) abort_timer_ = Clock::now() + kAbortStep;
+        if (abort_replies_outstanding_ > 0 || abort_finishing_) ArmAbortTimer();
         return;
     }
     // The host never answered the abort: end it here.
@@ -637,7 +601,7 @@ void CFTPEngine::OnAbortTimer() {
 }
 
 void CFTPEngine::FinishAbort() {
-    abort_timer_.reset();
+    CancelAbortTimer();
     abort_state_ = 0;
     abort_replies_outstanding_ = 0;
     abort_finishing_ = false;
@@ -645,19 +609,18 @@ void CFTPEngine::FinishAbort() {
 }
 
 void CFTPEngine::DoReset() {
-    resolving_ = false;
     ClearQueue();
     pending_.clear();
     replies_.Reset();
     control_lines_.Reset();
     telnet_.ResetNegotiation();
-    abort_timer_.reset();
+    CancelAbortTimer();
     abort_state_ = 0;
     abort_replies_outstanding_ = 0;
     abort_finishing_ = false;
-    if (control_.Valid()) {
+    if (control_) {
         const bool was_connecting = connecting_;
-        control_.Close();
+        Retire(std::move(control_));
         connected_ = false;
         connecting_ = false;
         if (!was_connecting) events_.ConnectionClosed(0);
@@ -673,7 +636,7 @@ void CFTPEngine::DoReset() {
 }
 
 void CFTPEngine::OnDataClosed() {
-    grace_timer_.reset();
+    CancelGraceTimer();
     if (waiting_for_data_) {
         waiting_for_data_ = false;
         ResumePendingReplies();
@@ -682,10 +645,9 @@ void CFTPEngine::OnDataClosed() {
 
 void CFTPEngine::OnGraceTimer() {
     if (!waiting_for_data_ || !data_->Listening()) return;
-    pollfd p{data_->ListenerFd(), POLLIN, 0};
-    if (::poll(&p, 1, 0) > 0) {
-        data_->OnAcceptable();
-        if (data_->Connected()) return;
+    if (data_->CallerWaiting()) {
+        ArmGraceTimer();  // its accept notice is on the way
+        return;
     }
     data_->Close();
     OnDataClosed();
@@ -724,7 +686,7 @@ int CFTPEngine::SendFTPCommand(const std::string& command, const std::string& ar
 }
 
 int CFTPEngine::WriteLine(const std::string& text) {
-    if (!control_.Valid() || connecting_) return comm::wsa::kNotConnected;
+    if (!control_ || connecting_) return comm::wsa::kNotConnected;
     std::string line = text + "\r\n";
     return telnet_.Send(std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()), true);
 }

@@ -11,14 +11,14 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "comm/socket/notify_queue.h"
 #include "comm/telnet/engine/telnet_protocol.h"
 #include "ftp/engine/engine_events.h"
 #include "ftp/engine/ftp_commands.h"
 #include "ftp/engine/ftp_data_socket.h"
-#include "ftp/engine/ftp_net.h"
+#include "ftp/engine/ftp_socket.h"
 #include "ftp/engine/line_assembler.h"
 #include "ftp/engine/reply_assembler.h"
 #include "ftp/listing/host_types.h"
@@ -57,13 +57,14 @@ struct ListingRequest {
 /// command objects, sends them one at a time, hands each reply to the command at the head and acts on
 /// its result; it owns the data connection and keeps the host's current folder and parser kind.
 ///
-/// Everything runs on the engine's own thread: the operations, called from the session's thread,
-/// are handed over to it in order, and the socket notices, timers and replies are handled there, so
-/// no state of the engine is shared. What the session must learn goes to the `IFtpEngineEvents` it
-/// was given. The engine never sends QUIT: disconnecting closes the control connection.
-class CFTPEngine {
+/// Everything runs on one thread, that of the engine's notify queue: the operations, called from the
+/// session's thread, are handed over to it in order, and the socket notices, timers and replies are
+/// handled there, so no state of the engine is shared. Without a queue of its own the engine makes a
+/// serial one. What the session must learn goes to the `IFtpEngineEvents` it was given. The engine
+/// never sends QUIT: disconnecting closes the control connection.
+class CFTPEngine final : public IFtpSocketOwner {
 public:
-    explicit CFTPEngine(IFtpEngineEvents& events);
+    explicit CFTPEngine(IFtpEngineEvents& events, std::shared_ptr<comm::NotifyQueue> queue = nullptr);
     ~CFTPEngine();
     CFTPEngine(const CFTPEngine&) = delete;
     CFTPEngine& operator=(const CFTPEngine&) = delete;
@@ -116,23 +117,37 @@ private:
     friend class CRawDataCommand;
     friend class CFTPDataSocket;
 
-    using Clock = std::chrono::steady_clock;
+    struct Life {
+        bool alive = true;  // read and written on the engine's thread only
+    };
 
     // Engine thread.
     void Post(std::function<void()> task);
-    void Loop(std::stop_token stop);
-    void RunTasks();
+    void After(std::chrono::milliseconds delay, std::uint64_t& generation, void (CFTPEngine::*handler)());
+    /// Frees a socket on a later turn of the queue: it may be the one whose notice is running.
+    void Retire(std::unique_ptr<CFTPSocket> socket);
+    void Shutdown();
     void DoConnect(std::string host, std::string user, std::string password, std::string account);
-    void OnResolved(std::uint64_t attempt, int error, sockaddr_in address);
-    void OnControlConnected(int error);
-    void OnControlReadable();
-    void OnControlClosed(int error);
+    void OnSocketResolved(const char* dotted_address) override;
+    void OnSocketConnected(int error) override;
+    void OnSocketReadable(int error) override;
+    void OnSocketPeerClosed() override;
+    /// Reads what the host has sent; false when the connection ended meanwhile.
+    bool ReadControl(bool to_the_end);
     void CloseControl(int reason);
+    void ArmAbortTimer();
+    void CancelAbortTimer();
+    void ArmGraceTimer();
+    void CancelGraceTimer();
     void OnLine(std::string_view line);
     bool DispatchReply(const FtpReply& reply);
     void ResumePendingReplies();
     void RunQueue();
-    void Queue(std::unique_ptr<CFTPCommand> command);
+    /// Appends a command; true, so that an operation can end with it.
+    bool Queue(std::unique_ptr<CFTPCommand> command);
+    /// Queues an operation's commands on the engine's thread and starts the queue unless a command
+    /// is out; `queue_commands` returns false when it queued nothing.
+    void PostOperation(std::function<bool()> queue_commands);
     void PushFront(std::unique_ptr<CFTPCommand> command);
     void ClearQueue();
     void DoAbort();
@@ -161,12 +176,9 @@ private:
     void PostTransferProgress(std::int64_t done, std::int64_t expected);
 
     IFtpEngineEvents& events_;
-
-    // Handed over from the session's thread.
-    std::mutex tasks_lock_;
-    std::vector<std::function<void()>> tasks_;
-    int wake_read_ = -1;
-    int wake_write_ = -1;
+    std::shared_ptr<comm::NotifyQueue> notify_;
+    std::shared_ptr<Life> life_;
+    bool shutting_down_ = false;
 
     // Read from the session's thread.
     std::atomic<bool> ready_{false};
@@ -187,7 +199,7 @@ private:
     // The control connection's Telnet layer: no client, the VT names for TERMINAL-TYPE; its answers
     // go out on the control socket from the engine thread.
     telnet::CTelnetProtocol telnet_;
-    net::Socket control_;
+    std::unique_ptr<CFTPSocket> control_;
     bool connecting_ = false;
     bool connected_ = false;
     bool engine_ready_ = false;
@@ -212,13 +224,9 @@ private:
     int abort_replies_outstanding_ = 0;
     int abort_ticks_ = 0;
     bool abort_finishing_ = false;
-    std::optional<Clock::time_point> abort_timer_;
-    std::optional<Clock::time_point> grace_timer_;
-
-    bool resolving_ = false;
-    std::uint64_t lookup_attempt_ = 0;
-    std::jthread lookup_;
-    std::jthread thread_;
+    // A timer runs while its generation is unchanged; cancelling it moves the generation on.
+    std::uint64_t abort_timer_ = 0;
+    std::uint64_t grace_timer_ = 0;
 };
 
 }  // namespace keswin::ftp

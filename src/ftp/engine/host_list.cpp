@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "ftp/engine/password_scrambler.h"
+#include "platform/password_scrambler.h"
 #include "platform/text.h"
 
 namespace keswin::ftp {

@@ -9,9 +9,9 @@
 #include <fstream>
 
 #include "ftp/engine/host_list.h"
-#include "ftp/engine/password_scrambler.h"
 #include "ftp/engine/profile_section.h"
 #include "platform/files.h"
+#include "platform/password_scrambler.h"
 #include "temp_home.h"
 
 namespace keswin::ftp {

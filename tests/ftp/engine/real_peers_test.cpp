@@ -8,6 +8,7 @@
 #include <random>
 
 #include "event_recorder.h"
+#include "file_bytes.h"
 #include "ftp/engine/ftp_engine.h"
 #include "peer_process.h"
 #include "temp_home.h"
@@ -17,16 +18,9 @@ namespace {
 
 using testing::EventRecorder;
 using testing::PeerProcess;
+using testing::ReadAll;
+using testing::WriteAll;
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
 
 std::string RandomBytes(std::size_t n, unsigned seed) {
     std::mt19937 gen(seed);

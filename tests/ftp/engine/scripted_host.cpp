@@ -129,4 +129,15 @@ void ScriptedHost::CloseControl() {
     control_ = -1;
 }
 
+bool ScriptedHost::AnswerTypeAndPort() {
+    std::string line = ReadLine();
+    if (line.rfind("TYPE", 0) == 0) {
+        Send("200 ok\r\n");
+        line = ReadLine();
+    }
+    if (line.rfind("PORT", 0) != 0) return false;
+    Send("200 ok\r\n");
+    return true;
+}
+
 }  // namespace keswin::ftp::testing

@@ -24,6 +24,8 @@ public:
     /// Reads lines until one starts with `prefix`; returns it (or "<timeout>").
     std::string Expect(const std::string& prefix, int timeout_ms = 5000);
 
+    /// Answers an optional TYPE and then the PORT line with 200; false when the line is no PORT.
+    bool AnswerTypeAndPort();
     /// Connects to the client's last PORT address, from `source` (a loopback address).
     bool OpenData(const std::string& source = "127.0.0.1");
     void SendData(const std::string& bytes);

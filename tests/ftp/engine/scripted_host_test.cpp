@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "event_recorder.h"
+#include "file_bytes.h"
 #include "ftp/engine/ftp_engine.h"
 #include "ftp/engine/ftp_local_file.h"
 #include "peer_process.h"
@@ -17,13 +18,9 @@ namespace keswin::ftp {
 namespace {
 
 using testing::EventRecorder;
+using testing::ReadAll;
 using testing::ScriptedHost;
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class ScriptedHostTest : public ::testing::Test {
 protected:
@@ -123,13 +120,7 @@ TEST_F(ScriptedHostTest, OnlyAnExplicitByteCountMarksADownloadShort) {
         fs::remove(target);
         auto from = events_.Count();
         engine_->GetFile("f", target.string());
-        auto type = host_.ReadLine();
-        if (type.rfind("TYPE", 0) == 0) {
-            host_.Send("200 ok\r\n");
-            type = host_.ReadLine();
-        }
-        ASSERT_EQ(type.rfind("PORT", 0), 0u) << type;
-        host_.Send("200 ok\r\n");
+        ASSERT_TRUE(host_.AnswerTypeAndPort());
         ASSERT_EQ(host_.ReadLine(), "RETR f");
         ASSERT_TRUE(host_.OpenData());
         host_.Send(c.opening + "\r\n");
@@ -153,12 +144,7 @@ TEST_F(ScriptedHostTest, ListingKeepsPeriodsAndTheLastLineAndStartsClean) {
         engine_->ChangeFolderAndList(request, "", true, true);
         EXPECT_EQ(host_.ReadLine(), "PWD");
         host_.Send("257 \"pat\" is current\r\n");  // says nothing of the path syntax
-        auto line = host_.ReadLine();
-        if (line.rfind("TYPE", 0) == 0) {
-            host_.Send("200 ok\r\n");
-            line = host_.ReadLine();
-        }
-        host_.Send("200 ok\r\n");
+        ASSERT_TRUE(host_.AnswerTypeAndPort());
         EXPECT_EQ(host_.ReadLine(), "NLST");
         ASSERT_TRUE(host_.OpenData());
         host_.Send("150 here\r\n");
@@ -176,12 +162,7 @@ TEST_F(ScriptedHostTest, FinalReplyWithoutDataConnectionCompletesAfterGrace) {
     LogOn();
     auto from = events_.Count();
     engine_->SendRawCommand("LIST empty", true);
-    auto line = host_.ReadLine();
-    if (line.rfind("TYPE", 0) == 0) {
-        host_.Send("200 ok\r\n");
-        line = host_.ReadLine();
-    }
-    host_.Send("200 ok\r\n");
+    ASSERT_TRUE(host_.AnswerTypeAndPort());
     EXPECT_EQ(host_.ReadLine(), "LIST empty");
     host_.Send("226 nothing to send\r\n");  // and never connects
     EXPECT_EQ(events_.WaitEnd(from, std::chrono::seconds(5)).kind, "done");
@@ -192,12 +173,7 @@ TEST_F(ScriptedHostTest, DataConnectionFromAnotherAddressIsTurnedAway) {
     LogOn();
     auto from = events_.Count();
     engine_->SendRawCommand("NLST", true);
-    auto line = host_.ReadLine();
-    if (line.rfind("TYPE", 0) == 0) {
-        host_.Send("200 ok\r\n");
-        line = host_.ReadLine();
-    }
-    host_.Send("200 ok\r\n");
+    ASSERT_TRUE(host_.AnswerTypeAndPort());
     EXPECT_EQ(host_.ReadLine(), "NLST");
     ASSERT_TRUE(host_.OpenData("127.0.0.2"));
     host_.Send("150 here\r\n");
@@ -221,12 +197,7 @@ TEST_F(ScriptedHostTest, SecondOperationWaitsForTheDataConnection) {
     auto from = events_.Count();
     engine_->SendRawCommand("LIST", true);
     engine_->GetFile("x", target.string());
-    auto line = host_.ReadLine();
-    if (line.rfind("TYPE", 0) == 0) {
-        host_.Send("200 ok\r\n");
-        line = host_.ReadLine();
-    }
-    host_.Send("200 ok\r\n");
+    ASSERT_TRUE(host_.AnswerTypeAndPort());
     EXPECT_EQ(host_.ReadLine(), "LIST");
     ASSERT_TRUE(host_.OpenData());
     host_.Send("150 listing\r\n");
@@ -290,12 +261,7 @@ TEST_F(ScriptedHostTest, AbortOfASilentTransferEndsWithinTheAbortTimer) {
     fs::path target = local_.Path() / "slow";
     auto from = events_.Count();
     engine_->GetFile("slow", target.string());
-    auto line = host_.ReadLine();
-    if (line.rfind("TYPE", 0) == 0) {
-        host_.Send("200 ok\r\n");
-        line = host_.ReadLine();
-    }
-    host_.Send("200 ok\r\n");
+    ASSERT_TRUE(host_.AnswerTypeAndPort());
     EXPECT_EQ(host_.ReadLine(), "RETR slow");
     ASSERT_TRUE(host_.OpenData());
     host_.Send("150 Opening (100000 bytes)\r\n");
@@ -326,7 +292,7 @@ TEST_F(ScriptedHostTest, ConnectFailuresAreSocketErrors) {
     for (const auto& c :
          std::vector<Case>{{"127.0.0.1 " + std::to_string(testing::FreeLoopbackPort()), 10061},
                            {"nosuch.invalid", 11001},
-                           {"127.0.0.1 nosuchservice", 10109}}) {
+                           {"127.0.0.1 nosuchservice", 11004}}) {
         SCOPED_TRACE(c.host);
         auto from = events_.Count();
         engine_->Connect(c.host, "u", "p", "");
@@ -336,12 +302,6 @@ TEST_F(ScriptedHostTest, ConnectFailuresAreSocketErrors) {
         EXPECT_FALSE(engine_->GetHostName());
     }
 }
-
-}  // namespace
-}  // namespace keswin::ftp
-
-namespace keswin::ftp {
-namespace {
 
 TEST_F(ScriptedHostTest, AbortDuringLogOnEndsAtOnce) {
     auto from = events_.Count();
@@ -363,12 +323,7 @@ TEST_F(ScriptedHostTest, AnsweredAbortSendsNoUrgentDataAndTheNextCommandGetsItsO
     LogOn();
     auto from = events_.Count();
     engine_->SendRawCommand("LIST", true);
-    auto line = host_.ReadLine();
-    if (line.rfind("TYPE", 0) == 0) {
-        host_.Send("200 ok\r\n");
-        line = host_.ReadLine();
-    }
-    host_.Send("200 ok\r\n");
+    ASSERT_TRUE(host_.AnswerTypeAndPort());
     EXPECT_EQ(host_.ReadLine(), "LIST");
     ASSERT_TRUE(host_.OpenData());
     host_.Send("150 listing\r\n");
@@ -394,12 +349,6 @@ TEST_F(ScriptedHostTest, AnsweredAbortSendsNoUrgentDataAndTheNextCommandGetsItsO
     EXPECT_EQ(end.text, "550 x: no such file\r\n");
 }
 
-}  // namespace
-}  // namespace keswin::ftp
-
-namespace keswin::ftp {
-namespace {
-
 TEST_F(ScriptedHostTest, LocalFileErrors) {
     LogOn();
     engine_->SetOptions({8, false, kModeBinary});
@@ -413,12 +362,7 @@ TEST_F(ScriptedHostTest, LocalFileErrors) {
     // A download whose local file cannot be made ends with the local error at the first data.
     from = events_.Count();
     engine_->GetFile("x", (local_.Path() / "no folder" / "x").string());
-    auto line = host_.ReadLine();
-    if (line.rfind("TYPE", 0) == 0) {
-        host_.Send("200 ok\r\n");
-        line = host_.ReadLine();
-    }
-    host_.Send("200 ok\r\n");
+    ASSERT_TRUE(host_.AnswerTypeAndPort());
     EXPECT_EQ(host_.ReadLine(), "RETR x");
     ASSERT_TRUE(host_.OpenData());
     host_.Send("150 here\r\n");
@@ -427,12 +371,6 @@ TEST_F(ScriptedHostTest, LocalFileErrors) {
     EXPECT_EQ(end.kind, "file");
     EXPECT_EQ(end.a, kFileNotFound);
 }
-
-}  // namespace
-}  // namespace keswin::ftp
-
-namespace keswin::ftp {
-namespace {
 
 struct HostTypeCase {
     const char* syst;
@@ -453,12 +391,7 @@ TEST_P(HostTypeListingTest, DetectsTheTypeAndParsesItsListing) {
     engine_->ChangeFolderAndList({"", "", false}, "", true, true);
     EXPECT_EQ(host_.ReadLine(), "PWD");
     host_.Send(std::string(c.pwd_reply) + "\r\n");
-    auto line = host_.ReadLine();
-    if (line.rfind("TYPE", 0) == 0) {
-        host_.Send("200 ok\r\n");
-        line = host_.ReadLine();
-    }
-    host_.Send("200 ok\r\n");
+    ASSERT_TRUE(host_.AnswerTypeAndPort());
     EXPECT_EQ(host_.ReadLine(), c.verb);
     ASSERT_TRUE(host_.OpenData());
     host_.Send("150 here\r\n");
@@ -543,24 +476,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {"subdir/", "a_very_long_file_name.text", "x.txt"}}),
     [](const auto& info) { return std::to_string(info.param.host_type); });
 
-}  // namespace
-}  // namespace keswin::ftp
-
-namespace keswin::ftp {
-namespace {
-
 TEST_F(ScriptedHostTest, DownloadThatFailsMidwayLeavesNoFile) {
     LogOn();
     engine_->SetOptions({8, false, kModeBinary});
     fs::path target = local_.Path() / "f";
     auto from = events_.Count();
     engine_->GetFile("f", target.string());
-    auto line = host_.ReadLine();
-    if (line.rfind("TYPE", 0) == 0) {
-        host_.Send("200 ok\r\n");
-        line = host_.ReadLine();
-    }
-    host_.Send("200 ok\r\n");
+    ASSERT_TRUE(host_.AnswerTypeAndPort());
     EXPECT_EQ(host_.ReadLine(), "RETR f");
     ASSERT_TRUE(host_.OpenData());
     host_.Send("150 Opening BINARY mode data connection for f (9000 bytes)\r\n");

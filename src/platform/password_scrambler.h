@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace keswin::ftp {
+namespace keswin {
 
 /// The random generator that stored passwords were scrambled with; files written before must still
 /// read, so its sequence is fixed: state = state * 214013 + 2531011, result (state >> 16) & 0x7FFF.
@@ -30,4 +30,4 @@ std::optional<std::string> ScramblePassword(std::string_view password,
 /// for bytes above 0x7F.
 std::string UnscramblePassword(std::string_view scrambled);
 
-}  // namespace keswin::ftp
+}  // namespace keswin

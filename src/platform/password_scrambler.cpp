@@ -1,8 +1,8 @@
-#include "ftp/engine/password_scrambler.h"
+#include "platform/password_scrambler.h"
 
 #include <ctime>
 
-namespace keswin::ftp {
+namespace keswin {
 
 namespace {
 constexpr std::size_t kMaxScrambled = 200;
@@ -42,4 +42,4 @@ std::string UnscramblePassword(std::string_view scrambled) {
     return out;
 }
 
-}  // namespace keswin::ftp
+}  // namespace keswin

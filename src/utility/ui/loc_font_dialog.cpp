@@ -1,0 +1,20 @@
+#include "utility/ui/loc_font_dialog.h"
+
+#include "utility/ui/loc_text.h"
+
+namespace keswin {
+
+CLocFontDialog::CLocFontDialog(const QFont& initial, std::string_view resource_key, LanguageId language,
+                               unsigned caption_id, QWidget* parent)
+    : QFontDialog(initial, parent), help_(std::string(resource_key), language) {
+    setOption(QFontDialog::DontUseNativeDialog);
+    if (caption_id != 0) setWindowTitle(LocText(caption_id, resource_key, language));
+    HelpTable::InstallHelpKey(this, [this] { help_.Show(nullptr); });
+}
+
+void CLocFontDialog::SetFontDialogHelp(unsigned help_file_id, unsigned help_id) {
+    help_.SetOwnHelpId(help_id);
+    help_.Set(help_file_id, {});
+}
+
+}  // namespace keswin

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "platform/ui/menu_description.h"
+#include "utility/languages.h"
+#include "utility/ui/menu_multi.h"
+
+namespace keswin {
+
+namespace ui {
+class Document;
+}
+
+/// One row of a menu written as data: a popup opens a level (closed by `End`), a command carries its
+/// id, the string id of its text and an optional shortcut ("Ctrl+S").
+struct MenuTemplateItem {
+    enum class Kind { Popup, End, Command, Separator };
+    Kind kind;
+    unsigned id = 0;
+    unsigned text_id = 0;
+    const char* shortcut = nullptr;
+};
+
+/// Builds a menu from rows, with the texts of a resource key in a language.
+ui::MenuDescription BuildMenu(std::span<const MenuTemplateItem> rows, std::string_view resource_key,
+                              LanguageId language);
+
+/// Makes a menu of a module loadable by its id under its resource key: `build` makes it in a
+/// language. A module registers its menus at load and unregisters them at unload; the program
+/// registers its own under the empty key.
+using MenuBuilder = std::function<ui::MenuDescription(LanguageId language)>;
+void RegisterMenuResource(std::string_view resource_key, unsigned id, MenuBuilder build);
+void UnregisterMenuResource(std::string_view resource_key, unsigned id);
+
+/// Loads menu `id` of a resource key in a language into `menu`; false (the menu unchanged) when
+/// there is none.
+bool LoadLocalizedMenu(CMenuMulti& menu, unsigned id, std::string_view resource_key, LanguageId language);
+/// Loads one of the program's own menus in the user-interface language.
+bool LoadMenu(CMenuMulti& menu, unsigned id);
+
+/// Removes every item with this command id, at any depth, with the separators that it leaves
+/// doubled or at an edge; false when there was none.
+bool RemoveMenuCommand(ui::MenuDescription& menu, unsigned command_id);
+bool RemoveMenuCommand(CMenuMulti& menu, unsigned command_id);
+
+/// Tells the program to redraw its menu bar from a document's menu.
+void RedrawHostMenu(ui::Document* document);
+
+}  // namespace keswin
