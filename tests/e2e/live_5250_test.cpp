@@ -120,14 +120,31 @@ TEST_F(Live5250Test, SignOnTypeIntoTheFormAndUseTheFieldKeys) {
     EXPECT_NE(Screen().find("Display . . . . :   IBM-3179-2"), std::string::npos) << Screen();
     EXPECT_TRUE(LogShows(practice, "\"query-reply\", \"device_type\": \"3179\"")) << practice.Log();
 
+    // The automation members read the sign-on screen: the cursor stands in the user field.
+    EXPECT_TRUE(document_->BufferFormatted());
+    EXPECT_TRUE(document_->IsProtected(1, 1));
+    EXPECT_FALSE(document_->IsProtected(8, 53));
+    EXPECT_TRUE(document_->IsFieldMark(8, 53));
+    EXPECT_FALSE(document_->IsFieldMark(8, 54));
+    EXPECT_FALSE(document_->IsNumeric(8, 53));
+    EXPECT_EQ(document_->FieldStartRow(), 8);
+    EXPECT_EQ(document_->FieldStartCol(), 53);
+    EXPECT_EQ(document_->FieldEndCol(), 62);
+    EXPECT_FALSE(document_->FieldModified());
+    EXPECT_FALSE(document_->In3270());
+
     // User ID, Field Exit (keypad Enter) to the password field, the password, Enter.
     Type("alice");
+    EXPECT_EQ(document_->FieldText(8, 53).substr(0, 5), "ALICE");
+    EXPECT_TRUE(document_->FieldModified());
     Key(Qt::Key_Enter, Qt::KeypadModifier);
     Type("demo");
     const std::string typed = Screen();
     EXPECT_NE(typed.find("ALICE"), std::string::npos) << "the user field is monocase\n" << typed;
     EXPECT_EQ(typed.find("demo"), std::string::npos) << "the password field shows nothing\n" << typed;
-    Key(Qt::Key_Return);
+    // The keyboard stays locked from the AID key until the host frees it.
+    QTest::keyClick(display_, Qt::Key_Return);
+    EXPECT_TRUE(document_->KeyboardLocked());
     ASSERT_TRUE(ScreenShows("Main Menu")) << Screen() << practice.Log();
     EXPECT_NE(Screen().find("Signed on as ALICE"), std::string::npos) << Screen();
     EXPECT_TRUE(LogShows(practice, "\"logon\", \"user\": \"ALICE\", \"accepted\": true")) << practice.Log();
@@ -189,6 +206,28 @@ TEST_F(Live5250Test, SignOnTypeIntoTheFormAndUseTheFieldKeys) {
     ASSERT_TRUE(LogShows(practice, "\"name\": \"SYSREQ\", \"screen\": \"form\", \"text\": \"3\""))
         << practice.Log();
     ASSERT_TRUE(ScreenShows("System request 3")) << Screen();
+
+    // Over Telnet the FTP transfer items stay and the other transfer items go; over SNA APPC the
+    // FTP items go too.
+    const auto has = [](const ui::MenuDescription& menu, unsigned id) {
+        const std::function<bool(const std::vector<ui::MenuItem>&)> find = [&](const auto& items) {
+            for (const ui::MenuItem& item : items)
+                if (item.id == id || find(item.children)) return true;
+            return false;
+        };
+        return find(menu);
+    };
+    using namespace session::emulator_command;
+    ui::MenuDescription menu = document_->BuildSessionMenu();
+    EXPECT_TRUE(has(menu, XferDragDrop));
+    EXPECT_TRUE(has(menu, XferCommandMode));
+    for (const unsigned id : {XferSend, XferReceive, XferProtocol, XferProperties})
+        EXPECT_FALSE(has(menu, id)) << id;
+    const CommLinkState appc{3, 1, 1, 1, 1, 1};
+    document_->CommMethodCallback(kCallbackLinkState, reinterpret_cast<std::uintptr_t>(&appc), 0);
+    menu = document_->BuildSessionMenu();
+    EXPECT_FALSE(has(menu, XferDragDrop));
+    EXPECT_FALSE(has(menu, XferCommandMode));
 }
 
 // The whole sign-on as the loopback interface carried it, read by tshark's TN5250 dissector: nothing

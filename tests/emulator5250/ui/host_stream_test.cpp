@@ -226,6 +226,41 @@ TEST(Colours5250, NewBlockHoldsTheDefaultsOfTheTable) {
     EXPECT_FALSE(colours.SpreadBackground(colour::kHistory));
 }
 
+TEST(Colours5250, SchemeListsFillWhatTheyLeaveOut) {
+    // Twelve backgrounds and foregrounds, and entries past the 19th: 12-18 are turquoise on
+    // element 0's background, and the surplus is ignored.
+    const std::string twelve_bg = "1,2,3,4,5,6,7,8,9,10,11,12";
+    const std::string twenty_fg =
+        "100,101,102,103,104,105,106,107,108,109,110,111,112,113,114,115,116,117,118,119";
+    auto pairs = ReadSchemeLists(twelve_bg, twenty_fg);
+    ASSERT_EQ(pairs.size(), 19u);
+    EXPECT_EQ(pairs[11].background, 12u);
+    EXPECT_EQ(pairs[18].foreground, 118u);
+    pairs = ReadSchemeLists(twelve_bg, "100,101,102,103,104,105,106,107,108,109,110,111");
+    for (int i = colour::kFirstExtended; i <= colour::kLastExtended; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pairs[i].foreground, Rgb(0, 255, 255));
+        EXPECT_EQ(pairs[i].background, 1u);
+    }
+    // Lists without entries 7 and 8: selected text is element 0 swapped, history is element 0's
+    // background on light grey; the backgrounds read again see the foreground just read.
+    const ColorRef grey = Rgb(192, 192, 192);
+    pairs = ReadSchemeLists("0,0,0,0,0,0,0,,,0", "16777215,255,255,255,255,255,255,,\n,65280");
+    EXPECT_EQ(pairs[colour::kSelection].foreground, 0u);
+    EXPECT_EQ(pairs[colour::kSelection].background, 16777215u);
+    EXPECT_EQ(pairs[colour::kHistory].foreground, 0u);
+    EXPECT_EQ(pairs[colour::kHistory].background, grey);
+    EXPECT_EQ(pairs[colour::kOperatorInformation].foreground, 65280u);
+    // Element 0 already on light grey: history becomes black.
+    pairs = ReadSchemeLists(std::to_string(grey), "");
+    EXPECT_EQ(pairs[colour::kHistory].background, Rgb(0, 0, 0));
+    EXPECT_EQ(pairs[colour::kBlue].foreground, Rgb(0, 0, 255));  // the default
+    // A damaged entry counts as missing.
+    pairs = ReadSchemeLists("x,12abc", "");
+    EXPECT_EQ(pairs[0].background, Rgb(0, 0, 0));
+    EXPECT_EQ(pairs[1].background, Rgb(0, 0, 0));
+}
+
 TEST(Personality5250, TerminalPageListsAndTransferChoices) {
     ASSERT_EQ(TerminalTypeList().size(), 8u);
     EXPECT_EQ(TerminalTypeList()[0].name, "IBM 3179-2");
