@@ -85,8 +85,9 @@ bool C5250HostStream::ReceiveKey(CKey* key) {
 }
 
 void C5250HostStream::SetConnected(bool connected) {
+    // Sending follows the active engine through the base; the indicator follows the connection.
     CTextDispHost::SetConnected(connected);
-    link_.SetOnline(connected);
+    engine().SetIndicator(indicator::kSystemAvailable, connected);
 }
 
 void C5250HostStream::SetActive(bool active) {

@@ -41,7 +41,8 @@ public:
     void SetLinkMode(int mode) { link_.SetLinkMode(mode); }
     /// Keys go to the keyboard map, except while line mode is active or before any host data.
     bool ReceiveKey(CKey* key);
-    /// Online state: the base handling, then the system-available indicator.
+    /// Online state: the base handling (the active engine's sending follows it), then the
+    /// system-available indicator.
     void SetConnected(bool connected);
     void SetActive(bool active);
     /// True while the screen is at 132 x 27.

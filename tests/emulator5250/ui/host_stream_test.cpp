@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <vector>
 
+#include "emulator5250/engine/sense_codes.h"
 #include "emulator5250/ui/colour_scheme.h"
 #include "emulator5250/ui/display_buffer.h"
 #include "emulator5250/ui/personality.h"
@@ -141,6 +142,21 @@ TEST_F(HostStream5250UiTest, KeysBeforeAnyHostDataAreIgnored) {
     QTest::keyClick(&widget_, Qt::Key_Return);
     EXPECT_TRUE(sent_.empty());
     EXPECT_EQ(Row(0).find('X'), std::string::npos);
+}
+
+TEST_F(HostStream5250UiTest, OnlineStateDrivesTheIndicatorAndTheActiveEnginesSending) {
+    EXPECT_TRUE(stream_->engine().IndicatorOn(indicator::kSystemAvailable));
+    stream_->SetConnected(false);
+    EXPECT_FALSE(stream_->engine().IndicatorOn(indicator::kSystemAvailable));
+    EXPECT_FALSE(stream_->engine().State().sending_enabled);
+    // While line mode is active the 5250 engine's sending is left as it is.
+    stream_->SelectEngine(true);
+    stream_->SetConnected(true);
+    EXPECT_TRUE(stream_->engine().IndicatorOn(indicator::kSystemAvailable));
+    EXPECT_FALSE(stream_->engine().State().sending_enabled);
+    stream_->SelectEngine(false);
+    stream_->SetConnected(true);
+    EXPECT_TRUE(stream_->engine().State().sending_enabled);
 }
 
 TEST_F(HostStream5250UiTest, AppcRecordsReachTheEngineInOrderAcrossChunks) {
