@@ -223,6 +223,42 @@ TEST_F(HostStream5250UiTest, AlternateSizeResizesTheDisplayAndDisconnectComesBac
     EXPECT_EQ(stream_->display()->visible_columns(), 80);
 }
 
+TEST_F(HostStream5250UiTest, SaveClearUnitAndRestoreBringTheAlternateScreenBack) {
+    // 27 x 132 with a continued field in three segments, a field with two control words, text on
+    // the last cell and a colour attribute.
+    ASSERT_TRUE(stream_->ReceiveLinkData(TelnetRecord({0x04, 0x20, 0x00})));
+    ASSERT_TRUE(stream_->ReceiveLinkData(TelnetRecord(
+        {0x04, 0x11, 0x00, 0x08, 0x11, 0x02, 0x01, 0x1D, 0x40, 0x00, 0x86, 0x01, 0x24, 0x00, 0x0A, 0x11, 0x03,
+         0x01, 0x1D, 0x40, 0x00, 0x86, 0x03, 0x24, 0x00, 0x0A, 0x11, 0x04, 0x01, 0x1D, 0x40, 0x00, 0x86, 0x02,
+         0x24, 0x00, 0x0A, 0x11, 0x06, 0x01, 0x1D, 0x48, 0x00, 0x85, 0x01, 0x88, 0x01, 0x22, 0x00, 0x04, 0xC1,
+         0xC2, 0x11, 0x1B, 0x84, 0xC9, 0x11, 0x10, 0x0A, 0x12, 0x03, 0x86, 0xC8, 0x13, 0x06, 0x03})));
+    const auto screen = [&] {
+        std::vector<std::string> rows;
+        for (int r = 0; r < stream_->display()->visible_rows(); ++r) rows.push_back(Row(r));
+        return rows;
+    };
+    const std::vector<std::string> before = screen();
+    const CTextDispPos cursor = stream_->display()->cursor();
+    ASSERT_EQ(before.size(), 27u);
+    EXPECT_EQ(before[26].substr(131), "I");
+    sent_.clear();
+    ASSERT_TRUE(stream_->ReceiveLinkData(TelnetRecord({0x04, 0x02})));  // Save Screen
+    const Bytes image = LastData();
+    ASSERT_GT(image.size(), 3564u);
+    ASSERT_TRUE(stream_->ReceiveLinkData(TelnetRecord({0x04, 0x40})));  // Clear Unit
+    EXPECT_EQ(stream_->display()->visible_columns(), 80);
+    ASSERT_TRUE(stream_->ReceiveLinkData(TelnetRecord(image)));
+    EXPECT_EQ(stream_->display()->visible_rows(), 27);
+    EXPECT_EQ(stream_->display()->visible_columns(), 132);
+    EXPECT_EQ(screen(), before);
+    EXPECT_EQ(stream_->display()->cursor(), cursor);
+    // Typing crosses from the first segment of the continued field into the next.
+    stream_->engine().Space().cursor = 132 + 10;
+    QTest::keyClicks(&widget_, "XY");
+    EXPECT_EQ(Row(1).substr(10, 1), "X");
+    EXPECT_EQ(Row(2).substr(1, 1), "Y");
+}
+
 TEST(Colours5250, NewBlockHoldsTheDefaultsOfTheTable) {
     CTextDispColors colours(Colours5250());
     ASSERT_EQ(colours.size(), 19);
