@@ -230,6 +230,47 @@ TEST_F(Live5250Test, SignOnTypeIntoTheFormAndUseTheFieldKeys) {
     EXPECT_FALSE(has(menu, XferCommandMode));
 }
 
+// The typed-data examples over the real Telnet method: a host sends a screen with one 5-cell field
+// and a read command; AB and Enter come back as the read command asks.
+TEST_F(Live5250Test, TypedFieldArrivesAsTheReadCommandAsks) {
+    const std::string screen = "04 40 04 11 00 08 11 05 0A 1D 40 00 24 00 05 04 ";
+    const auto hex = [](const std::string& spaced) {
+        std::string out;
+        for (const char c : spaced)
+            if (c != ' ') out += c;
+        return out;
+    };
+    comm::testing::ChildProcess peer(
+        {"/usr/bin/python3", KESWIN_E2E_DIR "/tn5250_record_peer.py", KESWIN_PRACTICE_HOST_DIR,
+         hex(screen + "52 00 00"), hex(screen + "42 00 00")},
+        Peers() / "peer.out");
+    ASSERT_TRUE(peer.WaitForOutput("port ")) << peer.Output();
+    const std::string out = peer.Output();
+    const int port = std::stoi(out.substr(out.find("port ") + 5));
+    document_ = Open(port);
+    ASSERT_NE(document_, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return document_->HostStream() && document_->FieldStartRow() == 5; }))
+        << Screen();
+    auto* view = dynamic_cast<C5250View*>(document_->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    display_ = view->Display();
+    display_->setFocus();
+    Type("AB");
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return peer.Output().find("inbound") != std::string::npos; })) << peer.Output();
+    EXPECT_NE(peer.Output().find("inbound 05 0D F1 11 05 0B C1 C2\n"), std::string::npos) << peer.Output();
+    // The second screen reads every input field.
+    ASSERT_TRUE(WaitFor([&] {
+        return Screen().substr(4 * 81 + 10, 2) == "  " && !document_->KeyboardLocked();
+    })) << Screen();
+    Type("AB");
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return peer.Output().find("done") != std::string::npos; }, 5000) ||
+                Count(peer.Output(), "inbound") == 2)
+        << peer.Output();
+    EXPECT_NE(peer.Output().find("inbound 05 0D F1 C1 C2 40 40 40\n"), std::string::npos) << peer.Output();
+}
+
 // The whole sign-on as the loopback interface carried it, read by tshark's TN5250 dissector: nothing
 // malformed. The host's query draws exactly one reply, and nothing after it is refused.
 TEST_F(Live5250Test, WholeSignOnCapturedOnLoopbackIsWellFormed) {
