@@ -132,6 +132,12 @@ TEST_F(Live5250Test, SignOnTypeIntoTheFormAndUseTheFieldKeys) {
     EXPECT_EQ(document_->FieldEndCol(), 62);
     EXPECT_FALSE(document_->FieldModified());
     EXPECT_FALSE(document_->In3270());
+    EXPECT_EQ(document_->TranslateText("\xC1\xC2\x40\xF1", true), "AB 1");
+    EXPECT_EQ(document_->TranslateText("AB", false), "AB");
+    EXPECT_FALSE(document_->SetCursorPosition(25, 1));
+    ASSERT_TRUE(document_->SetCursorPosition(9, 53));
+    EXPECT_EQ(document_->FieldStartRow(), 9);
+    ASSERT_TRUE(document_->SetCursorPosition(8, 53));
 
     // User ID, Field Exit (keypad Enter) to the password field, the password, Enter.
     Type("alice");
