@@ -164,7 +164,7 @@ TEST_F(Live5250Test, SignOnTypeIntoTheFormAndUseTheFieldKeys) {
     EXPECT_EQ(view->StatusLine()->PaneText(2), "X");
     EXPECT_EQ(view->StatusLine()->PaneText(3), "0009");
     const std::string error = "0009";
-    Key(Qt::Key_F1, Qt::ControlModifier);
+    Key(Qt::Key_ScrollLock);
     ASSERT_TRUE(LogShows(practice, "\"name\": \"HELP\", \"screen\": \"menu\", \"error\": \"" + error))
         << error << "\n"
         << practice.Log();
@@ -173,6 +173,13 @@ TEST_F(Live5250Test, SignOnTypeIntoTheFormAndUseTheFieldKeys) {
     Key(Qt::Key_F3);
     ASSERT_TRUE(ScreenShows("Main Menu")) << Screen();
     ASSERT_TRUE(Unlocked());
+
+    // Left Ctrl is Reset: the error goes and the field takes digits again.
+    Type("x");
+    ASSERT_EQ(view->StatusLine()->PaneText(3), "0009");
+    Key(Qt::Key_Control);
+    EXPECT_EQ(view->StatusLine()->PaneText(3), "    ");
+    EXPECT_EQ(Screen().find("0009 ="), std::string::npos) << Screen();
 
     // The order form.
     Type("1");

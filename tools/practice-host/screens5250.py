@@ -20,7 +20,7 @@ ERROR_ROW = 24
 # The PC keys of the emulator's default 5250 keyboard map ("NewDef").
 KEYS_LINES = (
     "Enter = Enter    Reset = Left Ctrl    Field Exit = Right Ctrl or keypad Enter",
-    "Field+ = keypad +   Field- = keypad -   Dup = Shift+Insert   Help = Ctrl+F1",
+    "Field+ = keypad +   Field- = keypad -   Dup = Shift+Insert   Help = Scroll Lock",
 )
 
 # Every key of that map that the screens name, for the keys screen.
@@ -34,7 +34,7 @@ KEY_LIST = (
     ("New Line", "Shift+Enter"),
     ("Dup, Field Mark", "Shift+Insert, Shift+Home"),
     ("Erase to end of field, Erase Input", "End, Ctrl+End"),
-    ("Help", "Ctrl+F1 or Scroll Lock"),
+    ("Help", "Scroll Lock"),
     ("Roll Up, Roll Down", "Page Down, Page Up"),
     ("System Request, Attention", "Shift+Esc, Esc"),
     ("Clear", "Pause"),
