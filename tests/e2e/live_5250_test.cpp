@@ -50,6 +50,11 @@ bool CaptureRunning(const std::filesystem::path& file, int probe_port) {
     return running;
 }
 
+/// The capture as tshark's one line per frame.
+std::string CaptureText(const std::filesystem::path& capture, const std::string& decode) {
+    return comm::testing::CommandOutput("tshark -r '" + capture.string() + "'" + decode + " 2>&1");
+}
+
 std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t count = 0;
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
@@ -319,7 +324,9 @@ TEST_F(Live5250Test, WholeSignOnCapturedOnLoopbackIsWellFormed) {
     EXPECT_EQ(Count(log, "\"query-reply\""), 1u) << log;
     EXPECT_EQ(log.find("negative-response"), std::string::npos) << log;
     EXPECT_EQ(log.find("malformed"), std::string::npos) << log;
-    const std::string decode = " -d tcp.port==" + std::to_string(port) + ",telnet";
+    // Loopback TCP retransmits now and then; the reading is of the Telnet and TN5250 bytes.
+    const std::string decode =
+        " -d tcp.port==" + std::to_string(port) + ",telnet -o tcp.analyze_sequence_numbers:FALSE";
     const std::string text =
         comm::testing::CommandOutput("tshark -r '" + capture.string() + "'" + decode + " -V 2>&1");
     EXPECT_NE(text.find("TN5250"), std::string::npos) << text.substr(0, 4000);
@@ -327,7 +334,7 @@ TEST_F(Live5250Test, WholeSignOnCapturedOnLoopbackIsWellFormed) {
         << text.substr(text.find("Malformed") > 3000 ? text.find("Malformed") - 3000 : 0, 4000);
     const std::string expert = comm::testing::CommandOutput("tshark -r '" + capture.string() + "'" + decode +
                                                             " -q -z expert,warn 2>&1");
-    EXPECT_EQ(expert.find("Warns"), std::string::npos) << expert;
+    EXPECT_EQ(expert.find("Warns"), std::string::npos) << expert << CaptureText(capture, decode);
     EXPECT_EQ(expert.find("Errors"), std::string::npos) << expert;
 }
 
