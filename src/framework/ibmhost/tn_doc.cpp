@@ -1,11 +1,16 @@
 #include "framework/ibmhost/tn_doc.h"
 
-#include <cstring>
+#include "framework/ibmhost/tn_view.h"
 
 namespace keswin::ibmhost {
 
 CTnDoc::CTnDoc(const session::Personality& personality, const TextDispPersonality& display)
     : CAllEmDoc(personality), display_(display) {}
+
+void CTnDoc::ReleaseViews() {
+    for (ui::View* view : Views())
+        if (auto* tn_view = dynamic_cast<CTnView*>(view)) tn_view->ReleaseDisplay();
+}
 
 void CTnDoc::ReceiveKey(CKey& key) {
     if (CTextDispHost* host = TextHost()) host->KeyboardReceive(&key);

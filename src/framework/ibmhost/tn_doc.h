@@ -42,6 +42,9 @@ public:
     using CAllEmDoc::SendData;
 
 protected:
+    /// Before the host goes: the views stop showing its display and stop sending it keys, so that
+    /// a view that outlives the document (its frame closes later) touches nothing of it.
+    void ReleaseViews();
     /// The model the method must name before it connects.
     virtual int CurrentModel() const = 0;
     /// The settings of the session file, once, for the host that a view has just made.

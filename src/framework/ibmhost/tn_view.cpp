@@ -24,11 +24,16 @@ void CTnView::Attach(QWidget* status_line, bool attached) {
     display_->SetHoldReceiver([this](bool hold) { document_->OnHoldState(hold); });
 }
 
+void CTnView::ReleaseDisplay() {
+    if (!display_) return;
+    display_->SetKeyReceiver(nullptr);
+    display_->SetTextReceiver(nullptr);
+    display_->SetHoldReceiver(nullptr);
+    display_->SetBuffer(nullptr);
+}
+
 CTnView::~CTnView() {
-    if (display_) {
-        display_->SetKeyReceiver(nullptr);
-        display_->SetBuffer(nullptr);
-    }
+    ReleaseDisplay();
     // The document may have gone first (it clears its views' pointer to it when it does).
     if (GetDocument()) document_->DetachDisplay();
 }

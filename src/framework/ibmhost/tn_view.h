@@ -20,6 +20,8 @@ public:
 
     ui::TextDisplayWidget* Display() const { return display_; }
     CTnDoc* TnDocument() const { return document_; }
+    /// The display shows nothing and sends nothing any more: its host is about to go.
+    virtual void ReleaseDisplay();
     /// The text of a pane of the operator information line, for the frame's command updates.
     virtual QString StatusPaneText(int pane) const = 0;
 
