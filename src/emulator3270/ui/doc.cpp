@@ -11,6 +11,7 @@ constexpr int kFirstModel = 21, kLastModel = 36;
 C3270Doc::C3270Doc(const session::Personality& personality) : CTnDoc(personality, Brantix3270Display()) {}
 
 C3270Doc::~C3270Doc() {
+    ReleaseViews();
     stream_.reset();
 }
 
@@ -37,6 +38,7 @@ bool C3270Doc::AttachDisplay(DisplaySurface* surface, C3270StatusSink* status) {
 }
 
 void C3270Doc::DetachDisplay() {
+    ReleaseViews();
     stream_.reset();
 }
 

@@ -9,4 +9,9 @@ C3270View::C3270View(C3270Doc* document, QWidget* parent) : CTnView(document, pa
     if (attached) status_->SetPanes(&document_->HostStream()->engine()->State().status);
 }
 
+void C3270View::ReleaseDisplay() {
+    if (status_) status_->SetPanes(nullptr);
+    CTnView::ReleaseDisplay();
+}
+
 }  // namespace keswin::tn3270

@@ -18,6 +18,8 @@ public:
     C3270StatusLine* StatusLine() const { return status_; }
     C3270Doc* Document3270() const { return document_; }
     QString StatusPaneText(int pane) const override { return status_ ? status_->PaneText(pane) : QString(); }
+    /// The status line also stops reading the engine's panes.
+    void ReleaseDisplay() override;
 
 private:
     C3270Doc* document_;
