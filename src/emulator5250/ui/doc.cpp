@@ -31,6 +31,7 @@ bool IsAppcMethod(std::string_view name) {
 C5250Doc::C5250Doc(const session::Personality& personality) : CTnDoc(personality, Corvane5250Display()) {}
 
 C5250Doc::~C5250Doc() {
+    ReleaseViews();
     stream_.reset();
 }
 
@@ -56,6 +57,7 @@ bool C5250Doc::AttachDisplay(DisplaySurface* surface, C5250StatusSink* status) {
 }
 
 void C5250Doc::DetachDisplay() {
+    ReleaseViews();
     stream_.reset();
 }
 

@@ -15,7 +15,8 @@ bool C5250View::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Display() && event->type() == QEvent::Resize) {
         // The display lays its cells out in its own resize handling; the line follows afterwards.
         QTimer::singleShot(0, this, [this] {
-            C5250HostStream* stream = document_->HostStream();
+            // The document may have gone in the meantime.
+            C5250HostStream* stream = GetDocument() ? document_->HostStream() : nullptr;
             if (stream && stream->display() && status_)
                 status_->SizedText(stream->display()->cell_width(), stream->display()->cell_height());
         });

@@ -21,16 +21,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "host_stream_5250_test";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Kept to the end of the process: Qt's input devices must not outlive it at exit.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 class OnlineDocument final : public TextDispDocumentLink {
 public:
     bool IsOnline() override { return true; }
@@ -74,7 +64,6 @@ Bytes FieldScreen(std::uint8_t read_command) {
 
 class HostStream5250UiTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { App(); }
     void SetUp() override {
         stream_ = std::make_unique<C5250HostStream>(Corvane5250Display(), document_);
         stream_->SetRecordSender([this](std::span<const std::uint8_t> record) {
