@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <array>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "emulator5250/ui/doc.h"
@@ -53,6 +54,22 @@ bool CaptureRunning(const std::filesystem::path& file, int probe_port) {
 /// The capture as tshark's one line per frame.
 std::string CaptureText(const std::filesystem::path& capture, const std::string& decode) {
     return comm::testing::CommandOutput("tshark -r '" + capture.string() + "'" + decode + " 2>&1");
+}
+
+/// The rows of tshark's expert table (warnings and errors) that are not TCP's own: loopback TCP
+/// retransmits now and then, and that says nothing of the bytes that it carries.
+int ExpertRowsBeyondTcp(const std::string& expert) {
+    std::istringstream lines(expert);
+    std::string line;
+    int rows = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string frequency, group, protocol;
+        if (!(fields >> frequency >> group >> protocol)) continue;
+        if (frequency.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (protocol != "TCP") ++rows;
+    }
+    return rows;
 }
 
 std::size_t Count(const std::string& text, const std::string& what) {
@@ -324,9 +341,7 @@ TEST_F(Live5250Test, WholeSignOnCapturedOnLoopbackIsWellFormed) {
     EXPECT_EQ(Count(log, "\"query-reply\""), 1u) << log;
     EXPECT_EQ(log.find("negative-response"), std::string::npos) << log;
     EXPECT_EQ(log.find("malformed"), std::string::npos) << log;
-    // Loopback TCP retransmits now and then; the reading is of the Telnet and TN5250 bytes.
-    const std::string decode =
-        " -d tcp.port==" + std::to_string(port) + ",telnet -o tcp.analyze_sequence_numbers:FALSE";
+    const std::string decode = " -d tcp.port==" + std::to_string(port) + ",telnet";
     const std::string text =
         comm::testing::CommandOutput("tshark -r '" + capture.string() + "'" + decode + " -V 2>&1");
     EXPECT_NE(text.find("TN5250"), std::string::npos) << text.substr(0, 4000);
@@ -334,8 +349,7 @@ TEST_F(Live5250Test, WholeSignOnCapturedOnLoopbackIsWellFormed) {
         << text.substr(text.find("Malformed") > 3000 ? text.find("Malformed") - 3000 : 0, 4000);
     const std::string expert = comm::testing::CommandOutput("tshark -r '" + capture.string() + "'" + decode +
                                                             " -q -z expert,warn 2>&1");
-    EXPECT_EQ(expert.find("Warns"), std::string::npos) << expert << CaptureText(capture, decode);
-    EXPECT_EQ(expert.find("Errors"), std::string::npos) << expert;
+    EXPECT_EQ(ExpertRowsBeyondTcp(expert), 0) << expert << CaptureText(capture, decode);
 }
 
 }  // namespace
