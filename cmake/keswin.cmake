@@ -162,3 +162,41 @@ function(keswin_fuzz_target name)
                                              BUILD_RPATH "${KESWIN_BIN_DIR}")
     set_property(GLOBAL APPEND PROPERTY KESWIN_FUZZ_TARGETS ${name})
 endfunction()
+
+# keswin_resource_module(NAME LANGUAGE id KEY key TITLE id DESCRIPTION text
+#                        [ENTRY_NAME name OBJECT_PATH path] [CATALOGUE file.ts] [OUTPUT_DIR dir])
+# A language resource module: the one stub with its record, and its Qt Linguist catalogue compiled in
+# (CATALOGUE, else catalogues/NAME.ts beside the caller). KEY and OBJECT_PATH are written with "/" for
+# the registry's separator.
+function(keswin_resource_module name)
+    cmake_parse_arguments(R "" "LANGUAGE;KEY;TITLE;DESCRIPTION;ENTRY_NAME;OBJECT_PATH;CATALOGUE;OUTPUT_DIR" "" ${ARGN})
+    string(REPLACE "/" "\\\\" KEY_C "${R_KEY}")
+    string(REPLACE "/" "\\\\" OBJECT_PATH_C "${R_OBJECT_PATH}")
+    set(NAME_C "${R_ENTRY_NAME}")
+    set(DESCRIPTION_C "${R_DESCRIPTION}")
+    set(TITLE_C "${R_TITLE}")
+    set(LANGUAGE_C "${R_LANGUAGE}")
+    if(NOT R_CATALOGUE)
+        set(R_CATALOGUE ${CMAKE_CURRENT_SOURCE_DIR}/catalogues/${name}.ts)
+    endif()
+    set(stub ${CMAKE_SOURCE_DIR}/src/resources/stub)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    configure_file(${stub}/resource_record.h.in ${out}/resource_record.h @ONLY)
+    add_custom_command(
+        OUTPUT ${out}/${name}.qm
+        COMMAND Qt6::lrelease -silent ${R_CATALOGUE} -qm ${out}/${name}.qm
+        DEPENDS ${R_CATALOGUE}
+        VERBATIM)
+    add_custom_command(
+        OUTPUT ${out}/catalogue.cpp
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${out}/${name}.qm -DOUTPUT=${out}/catalogue.cpp
+                -P ${CMAKE_SOURCE_DIR}/cmake/embed_catalogue.cmake
+        DEPENDS ${out}/${name}.qm ${CMAKE_SOURCE_DIR}/cmake/embed_catalogue.cmake
+        VERBATIM)
+    set(_output)
+    if(R_OUTPUT_DIR)
+        set(_output OUTPUT_DIR ${R_OUTPUT_DIR})
+    endif()
+    keswin_module(${name} SOURCES ${stub}/resource_module.cpp ${out}/catalogue.cpp LIBS Torvik32 ${_output})
+    target_include_directories(${name} PRIVATE ${out})
+endfunction()

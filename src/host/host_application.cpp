@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "framework/session/base_doc_info.h"
+#include "framework/session/event_subscription.h"
 #include "host/host_texts.h"
 #include "host/main_window.h"
 #include "host/ui/language_dialog.h"
@@ -16,6 +17,8 @@
 #include "platform/text.h"
 #include "platform/ui/document.h"
 #include "platform/ui/frame_window.h"
+#include "resources/loader/catalogue_translations.h"
+#include "utility/registration.h"
 
 namespace keswin::host {
 
@@ -65,6 +68,18 @@ HostApplication::~HostApplication() {
 }
 
 void HostApplication::Install() {
+    // Translated texts come from the language resource modules that the inventory lists.
+    resources::CatalogueTranslations::Install(
+        [inventory = inventory_](std::string_view resource_key,
+                                 LanguageId language) -> std::filesystem::path {
+            InventoryNodeHandle node = nullptr;
+            std::string file_name;
+            const std::string path = std::string(resource_key) + "\\" + ResourceLanguageKey(language);
+            if (!inventory || inventory->FindResourceEntry(nullptr, path.c_str(), &node) != 0 ||
+                inventory->GetResourceInfo(node, &file_name, nullptr, nullptr) != 0 || file_name.empty())
+                return {};
+            return files::ModuleDir() / std::filesystem::path(file_name).filename();
+        });
     InstallHostApplication(this);
     InstallHostServices(this);
     SetMessageBoxHook([this](const MessageBoxRequest& request) { return ShowUtilityMessage(request); });
@@ -74,6 +89,7 @@ void HostApplication::Uninstall() {
     if (CurrentHostApplication() == this) InstallHostApplication(nullptr);
     if (&Host() == static_cast<HostServices*>(this)) InstallHostServices(nullptr);
     SetMessageBoxHook(nullptr);
+    resources::CatalogueTranslations::Uninstall();
 }
 
 int HostApplication::ShowUtilityMessage(const MessageBoxRequest& request) {
@@ -108,11 +124,13 @@ bool HostApplication::GetConnectTarget(std::string* target) {
 }
 
 void HostApplication::ShowOptionsDialog(TargetId window, int page) {
-    OptionsDialog dialog(options_, main_);
-    if (dialog.exec() == QDialog::Accepted) {
+    OptionsDialog dialog(options_, page, main_);
+    // Apply and OK store at once, so that sessions read the new options.
+    QObject::connect(&dialog, &CLocPropertySheet::Applied, [this, &dialog] {
         options_ = dialog.Result();
         options_.Save();
-    }
+    });
+    dialog.exec();
 }
 
 bool HostApplication::PromptSaveAs(std::filesystem::path* path, int* icon_index,
@@ -137,7 +155,14 @@ bool HostApplication::PromptSaveAs(std::filesystem::path* path, int* icon_index,
 
 void HostApplication::ShowLanguageDialog() {
     LanguageDialog dialog(main_);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The active session takes the language too: it reloads its menu and keeps the language in its
+    // session file.
+    ui::FrameWindow* frame = main_ ? main_->ActiveFrame() : nullptr;
+    auto* session = frame ? dynamic_cast<session::CBaseDocInfo*>(frame->GetActiveDocument()) : nullptr;
+    if (!session || !session->GetEventManager()) return;
+    EventBlock block{0, dialog.Chosen(), 0};
+    session::EventSource(session->GetEventManager(), "LangChangeEvent").Fire(block);
 }
 
 std::filesystem::path HostApplication::GetFolder(int kind, const std::filesystem::path& default_folder) {
@@ -154,7 +179,9 @@ void HostApplication::PostCallback(std::function<void()> function) {
 }
 
 bool HostApplication::SelectLanguageResources(std::string_view resource_key, std::uint16_t language) {
-    // The English texts are built in; translations are found by the text loaders themselves.
+    // The English texts are built in; a language without its resource module falls back to them.
+    if (language != 0 && language != kLanguageEnglish)
+        resources::CatalogueTranslations::Select(resource_key, language);
     return true;
 }
 

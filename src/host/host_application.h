@@ -9,13 +9,14 @@
 #include "platform/com.h"
 #include "utility/host_services.h"
 #include "utility/message_box.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin::host {
 
 /// What the program offers the modules: its inventory, options, dialogs, folders, message boxes
 /// and session list, both as the host application and as the utility library's host services.
 /// Installed for the whole run by `main`; UI thread unless said otherwise.
-class HostApplication final : public IHostApplication, public HostServices {
+class HostApplication final : public CVarnWinApp, public HostServices {
 public:
     HostApplication(ComPtr<IInventoryManager2> inventory, bool no_prompt);
     ~HostApplication() override;

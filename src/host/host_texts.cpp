@@ -1,8 +1,7 @@
 #include "host/host_texts.h"
 
-#include <algorithm>
-
 #include "utility/string_tables.h"
+#include "utility/ui/loc_text.h"
 
 namespace keswin::host {
 
@@ -10,7 +9,7 @@ namespace {
 
 using TextRow = StringEntry;
 
-// The program's texts, found through the utility library under the program's key.
+// The program's texts (code page 1252), found through the utility library under the program's key.
 constexpr const char* kHostTextsKey = "Main";
 
 constexpr TextRow kTexts[] = {
@@ -36,6 +35,8 @@ constexpr TextRow kTexts[] = {
     {host_text::NoPersonality, "No session module is installed that can open this file."},
     {host_text::MacroUnavailable, "Macros cannot run: the macro interpreter is not installed."},
     {host_text::SessionDidNotOpen, "The session did not open: %1"},
+    {host_text::MacroFailed, "The macro %1 failed: %2"},
+    {host_text::MacroNeedsSession, "A macro runs against a session: name a session file after the macro."},
     {host_text::UnknownOption, "Unknown option: %1"},
     {host_text::Usage, "Usage: keswin [--no-prompt] [--macro FILE] [SESSION.vlw ...]"},
     {host_text::InventoryMissing, "The module inventory is not installed; no session can be made."},
@@ -62,8 +63,14 @@ constexpr TextRow kTexts[] = {
     {host_text::LanguagePrompt, "&Language of menus, dialogs and messages:"},
     {host_text::LanguageEnglish, "English"},
     {host_text::LanguageGerman, "Deutsch"},
-    {host_text::LanguageFrench, "Fran\u00e7ais"},
-    {host_text::LanguageSpanish, "Espa\u00f1ol"},
+    {host_text::LanguageFrench,
+     "Fran\xE7"
+     "ais"},
+    {host_text::LanguageSpanish, "Espa\xF1ol"},
+    {host_text::OptionsPageSessions, "Sessions"},
+    {host_text::MenuHelpTopics, "&Help Topics"},
+    {host_text::OptionsBrowse, "&Browse..."},
+    {host_text::OptionsFolderPath, "&Path:"},
     {host_text::FolderKinds + 0, "File dialogs"},
     {host_text::FolderKinds + 1, "User keyboard maps"},
     {host_text::FolderKinds + 2, "Workgroup keyboard maps"},
@@ -75,16 +82,16 @@ constexpr TextRow kTexts[] = {
 
 }  // namespace
 
-QString HostText(unsigned id) {
+const char* HostTextsKey() {
     static const struct Registration {
         Registration() { RegisterStringTable(kHostTextsKey, kTexts); }
         ~Registration() { UnregisterStringTable(kHostTextsKey, kTexts); }
     } registration;
-    if (const auto text = FindString(kHostTextsKey, id, GetUILanguage()))
-        return QString::fromUtf8(text->c_str());
-    const auto it =
-        std::find_if(std::begin(kTexts), std::end(kTexts), [id](const TextRow& r) { return r.id == id; });
-    return it == std::end(kTexts) ? QString() : QString::fromUtf8(it->text);
+    return kHostTextsKey;
+}
+
+QString HostText(unsigned id) {
+    return LocText(id, HostTextsKey(), GetUILanguage());
 }
 
 }  // namespace keswin::host

@@ -7,6 +7,7 @@
 #include "host/host_application.h"
 #include "host/host_texts.h"
 #include "host/inventory_bootstrap.h"
+#include "host/macro_run.h"
 #include "host/main_window.h"
 #include "host/personality_catalog.h"
 #include "host/ui/language_dialog.h"
@@ -52,8 +53,11 @@ int main(int argc, char** argv) {
             application.ShowErrorMessage(host::HostText(host::host_text::InventoryMissing).toStdString(), {});
 
         bool all_opened = true;
+        ui::Document* last_opened = nullptr;
         for (const auto& path : line->sessions) {
-            if (!window.OpenSession(path)) {
+            if (ui::Document* opened = window.OpenSession(path)) {
+                last_opened = opened;
+            } else {
                 all_opened = false;
                 std::fprintf(stderr, "%s\n",
                              host::HostText(host::host_text::SessionDidNotOpen)
@@ -63,12 +67,8 @@ int main(int argc, char** argv) {
             }
         }
         if (line->macro) {
-            // Macros run once the script engine is installed; until then a macro run fails.
-            if (all_opened)
-                std::fprintf(stderr, "%s\n",
-                             host::HostText(host::host_text::MacroUnavailable).toLocal8Bit().constData());
-            window.close();
-            status = 1;
+            status = all_opened ? host::RunCommandLineMacro(last_opened, *line->macro) : 1;
+            host::CloseAllSessions(window);
         } else {
             status = app.exec();
         }

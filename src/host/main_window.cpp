@@ -17,6 +17,8 @@
 #include "platform/ui/frame_window.h"
 #include "platform/ui/status_host.h"
 #include "platform/ui/view.h"
+#include "utility/ui/help.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin::host {
 
@@ -97,7 +99,10 @@ ui::Document* MainWindow::NewSession(InstalledPersonality& personality) {
     return document;
 }
 
-ui::Document* MainWindow::OpenSession(const std::filesystem::path& path) {
+ui::Document* MainWindow::OpenSession(const std::filesystem::path& given) {
+    // A session keeps where its file is, whatever the current folder becomes later.
+    std::error_code ignored;
+    const std::filesystem::path path = std::filesystem::absolute(given, ignored);
     ui::DocumentTemplate* chosen = catalog_.TemplateForFile(path.string());
     if (!chosen) {
         if (IHostApplication* host = CurrentHostApplication())
@@ -141,6 +146,18 @@ void MainWindow::UpdateMenuStates(QMenu* menu) {
         action->setCheckable(state.checked || action->isCheckable());
         action->setChecked(state.checked);
         if (state.text) action->setText(MenuText(*state.text));
+    }
+}
+
+void MainWindow::ArrangeIcons() {
+    // Minimised sessions line up along the bottom of the area, left to right, in their order.
+    int x = 0;
+    for (QMdiSubWindow* window : area_->subWindowList()) {
+        if (!window->isMinimized()) continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > area_->viewport()->width()) x = 0;
+        window->move(x, area_->viewport()->height() - size.height());
+        x += size.width();
     }
 }
 
@@ -211,6 +228,9 @@ void MainWindow::RebuildMenu() {
     QMenu* window = bar->addMenu(HostText(host_text::MenuWindow));
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowMenu(window); });
     FillWindowMenu(window);
+    QMenu* help = bar->addMenu(HostText(host_text::MenuHelp));
+    connect(help, &QMenu::aboutToShow, this, [this, help] { UpdateMenuStates(help); });
+    AddMenu(help, ui::MenuItem::Command(kCmdHelpTopics, HostText(host_text::MenuHelpTopics)));
 }
 
 // ---- commands and messages
@@ -228,7 +248,6 @@ bool MainWindow::OnCommand(unsigned id) {
         NewSession(const_cast<InstalledPersonality&>(catalog_.Personalities()[id - kCmdNewFirst]));
         return true;
     }
-    IHostApplication* host = CurrentHostApplication();
     switch (id) {
         case kCmdOpen: {
             const QString path = QFileDialog::getOpenFileName(this, HostText(host_text::OpenTitle), QString(),
@@ -246,12 +265,17 @@ bool MainWindow::OnCommand(unsigned id) {
             area_->tileSubWindows();
             return true;
         case kCmdArrange:
+            ArrangeIcons();
+            return true;
+        case kCmdHelpTopics:
+            // A session's frame answers first, in the session's language.
+            OpenHelp({HostTextsKey(), GetUILanguage(), 0, 0});
             return true;
         case kCmdOptions:
-            if (host) host->ShowOptionsDialog(Id(), 0);
+            if (CVarnWinApp* app = CurrentVarnWinApp()) app->ShowOptionsDialog(Id(), 0);
             return true;
         case kCmdLanguage:
-            if (host) host->ShowLanguageDialog();
+            if (CVarnWinApp* app = CurrentVarnWinApp()) app->ShowLanguageDialog();
             return true;
         default:
             return false;
@@ -261,7 +285,7 @@ bool MainWindow::OnCommand(unsigned id) {
 bool MainWindow::OnUpdateCommand(unsigned id, ui::CommandState& state) {
     if ((id >= kCmdNewFirst && id < kCmdNewFirst + catalog_.Personalities().size()) || id == kCmdOpen ||
         id == kCmdExit || id == kCmdCascade || id == kCmdTile || id == kCmdArrange || id == kCmdOptions ||
-        id == kCmdLanguage) {
+        id == kCmdLanguage || id == kCmdHelpTopics) {
         state.enabled = true;
         return true;
     }

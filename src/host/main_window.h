@@ -52,6 +52,7 @@ public:
 
     static constexpr unsigned kCmdOpen = 57601, kCmdExit = 57665, kCmdCascade = 57650, kCmdTile = 57651,
                               kCmdArrange = 57649, kCmdOptions = 32794, kCmdLanguage = 32795,
+                              kCmdHelpTopics = 24714,
                               kCmdNewFirst = 40000;  ///< 40000 + index: a new session of a personality
 
 protected:
@@ -62,6 +63,7 @@ private:
     void AddMenu(QMenu* menu, const ui::MenuItem& item);
     void UpdateMenuStates(QMenu* menu);
     void FillWindowMenu(QMenu* menu);
+    void ArrangeIcons();
     void PrepareFrame(ui::FrameWindow* frame);
     void AfterOpen(ui::Document* document);
 

@@ -25,21 +25,18 @@ inline constexpr int IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7;
 /// dialogs). The program installs one object at start-up (`InstallHostApplication`); modules
 /// reach it through `CurrentHostApplication`, which is null in a process without a host (tests
 /// of a module alone, a module used from a script): callers then go without. Called on the UI
-/// thread unless said otherwise. Texts are UTF-8.
+/// thread unless said otherwise. Texts are UTF-8. The suite's own program is a `CVarnWinApp`
+/// (utility/varn_win_app.h), which adds its options and language dialogs and the preset method.
 struct IHostApplication {
     virtual ~IHostApplication() = default;
 
     /// The inventory of installed modules, without a reference for the caller.
     virtual IInventoryManager2* GetInventoryManager() = 0;
-    /// The communication method that new sessions get without asking; false when none.
-    virtual bool GetPresetCommMethod(std::string* name) = 0;
     /// The host name that a new connection gets without its settings dialog; false when none.
     virtual bool GetPresetHostName(std::string* name) = 0;
     /// True when sessions connect at once on start; `target` then names what they connect to
     /// (empty when the session file decides).
     virtual bool GetConnectTarget(std::string* target) = 0;
-    /// The program's options dialog over a window, on a page.
-    virtual void ShowOptionsDialog(TargetId window, int page) = 0;
     /// After a disconnection by the host: 0 close the session, 1 offer Connect again, 2 close the
     /// program's main window.
     virtual int GetDisconnectOption() = 0;
@@ -47,8 +44,6 @@ struct IHostApplication {
     /// True when a file was chosen.
     virtual bool PromptSaveAs(std::filesystem::path* path, int* icon_index,
                               const std::filesystem::path& last_folder) = 0;
-    /// The program's language dialog.
-    virtual void ShowLanguageDialog() = 0;
     /// A folder by kind: 0 file dialogs, 1 user and 2 workgroup keyboard maps, 3 user and 4
     /// workgroup phone books, 5 user and 6 workgroup macros.
     virtual std::filesystem::path GetFolder(int kind, const std::filesystem::path& default_folder) = 0;

@@ -36,6 +36,11 @@ LanguageId GetUILanguage() {
 void SetUILanguage(LanguageId language) {
     if (language == 0) language = kLanguageEnglish;
     g_ui_language.store(language, std::memory_order_release);
+}
+
+void StoreUILanguage(LanguageId language) {
+    if (language == 0) language = kLanguageEnglish;
+    SetUILanguage(language);
     WriteOptionsString(kLanguageSection, kLanguageKey, LanguageIdText(language));
 }
 

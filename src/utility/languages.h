@@ -14,11 +14,15 @@ inline constexpr LanguageId kLanguageGerman = 0x0407;
 inline constexpr LanguageId kLanguageFrench = 0x040C;
 inline constexpr LanguageId kLanguageSpanish = 0x040A;
 
-/// The language of menus, dialogs and messages. Kept in the options file ("International" /
-/// "UILanguage"); English until a user chooses another.
+/// The language of menus, dialogs and messages now: the user's choice from the options file
+/// ("International" / "UILanguage", English until a user chooses another), or the language of the
+/// session that last got the focus.
 LanguageId GetUILanguage();
-/// Changes the user-interface language and keeps the choice in the options file.
+/// Makes a language the current user-interface language (a session that gets the focus makes its
+/// own the current one); the user's choice in the options file stays.
 void SetUILanguage(LanguageId language);
+/// The user's choice: makes it current and keeps it in the options file.
+void StoreUILanguage(LanguageId language);
 
 /// Holds the language (and resource key) of a dialog, property page or session while it is being
 /// built, so that the helpers below answer for the thing in hand. Scopes nest per thread.

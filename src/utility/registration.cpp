@@ -24,12 +24,6 @@ std::string Join(std::string_view a, std::string_view b) {
     return path;
 }
 
-std::string ResourceLanguageKey(LanguageId language) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%4.4x", static_cast<unsigned>(language));
-    return text;
-}
-
 bool SetString(RegistryRoot root, const std::string& key, std::string_view name, std::string_view value) {
     return Registry::SetValue(root, key, name, RegistryValue::String(value));
 }
@@ -169,6 +163,12 @@ HRESULT UnregisterModule(CModuleRegistration* registration, std::string_view fil
         }
     }
     return ok ? S_OK : E_FAIL;
+}
+
+std::string ResourceLanguageKey(LanguageId language) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%4.4x", static_cast<unsigned>(language));
+    return text;
 }
 
 }  // namespace keswin

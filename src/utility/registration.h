@@ -20,6 +20,8 @@ inline constexpr std::string_view kSuiteKey = "Software\\Varnel\\Velkor Keswin\\
 inline constexpr std::string_view kDllsKey = "Software\\Varnel\\Velkor Keswin\\7.0\\DLLs";
 inline constexpr std::string_view kObjectsKey = "Software\\Varnel\\Velkor Keswin\\7.0\\Objects";
 inline constexpr std::string_view kResourcesKey = "Software\\Varnel\\Velkor Keswin\\7.0\\Resources";
+/// The name of a language under a resource key in the Resources tree ("0407").
+std::string ResourceLanguageKey(LanguageId language);
 
 /// What a module says about itself for the catalogue: a constant of each module.
 struct ModuleRegistrationRecord {

@@ -13,6 +13,7 @@ namespace {
 
 struct Table {
     std::span<const StringEntry> entries;
+    std::string key;  // as its module spells it
 };
 
 struct Tables {
@@ -30,7 +31,7 @@ Tables& T() {
 
 void RegisterStringTable(std::string_view resource_key, std::span<const StringEntry> table) {
     std::unique_lock lock(T().mutex);
-    T().by_key[text::ToUpper(resource_key)].push_back({table});
+    T().by_key[text::ToUpper(resource_key)].push_back({table, std::string(resource_key)});
 }
 
 void UnregisterStringTable(std::string_view resource_key, std::span<const StringEntry> table) {
@@ -57,6 +58,15 @@ std::optional<std::string> FindEnglishString(std::string_view resource_key, unsi
         }
     }
     return std::nullopt;
+}
+
+void ForEachEnglishString(const std::function<void(std::string_view, const StringEntry&)>& visit) {
+    std::shared_lock lock(T().mutex);
+    for (const auto& [upper, tables] : T().by_key) {
+        for (const auto& table : tables) {
+            for (const auto& entry : table.entries) visit(table.key, entry);
+        }
+    }
 }
 
 void SetTranslationHook(TranslationHook hook) {

@@ -26,6 +26,10 @@ void UnregisterStringTable(std::string_view resource_key, std::span<const String
 /// The English text of a string, or nullopt.
 std::optional<std::string> FindEnglishString(std::string_view resource_key, unsigned id);
 
+/// Visits every registered English text with the resource key as its module spells it (for the
+/// catalogue tools; the visit runs under the tables' lock and must not register texts).
+void ForEachEnglishString(
+    const std::function<void(std::string_view resource_key, const StringEntry&)>& visit);
 /// Translates a text for a language other than English: given the resource key, the id, the language
 /// and the English text; nullopt when there is no translation (English is used then). The Qt edge
 /// installs one that reads the Linguist catalogues.

@@ -5,40 +5,178 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QtTest>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "comm/telnet/hercules.h"
+#include "emulator3270/ui/action_map.h"
 #include "emulator3270/ui/doc.h"
 #include "emulator3270/ui/frame_wnd.h"
 #include "emulator3270/ui/personality.h"
 #include "emulator3270/ui/view.h"
-#include "live_session_fixture.h"
+#include "framework/session/personality_entry.h"
+#include "framework/session/session_scripting.h"
+#include "framework/textdisp/text_disp_selection.h"
+#include "host/host_application.h"
+#include "host/inventory_bootstrap.h"
+#include "interfaces/macro_recorder.h"
+#include "platform/files.h"
+#include "platform/message_loop.h"
+#include "platform/ui/document_template.h"
+#include "platform/ui/qt_message_pump.h"
+#include "temp_home.h"
 
 namespace keswin::tn3270 {
 namespace {
 
-using keswin::testing::Installed;
-using keswin::testing::PracticeHost;
+using comm::testing::ChildProcess;
 
-class Live3270Test : public keswin::testing::LiveSessionTest {
+bool Installed(const char* program) {
+    const std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+/// The practice host on a free loopback port; the port is read from its first line.
+class PracticeHost {
+public:
+    explicit PracticeHost(const std::filesystem::path& folder, std::vector<std::string> options = {})
+        : log_(folder / "practice.jsonl"),
+          process_(Command(log_, std::move(options)), folder / "practice.out") {}
+    static std::vector<std::string> Command(const std::filesystem::path& log,
+                                            std::vector<std::string> options) {
+        std::vector<std::string> command{"/usr/bin/python3", KESWIN_PRACTICE_HOST, "--tn3270", "0", "--log",
+                                         log.string()};
+        command.insert(command.end(), options.begin(), options.end());
+        return command;
+    }
+    int Port() {
+        int port = 0;
+        comm::testing::Eventually([&] {
+            const std::string out = process_.Output();
+            const auto at = out.find("tn3270 127.0.0.1 ");
+            if (at == std::string::npos || out.find("ready") == std::string::npos) return false;
+            port = std::stoi(out.substr(at + 17));
+            return true;
+        });
+        return port;
+    }
+    std::string Log() const {
+        std::ifstream in(log_);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+private:
+    std::filesystem::path log_;
+    ChildProcess process_;
+};
+
+class Live3270Test : public ::testing::Test {
 protected:
-    void SetUp() override { StartProgram<C3270Doc, C3270FrameWnd, C3270View>(kBrantix); }
+    static void SetUpTestSuite() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "live_3270_test";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+        loop_ = new MessageLoop;
+        pump_ = new ui::QtMessagePump(*loop_);
+    }
+
+    void SetUp() override {
+        inventory_ = host::OpenInventory(files::ModuleDir() / "modules");
+        if (!inventory_) inventory_ = host::OpenInventory(KESWIN_MODULE_DIR);
+        ASSERT_TRUE(inventory_) << "the inventory module was not found";
+        application_ = std::make_unique<host::HostApplication>(inventory_, true);
+        application_->Install();
+        window_ = std::make_unique<QMainWindow>();
+        area_ = new QMdiArea(window_.get());
+        window_->setCentralWidget(area_);
+        window_->resize(1000, 700);
+        window_->show();
+        template_ = std::make_unique<ui::DocumentTemplate>(
+            kBrantix.template_id, QString::fromUtf8(kBrantix.document_string.data()),
+            session::MakePersonalityClasses<C3270Doc, C3270FrameWnd, C3270View>(kBrantix).classes);
+        template_->SetFrameHost([this](ui::FrameWindow* frame) {
+            area_->addSubWindow(frame);
+            frame->show();
+        });
+    }
+
+    void TearDown() override {
+        if (template_) {
+            for (const auto& document : template_->Documents())
+                if (!document->IsClosed()) document->OnCloseDocument();
+            WaitFor([this] { return template_->Documents().empty(); }, 3000);
+        }
+        template_.reset();
+        window_.reset();
+        application_.reset();
+        inventory_ = nullptr;
+    }
 
     C3270Doc* Open(int port, bool tn3270e = false) {
-        auto* document = dynamic_cast<C3270Doc*>(OpenSessionFile(
-            "[Session Settings]\r\nPersonality=Brantix\r\nCommunication Method=Telnet\r\n"
-            "[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber=" +
-            std::to_string(port) + "\r\nAutoConnect=1\r\nAttempt3270E=" + (tn3270e ? "1" : "0") + "\r\n"));
+        const auto path = home_.Path() / "live.vlw";
+        std::ofstream(path, std::ios::binary)
+            << "[Session Settings]\r\nPersonality=Brantix\r\nCommunication Method=Telnet\r\n"
+            << "[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber=" << port
+            << "\r\nAutoConnect=1\r\nAttempt3270E=" << (tn3270e ? 1 : 0) << "\r\n";
+        auto* document = dynamic_cast<C3270Doc*>(template_->OpenDocumentFile(path));
         if (document) document->SetStartupMode(2, true);
         return document;
+    }
+
+    /// A folder for the peers' files and logs.
+    std::filesystem::path Peers(const std::string& name = "peers") {
+        const auto folder = home_.Path() / name;
+        std::filesystem::create_directories(folder);
+        return folder;
     }
 
     /// Every row of the session's screen, each ended by a line feed.
     static std::string Screen(C3270Doc* document) {
         C3270HostStream* stream = document ? document->HostStream() : nullptr;
-        return ScreenOf(stream ? stream->display() : nullptr);
+        if (!stream || !stream->display()) return {};
+        CTextDispBuffer* buffer = stream->display();
+        std::string text;
+        for (int row = 0; row < buffer->visible_rows(); ++row) {
+            text += buffer->GetSelection().GetTextAt({row, 0, 0}, buffer->visible_columns(), false);
+            text += '\n';
+        }
+        return text;
     }
+
+    bool WaitFor(const std::function<bool()>& done, int timeout_ms = 20000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+        while (std::chrono::steady_clock::now() < end) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            loop_->ProcessPending();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+    void Pump(int ms) {
+        WaitFor([] { return false; }, ms);
+    }
+
+    static inline QApplication* app_ = nullptr;
+    static inline MessageLoop* loop_ = nullptr;
+    static inline ui::QtMessagePump* pump_ = nullptr;
+    testing::TempHome home_;
+    ComPtr<IInventoryManager2> inventory_;
+    std::unique_ptr<host::HostApplication> application_;
+    std::unique_ptr<QMainWindow> window_;
+    QMdiArea* area_ = nullptr;
+    std::unique_ptr<ui::DocumentTemplate> template_;
 };
 
 TEST_F(Live3270Test, HerculesLogoReachesTheDisplay) {
@@ -57,11 +195,17 @@ TEST_F(Live3270Test, HerculesLogoReachesTheDisplay) {
     // The operator information area shows the connection.
     auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->StatusLine()->PaneText(0).contains(QChar(0x21C4)));
+    auto* frame = dynamic_cast<C3270FrameWnd*>(view->GetParentFrame());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->StatusLine(), nullptr);
+    EXPECT_TRUE(frame->StatusLine()->PaneText(0).contains(QChar(0x21C4)));
+    // The status line lies in the frame, under the view.
+    EXPECT_TRUE(frame->isAncestorOf(frame->StatusLine()));
+    EXPECT_FALSE(view->isAncestorOf(frame->StatusLine()));
 }
 
 TEST_F(Live3270Test, PracticeHostLogOnWithTypedKeys) {
-    PracticeHost practice(Peers(), "tn3270");
+    PracticeHost practice(Peers());
     const int port = practice.Port();
     ASSERT_GT(port, 0);
     C3270Doc* document = Open(port, true);
@@ -97,6 +241,160 @@ TEST_F(Live3270Test, PracticeHostLogOnWithTypedKeys) {
     EXPECT_NE(log.find("\"mode\": \"tn3270e\""), std::string::npos) << log;
     EXPECT_EQ(document->LinkRecord().state, 1);
     EXPECT_EQ(log.find("demo"), std::string::npos) << "the host logs no password";
+}
+
+/// The host's record of each inbound record, without the connection's own numbers and times.
+std::vector<std::string> InboundRecords(const std::string& log) {
+    std::vector<std::string> records;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"event\": \"inbound\"") == std::string::npos) continue;
+        const auto from = line.find("\"screen\"");
+        records.push_back(from == std::string::npos ? line : line.substr(from));
+    }
+    return records;
+}
+
+TEST_F(Live3270Test, ARecordedLogOnReplaysAgainstASlowHostWithoutThePassword) {
+    std::string recorded_log;
+    std::filesystem::path macro_file;
+    {
+        PracticeHost practice(Peers("record"), {"--password", "demo"});
+        C3270Doc* document = Open(practice.Port(), true);
+        ASSERT_NE(document, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }));
+        session::CSessionScripting* scripting = document->GetScripting();
+        ASSERT_NE(scripting->GetUserScript(), nullptr) << "no script engine";
+        macro_file = scripting->UserScriptPath();
+        const std::string name = "LogOn", description = "Logs on to the practice host";
+        RecordStartRequest start{scripting->GetUserScript(), &name, &description};
+        ASSERT_EQ(session::FireNamedEvent(document->GetEventManager(), "RecordStartRecordingEvent",
+                                          reinterpret_cast<std::intptr_t>(&start)),
+                  0);
+        auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
+        ASSERT_NE(view, nullptr);
+        QTest::keyClicks(view->Display(), "alice");
+        QTest::keyClick(view->Display(), Qt::Key_Tab);
+        QTest::keyClicks(view->Display(), "demo");
+        QTest::keyClick(view->Display(), Qt::Key_Enter, Qt::KeypadModifier);
+        ASSERT_TRUE(WaitFor([&] { return Screen(document).find("Main menu") != std::string::npos; }));
+        ASSERT_EQ(session::FireNamedEvent(document->GetEventManager(), "RecordStopRecordingEvent", 0), 0);
+        recorded_log = practice.Log();
+        document->OnCloseDocument();
+        WaitFor([this] { return template_->Documents().empty(); }, 3000);
+    }
+    std::ifstream in(macro_file);
+    const std::string macro{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(macro.find("Sub LogOn"), std::string::npos) << macro;
+    EXPECT_NE(macro.find("Session.Send \"alice\""), std::string::npos) << macro;
+    EXPECT_NE(macro.find("Session.Send PasswordBox("), std::string::npos) << macro;
+    EXPECT_NE(macro.find("Session.SendKey \"ENTER\""), std::string::npos) << macro;
+    EXPECT_EQ(macro.find("demo"), std::string::npos) << "the password must not be in the macro\n" << macro;
+
+    // The replay types the password at its prompt (standard input under --no-prompt), against a
+    // host that sends every screen a byte at a time.
+    const auto answer = home_.Path() / "answer.txt";
+    std::ofstream(answer) << "demo\n";
+    ASSERT_NE(std::freopen(answer.c_str(), "r", stdin), nullptr);
+    PracticeHost slow(Peers("replay"), {"--password", "demo", "--one-byte-writes"});
+    C3270Doc* document = Open(slow.Port(), true);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }));
+    ASSERT_TRUE(document->GetScripting()->RunVBAMacro("LogOn", ""));
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("Logged on as ALICE") != std::string::npos; }))
+        << Screen(document);
+    const auto expected = InboundRecords(recorded_log);
+    ASSERT_FALSE(expected.empty()) << recorded_log;
+    EXPECT_EQ(InboundRecords(slow.Log()), expected);
+}
+
+// The session's layers as a user meets them: the status-bar panes, the mouse handler's key names,
+// text from another program, the engine's translation and the replay's wait for Esc.
+TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
+    PracticeHost practice(Peers());
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    C3270Doc* document = Open(port, true);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }))
+        << Screen(document);
+    auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+
+    // Panes: connection, model, cursor position counted from 1.
+    CTextStatBarChild* panes = document->GetStatBarChild();
+    ASSERT_NE(panes, nullptr);
+    EXPECT_TRUE(panes->PaneText(CTextStatBarChild::Connection).startsWith(QStringLiteral("Connected to ")))
+        << panes->PaneText(CTextStatBarChild::Connection).toStdString();
+    EXPECT_TRUE(panes->PaneText(CTextStatBarChild::Model).startsWith(QStringLiteral("3278-2")))
+        << panes->PaneText(CTextStatBarChild::Model).toStdString();
+    document->ShowCursorPosition(0, 0);
+    EXPECT_EQ(panes->PaneText(CTextStatBarChild::Cursor), QStringLiteral("1  1"));
+    EXPECT_EQ(C3270StatBarChild::ModelName(36), QStringLiteral("3279-5E"));
+    EXPECT_EQ(C3270StatBarChild::ModelName(37), QStringLiteral("Unknown"));
+
+    // The mouse handler knows the 3270 keys by name.
+    auto* map = dynamic_cast<C3270ActionMap*>(view->MouseHandler());
+    ASSERT_NE(map, nullptr);
+    for (const auto& [name, code] :
+         {std::pair{"TNRESET", 0x73}, {"reset", 0x73}, {"pf12", 0x0C}, {"ENTER", 0x77}}) {
+        const NamedEntry* entry = map->LookupName(name);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(entry->value, code) << name;
+    }
+
+    // Text that another program sends to the session is typed into the field at the cursor.
+    Message typed{emulator_message::kExtSendString, 0, 0, nullptr};
+    typed.payload = std::make_unique<PayloadOf<std::string>>("bob");
+    EXPECT_EQ(SendMessage(view->Id(), std::move(typed)), 1);
+    Pump(50);
+    EXPECT_NE(Screen(document).find("bob"), std::string::npos) << Screen(document);
+    EXPECT_EQ(document->GetDisplayListText(1, 1, 1, 80).size(), 80u);
+    EXPECT_EQ(document->GetDisplayListText(1, 1, 9, 80), "");
+
+    // The engine translates host bytes to Windows characters; an empty buffer is done at once.
+    std::uint8_t ebcdic[] = {0xC1, 0xC2, 0x40, 0xF1};
+    EXPECT_TRUE(document->TranslateBuffer(ebcdic, 4, 0, false, true));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(ebcdic), 4), "AB 1");
+    EXPECT_TRUE(document->TranslateBuffer(ebcdic, 0, 0, false, true));
+
+    // Replaying a captured file: offline, and a Write waits until Esc is typed.
+    document->OnReplayState(true);
+    EXPECT_FALSE(document->IsOnline());
+    EXPECT_TRUE(document->HostStream()->engine()->State().pause_after_write);
+    bool waiting_seen = false;
+    QTimer::singleShot(50, view->Display(), [&] {
+        waiting_seen = !document->NotWaitingForEscape();
+        QTest::keyClick(view->Display(), Qt::Key_A);  // not Esc: still waiting
+        QTimer::singleShot(20, view->Display(), [&] { QTest::keyClick(view->Display(), Qt::Key_Escape); });
+    });
+    EXPECT_TRUE(document->WaitForEscape());
+    EXPECT_TRUE(waiting_seen);
+    EXPECT_TRUE(document->NotWaitingForEscape());
+    document->OnReplayState(false);
+    EXPECT_TRUE(document->IsOnline());
+    EXPECT_FALSE(document->HostStream()->engine()->State().pause_after_write);
+
+    // On a method without FTP the menu loses the FTP and transfer-protocol items.
+    ui::MenuDescription menu = document->BuildSessionMenu();
+    const auto has = [](const ui::MenuDescription& items, unsigned id, const auto& self) -> bool {
+        for (const ui::MenuItem& item : items)
+            if (item.id == id || self(item.children, id, self)) return true;
+        return false;
+    };
+    ASSERT_TRUE(has(menu, 11101, has));
+    RemoveFtpTransferItems(menu);
+    for (const unsigned id : {11101u, 11102u, 1103u}) EXPECT_FALSE(has(menu, id, has)) << id;
+    EXPECT_TRUE(has(menu, 1101, has));  // the other transfer items stay
+    const auto separators_sound = [](const ui::MenuDescription& items, const auto& self) -> bool {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].IsSeparator() && (i == 0 || i + 1 == items.size() || items[i + 1].IsSeparator()))
+                return false;
+            if (!self(items[i].children, self)) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(separators_sound(menu, separators_sound));
 }
 
 }  // namespace

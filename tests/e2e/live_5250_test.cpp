@@ -127,6 +127,12 @@ protected:
         display_->setFocus();
     }
 
+    /// The operator information line of the session's frame.
+    C5250StatusLine* StatusLine() const {
+        auto* frame = view_ ? dynamic_cast<C5250FrameWnd*>(view_->GetParentFrame()) : nullptr;
+        return frame ? frame->StatusLine() : nullptr;
+    }
+
     C5250Doc* document_ = nullptr;
     C5250View* view_ = nullptr;
     ui::TextDisplayWidget* display_ = nullptr;
@@ -156,10 +162,10 @@ TEST_F(Live5250Test, SignOnTypeIntoTheFormAndUseTheFieldKeys) {
     EXPECT_FALSE(document_->In3270());
     EXPECT_EQ(document_->TranslateText("\xC1\xC2\x40\xF1", true), "AB 1");
     EXPECT_EQ(document_->TranslateText("AB", false), "AB");
-    EXPECT_FALSE(document_->SetCursorPosition(25, 1));
-    ASSERT_TRUE(document_->SetCursorPosition(9, 53));
+    EXPECT_FALSE(document_->SetCursorPosition(25, 1, 0));
+    ASSERT_TRUE(document_->SetCursorPosition(9, 53, 0));
     EXPECT_EQ(document_->FieldStartRow(), 9);
-    ASSERT_TRUE(document_->SetCursorPosition(8, 53));
+    ASSERT_TRUE(document_->SetCursorPosition(8, 53, 0));
 
     // User ID, Field Exit (keypad Enter) to the password field, the password, Enter.
     Type("alice");
@@ -183,8 +189,8 @@ TEST_F(Live5250Test, SignOnTypeIntoTheFormAndUseTheFieldKeys) {
     Type("x");
     ASSERT_NE(Screen().find("0009 = This field must have numeric characters."), std::string::npos)
         << Screen();
-    EXPECT_EQ(view->StatusLine()->PaneText(2), "X");
-    EXPECT_EQ(view->StatusLine()->PaneText(3), "0009");
+    EXPECT_EQ(StatusLine()->PaneText(2), "X");
+    EXPECT_EQ(StatusLine()->PaneText(3), "0009");
     const std::string error = "0009";
     Key(Qt::Key_ScrollLock);
     ASSERT_TRUE(LogShows(practice, "\"name\": \"HELP\", \"screen\": \"menu\", \"error\": \"" + error))
@@ -198,9 +204,9 @@ TEST_F(Live5250Test, SignOnTypeIntoTheFormAndUseTheFieldKeys) {
 
     // Left Ctrl is Reset: the error goes and the field takes digits again.
     Type("x");
-    ASSERT_EQ(view->StatusLine()->PaneText(3), "0009");
+    ASSERT_EQ(StatusLine()->PaneText(3), "0009");
     Key(Qt::Key_Control);
-    EXPECT_EQ(view->StatusLine()->PaneText(3), "    ");
+    EXPECT_EQ(StatusLine()->PaneText(3), "    ");
     EXPECT_EQ(Screen().find("0009 ="), std::string::npos) << Screen();
 
     // The order form.

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <fstream>
 
 #include "framework/session/base_doc.h"
 #include "host/host_application.h"
@@ -159,6 +160,19 @@ TEST_F(MainWindowTest, TheIdleTextComesBackAfterAMenuPrompt) {
     QStatusTipEvent empty{QString()};
     QApplication::sendEvent(window_.get(), &empty);
     EXPECT_EQ(bar->currentMessage(), QStringLiteral("Ready"));
+}
+
+TEST_F(MainWindowTest, ASessionNamedRelativeToTheCurrentFolderOpens) {
+    {
+        std::ofstream file(home_.Path() / "relative.vlw");
+        file << "[Session Settings]\nPersonality=Brantix\nCommunication Method=Telnet\n";
+    }
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(home_.Path());
+    ui::Document* document = window_->OpenSession("relative.vlw");
+    std::filesystem::current_path(before);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetPathName(), home_.Path() / "relative.vlw");
 }
 
 TEST_F(MainWindowTest, AFileThatDoesNotOpenLeavesNoWindow) {

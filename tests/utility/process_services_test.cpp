@@ -117,7 +117,10 @@ TEST(PumpingWait, WorksWithoutAMessageLoopAndAnswersAbortHandles) {
 TEST(Options, LanguagesAndOptionsLiveInTheOptionsFile) {
     testing::TempHome home;
     EXPECT_EQ(GetUILanguage(), kLanguageEnglish);
-    SetUILanguage(kLanguageFrench);
+    SetUILanguage(kLanguageGerman);  // a session's language: current, not kept
+    EXPECT_EQ(GetUILanguage(), kLanguageGerman);
+    EXPECT_EQ(GetPrivateProfileString("International", "UILanguage", "", home.Path() / "Options"), "");
+    StoreUILanguage(kLanguageFrench);
     EXPECT_EQ(GetUILanguage(), kLanguageFrench);
     EXPECT_EQ(GetPrivateProfileString("International", "UILanguage", "", home.Path() / "Options"), "0x040C");
     {

@@ -1,5 +1,8 @@
 #include "comm/base/comm_base.h"
 
+#include "interfaces/host_application.h"
+#include "utility/script_sink.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -279,6 +282,10 @@ int CCommBase::OnSetPaceConfig(const CommPaceConfig* record) {
 }
 
 int CCommBase::DoConfig(IConfigReadWrite* config) {
+    if (IHostApplication* application = CurrentHostApplication()) {
+        std::string target;
+        if (application->GetConnectTarget(&target) && !target.empty()) description_ = target;
+    }
     if (!config) return 0;
     std::lock_guard lock(pace_mutex_);
     config->SelectSection("Xfer-Text");
@@ -295,9 +302,13 @@ int CCommBase::DoConfig(IConfigReadWrite* config) {
 }
 
 int CCommBase::LangChangeCommand(std::uint32_t language) {
-    // The texts follow the language when they are loaded (the string tables fall back to English).
     language_ = static_cast<std::uint16_t>(language);
-    return 0;
+    // Without a program the built-in English texts serve.
+    IHostApplication* application = CurrentHostApplication();
+    if (!application) return 1;
+    const char* key = ResourceKey();
+    if (!key) return 0;
+    return application->SelectLanguageResources(key, language_) ? 0 : 1;
 }
 
 int CCommBase::ApplyConfigString(const char* text) {
@@ -335,7 +346,7 @@ bool CCommBase::AutomationConnect(const std::optional<std::string>& target) {
 }
 
 bool CCommBase::SendRawToHost(const std::string& text, long length) {
-    if (length < 0) return false;
+    if (length < 0 || !AcceptsRawWrites()) return false;
     const int total = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(length), text.size()));
     if (total == 0) return LockedWriteRaw(text.data(), 0, true) == 0;
     for (int offset = 0; offset < total; offset += kPacketSize) {
@@ -364,6 +375,7 @@ void CCommBase::SendQueueLoop(bool stopping, std::stop_token stop) {
         if (count == 0) return;
         HosePacket* packet = nullptr;
         if (consumer_->GetBuffer(&packet) != kHoseOk || !packet) return;
+        if (OnSessionPacket(packet)) continue;
         const int length = std::clamp(packet->length, 0, kPacketSize);
         const bool paced = packet->use_pacing != 0;
         int result = 0;
@@ -453,6 +465,80 @@ int CCommBase::PacedWrite(const std::uint8_t* data, int length, bool end_of_reco
     }
     echo_count_ = 0;
     return 0;
+}
+
+// ---- automation
+
+std::vector<CCommBase::AutomationRow> CCommBase::BaseAutomationRows() {
+    using Args = std::vector<Variant>;
+    const auto truth = [](Variant* result, bool value) {
+        if (result) *result = Variant(value);
+        return S_OK;
+    };
+    return {
+        {"Connected", DispatchKind::PropertyGet,
+         [truth](CCommBase& m, Args&, Variant* r) { return truth(r, m.AutomationConnected()); }},
+        // The state is the connection's to tell; a script cannot set it.
+        {"Connected", DispatchKind::PropertyPut, [](CCommBase&, Args&, Variant*) { return E_NOTIMPL; }},
+        {"Disconnect", DispatchKind::Method,
+         [truth](CCommBase& m, Args&, Variant* r) { return truth(r, m.AutomationDisconnect()); }},
+        {"AssertBreak", DispatchKind::Method,
+         [truth](CCommBase& m, Args&, Variant* r) { return truth(r, m.AssertBreak()); }},
+        {"Connect", DispatchKind::Method,
+         [truth](CCommBase& m, Args& args, Variant* r) {
+             std::optional<std::string> target;
+             if (!args.empty() && args[0].IsString()) target = args[0].ToString();
+             return truth(r, m.AutomationConnect(target));
+         }},
+        {"SendRawToHost", DispatchKind::Method,
+         [truth](CCommBase& m, Args& args, Variant* r) {
+             if (args.size() < 2) return DISP_E_BADPARAMCOUNT;
+             return truth(r, m.SendRawToHost(args[0].ToString(), args[1].ToInt()));
+         }},
+    };
+}
+
+const DispatchTable<CCommBase>& CCommBase::AutomationTable() const {
+    static const DispatchTable<CCommBase> table(BaseAutomationRows());
+    return table;
+}
+
+HRESULT CCommBase::GetIDOfName(std::string_view name, DispId* out) {
+    if (!out) return E_POINTER;
+    *out = AutomationTable().IdOf(name);
+    return *out == kDispIdUnknown ? DISP_E_UNKNOWNNAME : S_OK;
+}
+
+HRESULT CCommBase::Invoke(DispId id, DispatchKind kind, std::vector<Variant>& arguments, Variant* result) {
+    return AutomationTable().Invoke(*this, id, kind, arguments, result);
+}
+
+HRESULT CCommBase::GetSink(IScriptSink** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (!script_sink_) {
+        ComPtr<IScriptSink> sink = CreateScriptSink();
+        if (!sink) return E_OUTOFMEMORY;
+        if (SetSink(sink.Get()) != S_OK) return E_UNEXPECTED;
+    }
+    *out = ComPtr<IScriptSink>(script_sink_).Detach();
+    return S_OK;
+}
+
+HRESULT CCommBase::SetSink(IScriptSink* sink) {
+    if (sink && sink->AttachObject(static_cast<IDispatch*>(this)) != S_OK) return E_UNEXPECTED;
+    const bool had_sink = static_cast<bool>(script_sink_);
+    ComPtr<IScriptSink> old = std::move(script_sink_);
+    script_sink_ = ComPtr<IScriptSink>(sink);
+    if (!had_sink && script_sink_) {
+        // While a script holds the sink, the method stays.
+        AddRef();
+    } else if (had_sink && !script_sink_) {
+        old->AttachObject(nullptr);
+        old = nullptr;
+        Release();
+    }
+    return S_OK;
 }
 
 }  // namespace keswin::comm

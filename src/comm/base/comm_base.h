@@ -15,6 +15,8 @@
 #include "interfaces/comm_method.h"
 #include "interfaces/config.h"
 #include "interfaces/hose.h"
+#include "interfaces/script_object_owner.h"
+#include "platform/automation.h"
 #include "platform/com.h"
 #include "platform/sync.h"
 #include "services/events/event_object.h"
@@ -30,7 +32,11 @@ namespace keswin::comm {
 /// and a receive path that hands the host's bytes to `PutHostData`. The session's UI thread calls
 /// the interface, the events and the automation members; the send loop and `WriteRaw` run on the
 /// consumer end's worker thread; `PutHostData` runs on the method's receive thread.
-class CCommBase : public ComObject<ICommMethod2> {
+///
+/// Scripts reach a method through its automation members (`IDispatch`); the session hands them a
+/// sink in place of the method (`IScriptObjectOwner`), so a script keeps its object when the
+/// method is replaced.
+class CCommBase : public ComObject<ICommMethod2, IDispatch, IScriptObjectOwner> {
 public:
     // ICommMethod2
     int Initialize(IEventManager* events, std::uint16_t language, TargetId notify_view, int session_value,
@@ -68,6 +74,13 @@ public:
     /// one ending the record. A negative length is refused.
     bool SendRawToHost(const std::string& text, long length);
 
+    // IDispatch: the base's members, then the method's own.
+    HRESULT GetIDOfName(std::string_view name, DispId* out) override;
+    HRESULT Invoke(DispId id, DispatchKind kind, std::vector<Variant>& arguments, Variant* result) override;
+    // IScriptObjectOwner
+    HRESULT GetSink(IScriptSink** out) override;
+    HRESULT SetSink(IScriptSink* sink) override;
+
     // Named-event handlers proper; derived methods replace the ones they answer themselves.
     virtual int OnSendBreak() { return 0; }
     virtual int OnClearPort() { return 0; }
@@ -77,8 +90,13 @@ public:
     virtual int OnGetPaceConfig(CommPaceConfig* record);
     virtual int OnSetPaceConfig(const CommPaceConfig* record);
     /// "ConfigUsingFile": the pacing settings of section "Xfer-Text"; 1, or 0 without a config.
+    /// When the program connects at once to a named target, that target is the description.
     virtual int DoConfig(IConfigReadWrite* config);
+    /// Keeps the language and asks the program to load the module's texts in it: 0, or 1 when
+    /// there is no program or it has no texts of that language for the module.
     virtual int LangChangeCommand(std::uint32_t language);
+    /// The key under which the module's texts are found ("CommMethod\\Telnet"); none here.
+    virtual const char* ResourceKey() const { return nullptr; }
 
     CommPaceConfig PaceConfig() const;
     std::uint16_t Language() const { return language_; }
@@ -89,10 +107,22 @@ protected:
     CCommBase();
     ~CCommBase() override;
 
+    using AutomationRow = DispatchEntry<CCommBase>;
+    /// Connected, Disconnect, AssertBreak, Connect and SendRawToHost.
+    static std::vector<AutomationRow> BaseAutomationRows();
+    /// The members of this method; the base's alone here. A method appends its own rows to the
+    /// base's, so the base's keep their identifiers.
+    virtual const DispatchTable<CCommBase>& AutomationTable() const;
+
     virtual int DoConnect() = 0;
     virtual int DoDisconnect() = 0;
     /// Writes bytes to the host; 0 or an error number. Called on the send thread.
     virtual int WriteRaw(const void* data, int length, bool end_of_record) = 0;
+    /// A method that queues the session's packets itself takes each one here (on the send thread)
+    /// and answers true: the packet is then its own, and neither pacing nor `WriteRaw` sees it.
+    virtual bool OnSessionPacket(HosePacket* packet) { return false; }
+    /// Whether `SendRawToHost` may write: a method whose data leaves only as records answers false.
+    virtual bool AcceptsRawWrites() { return true; }
 
     /// Enters a state and tells the session's view (see the messages in comm_method.h); an error
     /// other than 0 and 11 also posts "WM_NOTIFY_COMMERROR".
@@ -143,6 +173,7 @@ private:
     std::shared_ptr<SendSink> sink_;
     std::vector<std::unique_ptr<Handler>> handlers_;
     std::vector<std::unique_ptr<CHandlerEventObject>> event_objects_;
+    ComPtr<IScriptSink> script_sink_;
     CCommCallback* callback_ = nullptr;
     std::string description_;
     std::uint16_t language_ = 0;

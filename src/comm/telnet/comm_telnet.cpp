@@ -13,11 +13,14 @@
 #include "comm/telnet/engine/tn3270e_reject_reason.h"
 #include "comm/telnet/telnet_connection.h"
 #include "comm/telnet/telnet_strings.h"
+#include "comm/telnet/ui/wait_cursor.h"
+#include "interfaces/host_application.h"
 #include "services/events/dispatch_forms.h"
 #include "utility/hose_packets.h"
 #include "utility/loc_string.h"
 #include "utility/message_box.h"
 #include "utility/module_frame.h"
+#include "utility/ui/menu_resources.h"
 
 namespace keswin::telnet {
 
@@ -213,6 +216,14 @@ int CCommTelnet::Initialize(IEventManager* events, std::uint16_t language, Targe
 
 int CCommTelnet::ShowProperties(TargetId view) {
     if (view == 0) return 2;
+    // The program may have been told the host already: it is taken as if chosen in the sheet.
+    if (IHostApplication* application = CurrentHostApplication()) {
+        std::string preset;
+        if (application->GetPresetHostName(&preset) && !preset.empty()) {
+            SetConnectTarget(preset.c_str());
+            return 1;
+        }
+    }
     TelnetPropertiesRunner runner = GetTelnetPropertiesRunner();
     if (!runner) return 2;
     TelnetSheetData data = SheetData();
@@ -221,10 +232,26 @@ int CCommTelnet::ShowProperties(TargetId view) {
     return result;
 }
 
-int CCommTelnet::UpdateMenu(void*) {
-    // The session's frame carries the properties command itself; there is no menu of the method's
-    // own to add to.
-    return 1;
+int CCommTelnet::UpdateMenu(void* menu) {
+    auto* description = static_cast<ui::MenuDescription*>(menu);
+    if (!description) return 1;
+    const std::string text = FindString(kTelnetResourceKey, strings::kPropertiesMenu, Language())
+                                 .value_or("Telnet &Properties...\tAlt+N");
+    return InsertLocalMenuItem(description, kPropertiesCommand, text) ? 0 : 1;
+}
+
+const char* CCommTelnet::ResourceKey() const {
+    return kTelnetResourceKey;
+}
+
+int CCommTelnet::Connect() {
+    const WaitCursor busy;
+    return CCommBase::Connect();
+}
+
+int CCommTelnet::Disconnect() {
+    const WaitCursor busy;
+    return CCommBase::Disconnect();
 }
 
 TelnetSheetData CCommTelnet::SheetData() const {

@@ -49,7 +49,13 @@ public:
     int Initialize(IEventManager* events, std::uint16_t language, TargetId notify_view, int session_value,
                    CCommCallback* callback) override;
     int ShowProperties(TargetId view) override;
+    /// Puts "Telnet Properties" (command 3771) into the session's menu; 0 when it did.
     int UpdateMenu(void* menu) override;
+    /// With the wait cursor while they start or end the connection.
+    int Connect() override;
+    int Disconnect() override;
+    const char* ResourceKey() const override;
+    static constexpr unsigned kPropertiesCommand = 3771;
     int GetAutoConnect() override { return settings().options.auto_connect ? 1 : 0; }
     void SetHold(bool hold) override;
     int GetAutoReconnect() override { return settings().options.auto_reconnect ? 1 : 0; }
@@ -77,6 +83,9 @@ public:
     void SetAutomationAutoConnect(bool on);
     bool Setup(const std::string& keywords) { return ApplyConfigString(keywords.c_str()) != 0; }
 
+    /// The base's members, then TelnetHostName, TelnetPortNumber, TelnetBreakMode,
+    /// TelnetCharacterMode, AutoConnect and Setup.
+    const DispatchTable<comm::CCommBase>& AutomationTable() const override;
     /// The settings as the property sheet shows them, and the accepted ones back.
     TelnetSheetData SheetData() const;
     void ApplySheetData(const TelnetSheetData& data);

@@ -8,6 +8,8 @@ namespace keswin {
 
 namespace {
 
+constexpr std::chrono::milliseconds kYieldSlice{1};
+
 /// The surroundings of a run in a session: its automation objects, its output and prompt, the
 /// program's message loop for waits, and the session's abort handle.
 class SessionScriptHost final : public script::ScriptHost {
@@ -42,7 +44,9 @@ public:
         return PumpingWait(objects, duration, stop) == kWaitTimeout;
     }
     void Yield() override {
-        if (MessageLoop* loop = MessageLoop::Current()) loop->ProcessPending();
+        // The window system's events too (painting, input, its timers), so that a macro in a long
+        // loop neither freezes the window nor keeps a Stop from being clicked.
+        if (MessageLoop* loop = MessageLoop::Current()) loop->RunUntil([] { return false; }, kYieldSlice);
     }
     bool AbortRequested() override { return abort_->IsSet(); }
     std::optional<int> TakeAutomationError() override { return TakeDispatchError(); }

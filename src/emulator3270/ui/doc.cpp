@@ -1,95 +1,153 @@
 #include "emulator3270/ui/doc.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "emulator3270/ui/action_map.h"
+#include "emulator3270/ui/frame_wnd.h"
 #include "emulator3270/ui/personality.h"
+#include "framework/session/event_subscription.h"
+#include "framework/session/script_event_wait.h"
+#include "framework/session/session_scripting.h"
+#include "framework/textdisp/ui/text_disp_view.h"
+#include "platform/text.h"
 
 namespace keswin::tn3270 {
 
 namespace {
 constexpr int kFirstModel = 21, kLastModel = 36;
-}
+/// FTP drag and drop, FTP command mode, transfer protocol.
+constexpr unsigned kFtpTransferItems[] = {11101, 11102, 1103};
+}  // namespace
 
-C3270Doc::C3270Doc(const session::Personality& personality) : CTnDoc(personality, Brantix3270Display()) {}
-
-C3270Doc::~C3270Doc() {
-    ReleaseViews();
-    stream_.reset();
-}
-
-bool C3270Doc::AttachDisplay(DisplaySurface* surface, C3270StatusSink* status) {
-    stream_ = std::make_unique<C3270HostStream>(Brantix3270Display(), *this);
-    stream_->SetRecordSender(this);
-    if (!stream_->Initialize(surface)) {
-        stream_.reset();
-        return false;
+void RemoveFtpTransferItems(ui::MenuDescription& menu) {
+    std::erase_if(menu, [](const ui::MenuItem& item) {
+        return std::find(std::begin(kFtpTransferItems), std::end(kFtpTransferItems), item.id) !=
+               std::end(kFtpTransferItems);
+    });
+    for (ui::MenuItem& item : menu) RemoveFtpTransferItems(item.children);
+    // A separator left at an edge or beside another one goes too.
+    for (std::size_t i = 0; i < menu.size();) {
+        const bool separator = menu[i].IsSeparator();
+        const bool edge = i == 0 || i + 1 == menu.size() || menu[i + 1].IsSeparator();
+        if (separator && edge && !menu.empty())
+            menu.erase(menu.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
     }
-    if (const ComPtr<IConfigReadWrite> settings = TakeOpenedSettings())
-        stream_->ReadWriteConfig(settings.Get());
-    stream_->engine()->SetModel(model_);
-    stream_->SetStatusSink(status);
-    stream_->InitializeDisplay();
-    stream_->SetActive(true);
-    stream_->SetTerminalType(model_);
-    CommLinkState link = link_record_;
-    stream_->SetLinkRecord(static_cast<LinkMode>(link.state),
-                           {link.bind_image != 0, link.data_stream_ctl != 0, link.responses != 0,
-                            link.scs_ctl_codes != 0, link.sysreq != 0});
-    if (IsConnected()) stream_->SetConnected(true);
+}
+
+C3270Doc::C3270Doc(const session::Personality& personality) : CTnDoc(personality) {}
+
+C3270Doc::~C3270Doc() = default;
+
+std::unique_ptr<CTextDispHost> C3270Doc::CreateHost() {
+    auto stream = std::make_unique<C3270HostStream>(Brantix3270Display(), *this);
+    stream->SetRecordSender(this);
+    stream->SetScriptEventSink(this);
+    stream->SetEscapeWait([this] { WaitForEscape(); });
+    return stream;
+}
+
+std::unique_ptr<CNamedActionMap> C3270Doc::CreateMouseHandler(IConfigReadWrite* config, CTextDispView* view) {
+    if (!GetHost() || !view || !view->Display()) return nullptr;
+    auto map = std::make_unique<C3270ActionMap>(*GetHost(), view->Display());
+    map->ExchangeMouseSettings(config, nullptr);
+    return map;
+}
+
+int C3270Doc::OnLoaded() {
+    C3270HostStream* stream = HostStream();
+    if (!stream) return 0;
+    stream->SetActive(true);
+    stream->SetTerminalType(stream->engine() ? stream->engine()->GetModel() : kFirstModel);
+    ApplyLinkRecord();
+    if (IsConnected()) stream->SetConnected(true);
+    return 1;
+}
+
+void C3270Doc::ShowModel(int model) {
+    if (auto* child = dynamic_cast<C3270StatBarChild*>(GetStatBarChild()))
+        child->ShowModel(model, device_name_);
+}
+
+bool C3270Doc::SetCursorPosition(int row, int column, int page) {
+    C3270HostStream* stream = HostStream();
+    if (!stream || !stream->engine()) return false;
+    const int origin = CoordinateOrigin();
+    stream->engine()->SetCursorPosition(row - origin, column - origin);
     return true;
-}
-
-void C3270Doc::DetachDisplay() {
-    ReleaseViews();
-    stream_.reset();
-}
-
-void C3270Doc::ProcessReceivedData(const std::uint8_t* data, std::size_t length) {
-    if (stream_ && data && length) stream_->ReceiveLinkData({data, length});
 }
 
 bool C3270Doc::SendData(const std::uint8_t* data, std::size_t length) {
-    if (!stream_ || !IsConnected()) return false;
-    stream_->SendData(data, static_cast<int>(length));
+    C3270HostStream* stream = HostStream();
+    if (!stream || !IsConnected()) return false;
+    stream->SendData(data, static_cast<int>(length));
     return true;
 }
 
-bool C3270Doc::LoadDocument(IConfigReadWrite* config) {
-    if (!CTnDoc::LoadDocument(config)) return false;
-    if (config) {
-        const int model = config->RawGetInt("TN3270", "OperLevel", kFirstModel);
-        model_ = model >= kFirstModel && model <= kLastModel ? model : kFirstModel;
-    }
-    return true;
+void C3270Doc::FireTerminalType(int model) {
+    if (model >= kFirstModel && model <= kLastModel) SetTermType(static_cast<COMM_TERMTYPE>(model));
 }
 
-void C3270Doc::OnNotifyConnected() {
-    CTnDoc::OnNotifyConnected();
-    if (stream_) stream_->SetConnected(true);
+bool C3270Doc::Connect(bool show_settings) {
+    C3270HostStream* stream = HostStream();
+    FireTerminalType(stream ? stream->current_model() : kFirstModel);
+    return CTnDoc::Connect(show_settings);
 }
 
 void C3270Doc::OnNotifyDisconnected(bool by_host) {
     CTnDoc::OnNotifyDisconnected(by_host);
-    if (!stream_) return;
-    stream_->SetConnected(false);
-    stream_->ResetAfterDisconnect();
+    if (C3270HostStream* stream = HostStream()) stream->ResetAfterDisconnect();
+}
+
+void C3270Doc::ApplyLinkRecord() {
+    C3270HostStream* stream = HostStream();
+    if (!stream) return;
+    const CommLinkState& l = link_record_;
+    stream->SetLinkRecord(
+        static_cast<LinkMode>(l.state),
+        {l.bind_image != 0, l.data_stream_ctl != 0, l.responses != 0, l.scs_ctl_codes != 0, l.sysreq != 0});
 }
 
 int C3270Doc::CommMethodCallback(CALLBACK_IDS id, std::uintptr_t a, std::uintptr_t) {
     if (id == kCallbackDeviceName && a) {
         const auto& name = *reinterpret_cast<const std::string*>(a);
-        if (name != device_name_) device_name_ = name;
+        if (name != device_name_) {
+            device_name_ = name;
+            if (C3270HostStream* stream = HostStream()) ShowModel(stream->current_model());
+        }
         return 1;
     }
     if (id == kCallbackLinkState && a) {
         link_record_ = *reinterpret_cast<const CommLinkState*>(a);
-        if (stream_) {
-            const CommLinkState& l = link_record_;
-            stream_->SetLinkRecord(static_cast<LinkMode>(l.state),
-                                   {l.bind_image != 0, l.data_stream_ctl != 0, l.responses != 0,
-                                    l.scs_ctl_codes != 0, l.sysreq != 0});
-        }
+        ApplyLinkRecord();
         return 1;
     }
     return 0;
+}
+
+bool C3270Doc::TranslateBuffer(std::uint8_t* buffer, int length, int direction, bool pc_file_format,
+                               bool engine) {
+    if (!engine) return CTnDoc::TranslateBuffer(buffer, length, direction, pc_file_format, engine);
+    if (length <= 0) return true;
+    C3270HostStream* stream = HostStream();
+    if (!buffer || !stream || !stream->engine() || stream->line_mode_selected()) return false;
+    stream->engine()->ToWindows({buffer, static_cast<std::size_t>(length)});
+    return true;
+}
+
+void C3270Doc::OnReplayState(bool replaying) {
+    SetOnline(!replaying);
+    if (C3270HostStream* stream = HostStream(); stream && stream->engine())
+        stream->engine()->SetPauseAfterWrite(replaying);
+}
+
+ui::MenuDescription C3270Doc::BuildSessionMenu() const {
+    ui::MenuDescription menu = CTnDoc::BuildSessionMenu();
+    const session::CCommMethod* method = GetCommMethod();
+    if (method && text::EqualsNoCase(method->name, "MSSNA")) RemoveFtpTransferItems(menu);
+    return menu;
 }
 
 bool C3270Doc::SendRecord(std::span<const std::uint8_t> data) {
@@ -102,6 +160,33 @@ bool C3270Doc::SendRecordWithHeader(std::span<const std::uint8_t> header,
     session::CConnection* connection = GetConnection();
     return connection &&
            connection->SendDataWithHeader(data.data(), data.size(), header.data(), header.size(), true);
+}
+
+void C3270Doc::OnNewScreen() {
+    if (IEventManager* events = GetEventManager()) session::FireNamedEvent(events, "RecordNewScreenEvent");
+    if (session::CSessionScripting* scripting = GetScripting())
+        scripting->OnEvent(session::kScriptEventHostWrite, 0);
+}
+
+void C3270Doc::OnEventWaitEvent(int event) {
+    // A finished write is reported once, by OnNewScreen.
+    if (event == session::kScriptEventHostWrite) return;
+    if (session::CSessionScripting* scripting = GetScripting()) scripting->OnEvent(event, 0);
+}
+
+void C3270Doc::OnRecordKey(std::string_view name) {
+    IEventManager* events = GetEventManager();
+    if (!events || name.empty()) return;
+    const std::string text(name);
+    session::FireNamedEvent(events, "RecordSynchKeyEvent", reinterpret_cast<std::intptr_t>(text.c_str()));
+}
+
+void C3270Doc::OnRecordOutgoingData(bool hidden, std::string_view characters) {
+    IEventManager* events = GetEventManager();
+    if (!events || characters.empty()) return;
+    const std::intptr_t words[3] = {reinterpret_cast<std::intptr_t>(characters.data()),
+                                    static_cast<std::intptr_t>(characters.size()), hidden ? 1 : 0};
+    session::FireNamedEvent(events, "RecordSynchOutgoingDataEvent", reinterpret_cast<std::intptr_t>(words));
 }
 
 }  // namespace keswin::tn3270

@@ -26,13 +26,16 @@ std::unique_ptr<CEmulatorEngine> C3270HostStream::CreateHostEngine(CTextDispHost
     return std::make_unique<C3270Engine>(*stream);
 }
 
-bool C3270HostStream::Initialize(DisplaySurface* surface) {
-    if (!CTextDispHost::Initialize(surface) || !engine()) return false;
+bool C3270HostStream::Initialize(DisplaySurface* surface, OutsideDrawing* outside,
+                                 std::int32_t outside_handle) {
+    if (!CTextDispHost::Initialize(surface, outside, outside_handle) || !engine()) return false;
     link_ = std::make_unique<C3270HostLink>(*engine(), *this);
     return true;
 }
 
 void C3270HostStream::InitializeDisplay() {
+    // A session file may name a model that no 3270 is; such a session starts as a 3278-2.
+    if (engine() && !SupportsModel(engine()->GetModel())) engine()->SetModel(personality().first_model);
     CTextDispHost::InitializeDisplay();
     ApplySettings();
 }
@@ -59,6 +62,11 @@ void C3270HostStream::SetStatusSink(C3270StatusSink* sink) {
 bool C3270HostStream::ReceiveLinkData(std::span<const std::uint8_t> bytes) {
     if (!display() || !active() || !link_) return false;
     return link_->ReceiveData(bytes) != 0 || link_->Mode() == LinkMode::Sna;
+}
+
+bool C3270HostStream::ReceiveData(const std::uint8_t* bytes, int length) {
+    if (!bytes || length <= 0) return false;
+    return ReceiveLinkData({bytes, static_cast<std::size_t>(length)});
 }
 
 void C3270HostStream::SetLinkRecord(LinkMode mode, const LinkFunctions& functions) {
@@ -159,6 +167,10 @@ void C3270HostStream::SetTerminalType(int model) {
 
 void C3270HostStream::ShowScreen(bool shown) {
     if (display()) display()->ShowScreen(shown);
+}
+
+void C3270HostStream::WaitForEscape() {
+    if (escape_wait_) escape_wait_();
 }
 
 bool C3270HostStream::SendRecord(std::span<const std::uint8_t> data) {

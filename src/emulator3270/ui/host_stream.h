@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "emulator3270/engine/engine.h"
 #include "emulator3270/engine/engine_host.h"
 #include "emulator3270/engine/host_link.h"
+#include "emulator3270/ui/script_event_sink.h"
 #include "framework/textdisp/text_disp_host.h"
 
 namespace keswin::tn3270 {
@@ -45,22 +47,28 @@ public:
     static std::unique_ptr<CEmulatorEngine> CreateHostEngine(CTextDispHost& host);
 
     /// The base initialisation, then the host link over the engine it made.
-    bool Initialize(DisplaySurface* surface);
-    void InitializeDisplay();
-    void ApplySettings();
+    bool Initialize(DisplaySurface* surface, OutsideDrawing* outside = nullptr,
+                    std::int32_t outside_handle = -1) override;
+    void InitializeDisplay() override;
+    void ApplySettings() override;
     void SetStatusSink(C3270StatusSink* sink);
     void SetRecordSender(C3270RecordSender* sender) { sender_ = sender; }
+    void SetScriptEventSink(C3270ScriptEventSink* sink) { script_sink_ = sink; }
+    /// What waits for Esc after each Write while a captured file replays (the document).
+    void SetEscapeWait(std::function<void()> wait) { escape_wait_ = std::move(wait); }
 
     /// Host bytes as the connection delivered them; false when the stream cannot take them.
     bool ReceiveLinkData(std::span<const std::uint8_t> bytes);
+    /// Host data goes through the host link, which frames records for the engines.
+    bool ReceiveData(const std::uint8_t* bytes, int length) override;
     void SetLinkRecord(LinkMode mode, const LinkFunctions& functions);
-    void SetConnected(bool connected);
+    void SetConnected(bool connected) override;
     /// After a disconnection: the link's state; the 3270 screen is cleared, the cursor homed.
     void ResetAfterDisconnect();
-    void SetActive(bool active);
-    bool IsAlternateSize() const;
+    void SetActive(bool active) override;
+    bool IsAlternateSize() const override;
     /// The RESET-free clear of the screen's input fields.
-    void ClearScreen();
+    void ClearScreen() override;
 
     C3270Engine* engine() const { return static_cast<C3270Engine*>(host_engine()); }
     C3270HostLink* link() const { return link_.get(); }
@@ -86,6 +94,19 @@ public:
     void PrepareViewForOutput() override;
     void SetTerminalType(int model) override;
     void ShowScreen(bool shown) override;
+    void NewScreen() override {
+        if (script_sink_) script_sink_->OnNewScreen();
+    }
+    void NotifyEventWait(int event) override {
+        if (script_sink_) script_sink_->OnEventWaitEvent(event);
+    }
+    void RecordKey(std::string_view name) override {
+        if (script_sink_) script_sink_->OnRecordKey(name);
+    }
+    void RecordOutgoingData(bool hidden, std::string_view characters) override {
+        if (script_sink_) script_sink_->OnRecordOutgoingData(hidden, characters);
+    }
+    void WaitForEscape() override;
 
     // C3270LinkOwner
     bool SendRecord(std::span<const std::uint8_t> data) override;
@@ -99,6 +120,8 @@ private:
     std::unique_ptr<C3270HostLink> link_;
     C3270StatusSink* status_ = nullptr;
     C3270RecordSender* sender_ = nullptr;
+    C3270ScriptEventSink* script_sink_ = nullptr;
+    std::function<void()> escape_wait_;
     std::uint32_t status_fg_ = 0xFFFFFFFF, status_bg_ = 0xFFFFFFFF;
 };
 

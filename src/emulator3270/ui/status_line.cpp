@@ -3,10 +3,15 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QTimer>
+#include <array>
 
 namespace keswin::tn3270 {
 
 namespace {
+
+constexpr std::array<unsigned, kStatusPanes> kPaneIds = {102, 103, 104, 105, 106, 107, 108};
+constexpr int kWeightSum = 30;
+constexpr int kSideMargin = 14;
 
 QColor FromColorRef(std::uint32_t value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -38,11 +43,17 @@ QChar SymbolFor(unsigned char glyph) {
 
 }  // namespace
 
-C3270StatusLine::C3270StatusLine(QWidget* parent) : QWidget(parent) {
+C3270StatusLine::C3270StatusLine(QWidget* parent) : COldStatusBar(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    SetIndicators(kPaneIds, [](unsigned) { return std::optional<QString>(QString(5, QLatin1Char(' '))); });
+    LayoutPanes();
+}
+
+void C3270StatusLine::SetPanes(const C3270StatusPanes* panes) {
+    panes_ = panes;
+    TakePaneTexts();
+    update();
 }
 
 QString C3270StatusLine::GlyphsToText(const std::string& glyphs) {
@@ -56,11 +67,16 @@ QString C3270StatusLine::PaneText(int pane) const {
     return GlyphsToText(panes_->Pane(pane));
 }
 
+void C3270StatusLine::TakePaneTexts() {
+    for (int pane = 0; pane < kStatusPanes; ++pane) SetPaneText(pane, PaneText(pane), false);
+}
+
 void C3270StatusLine::InvalidatePane(int) {
     if (repaint_queued_) return;
     repaint_queued_ = true;
     QTimer::singleShot(0, this, [this] {
         repaint_queued_ = false;
+        TakePaneTexts();
         update();
     });
 }
@@ -72,8 +88,33 @@ void C3270StatusLine::SetStatusColours(std::uint32_t foreground, std::uint32_t b
     update();
 }
 
+bool C3270StatusLine::SizeTextToCells(int cell_width, int cell_height) {
+    if (cell_width <= 0 || cell_height <= 0) return false;
+    if (cell_width == cell_width_ && cell_height == cell_height_) return false;
+    cell_width_ = cell_width;
+    cell_height_ = cell_height;
+    QFont symbols = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    symbols.setPixelSize(cell_height);
+    setFont(symbols);
+    updateGeometry();
+    update();
+    return true;
+}
+
 QSize C3270StatusLine::sizeHint() const {
     return {400, fontMetrics().height() + 6};
+}
+
+void C3270StatusLine::LayoutPanes() {
+    // The width left after the borders, the gaps and 14 pixels, by the panes' weights.
+    const int available = std::max(width() - 2 * kBorder - kStatusPanes * kGap - kSideMargin, 0);
+    for (int pane = 0; pane < kStatusPanes; ++pane)
+        SetPaneInfo(pane, kPaneIds[static_cast<std::size_t>(pane)], kNoBorders,
+                    std::max(C3270StatusPanes::Weight(pane) * available / kWeightSum - 4, 0));
+}
+
+void C3270StatusLine::resizeEvent(QResizeEvent*) {
+    LayoutPanes();
 }
 
 void C3270StatusLine::paintEvent(QPaintEvent*) {
@@ -82,14 +123,9 @@ void C3270StatusLine::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), FromColorRef(background_));
     painter.setPen(text);
     painter.setFont(font());
-    const int available = std::max(width() - 14, 0);
-    int x = 7;
     for (int pane = 0; pane < kStatusPanes; ++pane) {
-        const int w = C3270StatusPanes::Weight(pane) * available / 30;
-        const QString pane_text = PaneText(pane);
-        if (!pane_text.trimmed().isEmpty())
-            painter.drawText(QRect(x, 2, w, height() - 2), Qt::AlignCenter, pane_text);
-        x += w;
+        const QString pane_text = GetPaneText(pane);
+        if (!pane_text.trimmed().isEmpty()) painter.drawText(GetItemRect(pane), Qt::AlignCenter, pane_text);
     }
     painter.fillRect(QRect(0, 0, width(), 2), text);
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "emulator5250/ui/action_map.h"
+#include "emulator5250/ui/frame_wnd.h"
 #include "emulator5250/ui/personality.h"
+#include "framework/textdisp/ui/text_disp_view.h"
 
 namespace keswin::tn5250 {
 
@@ -28,77 +31,93 @@ bool IsAppcMethod(std::string_view name) {
 
 }  // namespace
 
-C5250Doc::C5250Doc(const session::Personality& personality) : CTnDoc(personality, Corvane5250Display()) {}
+C5250Doc::C5250Doc(const session::Personality& personality) : CTnDoc(personality) {}
 
-C5250Doc::~C5250Doc() {
-    ReleaseViews();
-    stream_.reset();
-}
+C5250Doc::~C5250Doc() = default;
 
-bool C5250Doc::AttachDisplay(DisplaySurface* surface, C5250StatusSink* status) {
-    stream_ = std::make_unique<C5250HostStream>(Corvane5250Display(), *this);
-    stream_->SetRecordSender([this](std::span<const std::uint8_t> record) {
+std::unique_ptr<CTextDispHost> C5250Doc::CreateHost() {
+    auto stream = std::make_unique<C5250HostStream>(Corvane5250Display(), *this);
+    stream->SetRecordSender([this](std::span<const std::uint8_t> record) {
         session::CConnection* connection = GetConnection();
         return IsConnected() && connection && connection->SendData(record.data(), record.size(), true);
     });
-    if (!stream_->Initialize(surface)) {
-        stream_.reset();
-        return false;
-    }
-    if (const ComPtr<IConfigReadWrite> settings = TakeOpenedSettings())
-        stream_->ReadWriteConfig(settings.Get());
-    stream_->SetLinkMode(link_mode_);
-    stream_->InitializeDisplay();
-    stream_->SetStatusSink(status);
-    stream_->SetActive(true);
-    stream_->SetTerminalType(stream_->engine().GetModel());
-    if (IsConnected()) stream_->SetConnected(true);
-    return true;
+    return stream;
 }
 
-void C5250Doc::DetachDisplay() {
-    ReleaseViews();
-    stream_.reset();
+std::unique_ptr<CNamedActionMap> C5250Doc::CreateMouseHandler(IConfigReadWrite* config, CTextDispView* view) {
+    if (!GetHost() || !view || !view->Display()) return nullptr;
+    auto map = std::make_unique<C5250ActionMap>(*GetHost(), view->Display());
+    map->ExchangeMouseSettings(config, nullptr);
+    return map;
 }
 
-void C5250Doc::ProcessReceivedData(const std::uint8_t* data, std::size_t length) {
-    if (stream_ && data && length) stream_->ReceiveLinkData({data, length});
+int C5250Doc::OnLoaded() {
+    C5250HostStream* stream = HostStream();
+    if (!stream) return 0;
+    stream->SetLinkMode(link_mode_);
+    stream->SetActive(true);
+    stream->SetTerminalType(stream->engine().GetModel());
+    if (IsConnected()) stream->SetConnected(true);
+    return 1;
+}
+
+void C5250Doc::ShowModel(int model) {
+    if (auto* child = dynamic_cast<C5250StatBarChild*>(GetStatBarChild())) child->ShowModel(model);
+}
+
+void C5250Doc::ReceiveDisplayKey(CKey& key) {
+    if (C5250HostStream* stream = HostStream()) stream->ReceiveKey(&key);
+}
+
+bool C5250Doc::SetCursorPosition(int row, int column, int) {
+    C5250HostStream* stream = HostStream();
+    if (!stream) return false;
+    const auto& space = stream->engine().Space();
+    const int origin = CoordinateOrigin();
+    const int r = row - origin, c = column - origin;
+    if (r < 0 || c < 0 || r >= space.Rows() || c >= space.Columns()) return false;
+    return stream->engine().MoveCursor(r * space.Columns() + c, false);
 }
 
 bool C5250Doc::SendData(const std::uint8_t* data, std::size_t length) {
-    if (!stream_ || !IsConnected()) return false;
-    return stream_->SendRecord({data, length});
+    C5250HostStream* stream = HostStream();
+    if (!stream || !IsConnected()) return false;
+    return stream->SendRecord({data, length});
 }
 
-void C5250Doc::ReceiveKey(CKey& key) {
-    if (stream_) stream_->ReceiveKey(&key);
+void C5250Doc::FireTerminalType(int model) {
+    if (C5250HostStream::IsOwnModel(model)) SetTermType(static_cast<COMM_TERMTYPE>(model));
 }
 
-int C5250Doc::CurrentModel() const {
-    return stream_ ? stream_->engine().GetModel() : kDefaultModel;
-}
-
-void C5250Doc::OnNotifyConnected() {
-    CTnDoc::OnNotifyConnected();
-    if (stream_) stream_->SetConnected(true);
+bool C5250Doc::Connect(bool show_settings) {
+    C5250HostStream* stream = HostStream();
+    FireTerminalType(stream ? stream->engine().GetModel() : kDefaultModel);
+    return CTnDoc::Connect(show_settings);
 }
 
 void C5250Doc::OnNotifyDisconnected(bool by_host) {
-    // The screen goes blank at the normal size before the base handling.
-    if (stream_) {
-        stream_->ClearScreen();
-        stream_->SetConnected(false);
-    }
+    if (C5250HostStream* stream = HostStream()) stream->ClearScreen();
     CTnDoc::OnNotifyDisconnected(by_host);
 }
 
 int C5250Doc::CommMethodCallback(CALLBACK_IDS id, std::uintptr_t a, std::uintptr_t) {
     if (id == kCallbackLinkState && a) {
         link_mode_ = static_cast<int>(reinterpret_cast<const CommLinkState*>(a)->state);
-        if (stream_) stream_->SetLinkMode(link_mode_);
+        if (C5250HostStream* stream = HostStream()) stream->SetLinkMode(link_mode_);
         return 1;
     }
     return id == kCallbackDeviceName ? 1 : 0;
+}
+
+bool C5250Doc::TranslateBuffer(std::uint8_t* buffer, int length, int direction, bool pc_file_format,
+                               bool engine) {
+    if (!engine) return CTnDoc::TranslateBuffer(buffer, length, direction, pc_file_format, engine);
+    if (length <= 0) return true;
+    C5250HostStream* stream = HostStream();
+    if (!buffer || !stream || stream->line_mode_selected()) return false;
+    const C5250CodePage& code_page = stream->engine().CodePage();
+    for (int i = 0; i < length; ++i) buffer[i] = code_page.ToWindows(buffer[i]);
+    return true;
 }
 
 ui::MenuDescription C5250Doc::BuildSessionMenu() const {
@@ -112,8 +131,9 @@ ui::MenuDescription C5250Doc::BuildSessionMenu() const {
 }
 
 std::optional<C5250SessionQueries> C5250Doc::Queries() const {
-    if (!stream_) return std::nullopt;
-    return C5250SessionQueries(stream_->engine());
+    C5250HostStream* stream = HostStream();
+    if (!stream) return std::nullopt;
+    return C5250SessionQueries(stream->engine());
 }
 
 bool C5250Doc::InsertMode() const {
@@ -176,20 +196,14 @@ bool C5250Doc::IsNumeric(int row, int column) const {
 }
 
 std::string C5250Doc::TranslateText(const std::string& text, bool native) const {
-    if (!native || !stream_) return text;
+    C5250HostStream* stream = HostStream();
+    if (!native || !stream) return text;
     std::string out(text.size(), ' ');
-    const C5250CodePage& code_page = stream_->engine().CodePage();
+    const C5250CodePage& code_page = stream->engine().CodePage();
     std::transform(text.begin(), text.end(), out.begin(), [&](char c) {
         return static_cast<char>(code_page.ToWindows(static_cast<std::uint8_t>(c)));
     });
     return out;
-}
-
-bool C5250Doc::SetCursorPosition(int row, int column) {
-    if (!stream_) return false;
-    const auto& space = stream_->engine().Space();
-    if (row < 1 || column < 1 || row > space.Rows() || column > space.Columns()) return false;
-    return stream_->engine().MoveCursor((row - 1) * space.Columns() + column - 1, false);
 }
 
 }  // namespace keswin::tn5250

@@ -66,7 +66,7 @@ QChar SymbolFor(unsigned char glyph) {
 
 }  // namespace
 
-C5250StatusLine::C5250StatusLine(QWidget* parent) : QWidget(parent) {
+C5250StatusLine::C5250StatusLine(QWidget* parent) : COldStatusBar(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -121,16 +121,18 @@ void C5250StatusLine::SetColors(std::uint32_t foreground, std::uint32_t backgrou
     InvalidatePane(kAllPanes);
 }
 
-void C5250StatusLine::SizedText(int cell_width, int cell_height) {
-    if (cell_width == cell_width_ && cell_height == cell_height_) return;
+bool C5250StatusLine::SizedText(int cell_width, int cell_height) {
+    if (cell_width <= 0 || cell_height <= 0) return false;
+    if (cell_width == cell_width_ && cell_height == cell_height_) return false;
     cell_width_ = cell_width;
     cell_height_ = cell_height;
     // The line's symbols follow the display's cell height.
     QFont bar_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (cell_height > 0) bar_font.setPixelSize(std::clamp(cell_height * 3 / 4, 9, 28));
+    bar_font.setPixelSize(std::clamp(cell_height * 3 / 4, 9, 28));
     setFont(bar_font);
     updateGeometry();
     InvalidatePane(kAllPanes);
+    return true;
 }
 
 void C5250StatusLine::InvalidatePane(int) {
@@ -147,21 +149,31 @@ QSize C5250StatusLine::sizeHint() const {
     return {400, fontMetrics().height() + 6};
 }
 
+void C5250StatusLine::LayoutPanes() {
+    // The width left after the borders, the gaps and 14 pixels, by the panes' weights.
+    const int available = std::max(width() - 2 * kBorder - kPanes * kGap - 14, 0);
+    for (int pane = 0; pane < kPanes; ++pane)
+        SetPaneInfo(
+            pane, kFirstPaneId + static_cast<unsigned>(pane), kNoBorders,
+            std::max(kLayout[static_cast<std::size_t>(pane)].weight * available / kTotalWeight - 4, 0));
+}
+
+void C5250StatusLine::resizeEvent(QResizeEvent*) {
+    LayoutPanes();
+}
+
 void C5250StatusLine::paintEvent(QPaintEvent*) {
+    if (PaneCount() != kPanes) LayoutPanes();
     QPainter painter(this);
     const QColor text = ui::ToQColor(foreground_);
     painter.fillRect(rect(), ui::ToQColor(background_));
     painter.setFont(font());
-    const int available = std::max(width() - 14, 0);
-    int x = 7;
     for (int pane = 0; pane < kPanes; ++pane) {
-        const int w = kLayout[static_cast<std::size_t>(pane)].weight * available / kTotalWeight;
+        // Leading blanks are not drawn; an empty pane draws nothing.
         const QString pane_text = PaneText(pane).trimmed();
-        if (!pane_text.isEmpty()) {
-            painter.setPen(pane == kErrorPane ? QColor(255, 0, 0) : text);
-            painter.drawText(QRect(x + 2, 1, w - 4, height() - 2), Qt::AlignCenter, pane_text);
-        }
-        x += w;
+        if (pane_text.isEmpty()) continue;
+        painter.setPen(pane == kErrorPane ? QColor(255, 0, 0) : text);
+        painter.drawText(GetItemRect(pane).adjusted(2, 1, -2, -1), Qt::AlignCenter, pane_text);
     }
     painter.fillRect(QRect(0, 0, width(), 2), text);
 }

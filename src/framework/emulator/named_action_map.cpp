@@ -1,5 +1,8 @@
 #include "framework/emulator/named_action_map.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -159,7 +162,10 @@ void CNamedActionMap::WriteAction(IConfigReadWrite* config, int event) {
 int CNamedActionMap::ExchangeMouseSettings(IConfigReadWrite* config, const int* overrides) {
     if (config) {
         config->SelectSection(kMouseSection);
-        if (!config->IsWriteMode()) query_popup_menu_ = true;
+        if (!config->IsWriteMode()) {
+            query_popup_menu_ = true;
+            convert_all_ = false;
+        }
         int query = query_popup_menu_ ? 1 : 0, slow = mouse_move_slow_ ? 1 : 0;
         config->Int("QueryPopupMenu", &query);
         config->Int("MouseMoveSlow", &slow);
@@ -179,6 +185,52 @@ int CNamedActionMap::ExchangeMouseSettings(IConfigReadWrite* config, const int* 
                                                                 : default_type);
     }
     return 1;
+}
+
+void CNamedActionMap::ApplyActionChange(int event) {
+    if (event == -1) {
+        for (int e = 0; e < kMouseEventCount; ++e) ConvertOldScriptAction(e);
+    } else if (event >= 0 && event < kMouseEventCount) {
+        const bool asked = convert_all_;
+        convert_all_ = true;
+        ConvertOldScriptAction(event);
+        convert_all_ = asked;
+    }
+}
+
+void CNamedActionMap::ConvertOldScriptAction(int event) {
+    if (event < 0 || event >= kMouseEventCount) return;
+    MouseActionRecord& record = actions_[static_cast<std::size_t>(event)];
+    if (record.action == mouseaction::MoveCursorOld) record.action = mouseaction::MoveCursor;
+    if (!text::ContainsNoCase(record.macro, ".vsl") || !site_) return;
+    if (!convert_all_) {
+        switch (site_->AskConvertOldScript(texts::ConvertOldScript)) {
+            case NamedActionSite::ConvertAnswer::YesToAll:
+                convert_all_ = true;
+                break;
+            case NamedActionSite::ConvertAnswer::No:
+                record.action = mouseaction::None;
+                record.macro.clear();
+                return;
+            case NamedActionSite::ConvertAnswer::Yes:
+                break;
+        }
+    }
+    const auto path = site_->FindOldScript(record.macro);
+    if (!path) return;  // a missing script leaves the action as it was
+    std::ifstream file(*path, std::ios::binary);
+    if (!file) return;
+    const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text = "::'! Converted from VSL file: " + path->string() + "\n" + script;
+    const auto converted = site_->ConvertOldScript(text);
+    if (!converted) return;  // no converter: as it was
+    const std::string name = LoadText(MouseEvents()[static_cast<std::size_t>(event)].macro);
+    if (!site_->StoreEventMacro(name, *converted)) {
+        record.action = mouseaction::None;
+        record.macro.clear();
+        return;
+    }
+    record.macro = name;
 }
 
 int CNamedActionMap::DecodeEvent(const MouseEvent& e) {
@@ -335,6 +387,7 @@ void CNamedActionMap::SetMouseAction(int button, int modifiers, std::uint32_t ty
     if (event < 0) return;
     auto& record = actions_[static_cast<std::size_t>(event)];
     record = {type, send_cr, palette, key_name, std::string(macro.substr(0, kMaxMacroName))};
+    ApplyActionChange(event);
     if (site_) site_->MarkModified();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -78,6 +79,18 @@ public:
     /// Starts dragging the text; true when any drop effect resulted.
     virtual bool StartDrag(const std::string& text) { return false; }
     virtual void RunHotLink(int x, int y) {}
+
+    // Mouse actions that still name a script of the older language (".vsl").
+    enum class ConvertAnswer { Yes, No, YesToAll };
+    /// The Yes/No/Yes-to-All question whether such a script is to be converted.
+    virtual ConvertAnswer AskConvertOldScript(const UiText& question) { return ConvertAnswer::No; }
+    /// The file of an older script named in a mouse action; none when it cannot be found.
+    virtual std::optional<std::filesystem::path> FindOldScript(std::string_view name) { return std::nullopt; }
+    /// The converted text; none without a converter.
+    virtual std::optional<std::string> ConvertOldScript(const std::string& text) { return std::nullopt; }
+    /// Adds a session macro of that name with the text, or replaces its text; false when the
+    /// session script cannot take it.
+    virtual bool StoreEventMacro(std::string_view macro_name, const std::string& text) { return false; }
 };
 
 /// The base of every session view's mouse handler: keeps the named terminal functions, maps the
@@ -111,6 +124,10 @@ public:
                         bool palette, bool key_name);
     const NamedEntry* LookupName(std::string_view name) const;
     int ExchangeMouseSettings(IConfigReadWrite* config, const int* overrides);
+    /// -1: converts every event's older script, asking first; 0-17: that event's, without asking.
+    void ApplyActionChange(int event);
+    /// Turns an action that names an older script into a session macro named after the event.
+    void ConvertOldScriptAction(int event);
 
     /// The event of a mouse message, or -1.
     static int DecodeEvent(const MouseEvent& event);
@@ -159,6 +176,7 @@ private:
     std::unordered_map<std::string, NamedEntry> names_;
     std::array<MouseActionRecord, kMouseEventCount> actions_{};
     int context_x_ = 0, context_y_ = 0;
+    bool convert_all_ = false;
 };
 
 }  // namespace keswin

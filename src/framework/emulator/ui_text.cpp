@@ -1,19 +1,56 @@
 #include "framework/emulator/ui_text.h"
 
+#include <array>
 #include <mutex>
 #include <optional>
+
+#include "utility/string_tables.h"
 
 namespace keswin {
 
 namespace {
+
+constexpr UiText kTexts[] = {
+    texts::AnotherMacroActive, texts::MailUnavailable,  texts::ScreenAndHistory, texts::Screen,
+    texts::QueryPopupMenus,    texts::ConvertOldScript, texts::MoveCursorHere,   texts::SendCurrentWord,
+    texts::SendWordToHost,     texts::SendToHost,       texts::Connected,        texts::Disconnected,
+    texts::Connecting,         texts::PrintState,       texts::AutoPrintState,   texts::ControllerState,
+    texts::HoldState,          texts::LocalMode,        texts::ResetConnectTime, texts::UnknownModel,
+    texts::EmulationMenu,      texts::ClearHistory,     texts::ClearScreen,      texts::SelectScreenHistory,
+    texts::SelectScreen,       texts::CopyTable,        texts::ResetTerminal,    texts::TogglePopup,
+    texts::ToggleWide,         texts::TogglePopupSize,  texts::ChangeColors,     texts::ChangeFonts,
+};
+
+/// The texts as the string tables take them (each English text is a literal, so it ends in NUL).
+constexpr auto kEntries = [] {
+    std::array<StringEntry, std::size(kTexts)> entries{};
+    for (std::size_t i = 0; i < std::size(kTexts); ++i) entries[i] = {kTexts[i].id, kTexts[i].english.data()};
+    return entries;
+}();
+
 std::mutex g_mutex;
 std::function<std::optional<std::string>(unsigned)> g_loader;
+
+struct Registration {
+    Registration() { RegisterStringTable(kEmulatorTextsKey, kEntries); }
+};
+
 }  // namespace
 
+std::span<const UiText> EmulatorTexts() {
+    return kTexts;
+}
+
 std::string LoadText(const UiText& text) {
-    std::lock_guard lock(g_mutex);
-    if (g_loader)
-        if (auto loaded = g_loader(text.id)) return *loaded;
+    static const Registration registration;
+    {
+        std::lock_guard lock(g_mutex);
+        if (g_loader)
+            if (auto loaded = g_loader(text.id)) return *loaded;
+    }
+    // A text that the table does not know (a key name, say) keeps its English wording.
+    if (auto found = FindString(kEmulatorTextsKey, text.id, GetUILanguage()))
+        if (FindEnglishString(kEmulatorTextsKey, text.id) == std::string(text.english)) return *found;
     return std::string(text.english);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,36 @@ inline constexpr UiText MoveCursorHere{3900, "&Move Cursor Here"};
 inline constexpr UiText SendCurrentWord{3905, "&Send Current Word to Host"};
 inline constexpr UiText SendWordToHost{3902, "&Send %1 to Host"};
 inline constexpr UiText SendToHost{3904, "&Send to Host"};
+// The status bar of a text-display session.
+inline constexpr UiText Connected{266, "Connected to %1"};
+inline constexpr UiText Disconnected{267, "Disconnected"};
+inline constexpr UiText Connecting{268, "Connecting to %1"};
+inline constexpr UiText PrintState{272, "Print"};
+inline constexpr UiText AutoPrintState{273, "Auto Print"};
+inline constexpr UiText ControllerState{274, "Controller"};
+inline constexpr UiText HoldState{277, "Hold"};
+inline constexpr UiText LocalMode{279, "Local mode"};
+inline constexpr UiText ResetConnectTime{280, "Reset connection time?"};
+inline constexpr UiText UnknownModel{281, "Unknown"};
+// The text display view's commands.
+inline constexpr UiText EmulationMenu{32764, "&Emulation..."};
+inline constexpr UiText ClearHistory{32762, "Clear History"};
+inline constexpr UiText ClearScreen{32761, "Clear Screen"};
+inline constexpr UiText SelectScreenHistory{57642, "Select Screen + History"};
+inline constexpr UiText SelectScreen{32780, "Select Screen"};
+inline constexpr UiText CopyTable{13787, "Copy Table"};
+inline constexpr UiText ResetTerminal{3511, "Reset Terminal"};
+inline constexpr UiText TogglePopup{3785, "Toggle Terminal Keyboard Popup"};
+inline constexpr UiText ToggleWide{32905, "Toggle Wide/Compressed Display"};
+inline constexpr UiText TogglePopupSize{32902, "Toggle Large/Small Popup Keyboard"};
+inline constexpr UiText ChangeColors{32907, "Change Color Properties"};
+inline constexpr UiText ChangeFonts{32906, "Change Font Properties"};
 }  // namespace texts
+
+/// The resource key under which the emulator layer's English texts are registered with the
+/// utility library's string tables; translations are found there by key, number and language.
+inline constexpr std::string_view kEmulatorTextsKey = "Emulator\\TextDisplay";
+/// Every text of the emulator layer, as the string tables hold them.
+std::span<const UiText> EmulatorTexts();
 
 }  // namespace keswin

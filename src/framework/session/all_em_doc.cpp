@@ -1,5 +1,7 @@
 #include "framework/session/all_em_doc.h"
 
+#include "framework/session/emulator_automation.h"
+
 #include <cstdlib>
 
 #include "framework/session/base_frame.h"
@@ -196,6 +198,15 @@ bool CAllEmDoc::EchoText(const std::uint8_t* data, std::size_t length) {
     HostDataBlock block{std::vector<std::uint8_t>(data, data + length), nullptr};
     return PostMessage(CachedViewTarget(),
                        MakeMessage(RegisterMessage(kWmCommReceive), length, std::move(block)));
+}
+
+const AutomationTable<CSessionAutomation>& CAllEmDoc::AutomationMembers() const {
+    static const SessionMembers members = [] {
+        std::vector<SessionMember> rows = SessionAutomationRows();
+        for (auto& row : EmulatorAutomationRows()) rows.push_back(std::move(row));
+        return SessionMembers(std::move(rows));
+    }();
+    return members;
 }
 
 void CAllEmDoc::CancelHostDataWaits() {

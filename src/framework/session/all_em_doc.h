@@ -10,6 +10,8 @@
 
 namespace keswin::session {
 
+class CEmulatorAutomationOps;
+
 /// One buffer on its way from the host-data thread to the UI thread ("WM_COMMRECEIVE"). It owns
 /// a copy of the bytes, so a message that is still queued when its session closes reads nothing
 /// that was freed. `done` is the completion of a host buffer, set once when the UI thread has
@@ -61,6 +63,11 @@ public:
     /// The session menu with the emulator's commands: Edit, Transfer and more Options. The layers
     /// that carry these commands handle them; until one does, its items are disabled.
     ui::MenuDescription BuildSessionMenu() const override;
+
+    // ---- automation
+    /// The emulator's part of the session's automation members; null: a session without a screen.
+    virtual CEmulatorAutomationOps* AutomationOps() { return nullptr; }
+    const AutomationTable<CSessionAutomation>& AutomationMembers() const override;
 
 protected:
     void CancelHostDataWaits() override;

@@ -13,15 +13,20 @@
 #include "framework/session/base_frame.h"
 #include "framework/session/base_view.h"
 #include "framework/session/data_trace.h"
+#include "framework/session/session_automation.h"
 #include "framework/session/session_messages.h"
 #include "framework/session/session_options.h"
+#include "framework/session/session_scripting.h"
 #include "framework/session/session_texts.h"
 #include "framework/session/ui/new_session_dialog.h"
 #include "interfaces/host_application.h"
+#include "interfaces/transfer_automation.h"
 #include "platform/com_creation.h"
 #include "platform/text.h"
 #include "platform/ui/document_template.h"
+#include "utility/dispatch_helpers.h"
 #include "utility/languages.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin::session {
 
@@ -56,6 +61,7 @@ CVarnBaseDoc::CVarnBaseDoc(const Personality& personality)
     language_ = DefaultLanguage();
     // The method learns from this which kind of session it serves (3270: TN3270E, then TN3270).
     terminal_family_ = personality.terminal_family;
+    scripting_ = std::make_unique<CSessionScripting>(*this);
     Initialize();
     if (IHostApplication* host = CurrentHostApplication()) host->RegisterDocument(this);
 }
@@ -110,6 +116,8 @@ void CVarnBaseDoc::CleanUp() {
     if (CVarnBaseView* view = GetView()) view->setEnabled(false);
     if (reconnect_timer_) reconnect_timer_->stop();
     AbortScripting(true);
+    // Script objects that a macro still holds find no session from here on.
+    if (scripting_) scripting_->CleanUp();
     CancelHostDataWaits();
     if (trace_) {
         trace_->Stop(ViewTarget());
@@ -349,16 +357,78 @@ void CVarnBaseDoc::OnFileClose() {
     }
 }
 
+// ---- scripting ---------------------------------------------------------------------------------------
+
+void CVarnBaseDoc::HandleLoginMacro() {
+    // The view's first update asks for it; the macro runs once that update, and the emulator's
+    // own set-up of its display after it, are done, so that it sees the session it drives.
+    CVarnBaseView* view = GetView();
+    if (!scripting_ || !view) return;
+    scripting_->Link()->login_macro_pending = true;
+    QTimer::singleShot(0, view, [link = scripting_->Link()] {
+        if (CVarnBaseDoc* document = link->Document()) document->scripting_->HandleLoginMacro();
+    });
+}
+
+void CVarnBaseDoc::AbortScripting(bool force) {
+    if (scripting_) scripting_->AbortScripting(force);
+}
+
+bool CVarnBaseDoc::RunQueryCloseMacro(int unload_mode, bool* cancel) {
+    return scripting_ && scripting_->RunQueryCloseMacro(unload_mode, cancel);
+}
+
+const AutomationTable<CSessionAutomation>& CVarnBaseDoc::AutomationMembers() const {
+    static const SessionMembers members(SessionAutomationRows());
+    return members;
+}
+
+ComPtr<IDispatch> CVarnBaseDoc::GetAutomationObject() {
+    if (!scripting_) return nullptr;
+    if (!automation_)
+        automation_ = MakeComObject<CSessionAutomation>(scripting_->Link(), AutomationMembers());
+    return GetInterfaceDispatch(automation_.Get());
+}
+
+ComPtr<IDispatch> CVarnBaseDoc::GetTransferAutomationObject() {
+    if (!transfer_source_) return nullptr;
+    ComPtr<ITransferMethod> method = transfer_source_->CurrentTransferMethod();
+    return method ? GetInterfaceDispatch(method.Get()) : nullptr;
+}
+
 // ---- host data and keys -------------------------------------------------------------------------------
 
-void CVarnBaseDoc::SetHostByteWaits(IHostByteWait* string_wait, IHostByteWait* collect_wait) {
-    string_wait_.store(string_wait);
-    collect_wait_.store(collect_wait);
+void CVarnBaseDoc::SetHostByteWaits(std::shared_ptr<IHostByteWait> string_wait,
+                                    std::shared_ptr<IHostByteWait> collect_wait) {
+    std::lock_guard lock(seams_mutex_);
+    seams_.string_wait = std::move(string_wait);
+    seams_.collect_wait = std::move(collect_wait);
+}
+
+void CVarnBaseDoc::SetEventWaitState(std::shared_ptr<IScriptWaitState> event_wait) {
+    std::lock_guard lock(seams_mutex_);
+    seams_.event_wait = std::move(event_wait);
+}
+
+void CVarnBaseDoc::SetLockStep(std::shared_ptr<ILockStep> lock_step) {
+    std::lock_guard lock(seams_mutex_);
+    seams_.lock_step = std::move(lock_step);
+}
+
+CVarnBaseDoc::ScriptSeams CVarnBaseDoc::TakeScriptSeams() {
+    std::lock_guard lock(seams_mutex_);
+    return seams_;
 }
 
 bool CVarnBaseDoc::IsConnectionLocked() {
-    ILockStep* lock = lock_step_.load();
-    return lock && lock->IsLocked();
+    // A macro that waits for host data must see it, lock or no lock.
+    const ScriptSeams seams = TakeScriptSeams();
+    for (IScriptWaitState* wait :
+         {static_cast<IScriptWaitState*>(seams.string_wait.get()),
+          static_cast<IScriptWaitState*>(seams.collect_wait.get()), seams.event_wait.get()}) {
+        if (wait && wait->IsWaiting()) return false;
+    }
+    return seams.lock_step && seams.lock_step->IsLocked();
 }
 
 int CVarnBaseDoc::ProtectedCommReceive(const std::uint8_t* data, int length, std::stop_token stop) {
@@ -369,11 +439,12 @@ int CVarnBaseDoc::ProtectedCommReceive(const std::uint8_t* data, int length, std
         CommReceive(bytes, count, stop);
         if (host) host->MonitorHostData(this, bytes, static_cast<std::size_t>(count));
     };
+    const ScriptSeams seams = TakeScriptSeams();
     IHostByteWait* wait = nullptr;
-    if (IHostByteWait* w = string_wait_.load(); w && w->IsWaiting()) {
-        wait = w;
-    } else if (IHostByteWait* c = collect_wait_.load(); c && c->IsWaiting()) {
-        wait = c;
+    if (seams.string_wait && seams.string_wait->IsWaiting()) {
+        wait = seams.string_wait.get();
+    } else if (seams.collect_wait && seams.collect_wait->IsWaiting()) {
+        wait = seams.collect_wait.get();
     }
     if (!wait) {
         deliver(data, length);
@@ -387,7 +458,7 @@ int CVarnBaseDoc::ProtectedCommReceive(const std::uint8_t* data, int length, std
         if (!consume) deliver(data, length);
         return 0;
     }
-    if (IsConnectionLocked()) {
+    if (seams.lock_step && seams.lock_step->IsLocked()) {
         // The rest comes back from the hose once the lock is released.
         if (!consume) deliver(data, fed);
         return length - fed;
@@ -442,6 +513,7 @@ int CVarnBaseDoc::LangChangeCommand(std::uint16_t language) {
     if (language != 0) {
         if (language != language_) SetModifiedFlag(true);
         language_ = language;
+        SetUILanguage(language);
     }
     IHostApplication* host = CurrentHostApplication();
     if (host && !host->SelectLanguageResources(resource_key_, language_)) return 0;
@@ -586,7 +658,7 @@ bool CVarnBaseDoc::OnCommand(unsigned id) {
             FileSaveAs();
             return true;
         case command_id::Language:
-            if (IHostApplication* host = CurrentHostApplication()) host->ShowLanguageDialog();
+            if (CVarnWinApp* host = CurrentVarnWinApp()) host->ShowLanguageDialog();
             UpdateMenu();
             return true;
         default:

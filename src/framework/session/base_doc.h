@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "framework/session/base_doc_info.h"
@@ -17,12 +18,20 @@
 #include "interfaces/comm_method.h"
 #include "interfaces/config.h"
 #include "interfaces/inventory.h"
+#include "platform/automation.h"
 #include "platform/ui/document.h"
 
 class QTimer;
+namespace keswin {
+class ITransferAutomationSource;
+}
 namespace keswin::session {
 struct IDataTrace;
-}
+class CSessionScripting;
+class CSessionAutomation;
+template <class T>
+using AutomationTable = DispatchTable<T>;
+}  // namespace keswin::session
 
 namespace keswin::session {
 
@@ -45,7 +54,7 @@ namespace command_id {
 inline constexpr unsigned ConnectDisconnect = 3501, SendBreak = 3503, ClearPort = 3504, Online = 3505,
                           LocalEcho = 3506, ConnectionProperties = 3771, Trace = 3778, FileClose = 57602,
                           FileSave = 57603, FileSaveAs = 57604, ProgramOptions = 32794, Language = 32795,
-                          SessionOptions = 32796;
+                          SessionOptions = 32796, HelpTopics = 24714;
 }  // namespace command_id
 
 /// Command numbers of the emulator commands of the session menu.
@@ -158,9 +167,13 @@ public:
     virtual bool SendData(const std::uint8_t* data, std::size_t length);
     virtual bool AddText(const char* text) { return true; }
     virtual bool fOverrideWinKey() { return false; }
-    /// Script seams: the waits that see host bytes first and the lock-step object (not owned).
-    void SetHostByteWaits(IHostByteWait* string_wait, IHostByteWait* collect_wait);
-    void SetLockStep(ILockStep* lock_step) { lock_step_.store(lock_step); }
+    /// Script seams: the waits that see host bytes first, the event wait and the lock-step object.
+    /// The host-data thread takes its own reference under a lock before it uses one, so the UI
+    /// thread may replace or drop them at any time.
+    void SetHostByteWaits(std::shared_ptr<IHostByteWait> string_wait,
+                          std::shared_ptr<IHostByteWait> collect_wait);
+    void SetEventWaitState(std::shared_ptr<IScriptWaitState> event_wait);
+    void SetLockStep(std::shared_ptr<ILockStep> lock_step);
 
     // ---- menus and language
     int LangChangeCommand(std::uint16_t language);
@@ -170,11 +183,23 @@ public:
     /// The menu that this personality shows; derived documents add their commands.
     virtual ui::MenuDescription BuildSessionMenu() const;
 
-    // ---- script seams (a later part of the suite fills them)
-    virtual void HandleLoginMacro() {}
-    virtual void AbortScripting(bool) {}
+    // ---- scripting
+    /// The session's scripting host: its macro engine, macros and script objects.
+    CSessionScripting* GetScripting() const { return scripting_.get(); }
+    virtual void HandleLoginMacro();
+    virtual void AbortScripting(bool force);
     /// Runs the session script's "Session_QueryClose"; true when a macro ran, with its cancel flag.
-    virtual bool RunQueryCloseMacro(int unload_mode, bool* cancel) { return false; }
+    virtual bool RunQueryCloseMacro(int unload_mode, bool* cancel);
+    virtual std::string GetDefaultUserScriptFileName() const { return "User.vlm"; }
+    virtual std::string GetDefaultWorkgroupScriptFileName() const { return "Workgrp.vlm"; }
+    /// The session's automation object (the `Session` root of its macros), made on first use.
+    ComPtr<IDispatch> GetAutomationObject();
+    /// The automation table of this kind of session; derived documents add their rows.
+    virtual const AutomationTable<CSessionAutomation>& AutomationMembers() const;
+    /// The automation object of the session's transfer method (the `Transfer` root), or null.
+    ComPtr<IDispatch> GetTransferAutomationObject();
+    /// The transfer framework that knows the session's transfer method (null: none).
+    void SetTransferAutomationSource(ITransferAutomationSource* source) { transfer_source_ = source; }
 
     // ---- settings read by derived documents
     bool pc_file_format_ = false;
@@ -207,9 +232,17 @@ private:
     bool OpenFailed();
     void StartReconnectTimer();
 
-    std::atomic<ILockStep*> lock_step_{nullptr};
-    std::atomic<IHostByteWait*> string_wait_{nullptr};
-    std::atomic<IHostByteWait*> collect_wait_{nullptr};
+    std::unique_ptr<CSessionScripting> scripting_;
+    ComPtr<CSessionAutomation> automation_;
+    ITransferAutomationSource* transfer_source_ = nullptr;
+    struct ScriptSeams {
+        std::shared_ptr<IHostByteWait> string_wait, collect_wait;
+        std::shared_ptr<IScriptWaitState> event_wait;
+        std::shared_ptr<ILockStep> lock_step;
+    };
+    ScriptSeams TakeScriptSeams();
+    std::mutex seams_mutex_;
+    ScriptSeams seams_;
     DocState state_ = DocState::Constructed;
     bool close_requested_ = false;
     std::unique_ptr<CCommMethod> method_;

@@ -9,10 +9,12 @@
 #include <system_error>
 
 #include "framework/session/base_doc.h"
+
 #include "framework/session/base_frame.h"
 #include "framework/session/base_view.h"
 #include "framework/session/session_messages.h"
 #include "framework/session/session_options.h"
+#include "framework/session/session_scripting.h"
 #include "framework/session/session_texts.h"
 #include "framework/session/ui/new_session_dialog.h"
 #include "interfaces/host_application.h"
@@ -83,6 +85,8 @@ bool CVarnBaseDoc::OnOpenDocument(const std::filesystem::path& path) {
     char default_icon[300];
     std::snprintf(default_icon, sizeof default_icon, "%s| %d", ModulePath(personality_).c_str(), 1);
     config->RawGetString("Shell", "Icon", default_icon, &icon_spec_);
+    // The session's own macros are read from the file that is being opened.
+    if (scripting_) scripting_->SetSessionFile(path);
     if (!LoadDocument(config.Get())) return OpenFailed();
     EventBlock block{0, reinterpret_cast<std::intptr_t>(config.Get()), 0};
     EventSource(events_.Get(), "ConfigUsingFile").Fire(block);
@@ -130,6 +134,7 @@ bool CVarnBaseDoc::LoadDocument(IConfigReadWrite* config) {
         if (!user.empty()) user_macro_file_ = user;
         if (!workgroup.empty()) workgroup_macro_file_ = workgroup;
     }
+    if (scripting_) scripting_->InitializeScripting(config);
     return result;
 }
 

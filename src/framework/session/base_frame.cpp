@@ -12,6 +12,8 @@
 #include "framework/session/session_messages.h"
 #include "framework/session/session_texts.h"
 #include "platform/ui/document_template.h"
+#include "utility/languages.h"
+#include "utility/ui/help.h"
 
 namespace keswin::session {
 
@@ -152,7 +154,13 @@ void CVarnBaseFrame::changeEvent(QEvent* event) {
 
 void CVarnBaseFrame::OnMDIActivate(bool activate, ui::FrameWindow* activated, ui::FrameWindow* deactivated) {
     if (activate) {
-        if (auto* document = dynamic_cast<CVarnBaseDoc*>(GetActiveDocument())) document->UpdateMenu();
+        if (auto* document = dynamic_cast<CVarnBaseDoc*>(GetActiveDocument())) {
+            // The focus may land on a child of the view: the session's language is the current one
+            // as soon as its window is the active one.
+            if (activated == this && document->GetSessionLangID() != 0)
+                SetUILanguage(document->GetSessionLangID());
+            document->UpdateMenu();
+        }
     }
     if (events_) {
         struct {
@@ -202,9 +210,18 @@ bool CVarnBaseFrame::OnCommand(unsigned id) {
             if (state == 2) FireNamedEvent(events_, "RecordPauseRecordingEvent", 0);
             return true;
         }
+        case command_id::HelpTopics:
+            OnHelpTopics();
+            return true;
         default:
             return false;
     }
+}
+
+void CVarnBaseFrame::OnHelpTopics() {
+    auto* document = dynamic_cast<CVarnBaseDoc*>(GetActiveDocument());
+    const std::uint16_t language = document ? document->GetSessionLangID() : GetSessionLanguage();
+    OpenHelp({SessionTextsKey(), language, text_id::HelpFile, 0});
 }
 
 bool CVarnBaseFrame::OnUpdateCommand(unsigned id, ui::CommandState& state) {
@@ -212,7 +229,7 @@ bool CVarnBaseFrame::OnUpdateCommand(unsigned id, ui::CommandState& state) {
         state.checked = RecordingState() == 2;
         return true;
     }
-    return id == recorder_command::Stop || id == recorder_command::Abort;
+    return id == recorder_command::Stop || id == recorder_command::Abort || id == command_id::HelpTopics;
 }
 
 bool CVarnBaseFrame::ToggleSRToolbar(bool show) {

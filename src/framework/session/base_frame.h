@@ -53,6 +53,8 @@ public:
     void OnMDIActivate(bool activate, ui::FrameWindow* activated, ui::FrameWindow* deactivated) override;
     std::intptr_t HandleMessage(Message& message) override;
     bool OnCommand(unsigned id) override;
+    /// Help Topics: the user guide, opened by the desktop (or a message saying why not).
+    void OnHelpTopics();
     bool OnUpdateCommand(unsigned id, ui::CommandState& state) override;
 
     /// The main window of the program (flash requests go there), or null.

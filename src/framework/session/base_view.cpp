@@ -5,8 +5,11 @@
 #include "framework/session/base_doc.h"
 #include "framework/session/base_frame.h"
 #include "framework/session/session_messages.h"
+#include "framework/session/ui/session_options_dialog.h"
 #include "interfaces/comm_method.h"
 #include "interfaces/host_application.h"
+#include "utility/languages.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin::session {
 
@@ -120,15 +123,27 @@ std::intptr_t CVarnBaseView::HandleMessage(Message& message) {
 
 bool CVarnBaseView::OnCommand(unsigned id) {
     if (id == command_id::ProgramOptions) {
-        if (IHostApplication* host = CurrentHostApplication()) host->ShowOptionsDialog(Id(), 0);
+        if (CVarnWinApp* host = CurrentVarnWinApp()) host->ShowOptionsDialog(Id(), 0);
+        return true;
+    }
+    if (id == command_id::SessionOptions) {
+        DoSessionOptionsDialog(window(), 0);
         return true;
     }
     return false;
 }
 
+bool CVarnBaseView::DoSessionOptionsDialog(QWidget* parent, int page) {
+    return RunSessionOptions(*this, parent, page);
+}
+
 bool CVarnBaseView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
     if (id == command_id::ProgramOptions) {
-        state.enabled = CurrentHostApplication() != nullptr;
+        state.enabled = CurrentVarnWinApp() != nullptr;
+        return true;
+    }
+    if (id == command_id::SessionOptions) {
+        state.enabled = GetBaseDocument() != nullptr;
         return true;
     }
     return false;
@@ -148,6 +163,8 @@ void CVarnBaseView::focusInEvent(QFocusEvent* event) {
         document->SetStartupMode(2, true);
         document->Connect(false);
     }
+    // Menus, dialogs and messages now speak the language of this session.
+    if (document->GetSessionLangID() != 0) SetUILanguage(document->GetSessionLangID());
 }
 
 void CVarnBaseView::focusOutEvent(QFocusEvent* event) {

@@ -29,6 +29,10 @@ public:
     bool OnUpdateCommand(unsigned id, ui::CommandState& state) override;
     bool ClaimsKey(std::uint16_t virtual_key, const ModifierState& modifiers) const override;
 
+    /// Session Options over `parent`, opened on a page (0 Capture, 1 Character Conversion, 2
+    /// Macros); true when OK changed the session.
+    bool DoSessionOptionsDialog(QWidget* parent, int page);
+
     /// True for the keys that belong to the window system: Alt+F4, F10 (with any modifiers).
     static bool fIsWinStdAccel(const CKey& key);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/text.h"
 #include "utility/string_tables.h"
 
 namespace keswin::session {
@@ -35,6 +36,12 @@ constexpr TextRow kTexts[] = {
     {text_id::ConnectTimeLabel, "Connect time"},
     {text_id::MacroState, "Macro"},
     {text_id::WaitState, "Wait"},
+    {text_id::MacroEngineMissing, "Macros cannot run: the script engine is not installed."},
+    {text_id::MacroFileUnreadable, "The macro file %1 cannot be read."},
+    {text_id::MacroDidNotRun, "The macro did not run."},
+    {text_id::RecorderMissing,
+     "Macro recording component (RECORD.DLL) not found.  Unable to start recording."},
+    {text_id::RecorderNotInitialized, "Unable to initialize macro recording."},
     {text_id::RecordState, "Record"},
     {text_id::CaptureState, "Capture"},
     {text_id::TraceState, "Trace"},
@@ -107,6 +114,52 @@ constexpr TextRow kTexts[] = {
     {text_id::MenuClearHistory, "Clear History"},
     {text_id::MenuResetTerminal, "Reset Terminal"},
     {text_id::MenuTogglePopup, "Toggle Terminal Keyboard Popup"},
+    // Session Options.
+    {text_id::SessionOptionsTitle, "Session Options"},
+    {text_id::HelpFile, "vloenu.hlp"},
+    {text_id::OkButton, "&OK"},
+    {text_id::AllFilesFilter, "All Files|*.*|"},
+    {text_id::SelectCaptureFile, "Select Capture file"},
+    {text_id::MacroNameMissing, "A file name MUST be given!"},
+    {text_id::MacroNameHasPath,
+     "User and workgroup macro files must reside in the user and workgroup macro folders, respectively.  You "
+     "cannot enter a full path to a macro file name here.  Type a file name, with no path information,  to "
+     "create a new macro file in one of the macro folders."},
+    {text_id::EolNoSpecial, "No Special Handling"},
+    {text_id::EolDefault, "Default Handling"},
+    {text_id::EolSendCr, "Send Carriage Return (CR)"},
+    {text_id::EolSendLf, "Send Line Feed (LF)"},
+    {text_id::EolSendCrLf, "Send Carriage Return / Line Feed (CR/LF)"},
+    {text_id::EolSaveCr, "Save Carriage Return (CR)"},
+    {text_id::EolSaveLf, "Save Line Feed (LF)"},
+    {text_id::EolSaveCrLf, "Save Carriage Return / Line Feed (CR/LF)"},
+    {text_id::CapturePage, "Capture"},
+    {text_id::CaptureFileLabel, "&Default capture file name:"},
+    {text_id::CaptureBrowse, "&Browse..."},
+    {text_id::CaptureWhat, "Capture"},
+    {text_id::CaptureTextOnly, "&Text only"},
+    {text_id::CaptureAllData, "All &incoming data"},
+    {text_id::CaptureEolLabel, "&End of line handling:"},
+    {text_id::CaptureExisting, "When the file exists"},
+    {text_id::CaptureOverwrite, "&Overwrite the file"},
+    {text_id::CaptureAppend, "Appe&nd to the file"},
+    {text_id::CapturePrompt, "&Prompt whether to overwrite or append"},
+    {text_id::PastePage, "Paste"},
+    {text_id::PasteBlankLines, "Replace blank lines with"},
+    {text_id::PasteCharacters, "Characters"},
+    {text_id::PasteLines, "Lines"},
+    {text_id::PastePause, "Pause"},
+    {text_id::PasteCharEcho, "&Wait for the host to echo the character"},
+    {text_id::PasteLineEcho, "Wait for the host to echo the line"},
+    {text_id::PasteMilliseconds, "ms"},
+    {text_id::ConversionPage, "Character Conversion"},
+    {text_id::ConversionGroup, "Convert international characters"},
+    {text_id::ConversionPastes, "During pa&stes and captures"},
+    {text_id::ConversionTransfers, "During file &transfers"},
+    {text_id::ConversionCharset, "&Character set for files on your computer:"},
+    {text_id::MacroPage, "Macros"},
+    {text_id::MacroUserLabel, "&User macro file name:"},
+    {text_id::MacroWorkgroupLabel, "&Workgroup macro file name:"},
 };
 
 const TextRow* Find(unsigned id) {
@@ -124,10 +177,15 @@ struct Registration {
     ~Registration() { UnregisterStringTable(kSessionTextsKey, kTexts); }
 };
 
-QString LoadText(unsigned id, std::uint16_t language) {
+const char* SessionTextsKey() {
     static const Registration registration;
+    return kSessionTextsKey;
+}
+
+QString LoadText(unsigned id, std::uint16_t language) {
+    SessionTextsKey();
     if (const auto text = FindString(kSessionTextsKey, id, language ? language : GetUILanguage()))
-        return QString::fromUtf8(text->c_str());
+        return QString::fromStdString(text::Cp1252ToUtf8(*text));  // texts are code page 1252
     const TextRow* row = Find(id);
     return row ? QString::fromUtf8(row->text) : QString();
 }

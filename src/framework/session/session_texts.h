@@ -25,6 +25,9 @@ inline constexpr unsigned StartTrace = 3506, StopTrace = 3507;
 inline constexpr unsigned StopRecordingPrompt = 3906, PauseRecordingPrompt = 3907,
                           AbortRecordingPrompt = 3908;
 inline constexpr unsigned MacroRecorderTitle = 3909;
+// Running macros.
+inline constexpr unsigned MacroEngineMissing = 3940, MacroFileUnreadable = 3941, MacroDidNotRun = 3942;
+inline constexpr unsigned RecorderMissing = 33336, RecorderNotInitialized = 33337;
 inline constexpr unsigned WindowsText = 12100, CurrentCodepage = 12101, Codepage437 = 12102,
                           Codepage850 = 12103, Codepage852 = 12104, Codepage855 = 12105, Codepage857 = 12106,
                           Codepage860 = 12107, Codepage861 = 12108, Codepage863 = 12109, Codepage865 = 12110,
@@ -48,11 +51,28 @@ inline constexpr unsigned MenuXferSend = 28830, MenuXferReceive = 28831, MenuXfe
                           MenuCopyTable = 28845, MenuSelectScreen = 28846, MenuSelectAll = 28847,
                           MenuClearScreen = 28848, MenuClearHistory = 28849, MenuResetTerminal = 28850,
                           MenuTogglePopup = 28851;
+// Session Options and its pages.
+inline constexpr unsigned SessionOptionsTitle = 400, HelpFile = 5119, OkButton = 194, AllFilesFilter = 316,
+                          SelectCaptureFile = 33347, MacroNameMissing = 3926, MacroNameHasPath = 3923;
+inline constexpr unsigned EolDefault = 32821, EolNoSpecial = 32822, EolSendCr = 32823, EolSendLf = 32824,
+                          EolSendCrLf = 32825, EolSaveCr = 32826, EolSaveLf = 32827, EolSaveCrLf = 32828;
+inline constexpr unsigned CapturePage = 28860, CaptureFileLabel = 28861, CaptureBrowse = 28862,
+                          CaptureWhat = 28863, CaptureTextOnly = 28864, CaptureAllData = 28865,
+                          CaptureEolLabel = 28866, CaptureExisting = 28867, CaptureOverwrite = 28868,
+                          CaptureAppend = 28869, CapturePrompt = 28870;
+inline constexpr unsigned PastePage = 28871, PasteBlankLines = 28872, PasteCharacters = 28873,
+                          PasteLines = 28874, PastePause = 28875, PasteCharEcho = 28876,
+                          PasteLineEcho = 28877, PasteMilliseconds = 28878;
+inline constexpr unsigned ConversionPage = 28879, ConversionGroup = 28880, ConversionPastes = 28881,
+                          ConversionTransfers = 28882, ConversionCharset = 28883;
+inline constexpr unsigned MacroPage = 28884, MacroUserLabel = 28885, MacroWorkgroupLabel = 28886;
 }  // namespace text_id
 
 /// The resource key of the framework's texts.
 inline constexpr const char* kSessionTextsKey = "Framework\\Session";
 
+/// The resource key of the framework's texts, registered on first use (dialogs load through it).
+const char* SessionTextsKey();
 /// A text of the session framework in a language, falling back to English; empty for an unknown id.
 QString LoadText(unsigned id, std::uint16_t language = 0);
 /// The same as UTF-8.

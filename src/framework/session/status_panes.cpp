@@ -1,64 +1,11 @@
 #include "framework/session/status_panes.h"
 
-#include <QBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "framework/session/session_texts.h"
 #include "platform/ui/status_host.h"
 
 namespace keswin::session {
-
-// ---- pane base ------------------------------------------------------------------------------------------
-
-CPaneCtrl::CPaneCtrl(CStatBarChild* child) : QWidget(child), child_(child) {
-    connect(&timer_, &QTimer::timeout, this, [this] { OnTimerTick(); });
-}
-
-QString CPaneCtrl::Label(unsigned id) const {
-    return LoadText(id, child_ ? child_->Language() : 0);
-}
-
-void CPaneCtrl::SetText(const QString& text) {
-    if (text == text_) return;
-    text_ = text;
-    RecalcLayout();
-    update();
-}
-
-void CPaneCtrl::SetDimmed(bool dimmed) {
-    dimmed_ = dimmed;
-    update();
-}
-
-void CPaneCtrl::RecalcLayout() {
-    width_ = fontMetrics().horizontalAdvance(text_) + 8;
-    updateGeometry();
-}
-
-QSize CPaneCtrl::sizeHint() const {
-    return QSize(width_, fontMetrics().height() + 4);
-}
-
-bool CPaneCtrl::StartPaneTimer(int interval_ms) {
-    timer_.start(interval_ms);
-    return timer_.isActive();
-}
-
-void CPaneCtrl::StopPaneTimer() {
-    timer_.stop();
-}
-
-void CPaneCtrl::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setPen(palette().color(dimmed_ ? QPalette::Disabled : QPalette::Active, QPalette::WindowText));
-    painter.drawText(rect().adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text_);
-}
-
-void CPaneCtrl::mousePressEvent(QMouseEvent* event) {
-    if (callback_) callback_(this);
-    QWidget::mousePressEvent(event);
-}
 
 // ---- state panes ------------------------------------------------------------------------------------------
 
@@ -88,7 +35,8 @@ CPaneMacro::CPaneMacro(CStatBarChild* child)
     : CPaneStates(child, {text_id::MacroState, text_id::RecordState, text_id::WaitState}, 0) {}
 
 void CPaneMacro::OnTimerTick() {
-    if (child_ && child_->macro_running && child_->macro_running()) {
+    auto* child = static_cast<CStatBarChild*>(child_);
+    if (child && child->macro_running && child->macro_running()) {
         if (state != 1) {
             state = 1;
             ShowState(0, false);
@@ -96,8 +44,8 @@ void CPaneMacro::OnTimerTick() {
         return;
     }
     int recording = 0;
-    if (child_ && child_->Events())
-        FireNamedEvent(child_->Events(), "RecordGetRecordingStateEvent",
+    if (child && child->Events())
+        FireNamedEvent(child->Events(), "RecordGetRecordingStateEvent",
                        reinterpret_cast<std::intptr_t>(&recording));
     if (recording == 1) {
         if (state != 2) {
@@ -208,28 +156,28 @@ void CPaneRowCol::paintEvent(QPaintEvent*) {
 // ---- the child
 // ---------------------------------------------------------------------------------------------
 
-CStatBarChild::CStatBarChild() : QWidget(nullptr) {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-}
+CStatBarChild::CStatBarChild() = default;
 
 CStatBarChild::~CStatBarChild() {
-    ui::HideStatusChild(this);
+    UnregisterChild();
     activate_event_.reset();
+}
+
+QString CStatBarChild::PaneLabel(unsigned id) const {
+    QString label = CStatBarChildBase::PaneLabel(id);
+    return label.isEmpty() ? LoadText(id, Language()) : label;
 }
 
 bool CStatBarChild::Create(const char* resource_key, std::uint16_t language, QWidget* frame,
                            IEventManager* events) {
-    resource_key_ = resource_key ? resource_key : "";
-    language_ = language;
+    if (!CreateBase(resource_key ? resource_key : "", language)) return false;
     frame_ = frame;
     if (events) {
         events_ = ComPtr<IEventManager>(events);
         activate_event_ = std::make_unique<EventSubscription>(
             events, "MDIActivate", [this](EventBlock* block) { return OnMDIActivate(block); });
     }
-    ui::ShowStatusChild(this);
+    RegisterChild();
     return true;
 }
 
@@ -242,20 +190,17 @@ int CStatBarChild::OnMDIActivate(EventBlock* block) {
     };
     const auto* record = reinterpret_cast<const Record*>(block->arg);
     if (record->activate && record->activated == frame_) {
-        ui::ShowStatusChild(this);
+        RegisterChild();
     } else if (!record->activate && record->deactivated == frame_) {
-        ui::HideStatusChild(this);
+        UnregisterChild();
     }
     return 1;
 }
 
 int CStatBarChild::Insert(int position, CPaneCtrl* pane, CPaneCtrl::Callback callback, int value) {
-    if (!pane) return -1;
-    position = std::clamp(position, 0, static_cast<int>(panes_.size()));
-    panes_.insert(panes_.begin() + position, pane);
-    static_cast<QHBoxLayout*>(layout())->insertWidget(position, pane);
-    pane->SetCallback(std::move(callback), value);
-    return position;
+    const int at = InsertPane(position, pane);
+    if (at >= 0) pane->SetCallback(std::move(callback), value);
+    return at;
 }
 
 int CStatBarChild::AddTracePane(int position, CPaneCtrl::Callback callback, int value, bool trace_only) {
@@ -277,14 +222,21 @@ int CStatBarChild::AddConnTimePane(int position, CPaneCtrl::Callback callback, i
     return Insert(position, new CPaneConnTime(this), std::move(callback), value);
 }
 
-int CStatBarChild::AddRowColPane(int position, CPaneCtrl::Callback callback, int value) {
-    return Insert(position, new CPaneRowCol(this), std::move(callback), value);
+int CStatBarChild::AddTextPane(int position, CPaneCtrl::Callback callback, int value, const QString& text) {
+    auto* pane = new CPaneCtrl(this);
+    pane->SetText(text);
+    return Insert(position, pane, std::move(callback), value);
 }
 
-CPaneCtrl* CStatBarChild::Pane(int position) const {
-    return position >= 0 && position < static_cast<int>(panes_.size())
-               ? panes_[static_cast<std::size_t>(position)]
-               : nullptr;
+int CStatBarChild::AddStatePane(int position, CPaneCtrl::Callback callback, int value,
+                                std::vector<unsigned> texts, int initial_state) {
+    if (texts.empty()) return -1;
+    return Insert(position, new CPaneStates(this, std::move(texts), initial_state), std::move(callback),
+                  value);
+}
+
+int CStatBarChild::AddRowColPane(int position, CPaneCtrl::Callback callback, int value) {
+    return Insert(position, new CPaneRowCol(this), std::move(callback), value);
 }
 
 }  // namespace keswin::session

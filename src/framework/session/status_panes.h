@@ -1,58 +1,19 @@
 #pragma once
 
-#include <QTimer>
-#include <QWidget>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "framework/session/event_subscription.h"
+#include "utility/ui/pane_ctrl.h"
+#include "utility/ui/stat_bar_child_base.h"
 
 namespace keswin::session {
 
 class CStatBarChild;
 
-/// One pane of a session's status bar: a text, dimmed or not, with an optional once-a-second or
-/// once-a-minute timer and a callback for clicks. Owned by its status-bar child.
-class CPaneCtrl : public QWidget {
-    Q_OBJECT
-public:
-    using Callback = std::function<void(CPaneCtrl*)>;
-    explicit CPaneCtrl(CStatBarChild* child);
-
-    void SetText(const QString& text);
-    const QString& Text() const { return text_; }
-    void SetDimmed(bool dimmed);
-    bool Dimmed() const { return dimmed_; }
-    void SetCallback(Callback callback, int value) {
-        callback_ = std::move(callback);
-        value_ = value;
-    }
-    int Value() const { return value_; }
-    /// Loads the pane's labels again (the language changed).
-    virtual void ReloadTexts() {}
-    virtual void RecalcLayout();
-    virtual void OnTimerTick() {}
-    bool StartPaneTimer(int interval_ms);
-    void StopPaneTimer();
-    bool TimerRunning() const { return timer_.isActive(); }
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    QString Label(unsigned id) const;
-    CStatBarChild* child_;
-    int width_ = 0;
-
-private:
-    QString text_;
-    bool dimmed_ = false;
-    Callback callback_;
-    int value_ = 0;
-    QTimer timer_;
-};
+using keswin::CPaneCtrl;
 
 /// A pane with a list of state texts (trace, capture, macro state).
 class CPaneStates : public CPaneCtrl {
@@ -128,7 +89,7 @@ public:
 
 /// The panes of one session, shown in the program's status bar while the session's frame is the
 /// active one. The text display's status bar derives from it and decides which panes exist.
-class CStatBarChild : public QWidget {
+class CStatBarChild : public CStatBarChildBase {
     Q_OBJECT
 public:
     CStatBarChild();
@@ -142,10 +103,14 @@ public:
     int AddMacroPane(int position, CPaneCtrl::Callback callback, int value);
     int AddConnTimePane(int position, CPaneCtrl::Callback callback, int value);
     int AddRowColPane(int position, CPaneCtrl::Callback callback, int value);
-    CPaneCtrl* Pane(int position) const;
-    int PaneCount() const { return static_cast<int>(panes_.size()); }
+    /// A plain pane that shows a text (connection, hold, terminal model); its owner sets the text.
+    int AddTextPane(int position, CPaneCtrl::Callback callback, int value, const QString& text);
+    /// A pane that shows one of several texts of the child's by state index (printer state).
+    int AddStatePane(int position, CPaneCtrl::Callback callback, int value, std::vector<unsigned> texts,
+                     int initial_state = 0);
+    /// The child's own texts first, then the framework's.
+    QString PaneLabel(unsigned id) const override;
 
-    std::uint16_t Language() const { return language_; }
     QWidget* Frame() const { return frame_; }
     IEventManager* Events() const { return events_.Get(); }
     /// Asks the session whether a macro is running (the script host answers; none here).
@@ -158,12 +123,9 @@ protected:
 private:
     int OnMDIActivate(EventBlock* block);
 
-    std::string resource_key_;
-    std::uint16_t language_ = 0;
     QWidget* frame_ = nullptr;
     ComPtr<IEventManager> events_;
     std::unique_ptr<EventSubscription> activate_event_;
-    std::vector<CPaneCtrl*> panes_;
 };
 
 }  // namespace keswin::session

@@ -144,6 +144,8 @@ public:
     void RequestFullRelayout() { full_relayout_ = true; }
     int cell_width() const { return cell_width_; }
     int cell_height() const { return cell_height_; }
+    /// The row offset of line mode that an outside drawing client is told with its glyphs.
+    int line_mode_row_offset() const { return line_mode_row_offset_; }
     const PixelRect& text_rect() const { return text_rect_; }
     CTextDispPos PointToCell(int x, int y, bool page_relative) const;
     CTextDispPos PointToScreenCell(int x, int y) const;

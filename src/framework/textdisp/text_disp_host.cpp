@@ -92,6 +92,10 @@ void CTextDispHost::SelectEngine(bool line_mode) {
     holder_->SetDefaultMapName(line_mode ? nullptr : personality_.default_map);
 }
 
+void CTextDispHost::ClearScreen() {
+    if (buffer_) buffer_->ClearScreen();
+}
+
 void CTextDispHost::SetConnected(bool connected) {
     document_.SetOnline(connected);
     if (active_engine_) active_engine_->SetOnline(connected ? 1 : 0);

@@ -48,15 +48,21 @@ public:
 
     /// Creates the parts; false when one is missing. Without an outside drawing interface the
     /// output is the plain one.
-    bool Initialize(DisplaySurface* surface, OutsideDrawing* outside = nullptr,
-                    std::int32_t outside_handle = -1);
-    void InitializeDisplay();
-    void ApplySettings();
-    bool ReceiveData(const std::uint8_t* bytes, int length);
+    virtual bool Initialize(DisplaySurface* surface, OutsideDrawing* outside = nullptr,
+                            std::int32_t outside_handle = -1);
+    virtual void InitializeDisplay();
+    virtual void ApplySettings();
+    /// Host data for the active engine; false without display or while inactive. A personality
+    /// whose host link frames records first overrides it.
+    virtual bool ReceiveData(const std::uint8_t* bytes, int length);
     bool KeyboardReceive(CKey* key);
     void SelectEngine(bool line_mode);
-    void SetConnected(bool connected);
-    void SetActive(bool active) { active_ = active; }
+    virtual void SetConnected(bool connected);
+    virtual void SetActive(bool active) { active_ = active; }
+    /// Clears the screen (the 3270 host clears its input fields instead).
+    virtual void ClearScreen();
+    /// Whether the alternate screen size is in use (the screen printer then takes its other font).
+    virtual bool IsAlternateSize() const { return false; }
     bool active() const { return active_; }
     bool SetTerminalType(int model);
     bool SupportsModel(int model) const { return personality_.SupportsModel(model); }

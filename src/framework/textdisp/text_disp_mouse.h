@@ -56,6 +56,8 @@ protected:
     int MoveCursorToClick(const MouseActionRecord& a, int x, int y) override;
     int RunActionMacro(const MouseActionRecord& a, int x, int y) override;
     int ShowContextMenu(const MouseActionRecord& a, int x, int y) override;
+    CTextDispHost& host() { return host_; }
+    TextDispMouseSite* mouse_site() const { return site_; }
 
 private:
     CTextDispBuffer& buffer();

@@ -1,6 +1,5 @@
 #include "host/ui/language_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -28,27 +27,28 @@ constexpr LanguageRow kLanguages[] = {
 
 }  // namespace
 
-LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(HostText(host_text::LanguageTitle));
+LanguageDialog::LanguageDialog(QWidget* parent)
+    : CLocDialog(host_text::LanguageTitle, HostTextsKey(), GetUILanguage(), parent) {
+    setWindowTitle(Text(host_text::LanguageTitle));
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(HostText(host_text::LanguagePrompt), this);
+    auto* prompt = new QLabel(Text(host_text::LanguagePrompt), this);
     list_ = new QListWidget(this);
     prompt->setBuddy(list_);
     layout->addWidget(prompt);
     layout->addWidget(list_);
     const std::uint16_t current = Current();
     for (const auto& row : kLanguages) {
-        auto* item = new QListWidgetItem(HostText(row.text), list_);
+        auto* item = new QListWidgetItem(Text(row.text), list_);
         item->setData(Qt::UserRole, row.id);
         if (row.id == current) list_->setCurrentItem(item);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        Store(Chosen());
-        accept();
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &LanguageDialog::accept);
+    layout->addWidget(StandardButtons());
+}
+
+void LanguageDialog::accept() {
+    Store(Chosen());
+    CLocDialog::accept();
 }
 
 std::uint16_t LanguageDialog::Chosen() const {
@@ -61,7 +61,7 @@ std::uint16_t LanguageDialog::Current() {
 }
 
 bool LanguageDialog::Store(std::uint16_t language) {
-    SetUILanguage(language);
+    StoreUILanguage(language);
     return GetUILanguage() == language;
 }
 

@@ -1,36 +1,33 @@
 #pragma once
 
-#include <QDialog>
-
 #include "host/host_options.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
+#include "utility/ui/loc_property_sheet.h"
 
 namespace keswin::host {
 
-/// The program's Options dialog: what happens when sessions close or the host disconnects,
-/// flashing, what new sessions get without asking, and the folders by kind. Edits a copy of
-/// the options; the caller stores `Result` on OK.
-class OptionsDialog : public QDialog {
+class OptionsFoldersPage;
+class OptionsNewSessionsPage;
+class OptionsSessionsPage;
+
+/// The program's Options sheet: what happens when sessions close or the host disconnects and
+/// flashing (page 0), what new sessions get without asking (page 1), and the folders by kind
+/// (page 2). It edits a copy of the options; OK and Apply leave the result in `Result` and tell
+/// `Applied`, and the caller stores it.
+class OptionsDialog : public CLocPropertySheet {
     Q_OBJECT
 public:
-    OptionsDialog(const HostOptions& options, QWidget* parent = nullptr);
-    HostOptions Result() const;
+    OptionsDialog(const HostOptions& options, int page = 0, QWidget* parent = nullptr);
+    HostOptions Result() const { return options_; }
+
+    OptionsSessionsPage* SessionsPage() const { return sessions_; }
+    OptionsNewSessionsPage* NewSessionsPage() const { return new_sessions_; }
+    OptionsFoldersPage* FoldersPage() const { return folders_; }
 
 private:
     HostOptions options_;
-    QCheckBox* connected_warning_;
-    QComboBox* close_options_;
-    QComboBox* disconnect_option_;
-    QCheckBox* exit_after_last_;
-    QCheckBox* keep_running_;
-    QCheckBox* flash_;
-    QLineEdit* preset_method_;
-    QLineEdit* preset_host_;
-    QComboBox* folder_kind_;
-    QLineEdit* folder_;
+    OptionsSessionsPage* sessions_;
+    OptionsNewSessionsPage* new_sessions_;
+    OptionsFoldersPage* folders_;
 };
 
 }  // namespace keswin::host

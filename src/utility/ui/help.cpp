@@ -52,8 +52,10 @@ void OpenHelp(const HelpRequest& request) {
 
 std::filesystem::path UserGuidePath() {
     const std::filesystem::path program = Host().GetProgramFolder();
-    for (const auto& relative : {"docs/user-guide.md", "../docs/user-guide.md", "../../docs/user-guide.md",
-                                 "../share/doc/keswin/user-guide.md"}) {
+    // The installed guide, then the source tree's beside a build folder.
+    const std::filesystem::path installed = std::filesystem::path(KESWIN_DOCS_FROM_PROGRAM) / "user-guide.md";
+    for (const std::filesystem::path& relative :
+         {installed, std::filesystem::path("../../docs/user-guide.md")}) {
         std::error_code error;
         const auto candidate = std::filesystem::weakly_canonical(program / relative, error);
         if (!error && std::filesystem::is_regular_file(candidate, error)) return candidate;

@@ -36,8 +36,8 @@ using HelpHook = std::function<void(const HelpRequest& request)>;
 void SetHelpHook(HelpHook hook);
 void OpenHelp(const HelpRequest& request);
 
-/// The user guide of the installation (docs/user-guide.md beside or above the program's folder), or
-/// an empty path when none is installed.
+/// The user guide of the installation (or of the source tree beside a build folder), or an empty
+/// path when none is installed.
 std::filesystem::path UserGuidePath();
 
 /// The help set-up of one window: the help file, the topic of the window itself and the topics of its

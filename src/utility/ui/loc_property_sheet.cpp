@@ -134,6 +134,7 @@ bool CLocPropertySheet::Apply() {
     }
     for (CLocPropertyPage* page : pages_) page->modified_ = false;
     apply_->setEnabled(false);
+    emit Applied();
     return true;
 }
 

@@ -61,6 +61,10 @@ public:
     QPushButton* ApplyButton() const { return apply_; }
     QPushButton* HelpButton() const { return help_button_; }
 
+signals:
+    /// Every page took its values (Apply, or OK before the sheet closes): the caller stores them.
+    void Applied();
+
 protected:
     /// Runs once, before the sheet first shows and before its first page is initialised.
     virtual bool OnInitDialog();

@@ -10,13 +10,14 @@ namespace keswin {
 
 namespace {
 
-constexpr std::array<StringEntry, 6> kUtilityTexts{{
+constexpr std::array<StringEntry, 7> kUtilityTexts{{
     {loc_text_id::Ok, "OK"},
     {loc_text_id::Cancel, "Cancel"},
     {loc_text_id::Help, "&Help"},
     {loc_text_id::Apply, "&Apply"},
     {loc_text_id::NoHelpTitle, "Help"},
     {loc_text_id::NoHelpText, "The user guide could not be opened: %1"},
+    {loc_text_id::IdlePrompt, "Ready"},
 }};
 
 // The library's own texts are there for as long as the library is loaded.

@@ -13,7 +13,7 @@ inline constexpr std::string_view kUtilityResourceKey = "Torvik32";
 /// Numbers of the utility library's own texts.
 namespace loc_text_id {
 inline constexpr unsigned Ok = 1, Cancel = 2, Help = 9, Apply = 12321, NoHelpTitle = 12330,
-                          NoHelpText = 12331;
+                          NoHelpText = 12331, IdlePrompt = 57345;
 }  // namespace loc_text_id
 
 /// String `id` of the texts under `resource_key` in `language` (English when the language has none),

@@ -1,5 +1,6 @@
 #include "utility/ui/menu_resources.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -32,6 +33,50 @@ void TidySeparators(ui::MenuDescription& items) {
     }
     while (!tidy.empty() && tidy.back().IsSeparator()) tidy.pop_back();
     items = std::move(tidy);
+}
+
+// The text and shortcut of an item given as "text\tshortcut".
+void SetItemText(ui::MenuItem& item, std::string_view text) {
+    const QString full = FromCp1252(text);
+    const qsizetype tab = full.indexOf(QLatin1Char('\t'));
+    item.text = tab < 0 ? full : full.left(tab);
+    item.shortcut = tab < 0 ? QKeySequence() : QKeySequence(full.mid(tab + 1).trimmed());
+}
+
+ui::MenuItem* FindCommand(ui::MenuDescription& items, unsigned id) {
+    for (auto& item : items) {
+        if (item.IsPopup()) {
+            if (ui::MenuItem* found = FindCommand(item.children, id)) return found;
+        } else if (!item.IsSeparator() && item.id == id) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+// The popup holding the command whose id is nearest to `id`, or null when there are no commands.
+ui::MenuItem* NearestPopup(ui::MenuDescription& items, unsigned id, unsigned& best_distance) {
+    ui::MenuItem* best = nullptr;
+    for (auto& item : items) {
+        if (!item.IsPopup()) continue;
+        for (const auto& child : item.children) {
+            if (child.IsPopup() || child.IsSeparator()) continue;
+            const unsigned distance = child.id > id ? child.id - id : id - child.id;
+            if (distance < best_distance) {
+                best_distance = distance;
+                best = &item;
+            }
+        }
+        if (ui::MenuItem* inner = NearestPopup(item.children, id, best_distance)) best = inner;
+    }
+    return best;
+}
+
+QString Plain(const QString& text) {
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    const qsizetype tab = plain.indexOf(QLatin1Char('\t'));
+    return (tab < 0 ? plain : plain.left(tab)).trimmed();
 }
 
 }  // namespace
@@ -119,6 +164,48 @@ bool RemoveMenuCommand(ui::MenuDescription& menu, unsigned command_id) {
 
 bool RemoveMenuCommand(CMenuMulti& menu, unsigned command_id) {
     return menu.IsLoaded() && RemoveMenuCommand(menu.Items(), command_id);
+}
+
+bool InsertLocalMenuItem(ui::MenuDescription* menu, unsigned command_id, std::string_view text) {
+    if (!menu || command_id == 0) return false;
+    if (ui::MenuItem* item = FindCommand(*menu, command_id)) {
+        SetItemText(*item, text);
+        return true;
+    }
+    ui::MenuItem item = ui::MenuItem::Command(command_id, {});
+    SetItemText(item, text);
+    unsigned distance = ~0u;
+    if (ui::MenuItem* popup = NearestPopup(*menu, command_id, distance)) {
+        popup->children.push_back(std::move(item));
+    } else {
+        menu->push_back(ui::MenuItem::Popup(item.text, {}));
+        menu->back().children.push_back(std::move(item));
+    }
+    return true;
+}
+
+bool SetMenuItemByPath(ui::MenuDescription* menu, std::string_view path, std::string_view text) {
+    if (!menu) return false;
+    const QStringList parts = FromCp1252(path).split(QLatin1Char('|'));
+    ui::MenuDescription* level = menu;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString wanted = Plain(parts[i]);
+        ui::MenuItem* found = nullptr;
+        for (auto& item : *level)
+            if (!item.IsSeparator() && Plain(item.text).compare(wanted, Qt::CaseInsensitive) == 0) {
+                found = &item;
+                break;
+            }
+        if (!found) return false;
+        if (i + 1 == parts.size()) {
+            if (found->IsPopup()) return false;
+            SetItemText(*found, text);
+            return true;
+        }
+        if (!found->IsPopup()) return false;
+        level = &found->children;
+    }
+    return false;
 }
 
 void RedrawHostMenu(ui::Document* document) {

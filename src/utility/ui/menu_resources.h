@@ -46,6 +46,20 @@ bool LoadMenu(CMenuMulti& menu, unsigned id);
 bool RemoveMenuCommand(ui::MenuDescription& menu, unsigned command_id);
 bool RemoveMenuCommand(CMenuMulti& menu, unsigned command_id);
 
+/// Puts a command with a text of code page 1252 bytes into a menu: "&Properties...\tAlt+N" (the
+/// part after a tab is the shortcut). An item with that id takes the text; else the item joins the
+/// popup that holds the command nearest in number (commands of a kind are numbered together), or a
+/// new last popup of a menu without commands. False for no menu or a command id of 0.
+bool InsertLocalMenuItem(ui::MenuDescription* menu, unsigned command_id, std::string_view text);
+/// Gives a new text (as above) to the item at a path of popup texts ending in the item's text,
+/// "Connection|Communication Method Properties", compared without '&' and without regard to case;
+/// false when the path leads nowhere.
+bool SetMenuItemByPath(ui::MenuDescription* menu, std::string_view path, std::string_view text);
+/// `RemoveMenuCommand` under the name the communication and transfer modules use.
+inline bool RemoveMenuItem(ui::MenuDescription* menu, unsigned command_id) {
+    return menu && RemoveMenuCommand(*menu, command_id);
+}
+
 /// Tells the program to redraw its menu bar from a document's menu.
 void RedrawHostMenu(ui::Document* document);
 

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "emulator3270/engine/key_caps.h"
 #include "emulator3270/engine/key_names.h"
 #include "engine_harness.h"
 
@@ -74,6 +75,31 @@ TEST(Keyboard, KeyNamesReachTheirRows) {
         if (name.name == "PRINT" || name.name == "RULE") continue;
         EXPECT_NE(PlainKeyTable()[name.key_code].function, KeyFunction::None) << name.name;
     }
+}
+
+TEST(KeyCaps, EachLayoutShowsItsCharacters) {
+    struct Case {
+        int language, code;
+        KeyCap cap;
+    };
+    const Case cases[] = {
+        {9, 64, {0x61, 0x41, 0}},      {9, 54, {0x30, 0x30, 0}},
+        {9, 103, {0xA2, 0x21, 0}},     {7, 92, {0x33, 0xA7, 0}},
+        {7, 169, {0xFC, 0xDC, 0}},     {7, 64, {0x61, 0x41, 0}},
+        {10, 175, {0xF1, 0xD1, 0}},    {10, 156, {0xBA, 0xAA, 0xAA}},
+        {10, 191, {0xBA, 0xAA, 0xAA}}, {12, 182, {0xE9, 0x32, 0}},
+        {12, 64, {0x61, 0x41, 0}},     {0x19, 92, {0x33, 0x23, 0}},
+        {9, 169, {0, 0, 0}},           {9, 1, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const KeyCap cap = KeyCapsForLanguage(c.language)[static_cast<std::size_t>(c.code)];
+        EXPECT_EQ(cap.plain, c.cap.plain) << c.language << " " << c.code;
+        EXPECT_EQ(cap.shifted, c.cap.shifted) << c.language << " " << c.code;
+        EXPECT_EQ(cap.third, c.cap.third) << c.language << " " << c.code;
+    }
+    // Only the Spanish table has third-state characters.
+    for (const int language : {7, 9, 12})
+        for (const KeyCap& cap : KeyCapsForLanguage(language)) EXPECT_EQ(cap.third, 0) << language;
 }
 
 TEST(TypeAhead, KeysTypedWhileLockedArriveInOrder) {

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "fake_config.h"
 #include "framework/emulator/named_action_map.h"
@@ -108,6 +112,89 @@ public:
     }
     std::string profile;
 };
+
+// A session whose mouse actions still name scripts of the older language.
+class ConvertingSite : public AnsweringSite {
+public:
+    ConvertAnswer AskConvertOldScript(const UiText&) override {
+        ++convert_questions;
+        return convert_answer;
+    }
+    std::optional<std::filesystem::path> FindOldScript(std::string_view name) override {
+        looked_up.emplace_back(name);
+        if (!script_exists) return std::nullopt;
+        return folder / "logon.vsl";
+    }
+    std::optional<std::string> ConvertOldScript(const std::string& text) override {
+        if (!converter) return std::nullopt;
+        return "Sub Main\n" + text + "End Sub\n";
+    }
+    bool StoreEventMacro(std::string_view name, const std::string& text) override {
+        if (!script_takes) return false;
+        stored.emplace_back(name, text);
+        return true;
+    }
+    ConvertAnswer convert_answer = ConvertAnswer::Yes;
+    int convert_questions = 0;
+    bool script_exists = true, converter = true, script_takes = true;
+    std::filesystem::path folder;
+    std::vector<std::string> looked_up;
+    std::vector<std::pair<std::string, std::string>> stored;
+};
+
+TEST(MouseActions, OlderScriptsBecomeSessionMacrosNamedAfterTheEvent) {
+    const auto folder = std::filesystem::temp_directory_path() / ("keswin-vsl-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "logon.vsl", std::ios::binary) << "send \"logon\"\n";
+    struct Case {
+        NamedActionSite::ConvertAnswer answer;
+        bool exists, converter, takes;
+        std::uint32_t action;  // afterwards, of the right click
+        std::string macro;
+        int questions;  // asked for two events
+    };
+    using A = NamedActionSite::ConvertAnswer;
+    const Case cases[] = {
+        {A::Yes, true, true, true, 8, "Session_Mouse_RightClick", 2},
+        {A::YesToAll, true, true, true, 8, "Session_Mouse_RightClick", 1},
+        {A::No, true, true, true, 0, "", 2},                      // the mapping is removed
+        {A::Yes, false, true, true, 8, "c:\\old\\logon.VSL", 2},  // no file: as it was
+        {A::Yes, true, false, true, 8, "c:\\old\\logon.VSL", 2},  // no converter: as it was
+        {A::Yes, true, true, false, 0, "", 2},                    // the script cannot take it
+    };
+    for (const Case& c : cases) {
+        test::FakeConfig read(false);
+        read.Set("Mouse", "RightButtonClick", "8, 0, 0, 0, c:\\old\\logon.VSL");
+        read.Set("Mouse", "MiddleButtonClick", "8, 0, 0, 0, c:\\old\\logon.vsl");
+        read.Set("Mouse", "LeftButtonDblClick", "6, 0, 0, 0");
+        ConvertingSite site;
+        site.folder = folder;
+        site.convert_answer = c.answer;
+        site.script_exists = c.exists, site.converter = c.converter, site.script_takes = c.takes;
+        CountingMap map(kNames, &site, 3);
+        map.ExchangeMouseSettings(&read, nullptr);
+        map.ApplyActionChange(-1);
+        EXPECT_EQ(map.action(10).action, c.action) << static_cast<int>(c.answer) << c.exists << c.converter;
+        EXPECT_EQ(map.action(10).macro, c.macro);
+        EXPECT_EQ(site.convert_questions, c.questions);
+        EXPECT_EQ(map.action(0).action, mouseaction::MoveCursor);  // the old cursor move
+        if (c.macro == "Session_Mouse_RightClick") {
+            ASSERT_FALSE(site.stored.empty());
+            const auto& [name, text] = site.stored.back();
+            EXPECT_NE(text.find("::'! Converted from VSL file: "), std::string::npos);
+            EXPECT_NE(text.find("send \"logon\""), std::string::npos);
+        }
+    }
+    // One event without a question: the mouse-actions dialog changed it.
+    ConvertingSite site;
+    site.folder = folder;
+    CountingMap map(kNames, &site, 3);
+    map.SetMouseAction(3, 0, 8, "x.vsl", false, false, false);
+    EXPECT_EQ(site.convert_questions, 0);
+    EXPECT_EQ(site.stored.size(), 1u);
+    EXPECT_EQ(map.action(10).macro, "Session_Mouse_RightClick");
+    std::filesystem::remove_all(folder);
+}
 
 TEST(PrinterSelection, DeviceNamesBlocks) {
     const auto block = DefaultDevNames("a,b,c");

@@ -390,10 +390,12 @@ struct Lock final : session::ILockStep {
 TEST_F(DocumentTest, AWaitThatMatchesMidBufferHoldsTheRestOnlyWhileLocked) {
     TestDocument* document = NewSession();
     ASSERT_NE(document, nullptr);
-    StopAtX wait;
-    Lock lock;
-    document->SetHostByteWaits(&wait, nullptr);
-    document->SetLockStep(&lock);
+    auto wait_object = std::make_shared<StopAtX>();
+    auto lock_object = std::make_shared<Lock>();
+    StopAtX& wait = *wait_object;
+    Lock& lock = *lock_object;
+    document->SetHostByteWaits(wait_object, nullptr);
+    document->SetLockStep(lock_object);
     const std::string data = "abXcd";
     // The hand-over to the screen is not waited for here (this is the UI thread).
     std::stop_source stopped;

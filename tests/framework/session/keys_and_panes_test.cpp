@@ -157,6 +157,30 @@ TEST(StatusPanes, ConnectTimeAndRowColumnTexts) {
     EXPECT_EQ(child.AddRowColPane(5, nullptr, 0), 1);  // positions past the end append
 }
 
+TEST(StatusPanes, TextAndStatePanesShowTheirTextsAndTakeClicks) {
+    EnsureQt();
+    session::CStatBarChild child;
+    ASSERT_TRUE(child.Create("Personality\\Brantix", 0x409, nullptr, nullptr));
+    int clicked = -1;
+    const int model = child.AddTextPane(
+        0, [&](CPaneCtrl* pane) { clicked = pane->Value(); }, 5, "Unknown");
+    ASSERT_EQ(model, 0);
+    EXPECT_EQ(child.Pane(model)->Text(), "Unknown");
+    EXPECT_GT(child.Pane(model)->sizeHint().width(), 0);
+    QTest::mouseClick(child.Pane(model), Qt::LeftButton);
+    EXPECT_EQ(clicked, 5);
+    // States by index, from the framework's texts when the child's key has none.
+    const int trace =
+        child.AddStatePane(1, nullptr, 0, {session::text_id::TraceState, session::text_id::PausedState});
+    ASSERT_EQ(trace, 1);
+    auto* states = static_cast<session::CPaneStates*>(child.Pane(trace));
+    EXPECT_EQ(states->Text(), "Trace");
+    states->ShowState(1, false);
+    EXPECT_EQ(states->Text(), "Paused");
+    EXPECT_EQ(child.AddStatePane(2, nullptr, 0, {}), -1);
+    EXPECT_EQ(child.PaneCount(), 2);
+}
+
 TEST(CodePageNames, GreekHasItsOwnNameAndUnknownPagesTheCurrentOne) {
     EnsureQt();
     EXPECT_EQ(session::LoadText(session::CAllEmDoc::OemCodePageTextId(869)),

@@ -17,12 +17,13 @@
 #include "platform/ui/qt_message_pump.h"
 #include "temp_home.h"
 #include "test_personality/test_personality.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin::testing {
 
 /// A host for session tests: records every message box and answers from a queue (else the box's
 /// default button); the Save As dialog answers with `save_as_path` (empty: cancelled).
-class RecordingHost : public IHostApplication {
+class RecordingHost : public CVarnWinApp {
 public:
     IInventoryManager2* GetInventoryManager() override { return inventory; }
     bool GetPresetCommMethod(std::string* name) override {
@@ -32,7 +33,7 @@ public:
     }
     bool GetPresetHostName(std::string*) override { return false; }
     bool GetConnectTarget(std::string*) override { return false; }
-    void ShowOptionsDialog(TargetId, int) override {}
+    void ShowOptionsDialog(TargetId, int page) override { options_pages.push_back(page); }
     int GetDisconnectOption() override { return disconnect_option; }
     bool PromptSaveAs(std::filesystem::path* path, int*, const std::filesystem::path&) override {
         ++save_as_prompts;
@@ -40,7 +41,7 @@ public:
         *path = save_as_path;
         return true;
     }
-    void ShowLanguageDialog() override {}
+    void ShowLanguageDialog() override { ++language_dialogs; }
     std::filesystem::path GetFolder(int, const std::filesystem::path& d) override { return d; }
     void PostCallback(std::function<void()> f) override { f(); }
     bool SelectLanguageResources(std::string_view, std::uint16_t) override { return true; }
@@ -73,6 +74,8 @@ public:
     std::deque<int> answers;
     int save_as_prompts = 0;
     int save_cancels = 0;
+    std::vector<int> options_pages;
+    int language_dialogs = 0;
 };
 
 /// Qt (off screen), the message loop, the fake services registered in a fresh user data folder, a

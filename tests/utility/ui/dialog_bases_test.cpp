@@ -226,6 +226,10 @@ TEST_F(DialogBases, SheetHelpOpensTheCurrentPagesTopic) {
     EXPECT_EQ(help_[1].help_id, 2002u);
 }
 
+TEST(Help, TheUserGuideIsFoundBesideTheBuildFolder) {
+    EXPECT_EQ(UserGuidePath(), std::filesystem::canonical(KESWIN_SOURCE_DIR "/docs/user-guide.md"));
+}
+
 TEST(CommonDialogBases, StoredFiltersAndColoursConvert) {
     EXPECT_EQ(CLocFileDialog::NameFilters("Session Files (*.vlw)|*.vlw|All Files|*.*;*||"),
               (QStringList{"Session Files (*.vlw) (*.vlw)", "All Files (*.* *)"}));

@@ -87,3 +87,48 @@ TEST_F(MenuResources, RemovingACommandTidiesItsSeparatorsAndEmptyPopups) {
 
 }  // namespace
 }  // namespace keswin
+
+namespace keswin {
+namespace {
+
+ui::MenuDescription TransferMenu() {
+    using ui::MenuItem;
+    return {MenuItem::Popup("&Connection", {MenuItem::Command(3501, "&Connect"),
+                                            MenuItem::Command(3771, "Communication Method &Properties")}),
+            MenuItem::Popup("&Transfer", {MenuItem::Command(1101, "&Send File..."),
+                                          MenuItem::Command(1104, "Transfer &Properties...")})};
+}
+
+TEST(MenuEdits, MethodsRenameTheirCommandsAndAddNewOnesBesideTheirKind) {
+    ui::MenuDescription menu = TransferMenu();
+    ASSERT_TRUE(InsertLocalMenuItem(&menu, 1101, "&Send Files using Kermit...\tAlt+S"));
+    EXPECT_EQ(menu[1].children[0].text, "&Send Files using Kermit...");
+    EXPECT_EQ(menu[1].children[0].shortcut, QKeySequence("Alt+S"));
+    ASSERT_TRUE(InsertLocalMenuItem(&menu, 1106, "&Receive Files using Kermit...\tAlt+G"));
+    ASSERT_EQ(menu[1].children.size(), 3u);  // beside 1101 and 1104, not in Connection
+    EXPECT_EQ(menu[1].children[2].id, 1106u);
+    ASSERT_TRUE(InsertLocalMenuItem(&menu, 3772, "Caf\xE9"));  // code page 1252
+    EXPECT_EQ(menu[0].children.back().text, QString::fromUtf8("Caf\u00E9"));
+    EXPECT_FALSE(InsertLocalMenuItem(nullptr, 1101, "x"));
+    EXPECT_FALSE(InsertLocalMenuItem(&menu, 0, "x"));
+    ui::MenuDescription bare;
+    ASSERT_TRUE(InsertLocalMenuItem(&bare, 5, "&Only"));
+    ASSERT_EQ(bare.size(), 1u);
+    EXPECT_EQ(bare[0].children[0].id, 5u);
+}
+
+TEST(MenuEdits, ItemsAreFoundByTheirPathWithoutMnemonicsOrCase) {
+    ui::MenuDescription menu = TransferMenu();
+    ASSERT_TRUE(SetMenuItemByPath(&menu, "connection|COMMUNICATION METHOD PROPERTIES",
+                                  "Microsoft SNA Server &Properties...\tAlt+N"));
+    EXPECT_EQ(menu[0].children[1].text, "Microsoft SNA Server &Properties...");
+    EXPECT_EQ(menu[0].children[1].id, 3771u);
+    EXPECT_FALSE(SetMenuItemByPath(&menu, "Connection|Nothing", "x"));
+    EXPECT_FALSE(SetMenuItemByPath(&menu, "Connection", "x"));  // a popup is no item
+    EXPECT_FALSE(SetMenuItemByPath(&menu, "Connection|Connect|Deeper", "x"));
+    EXPECT_TRUE(RemoveMenuItem(&menu, 1104));
+    EXPECT_FALSE(RemoveMenuItem(nullptr, 1104));
+}
+
+}  // namespace
+}  // namespace keswin

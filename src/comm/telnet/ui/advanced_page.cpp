@@ -15,7 +15,7 @@
 namespace keswin::telnet {
 
 CAdvancedPage::CAdvancedPage(const TelnetSheetData& data, QWidget* parent)
-    : QWidget(parent), kind_(data.kind) {
+    : CLocPropertyPage(132, kTelnetResourceKey, data.language, strings::kOptionsPage), kind_(data.kind) {
     const auto text = [&](unsigned id) { return UiText(id, data.language); };
     setObjectName("OptionsPage");
 

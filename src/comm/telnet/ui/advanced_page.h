@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "utility/ui/loc_property_page.h"
 
 #include "comm/telnet/telnet_settings.h"
 
@@ -16,7 +16,7 @@ namespace keswin::telnet {
 /// The "Options" page of the Telnet property sheet: port, break handling, character mode,
 /// automatic connection and, for 3270 sessions, the TN3270E choices. The sheet loads it from the
 /// method's values (or a host list entry) and stores it back when accepted.
-class CAdvancedPage final : public QWidget {
+class CAdvancedPage final : public CLocPropertyPage {
     Q_OBJECT
 public:
     CAdvancedPage(const TelnetSheetData& data, QWidget* parent = nullptr);

@@ -20,7 +20,7 @@ constexpr int kValueRole = Qt::UserRole;
 
 CBasicPage::CBasicPage(const TelnetSheetData& data, CAdvancedPage* advanced, std::string host_list_file,
                        QWidget* parent)
-    : QWidget(parent),
+    : CLocPropertyPage(130, kTelnetResourceKey, data.language, strings::kHostPage),
       advanced_(advanced),
       file_(std::move(host_list_file)),
       connected_(data.connected),

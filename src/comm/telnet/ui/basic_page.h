@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "utility/ui/loc_property_page.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ class CAdvancedPage;
 /// The "Host" page of the Telnet property sheet: the host name with the list of known hosts,
 /// each remembering its options. Picking or typing a listed host shows its options on the
 /// Options page; accepting saves the list with the chosen host first.
-class CBasicPage final : public QWidget {
+class CBasicPage final : public CLocPropertyPage {
     Q_OBJECT
 public:
     CBasicPage(const TelnetSheetData& data, CAdvancedPage* advanced, std::string host_list_file,

@@ -1,10 +1,6 @@
 #include "comm/telnet/ui/telnet_cfg_dialog.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "comm/telnet/telnet_strings.h"
 #include "comm/telnet/ui/advanced_page.h"
@@ -15,27 +11,21 @@
 namespace keswin::telnet {
 
 CTelnetCfgSheet::CTelnetCfgSheet(TelnetSheetData& data, std::string host_list_file, QWidget* parent)
-    : QDialog(parent), data_(data) {
-    setWindowTitle(UiText(strings::kSheetCaption, data.language));
-    tabs_ = new QTabWidget(this);
+    : CLocPropertySheet(strings::kSheetCaption, kTelnetResourceKey, data.language, parent), data_(data) {
     advanced_ = new CAdvancedPage(data, this);
     basic_ = new CBasicPage(data, advanced_, std::move(host_list_file), this);
-    tabs_->addTab(basic_, UiText(strings::kHostPage, data.language));
-    tabs_->addTab(advanced_, UiText(strings::kOptionsPage, data.language));
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(UiText(strings::kOk, data.language), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(UiText(strings::kCancel, data.language), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CTelnetCfgSheet::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CTelnetCfgSheet::reject);
+    AddPage(basic_);
+    AddPage(advanced_);
+    ShowApplyButton(false);
+    SetSheetHelp(strings::kHelpFile, {});
     connect(basic_, &CBasicPage::PressOkNow, this, &CTelnetCfgSheet::accept, Qt::QueuedConnection);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
-    layout->addWidget(buttons);
 }
 
 void CTelnetCfgSheet::accept() {
+    // The host is checked even when its page was never shown: a sheet may be accepted at once.
+    if (!Apply()) return;
     if (!basic_->Validate()) {
-        tabs_->setCurrentWidget(basic_);
+        SetActivePage(0);
         return;
     }
     basic_->Save(data_);

@@ -1,22 +1,19 @@
 #pragma once
 
-#include <QDialog>
-
 #include <string>
 
 #include "comm/telnet/host_list.h"
 #include "comm/telnet/telnet_settings.h"
-
-class QTabWidget;
+#include "utility/ui/loc_property_sheet.h"
 
 namespace keswin::telnet {
 
 class CAdvancedPage;
 class CBasicPage;
 
-/// The Telnet property sheet: the "Host" and "Options" pages with OK and Cancel (no Apply).
+/// The Telnet property sheet: the "Host" and "Options" pages with OK, Cancel and Help (no Apply).
 /// Accepting checks the host, saves the host list and leaves the accepted values in the data.
-class CTelnetCfgSheet final : public QDialog {
+class CTelnetCfgSheet final : public CLocPropertySheet {
     Q_OBJECT
 public:
     CTelnetCfgSheet(TelnetSheetData& data, std::string host_list_file = kHostListFile,
@@ -26,11 +23,9 @@ public:
 
     CBasicPage* BasicPage() const { return basic_; }
     CAdvancedPage* AdvancedPage() const { return advanced_; }
-    QTabWidget* Tabs() const { return tabs_; }
 
 private:
     TelnetSheetData& data_;
-    QTabWidget* tabs_;
     CAdvancedPage* advanced_;
     CBasicPage* basic_;
 };

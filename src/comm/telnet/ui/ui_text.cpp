@@ -1,14 +1,12 @@
 #include "comm/telnet/ui/ui_text.h"
 
 #include "comm/telnet/telnet_strings.h"
-#include "utility/loc_string.h"
+#include "utility/ui/loc_text.h"
 
 namespace keswin::telnet {
 
 QString UiText(unsigned id, std::uint16_t language) {
-    CLocString holder;
-    LoadString(holder, id, kTelnetResourceKey, language);
-    return QString::fromLatin1(holder.Text().c_str());
+    return LocText(id, kTelnetResourceKey, language);
 }
 
 }  // namespace keswin::telnet

@@ -11,6 +11,7 @@
 #include "framework/session/session_texts.h"
 #include "interfaces/host_application.h"
 #include "platform/text.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin::session {
 
@@ -93,7 +94,7 @@ void CNewSessionDialog::FillList() {
         }
     }
     std::string preset;
-    if (IHostApplication* host = CurrentHostApplication(); host && host->GetPresetCommMethod(&preset)) {
+    if (CVarnWinApp* host = CurrentVarnWinApp(); host && host->GetPresetCommMethod(&preset)) {
         for (int row = list_->count() - 1; row >= 0; --row) {
             if (text::EqualsNoCase(list_->item(row)->data(kNameRole).toString().toStdString(), preset)) {
                 list_->setCurrentRow(row);

@@ -180,9 +180,13 @@ bool TextDisplayWidget::RequestLockToggle(LockKey key, bool force) {
     int interval = toggle_time_;
     if (interval == 0 && !force) return false;
     if (interval == 0) interval = kDefaultToggleInterval;
+    ScheduleLockPress(key, interval);
+    return false;  // no simulated key message comes back
+}
+
+void TextDisplayWidget::ScheduleLockPress(LockKey key, int interval) {
     StartTimer(kLockTimers[static_cast<std::size_t>(LockIndex(key))], interval);
     ++pending_locks_[static_cast<std::size_t>(LockIndex(key))];
-    return false;  // no simulated key message comes back
 }
 
 // ---- keys ----
@@ -313,6 +317,15 @@ NamedActionSite::Answer TextDisplayWidget::AskYesNoCancel(const UiText& question
     const auto answer = QMessageBox::question(this, QString(), QString::fromStdString(LoadText(question)),
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+NamedActionSite::ConvertAnswer TextDisplayWidget::AskConvertOldScript(const UiText& question) {
+    const auto answer =
+        QMessageBox::question(this, QString(), QString::fromStdString(LoadText(question)),
+                              QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No, QMessageBox::Yes);
+    return answer == QMessageBox::YesToAll ? ConvertAnswer::YesToAll
+           : answer == QMessageBox::No     ? ConvertAnswer::No
+                                           : ConvertAnswer::Yes;
 }
 
 void TextDisplayWidget::Capture(bool) {}  // a pressed button keeps the pointer on this window

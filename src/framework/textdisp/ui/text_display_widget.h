@@ -48,6 +48,8 @@ public:
     /// Lock keys toggled by a keyboard map are simulated after this many milliseconds; 0 leaves
     /// them unless forced.
     void SetToggleTime(int milliseconds) { toggle_time_ = milliseconds; }
+    /// Presses a lock key once after `interval` milliseconds (two requests press it twice).
+    void ScheduleLockPress(LockKey key, int interval);
     QtKeyMessages& keys() { return keys_; }
 
     // Hot links.
@@ -81,6 +83,24 @@ public:
     void RunHotLink(int x, int y) override { OpenHotLinkAt(x, y); }
     void SendText(const std::string& text) override;
     void ShowContextMenu(int x, int y, const std::string& word, bool has_selection) override;
+    ConvertAnswer AskConvertOldScript(const UiText& question) override;
+    std::optional<std::filesystem::path> FindOldScript(std::string_view name) override {
+        return find_old_script_ ? find_old_script_(name) : std::nullopt;
+    }
+    std::optional<std::string> ConvertOldScript(const std::string& text) override {
+        return convert_old_script_ ? convert_old_script_(text) : std::nullopt;
+    }
+    bool StoreEventMacro(std::string_view name, const std::string& text) override {
+        return store_event_macro_ && store_event_macro_(name, text);
+    }
+    /// Where older scripts are found, converted and stored (the session view's document).
+    void SetOldScriptHandlers(std::function<std::optional<std::filesystem::path>(std::string_view)> find,
+                              std::function<std::optional<std::string>(const std::string&)> convert,
+                              std::function<bool(std::string_view, const std::string&)> store) {
+        find_old_script_ = std::move(find);
+        convert_old_script_ = std::move(convert);
+        store_event_macro_ = std::move(store);
+    }
     /// The context menu last shown, while it is open.
     QMenu* context_menu() const { return context_menu_; }
 
@@ -124,6 +144,9 @@ private:
     std::function<void(const std::string&)> text_receiver_;
     std::function<bool(const QUrl&)> link_opener_;
     std::function<void(bool)> hold_receiver_;
+    std::function<std::optional<std::filesystem::path>(std::string_view)> find_old_script_;
+    std::function<std::optional<std::string>(const std::string&)> convert_old_script_;
+    std::function<bool(std::string_view, const std::string&)> store_event_macro_;
     std::map<int, QBasicTimer> timers_;
     std::map<int, int> timer_ids_;  // Qt's timer id to the view's
     QRect caret_;

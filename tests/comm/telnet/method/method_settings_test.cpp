@@ -10,6 +10,7 @@
 #include "comm/socket/loopback_peer.h"
 #include "comm/telnet/host_list.h"
 #include "fake_session.h"
+#include "interfaces/script_object_owner.h"
 #include "platform/files.h"
 #include "support/temp_home.h"
 
@@ -154,6 +155,76 @@ TEST_F(TelnetSettings, ScriptRawSendsAreClampedToTheirText) {
     peer.Join();
     EXPECT_EQ(got, long_text + "abcdef");
     session.method->Disconnect();
+}
+
+// Scripts reach the method by name, directly or through the sink that the session hands out.
+TEST_F(TelnetSettings, AutomationMembersAndTheScriptSink) {
+    ASSERT_TRUE(session.Open(1, {{"HostName", "first"}, {"PortNumber", "23"}}));
+    ComPtr<IDispatch> dispatch = session.method.As<IDispatch>();
+    ASSERT_TRUE(dispatch);
+    const auto id = [&](IDispatch* object, const char* name) {
+        DispId out = kDispIdUnknown;
+        EXPECT_EQ(object->GetIDOfName(name, &out), S_OK) << name;
+        return out;
+    };
+    const auto get = [&](IDispatch* object, const char* name) {
+        std::vector<Variant> none;
+        Variant result;
+        EXPECT_EQ(object->Invoke(id(object, name), DispatchKind::PropertyGet, none, &result), S_OK) << name;
+        return result;
+    };
+    const auto put = [&](IDispatch* object, const char* name, Variant value) {
+        std::vector<Variant> args{std::move(value)};
+        return object->Invoke(id(object, name), DispatchKind::PropertyPut, args, nullptr);
+    };
+    const auto call = [&](IDispatch* object, const char* name, std::vector<Variant> args) {
+        Variant result;
+        EXPECT_EQ(object->Invoke(id(object, name), DispatchKind::Method, args, &result), S_OK) << name;
+        return result;
+    };
+
+    // The base's members come first and keep their identifiers in every method.
+    EXPECT_EQ(id(dispatch.Get(), "connected"), 1);
+    EXPECT_LT(id(dispatch.Get(), "SendRawToHost"), id(dispatch.Get(), "TelnetHostName"));
+    DispId unknown = 0;
+    EXPECT_EQ(dispatch->GetIDOfName("NoSuchMember", &unknown), DISP_E_UNKNOWNNAME);
+
+    EXPECT_EQ(get(dispatch.Get(), "Connected"), Variant(false));
+    EXPECT_EQ(put(dispatch.Get(), "Connected", Variant(true)), E_NOTIMPL);
+    EXPECT_EQ(get(dispatch.Get(), "TelnetHostName"), Variant(std::string("first")));
+    EXPECT_EQ(put(dispatch.Get(), "TelnetHostName", Variant(std::string("second"))), S_OK);
+    EXPECT_EQ(put(dispatch.Get(), "TelnetHostName", Variant(std::string())), E_INVALIDARG);
+    EXPECT_EQ(get(dispatch.Get(), "TelnetHostName"), Variant(std::string("second")));
+    for (const auto& name : {"TelnetBreakMode", "TelnetCharacterMode"}) {
+        EXPECT_EQ(put(dispatch.Get(), name, Variant(std::int32_t{5})), E_INVALIDARG) << name;
+        EXPECT_EQ(put(dispatch.Get(), name, Variant(std::int32_t{1})), S_OK) << name;
+        EXPECT_EQ(get(dispatch.Get(), name), Variant(std::int32_t{1})) << name;
+    }
+    EXPECT_EQ(put(dispatch.Get(), "AutoConnect", Variant(false)), S_OK);
+    EXPECT_EQ(get(dispatch.Get(), "AutoConnect"), Variant(false));
+    EXPECT_EQ(call(dispatch.Get(), "Setup", {Variant("portnumber = 2323, charmode = ASCII")}), Variant(true));
+    EXPECT_EQ(get(dispatch.Get(), "TelnetPortNumber"), Variant(std::string("2323")));
+    EXPECT_EQ(call(dispatch.Get(), "Setup", {Variant("portnumber = 99999")}), Variant(false));
+    EXPECT_EQ(call(dispatch.Get(), "Disconnect", {}), Variant(true)) << "nothing to end is no failure";
+    std::vector<Variant> one{Variant("x")};
+    Variant ignored;
+    EXPECT_EQ(dispatch->Invoke(id(dispatch.Get(), "SendRawToHost"), DispatchKind::Method, one, &ignored),
+              DISP_E_BADPARAMCOUNT);
+
+    // The sink: made once, passes calls on, and fails them once it is taken away.
+    ComPtr<IScriptObjectOwner> owner = session.method.As<IScriptObjectOwner>();
+    ASSERT_TRUE(owner);
+    ComPtr<IScriptSink> sink, again;
+    ASSERT_EQ(owner->GetSink(sink.Put()), S_OK);
+    ASSERT_EQ(owner->GetSink(again.Put()), S_OK);
+    EXPECT_EQ(sink, again);
+    ComPtr<IDispatch> through = sink.As<IDispatch>();
+    ASSERT_TRUE(through);
+    EXPECT_EQ(get(through.Get(), "TelnetHostName"), Variant(std::string("second")));
+    ASSERT_EQ(owner->SetSink(nullptr), S_OK);
+    std::vector<Variant> none;
+    Variant result;
+    EXPECT_EQ(through->Invoke(1, DispatchKind::PropertyGet, none, &result), E_UNEXPECTED);
 }
 
 TEST(TelnetHostList, SavingPutsTheHostFirstAndLeavesTheFtpSectionAlone) {

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "framework/textdisp/ui/text_status_bar.h"
+#include "framework/textdisp/ui/text_stat_bar_child.h"
 #include "session_window.h"
 
 namespace keswin {
 namespace {
 
-using ui::TextStatusBar;
+using TextStatusBar = CTextStatBarChild;
 
 TEST(StatusBar, Panes) {
     test::App();
-    TextStatusBar bar;
+    TextStatusBar bar(nullptr);
+    ASSERT_TRUE(bar.CreatePanes());
     EXPECT_EQ(bar.PaneText(TextStatusBar::Connection), QStringLiteral("Disconnected"));
     EXPECT_TRUE(bar.UpdatePane(TextStatusBar::Connection, 1));  // no text: unchanged
     EXPECT_EQ(bar.PaneText(TextStatusBar::Connection), QStringLiteral("Disconnected"));

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include "comm/lat/lat_settings.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace keswin::lat {
+
+/// The "Services" page of the LAT settings: the service, chosen from what the LAT port reports
+/// (only the allowed ones when "vllat.ini" lists them) or typed, and its password. The list cannot
+/// be changed while the method is connected.
+class CSlatPage1 final : public QWidget {
+    Q_OBJECT
+public:
+    CSlatPage1(const LatSheetData& data, QWidget* parent = nullptr);
+
+    /// Adds the services the port reports that are not listed yet.
+    void RefreshServices();
+    void Store(LatSheetData& data) const;
+
+    QComboBox* ServiceCombo() const { return services_; }
+    QPushButton* RefreshButton() const { return refresh_; }
+    QLineEdit* PasswordEdit() const { return password_; }
+
+signals:
+    /// A service was double-clicked: choose it and close the sheet.
+    void PressOkNow();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    CLatPort* port_;
+    QComboBox* services_;
+    QPushButton* refresh_;
+    QLineEdit* password_;
+};
+
+}  // namespace keswin::lat

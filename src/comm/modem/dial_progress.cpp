@@ -1,0 +1,26 @@
+#include "comm/modem/dial_progress.h"
+
+namespace keswin::modem {
+
+namespace {
+DialProgressFactory g_factory;
+std::function<void()> g_beep;
+}  // namespace
+
+void SetDialProgressFactory(DialProgressFactory factory) {
+    g_factory = std::move(factory);
+}
+
+const DialProgressFactory& GetDialProgressFactory() {
+    return g_factory;
+}
+
+void SetBeepHook(std::function<void()> hook) {
+    g_beep = std::move(hook);
+}
+
+void Beep() {
+    if (g_beep) g_beep();
+}
+
+}  // namespace keswin::modem

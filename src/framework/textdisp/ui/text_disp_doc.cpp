@@ -1,0 +1,323 @@
+#include "framework/textdisp/ui/text_disp_doc.h"
+
+#include <QCursor>
+
+#include "framework/textdisp/text_disp_mouse.h"
+#include "framework/textdisp/text_disp_selection.h"
+#include "framework/textdisp/ui/text_disp_frame_wnd.h"
+#include "framework/textdisp/ui/text_disp_view.h"
+#include "framework/textdisp/ui/text_stat_bar_child.h"
+
+namespace keswin {
+
+namespace {
+
+/// The keyboard map's own record of a session key.
+CKey ToDisplayKey(const session::CKey& in) {
+    CKey key;
+    key.wParam = in.wParam;
+    key.lParam = in.lParam;
+    key.message = in.message;
+    key.handled = in.handled ? 1 : 0;
+    key.keyState = in.keyState;
+    return key;
+}
+
+}  // namespace
+
+CTextDispDoc::CTextDispDoc(const session::Personality& personality) : CAllEmDoc(personality) {}
+
+CTextDispDoc::~CTextDispDoc() {
+    // The host and everything it owns go before the emulator document; the views forget it first.
+    ForgetHost();
+    host_.reset();
+}
+
+CTextDispView* CTextDispDoc::GetView() {
+    return dynamic_cast<CTextDispView*>(CAllEmDoc::GetView());
+}
+
+CTextDispFrameWnd* CTextDispDoc::GetTextFrame() const {
+    return dynamic_cast<CTextDispFrameWnd*>(CAllEmDoc::GetFrame());
+}
+
+CTextStatBarChild* CTextDispDoc::GetStatBarChild() const {
+    CTextDispFrameWnd* frame = GetTextFrame();
+    return frame ? frame->GetStatBarChild() : nullptr;
+}
+
+std::unique_ptr<CNamedActionMap> CTextDispDoc::CreateMouseHandler(IConfigReadWrite* config,
+                                                                  CTextDispView* view) {
+    if (!host_ || !view || !view->Display()) return nullptr;
+    auto mouse = std::make_unique<CTextDispMouse>(*host_, std::span<const NamedEntry>{}, view->Display());
+    mouse->ExchangeMouseSettings(config, nullptr);
+    return mouse;
+}
+
+void CTextDispDoc::ShowPrinterPane(int state) {
+    if (CTextStatBarChild* child = GetStatBarChild()) child->UpdatePane(CTextStatBarChild::Printer, state);
+}
+
+bool CTextDispDoc::CreateKeymapScript(IVBAScript* script) {
+    return host_ && host_->keyboard().CreateKeymapScript(script, 0);
+}
+
+void CTextDispDoc::ShowConnectTimeText(const QString& text) {
+    if (CTextStatBarChild* child = GetStatBarChild())
+        child->UpdatePane(CTextStatBarChild::ConnectTime, 3, text);
+}
+
+void CTextDispDoc::ShowCursorPosition(int row, int column) {
+    const int origin = CoordinateOrigin();
+    if (CTextStatBarChild* child = GetStatBarChild())
+        child->UpdatePane(CTextStatBarChild::Cursor, 0,
+                          QStringLiteral("%1  %2").arg(row + origin).arg(column + origin));
+}
+
+bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
+    if (!CAllEmDoc::LoadDocument(config)) return false;
+    if (!host_) host_ = CreateHost();
+    if (!host_) return false;
+    CTextDispView* view = GetView();
+    if (!host_->active_engine() && !host_->Initialize(view ? view->Surface() : nullptr)) {
+        DropHost();
+        return false;
+    }
+    if (CTextDispFrameWnd* frame = GetTextFrame()) {
+        frame->SetHost(host_.get());
+        frame->CreateStatusBar(GetPersonality().resource_key.data(), SessionLanguage(), GetEventManager());
+    }
+    if (view) {
+        view->SetMouseHandler(CreateMouseHandler(config, view));
+        // Mouse actions of older sessions may still name scripts of the older language.
+        if (config && view->MouseHandler()) view->MouseHandler()->ApplyActionChange(-1);
+        view->ExchangeKeymapSettings(config);
+    }
+    host_->ReadWriteConfig(config);
+    host_->InitializeDisplay();
+    if (view) view->AttachHost(host_.get());
+    OnLoaded();
+    return true;
+}
+
+void CTextDispDoc::DropHost() {
+    ForgetHost();
+    host_.reset();
+}
+
+void CTextDispDoc::ForgetHost() {
+    // The mouse handler works on the host, so it goes first.
+    if (CTextDispView* view = GetView()) {
+        view->DetachHost();
+        view->SetMouseHandler(nullptr);
+    }
+    if (CTextDispFrameWnd* frame = GetTextFrame()) frame->SetHost(nullptr);
+}
+
+bool CTextDispDoc::SaveDocument(IConfigReadWrite* config) {
+    if (!CAllEmDoc::SaveDocument(config)) return false;
+    if (!host_) return true;
+    if (CTextDispView* view = GetView()) {
+        if (CNamedActionMap* mouse = view->MouseHandler()) mouse->ExchangeMouseSettings(config, nullptr);
+        view->ExchangeKeymapSettings(config);
+    }
+    return host_->ReadWriteConfig(config) != 0;
+}
+
+void CTextDispDoc::KeyboardReceive(session::CKey* key) {
+    if (host_ && key) {
+        CKey display_key = ToDisplayKey(*key);
+        if (host_->KeyboardReceive(&display_key)) {
+            key->handled = display_key.handled != 0;
+            return;
+        }
+    }
+    CAllEmDoc::KeyboardReceive(key);
+}
+
+void CTextDispDoc::ReceiveDisplayKey(CKey& key) {
+    if (host_) host_->KeyboardReceive(&key);
+}
+
+void CTextDispDoc::SetOnline(bool online) {
+    if (CTextStatBarChild* child = GetStatBarChild()) {
+        const session::CCommMethod* method = GetCommMethod();
+        const QString name = method ? QString::fromStdString(method->description) : QString();
+        const int state = !online ? 3 : CAllEmDoc::IsConnected() ? 2 : ConnectRequested() ? 1 : 0;
+        child->UpdatePane(CTextStatBarChild::Connection, state, name);
+    }
+    CAllEmDoc::SetOnline(online);
+}
+
+void CTextDispDoc::OnNotifyBeginConnect(const std::string& text) {
+    if (CTextStatBarChild* child = GetStatBarChild())
+        child->UpdatePane(CTextStatBarChild::Connection, 1, QString::fromStdString(text));
+    if (host_) host_->SetActive(true);
+    CAllEmDoc::OnNotifyBeginConnect(text);
+}
+
+void CTextDispDoc::OnNotifyConnected() {
+    if (host_) host_->SetConnected(true);
+    if (CTextStatBarChild* child = GetStatBarChild()) {
+        const session::CCommMethod* method = GetCommMethod();
+        child->UpdatePane(CTextStatBarChild::Connection, 2,
+                          method ? QString::fromStdString(method->description) : QString());
+        child->UpdatePane(CTextStatBarChild::ConnectTime, 2);
+    }
+    CAllEmDoc::OnNotifyConnected();
+}
+
+void CTextDispDoc::OnNotifyDisconnected(bool by_host) {
+    if (host_) {
+        host_->SetConnected(false);
+        host_->SetActive(false);
+    }
+    if (CTextStatBarChild* child = GetStatBarChild()) {
+        child->UpdatePane(CTextStatBarChild::Connection, 0);
+        child->UpdatePane(CTextStatBarChild::ConnectTime, 0);
+    }
+    CAllEmDoc::OnNotifyDisconnected(by_host);
+}
+
+void CTextDispDoc::OnHoldState(bool hold) {
+    if (CTextStatBarChild* child = GetStatBarChild())
+        child->UpdatePane(CTextStatBarChild::Hold, hold ? 1 : 0);
+    CAllEmDoc::OnHoldState(hold);
+}
+
+void CTextDispDoc::OnTraceCap(int state) {
+    if (CTextStatBarChild* child = GetStatBarChild()) child->UpdatePane(CTextStatBarChild::Trace, state);
+}
+
+void CTextDispDoc::NotifyTermType(COMM_TERMTYPE type) {
+    ShowModel(static_cast<int>(type));
+    if (host_) host_->SetTerminalType(static_cast<int>(type));
+}
+
+void CTextDispDoc::vSetMenuHotKeys(const std::string& keys) {
+    if (host_) host_->keyboard().SetMenuHotKeys(keys);
+}
+
+bool CTextDispDoc::fOverrideWinKey() {
+    return host_ && host_->keyboard().GetKeyboardOptions()->use_win_std_keys != 0;
+}
+
+std::string CTextDispDoc::GetDisplayListText(int row, int column, int page, int length) {
+    if (!host_) return {};
+    const int origin = CoordinateOrigin();
+    return host_->ScreenText(row - origin, column - origin, page - origin, length);
+}
+
+bool CTextDispDoc::TranslateBuffer(std::uint8_t* buffer, int length, int direction, bool pc_file_format,
+                                   bool engine) {
+    if (!host_ || !buffer || length < 0) return false;
+    return host_->tables().TranslateBuffer(buffer, static_cast<std::size_t>(length), direction != 0,
+                                           pc_file_format);
+}
+
+bool CTextDispDoc::SetAuxiliaryKeymap(const std::string& name) {
+    return host_ && host_->SetAuxiliaryKeymap(name);
+}
+
+std::string CTextDispDoc::GetAuxiliaryKeymap() {
+    std::string name;
+    if (host_) host_->keyboard().GetMapName(&name);
+    return name;
+}
+
+CDisplayOutput* CTextDispDoc::GetDisplayHost() {
+    return host_ && host_->display() ? host_->display()->output() : nullptr;
+}
+
+bool CTextDispDoc::PasteText(const char* text, int length) {
+    if (!host_ || !text || !host_->active_engine()) return false;
+    if (host_->display()) host_->display()->RequestCursorInView();
+    const int size = length > 0 ? length : static_cast<int>(std::strlen(text));
+    if (size == 0) return false;
+    host_->active_engine()->SendText(text, size, paste_in_block_mode_);
+    return true;
+}
+
+void CTextDispDoc::ProcessReceivedData(const std::uint8_t* data, std::size_t length) {
+    if (host_ && data && length) host_->ReceiveData(data, static_cast<int>(length));
+}
+
+bool CTextDispDoc::GetCursorPosition(int* row, int* column, int* page) {
+    if (!host_ || !host_->display() || !row || !column || !page) return false;
+    const int origin = CoordinateOrigin();
+    const CTextDispPos cursor = host_->display()->cursor();
+    *row = cursor.row + origin;
+    *column = cursor.column + origin;
+    *page = host_->display()->current_page() + origin;
+    return true;
+}
+
+bool CTextDispDoc::SetCursorPosition(int row, int column, int page) {
+    return host_ && host_->SetCursorPosition(row, column, page, CoordinateOrigin());
+}
+
+bool CTextDispDoc::GetLastPosition(int* row, int* column, int* page) {
+    if (!host_ || !host_->display() || !row || !column || !page) return false;
+    const int origin = CoordinateOrigin();
+    *row = host_->display()->visible_rows() - 1 + origin;
+    *column = host_->display()->visible_columns() - 1 + origin;
+    *page = host_->display()->page_count() - 1 + origin;
+    return true;
+}
+
+bool CTextDispDoc::ScreenToFile(const std::filesystem::path& path) {
+    return host_ && host_->ScreenToFile(path);
+}
+
+bool CTextDispDoc::GetMousePosition(int* row, int* column) {
+    if (!row || !column) return false;
+    *row = *column = -1;
+    CTextDispView* view = GetView();
+    if (!host_ || !host_->display() || !view || !view->Display()) return false;
+    QWidget* window = view->Display();
+    QPoint point = window->mapFromGlobal(QCursor::pos());
+    point.setX(std::clamp(point.x(), 0, std::max(window->width() - 1, 0)));
+    point.setY(std::clamp(point.y(), 0, std::max(window->height() - 1, 0)));
+    const CTextDispPos cell = host_->display()->PointToScreenCell(point.x(), point.y());
+    *row = cell.row + CoordinateOrigin();
+    *column = cell.column + CoordinateOrigin();
+    return true;
+}
+
+int CTextDispDoc::GetFontHeight() {
+    return host_ && host_->display() ? host_->display()->cell_height() : 0;
+}
+
+int CTextDispDoc::GetFontWidth() {
+    return host_ && host_->display() ? host_->display()->cell_width() : 0;
+}
+
+bool CTextDispDoc::GetFontAutoSize() {
+    return host_ && host_->display() && host_->display()->options().use_default_font_size;
+}
+
+void CTextDispDoc::SetFontSize(int width, int height, bool automatic) {
+    if (host_) host_->SetFontSize(width, height, automatic);
+}
+
+bool CTextDispDoc::CopyToFile(const std::filesystem::path& path) {
+    return host_ && host_->CopyToFile(path);
+}
+
+void CTextDispDoc::SendData(const std::uint8_t* bytes, int length) {
+    if (bytes && length > 0) CAllEmDoc::SendData(bytes, static_cast<std::size_t>(length));
+}
+
+bool CTextDispDoc::SendData(const std::uint8_t* data, std::size_t length) {
+    return CAllEmDoc::SendData(data, length);
+}
+
+void CTextDispDoc::SendString(const char* text) {
+    if (text && *text) PasteText(text, 0);
+}
+
+void CTextDispDoc::MarkScreenChanged() {
+    if (CTextDispView* view = GetView()) view->MarkScreenChanged();
+}
+
+}  // namespace keswin

@@ -1,0 +1,68 @@
+#include "framework/textdisp/ui/text_disp_frame_wnd.h"
+
+#include <QVBoxLayout>
+
+#include "framework/textdisp/text_disp_host.h"
+#include "platform/ui/view.h"
+
+namespace keswin {
+
+CTextDispFrameWnd::CTextDispFrameWnd(unsigned resource_id, QWidget* parent)
+    : CVarnBaseFrame(resource_id, parent) {}
+
+CTextDispFrameWnd::~CTextDispFrameWnd() {
+    // The panes live in the program's status bar while shown; they go with the frame.
+    if (status_child_) status_child_->deleteLater();
+}
+
+void CTextDispFrameWnd::SetHost(CTextDispHost* host) {
+    host_ = host;
+}
+
+std::unique_ptr<CTextStatBarChild> CTextDispFrameWnd::AllocStatBarChild() {
+    return std::make_unique<CTextStatBarChild>(host_);
+}
+
+bool CTextDispFrameWnd::CreateStatusBar(const char* resource_key, std::uint16_t language,
+                                        IEventManager* events) {
+    if (!host_) return false;
+    if (host_->IsOutputRedirected() || status_child_) return true;
+    std::unique_ptr<CTextStatBarChild> child = AllocStatBarChild();
+    if (!child) return true;
+    if (!child->Create(resource_key, language, this, events)) return false;
+    const bool created = child->CreatePanes();
+    status_child_ = child.release();  // deleted with the frame (it may sit in the program's bar)
+    return created;
+}
+
+session::CPaneCtrl* CTextDispFrameWnd::GetStatBarPane(int index) const {
+    return status_child_ ? status_child_->session::CStatBarChild::Pane(index) : nullptr;
+}
+
+void CTextDispFrameWnd::SetBottomBar(QWidget* bar) {
+    QWidget* view = GetActiveView();
+    if (!view || !bar || bottom_bar_) return;
+    auto* container = new QWidget;
+    auto* layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setWidget(container);  // takes the view out of the frame; the layout puts it back inside
+    layout->addWidget(view, 1);
+    layout->addWidget(bar, 0);
+    view->show();
+    bottom_bar_ = bar;
+}
+
+void CTextDispFrameWnd::FitText() {
+    if (!host_ || !host_->display()) return;
+    host_->display()->RequestFullRelayout();
+    host_->display()->RecalcLayout(false);
+    SizedText();
+}
+
+void CTextDispFrameWnd::resizeEvent(QResizeEvent* event) {
+    CVarnBaseFrame::resizeEvent(event);
+    FitText();
+}
+
+}  // namespace keswin

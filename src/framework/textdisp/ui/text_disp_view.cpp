@@ -1,0 +1,298 @@
+#include "framework/textdisp/ui/text_disp_view.h"
+
+#include <QCursor>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QVBoxLayout>
+
+#include "framework/textdisp/display_output.h"
+#include "framework/textdisp/text_disp_selection.h"
+#include "framework/textdisp/ui/glyph_renderer.h"
+#include "framework/textdisp/ui/printer_catalogue.h"
+#include "framework/textdisp/ui/screen_printer.h"
+#include "framework/textdisp/ui/text_disp_doc.h"
+#include "interfaces/host_application.h"
+#include "interfaces/script_converter.h"
+#include "interfaces/script_engine.h"
+#include "platform/com_creation.h"
+
+namespace keswin {
+
+namespace {
+
+constexpr std::uint32_t kFlagShift = 1u << 2, kFlagControl = 1u << 3, kFlagAlt = 1u << 4;
+
+void Press(std::array<std::uint8_t, 256>& state, std::uint16_t key) {
+    state[key] |= 0x80;
+}
+
+}  // namespace
+
+CTextDispView::CTextDispView(CTextDispDoc* document, QWidget* parent)
+    : CAllEmView(document, std::make_unique<ui::QtPrinterCatalogue>(), parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    display_ = new ui::TextDisplayWidget(this);
+    layout->addWidget(display_, 1);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(display_);
+    ConnectOldScriptHandlers();
+}
+
+CTextDispView::~CTextDispView() {
+    DetachHost();
+}
+
+CTextDispDoc* CTextDispView::GetTextDocument() const {
+    return dynamic_cast<CTextDispDoc*>(GetDocument());
+}
+
+void CTextDispView::AttachHost(CTextDispHost* host) {
+    if (host == host_ || !display_) return;
+    DetachHost();
+    host_ = host;
+    if (!host_) return;
+    host_->SetKeymapSite(display_);
+    display_->SetBuffer(host_->display());
+    display_->SetMouseHandler(dynamic_cast<CTextDispMouse*>(MouseHandler()));
+    display_->SetToggleTime(ToggleInterval());
+    display_->SetKeyReceiver([this](CKey& key) {
+        if (CTextDispDoc* document = GetTextDocument()) document->ReceiveDisplayKey(key);
+    });
+    display_->SetTextReceiver([this](const std::string& text) {
+        if (CTextDispDoc* document = GetTextDocument()) document->PasteText(text.c_str(), 0);
+    });
+    display_->SetHoldReceiver([this](bool hold) {
+        if (CTextDispDoc* document = GetTextDocument()) document->OnHoldState(hold);
+    });
+}
+
+void CTextDispView::ConnectOldScriptHandlers() {
+    if (!display_) return;
+    display_->SetOldScriptHandlers(
+        [](std::string_view name) -> std::optional<std::filesystem::path> {
+            // The user's macro folder, the name's stem and ".vsl".
+            IHostApplication* application = CurrentHostApplication();
+            if (!application) return std::nullopt;
+            std::string stem(name);
+            if (const auto slash = stem.find_last_of("\\/"); slash != std::string::npos)
+                stem.erase(0, slash + 1);
+            if (const auto dot = stem.rfind('.'); dot != std::string::npos) stem.erase(dot);
+            if (stem.empty()) return std::nullopt;
+            const std::filesystem::path path = application->GetFolder(5, {}) / (stem + ".vsl");
+            std::error_code error;
+            return std::filesystem::is_regular_file(path, error) ? std::optional(path) : std::nullopt;
+        },
+        [](const std::string& text) -> std::optional<std::string> {
+            auto converter = CreateInstance<IScriptConverter>(CLSID_ScriptConverter);
+            if (!converter || converter->Initialize(0, nullptr) != 0) return std::nullopt;
+            std::string converted;
+            if (Failed(converter->Convert(text, &converted, 0))) return std::nullopt;
+            return converted;
+        },
+        [this](std::string_view name, const std::string& text) {
+            CTextDispDoc* document = GetTextDocument();
+            IVBAScript* script = document ? document->GetSessionScript() : nullptr;
+            if (!script) return false;
+            if (script->FindMacro(name, nullptr, nullptr, nullptr))
+                return script->ReplaceMacroText(name, text) != 0;
+            return script->AddMacro(name, {}, &text) != 0;
+        });
+}
+
+void CTextDispView::DetachHost() {
+    if (display_) {
+        display_->SetKeyReceiver(nullptr);
+        display_->SetTextReceiver(nullptr);
+        display_->SetMouseHandler(nullptr);
+        display_->SetBuffer(nullptr);
+    }
+    host_ = nullptr;
+}
+
+void CTextDispView::OnInitialUpdate() {
+    if (CTextDispDoc* document = GetTextDocument()) AttachHost(document->GetHost());
+    CAllEmView::OnInitialUpdate();
+}
+
+void CTextDispView::focusInEvent(QFocusEvent* event) {
+    CAllEmView::focusInEvent(event);
+    if (display_) display_->setFocus(Qt::OtherFocusReason);
+}
+
+bool CTextDispView::DisplayActive() const {
+    return host_ && host_->display() && host_->active();
+}
+
+bool CTextDispView::HasSelection() const {
+    return host_ && host_->display() && host_->display()->GetSelection().has_selection();
+}
+
+std::intptr_t CTextDispView::HandleMessage(Message& message) {
+    return CAllEmView::HandleMessage(message);
+}
+
+bool CTextDispView::OnCommand(unsigned id) {
+    namespace command = textdisp_command;
+    CTextDispBuffer* buffer = host_ ? host_->display() : nullptr;
+    switch (id) {
+        case command::Emulation:
+            ShowEmulationProperties(-1);
+            return true;
+        case command::ChangeColors:
+            ShowEmulationProperties(1);
+            return true;
+        case command::ChangeFonts:
+            ShowEmulationProperties(2);
+            return true;
+        case command::ClearHistory:
+            if (buffer) buffer->ClearHistory();
+            return true;
+        case command::ClearScreen:
+            if (DisplayActive()) host_->ClearScreen();
+            return true;
+        case command::Copy:
+            if (display_) display_->CopySelection(false);
+            return true;
+        case command::CopyTable:
+            if (display_) display_->CopySelection(true);
+            return true;
+        case command::CopyScreenToHistory:
+            if (buffer) buffer->CopyScreenToScrollBack();
+            return true;
+        case command::SelectAll:
+            if (buffer) buffer->GetSelection().SelectAll();
+            return true;
+        case command::SelectScreen:
+            if (DisplayActive()) buffer->GetSelection().SelectScreen();
+            return true;
+        case command::ResetTerminal:
+            if (DisplayActive() && host_->active_engine()) host_->active_engine()->ResetKey();
+            return true;
+        case command::ToggleWide:
+            if (buffer) buffer->ToggleWideDisplay();
+            return true;
+        default:
+            return CAllEmView::OnCommand(id);
+    }
+}
+
+bool CTextDispView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
+    namespace command = textdisp_command;
+    CTextDispBuffer* buffer = host_ ? host_->display() : nullptr;
+    const bool history_above = buffer && buffer->page().oldest < buffer->page().top;
+    switch (id) {
+        case command::Emulation:
+        case command::ChangeColors:
+        case command::ChangeFonts:
+        case command::ToggleWide:
+            state.enabled = true;
+            return true;
+        case command::ClearHistory:
+        case command::SelectAll:
+            state.enabled = history_above;
+            return true;
+        case command::ClearScreen:
+        case command::SelectScreen:
+        case command::ResetTerminal:
+            state.enabled = DisplayActive();
+            return true;
+        case command::Copy:
+        case command::CopyTable:
+        case command::CopyToFile:
+            state.enabled = HasSelection();
+            return true;
+        case command::CopyScreenToHistory:
+            state.enabled = buffer && buffer->page().history_rows() > 0;
+            return true;
+        case command::TogglePopup:
+        case command::TogglePopupSize:
+            state.enabled = false;  // no on-screen keyboard in this program
+            return true;
+        default:
+            return CAllEmView::OnUpdateCommand(id, state);
+    }
+}
+
+int CTextDispView::OnGetFont(GlyphRequest* request) {
+    if (!display_) return 1;
+    const int row_offset = host_ && host_->display() ? host_->display()->line_mode_row_offset() : 0;
+    return ui::RenderGlyphRequest(display_->cell_painter(), row_offset, request);
+}
+
+bool CTextDispView::PrintScreen(int kind) {
+    if (!host_ || !host_->display()) return false;
+    ui::ScreenPrinter printer(*host_->display());
+    printer.alternate_size = host_->IsAlternateSize();
+    QPrinter device(QPrinter::HighResolution);
+    // Without a printer the dialog still offers a file; a direct print then asks too.
+    if (kind != ui::ScreenPrinter::Direct || QPrinterInfo::defaultPrinter().isNull()) {
+        QPrintDialog dialog(&device, this);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, HasSelection() && CanPrintSelection());
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        if (kind != ui::ScreenPrinter::Direct)
+            kind = device.printRange() == QPrinter::Selection ? ui::ScreenPrinter::Selection : kind;
+    }
+    if (kind == ui::ScreenPrinter::Direct) {
+        if (!printer.QueueScreenPrint(0, false)) return false;
+    }
+    return printer.PrintScreen(kind, device);
+}
+
+void CTextDispView::RedrawScreen() {
+    if (!host_ || !host_->display()) return;
+    host_->display()->RequestFullRelayout();
+    host_->display()->UpdateView(true, false);
+}
+
+std::optional<std::string> CTextDispView::GetSelectedText() {
+    if (!host_ || !host_->display()) return std::nullopt;
+    return host_->display()->GetSelection().GetSelectedText(false);
+}
+
+std::optional<std::string> CTextDispView::GetScreenText() {
+    if (!host_ || !host_->display()) return std::nullopt;
+    return host_->display()->GetSelection().GetScreenText(false);
+}
+
+int CTextDispView::SetHotlinkHighlight(int kind, int row, int first, int last) {
+    return host_ && host_->display() ? host_->display()->MarkHotLinks(kind, row, first, last) : 0;
+}
+
+int CTextDispView::HotlinkHitTest(int* row, int* column) {
+    if (!host_ || !host_->display() || !display_) return 0;
+    const QPoint point = display_->mapFromGlobal(QCursor::pos());
+    return host_->display()->HotLinkAt(point.x(), point.y(), row, column);
+}
+
+void CTextDispView::GetKeyStateFromFlags(std::array<std::uint8_t, 256>& state, std::uint32_t flags) {
+    state.fill(0);
+    if (flags & kFlagShift) Press(state, vk::Shift);
+    if (flags & kFlagControl) Press(state, vk::Control);
+    if (flags & kFlagAlt) Press(state, vk::Menu);
+}
+
+void CTextDispView::ScrollView(int code, int count) {
+    if (host_ && host_->display() && host_->active()) host_->display()->OnVScroll(code, count);
+}
+
+void CTextDispView::MarkScreenChanged() {
+    if (display_) display_->MarkScreenChanged();
+}
+
+void CTextDispView::SimulateLockKey(LockKey key, int interval) {
+    if (display_) display_->ScheduleLockPress(key, interval);
+}
+
+bool CTextDispView::SendMail(const std::string& address) {
+    return display_ && display_->SendMail();
+}
+
+void CTextDispView::SendString(const std::string& text) {
+    if (CTextDispDoc* document = GetTextDocument()) document->SendString(text.c_str());
+}
+
+}  // namespace keswin

@@ -1,0 +1,906 @@
+#include "ftp/session/ftp_manager.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "comm/socket/winsock_error.h"
+#include "ftp/engine/local_names.h"
+#include "ftp/engine/profile_section.h"
+#include "ftp/session/ftp_delete_job.h"
+#include "ftp/session/ftp_logon_job.h"
+#include "ftp/session/ftp_make_folder_job.h"
+#include "ftp/session/ftp_refresh_job.h"
+#include "ftp/session/ftp_remove_folder_job.h"
+#include "ftp/session/ftp_rename_job.h"
+#include "ftp/session/ftp_transfer_job.h"
+#include "ftp/session/session_texts.h"
+#include "interfaces/event_manager.h"
+#include "platform/registry.h"
+
+namespace keswin::ftp {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uintptr_t kWaitingTimer = 0;
+constexpr std::uintptr_t kCountdownTimer = 1;
+constexpr char kSettingsKey[] = "Software\\Varnel\\Velkor Keswin\\7.0\\DLLs\\FTP.DLL\\Settings";
+
+struct FileErrorText {
+    int error;
+    int text;
+};
+constexpr FileErrorText kFileErrorTexts[] = {
+    {2, kTextErrFileNotFound},   {3, kTextErrPathNotFound}, {4, kTextErrTooManyOpen},
+    {5, kTextErrAccessDenied},   {80, kTextErrFileExists},  {1006, kTextErrInvalidFile},
+    {1392, kTextErrCorruptFile}, {112, kTextErrDiskFull},
+};
+
+// Set while a job's Start or OnDone runs, so that a reset from inside it leaves the job alone.
+// One session thread: the flag is shared by the sessions on it, which is right, since a job of one
+// cannot run inside another's.
+bool g_in_job = false;
+
+struct Reentry {
+    explicit Reentry(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~Reentry() { flag_ = old_; }
+    bool& flag_;
+    bool old_;
+};
+
+fs::path StartFolder() {
+    std::error_code ec;
+    fs::path here = fs::current_path(ec);
+    if (ec) here = "/";
+    return here;
+}
+
+}  // namespace
+
+CFTPManager::CFTPManager(IFtpSessionUi& ui)
+    : ui_(ui),
+      command_line_(std::make_unique<CFTPCommandLine>(*this)),
+      local_folder_(StartFolder()),
+      do_logon_message_(RegisterMessage("WM_DOLOGON")) {
+    LoadHostList();
+    // Defaults of the installation. "DefaultHost" is a host name, preselected once by the Logon dialog.
+    if (auto host = Registry::GetString(RegistryRoot::LocalMachine, kSettingsKey, "DefaultHost");
+        host && !host->empty())
+        hosts_.preselect_once = host->substr(0, 100);
+    if (auto mode = Registry::GetValue(RegistryRoot::LocalMachine, kSettingsKey, "DefaultMode");
+        mode && mode->type == RegistryValueType::Dword && mode->AsDword() <= 1)
+        options_.ftp_mode = static_cast<int>(mode->AsDword());
+    if (auto mode = Registry::GetValue(RegistryRoot::LocalMachine, kSettingsKey, "DefaultXferMode");
+        mode && mode->type == RegistryValueType::Dword && mode->AsDword() >= 1 && mode->AsDword() <= 3)
+        options_.xfer_mode = static_cast<int>(mode->AsDword());
+}
+
+CFTPManager::~CFTPManager() {
+    temp_files_.DeleteAll();
+    hosts_.Save();
+    StopWatchdog();
+    job_.reset();
+    Destroy();
+}
+
+void CFTPManager::LoadHostList() {
+    hosts_.Load();
+}
+
+std::string CFTPManager::Text(int id) const {
+    return std::string(SessionTextOf(id));
+}
+
+void CFTPManager::AttachView() {
+    view_attached_ = true;
+    Create();
+    if (hide_toolbar_) {
+        ui_.ShowToolbar(false);
+        hide_toolbar_ = false;
+    }
+    RefreshLocal();
+    ApplyMode();
+    ResetSession(true);
+}
+
+void CFTPManager::DetachView() {
+    view_attached_ = false;
+    StopWatchdog();
+}
+
+// ---- Jobs ----
+
+void CFTPManager::SetJob(std::unique_ptr<CFTPJob> job) {
+    job_ = std::move(job);
+    if (!job_) return;
+    ui_.SetBusyCursor(true);
+    bool started;
+    {
+        Reentry in(g_in_job);
+        started = job_->Start();
+    }
+    if (!started) {
+        job_.reset();
+        SetIdle();
+    }
+}
+
+void CFTPManager::FailLater() {
+    PostMessage(MessageTarget::Id(), Message{do_logon_message_, 1, 0, nullptr});
+}
+
+std::intptr_t CFTPManager::HandleMessage(Message& message) {
+    if (message.id == do_logon_message_) {
+        if (message.wparam == 1) {
+            OnOperationDone(1);
+        } else if (IsIdle()) {
+            SetJob(std::make_unique<CFTPLogonJob>(*this));
+        }
+        return 0;
+    }
+    if (message.id == WM_TIMER) {
+        if (message.wparam == kWaitingTimer && waiting_timer_) {
+            StopWatchdog();
+            if (countdown_seconds_ > 0) {
+                countdown_timer_ = true;
+                remaining_ = countdown_seconds_;
+                SetTimer(MessageTarget::Id(), kCountdownTimer, std::chrono::milliseconds(1000));
+                if (countdown_dialog_) {
+                    waiting_dialog_shown_ = true;
+                    ui_.ShowWaitingForHost(remaining_);
+                }
+            } else {
+                WatchdogTimeOut();
+            }
+        } else if (message.wparam == kCountdownTimer && countdown_timer_) {
+            if (remaining_ <= 1) {
+                WatchdogTimeOut();
+            } else {
+                --remaining_;
+                if (waiting_dialog_shown_)
+                    ui_.ShowWaitingForHost(remaining_);
+                else
+                    SetStatusText(FormatText(kTextRemoteNotResponding, {std::to_string(remaining_)}));
+            }
+        }
+    }
+    return 0;
+}
+
+bool CFTPManager::AbortOperation() {
+    if (automatic_refresh_) return false;
+    if (job_) job_->Abort();
+    Abort();
+    return true;
+}
+
+void CFTPManager::ResetSession(bool restart_logon) {
+    retry_count_ = 0;
+    logged_on_before_ = false;
+    StopWatchdog();
+    Reset();
+    command_line_->OnListingFailed();
+    queued_line_.clear();
+    // A job still running ends as aborted; a logon job resetting from its own Start goes on.
+    if (job_ && !g_in_job) {
+        // It ends as aborted without deciding a next step: the reset decides that.
+        std::unique_ptr<CFTPJob> ended = std::move(job_);
+        ended->Abort();
+        if (ended->IsTransfer()) SetXferLastError(kXferFailed);
+        if (ended->IsLogon() && on_logon_done_) on_logon_done_();
+    }
+    host_listing_.file_pattern.clear();
+    host_listing_.Reset("");
+    SetIdle();
+    if (switched_to_command_mode_) {
+        switched_to_command_mode_ = false;
+        SetFtpMode(kDragAndDropMode);
+    }
+    ClearHostLists(false);
+    ui_.SetHostFolderText("");
+    ui_.SetHostPattern("");
+    ui_.SetProgress(0, -1);
+    if (restart_logon) PostMessage(MessageTarget::Id(), Message{do_logon_message_, 0, 0, nullptr});
+}
+
+bool CFTPManager::ResetSession() {
+    ResetSession(false);
+    return false;
+}
+
+bool CFTPManager::StartLogon() {
+    ResetSession(true);
+    return false;
+}
+
+void CFTPManager::StartHostListing(bool list, bool run) {
+    if (!CFTPManagerBase::IsReady()) return;
+    host_listing_.file_pattern = ui_.HostPattern();
+    if (host_listing_.target_folder == host_listing_.current_folder) ClearHostLists(true);
+    std::string flags;
+    flags += list ? 'T' : 'F';
+    flags += run ? 'T' : 'F';
+    SetJob(std::make_unique<CFTPRefreshJob>(*this, host_folder_to_list_, flags));
+}
+
+bool CFTPManager::ChangeHostFolder(const std::string& path, bool run, bool remember_only) {
+    if (!CFTPManagerBase::IsReady()) return false;
+    if (job_) {
+        ui_.MessageBox(Text(kTextInProgress), Text(kTextBusy), Buttons::Ok);
+        return false;
+    }
+    std::string folder = path;
+    while (!folder.empty() && folder.front() == ' ') folder.erase(0, 1);
+    if (remember_only) host_folder_to_restore_ = host_listing_.current_folder;
+    host_listing_.target_folder = folder;
+    if (remember_only) return true;
+    StartHostListing(options_.ftp_mode == kDragAndDropMode && profile_.options.refresh, run);
+    return true;
+}
+
+bool CFTPManager::ChangeLocalFolder(const fs::path& folder, bool remember) {
+    if (remember) local_folder_to_restore_ = local_folder_;
+    if (IsTransferring()) {
+        ui_.MessageBox(Text(kTextNoChangeDuringTransfer), Text(kTextChangeDirectoryErrorLower), Buttons::Ok);
+        return false;
+    }
+    // Names are the session's own: relative ones are taken from its folder, never the process's.
+    fs::path target = folder.is_absolute() ? folder : local_folder_ / folder;
+    std::error_code ec;
+    fs::path resolved = fs::weakly_canonical(target, ec);
+    if (ec || !fs::is_directory(resolved, ec)) {
+        ui_.MessageBox(Text(kTextErrorChangingLocal) + folder.string(), Text(kTextChangeDirectoryError),
+                       Buttons::Ok);
+        return false;
+    }
+    local_folder_ = resolved;
+    RecordCommand("Lcd " + std::string("'") + resolved.string() + "'");
+    RefreshLocal();
+    return true;
+}
+
+void CFTPManager::RefreshLocal() {
+    std::string pattern = ui_.LocalPattern();
+    if (pattern.empty()) pattern = "*.*";
+    const int error = LoadLocalFolder(local_folder_, pattern, local_listing_, local_files_, local_tree_);
+    ui_.SetLocalFolderText(local_folder_.string());
+    ui_.ListsChanged();
+    if (error == kLocalPathNotFound && local_folder_ != local_folder_.root_path())
+        ChangeLocalFolder(local_folder_.parent_path(), false);
+}
+
+void CFTPManager::SetXferMode(int mode) {
+    if (options_.xfer_mode == mode || mode < 1 || mode > 3) return;
+    ui_.SetModified();
+    options_.xfer_mode = mode;
+    if (EventManager()) {
+        // Other sessions' transfer objects follow the mode.
+        EventHandle event = 0;
+        if (EventManager()->GetEvent(&event, "XferSetXferMode") == kEventOk && event) {
+            EventBlock block;
+            block.arg = mode;
+            EventManager()->Fire(event, 0, &block);
+        }
+    }
+    if (!view_attached_ && !IsReady()) return;
+    EngineOptions engine = GetOptions();
+    engine.transfer_mode = mode;
+    SetOptions(engine);
+}
+
+void CFTPManager::SetFtpMode(int mode) {
+    if (options_.ftp_mode == mode) return;
+    options_.ftp_mode = mode;
+    ui_.SetModified();
+    ApplyMode();
+}
+
+void CFTPManager::SwitchToCommandMode() {
+    if (options_.ftp_mode == kCommandMode) return;
+    switched_to_command_mode_ = true;
+    options_.ftp_mode = kCommandMode;
+    ApplyMode();
+    ui_.SetModified();
+}
+
+void CFTPManager::ApplyMode() {
+    ui_.ApplyMode(options_.ftp_mode);
+    if (options_.ftp_mode == kDragAndDropMode && IsIdle()) StartHostListing(true, true);
+}
+
+void CFTPManager::SetStatusText(const std::string& text) {
+    if (!view_attached_) return;
+    std::string shown = text;
+    if (shown.empty()) {
+        const auto host = GetHostName();
+        shown = CFTPManagerBase::IsReady() && host ? FormatText(kTextConnectedTo, {*host})
+                                                   : Text(kTextNoConnectionStatus);
+    }
+    if (retry_count_ > 0) shown += FormatText(kTextRetryCount, {std::to_string(retry_count_)});
+    status_text_ = shown;
+    ui_.SetStatusText(shown);
+}
+
+void CFTPManager::SetIdle() {
+    StopWatchdog();
+    ui_.SetBusyCursor(false);
+    automatic_refresh_ = false;
+    SetStatusText("");
+    if (line_running_) {
+        line_running_ = false;
+        LineEnded(last_line_ok_);
+    }
+    if (on_idle_) on_idle_();
+}
+
+void CFTPManager::ApplyPendingFolders() {
+    if (!host_folder_to_restore_.empty()) {
+        host_listing_.target_folder = host_folder_to_restore_;
+        host_folder_to_restore_.clear();
+        if (IsIdle()) StartHostListing(false, true);
+    }
+    if (!local_folder_to_restore_.empty()) {
+        const fs::path folder = local_folder_to_restore_;
+        local_folder_to_restore_.clear();
+        ChangeLocalFolder(folder, false);
+    }
+}
+
+void CFTPManager::RestoreFolders() {
+    ApplyPendingFolders();
+}
+
+void CFTPManager::DropOnFolder(bool host, const std::optional<std::string>& path) {
+    if (job_) return;
+    if (host) {
+        if (path) {
+            if (ChangeHostFolder(*path, true, false)) transfer_after_folder_change_ = true;
+            return;
+        }
+        Transfer();
+        return;
+    }
+    if (path) {
+        if (ChangeLocalFolder(*path, false)) Transfer();
+        return;
+    }
+    Transfer();
+}
+
+void CFTPManager::QueueCommandLine(const std::string& line) {
+    queued_line_ = line;
+    StartHostListing(true, true);
+}
+
+bool CFTPManager::RefreshHostListingThen(const std::string& line, const std::string& folder,
+                                         const std::string& pattern) {
+    if (!CFTPManagerBase::IsReady() || job_) return false;
+    if (!folder.empty()) {
+        host_folder_to_restore_ = host_listing_.current_folder;
+        host_listing_.target_folder = folder;
+    }
+    ui_.SetHostPattern(pattern);
+    queued_line_ = line;
+    StartHostListing(true, true);
+    return job_ != nullptr;
+}
+
+void CFTPManager::RunCommandLine(const std::string& line) {
+    line_running_ = true;
+    last_line_ok_ = true;
+    command_line_->RunCommandLine(line);
+}
+
+void CFTPManager::LineEnded(bool ok) {
+    last_line_ok_ = ok;
+    line_running_ = false;
+}
+
+void CFTPManager::ShowMessage(const std::string& text, const std::string& caption) {
+    ui_.MessageBox(text, caption, Buttons::Ok);
+}
+
+bool CFTPManager::StartRawCommand(const std::string& line, bool with_data) {
+    if (line.empty() || !CFTPManagerBase::IsReady()) return false;
+    return SendRawCommand(line, with_data);
+}
+
+bool CFTPManager::IsTransferring() const {
+    return job_ && job_->IsTransfer();
+}
+
+void CFTPManager::SetXferLastError(int value) {
+    last_error_ = value;
+    if (!EventManager()) return;
+    EventHandle event = 0;
+    if (EventManager()->GetEvent(&event, "XferSetLastError") == kEventOk && event) {
+        EventBlock block;
+        block.arg = value;
+        EventManager()->Fire(event, 0, &block);
+    }
+}
+
+void CFTPManager::LogonSucceeded() {
+    logged_on_before_ = true;
+    SyncHostType();
+    retry_count_ = 0;
+    ui_.FlashIfMinimised();
+}
+
+void CFTPManager::SyncHostType() {
+    if (!CFTPManagerBase::IsReady()) return;
+    const int type = GetOptions().host_type;
+    if (type != profile_.options.host_type) {
+        profile_.options.host_type = type;
+        ui_.SetModified();
+    }
+}
+
+void CFTPManager::ApplyTimeoutOptions() {
+    countdown_seconds_ = profile_.options.timeout_action == 1 ? profile_.options.timeout_delay : 0;
+    countdown_dialog_ = profile_.options.timeout_dialog;
+}
+
+// ---- The watchdog ----
+
+void CFTPManager::RestartWatchdog() {
+    StopWatchdog();
+    if (!view_attached_) return;
+    waiting_timer_ = true;
+    SetTimer(MessageTarget::Id(), kWaitingTimer, kNoReplyInterval);
+}
+
+void CFTPManager::StopWatchdog() {
+    if (waiting_timer_) KillTimer(MessageTarget::Id(), kWaitingTimer);
+    if (countdown_timer_) KillTimer(MessageTarget::Id(), kCountdownTimer);
+    waiting_timer_ = countdown_timer_ = false;
+    if (waiting_dialog_shown_) {
+        waiting_dialog_shown_ = false;
+        ui_.CloseWaitingForHost();
+    }
+}
+
+void CFTPManager::WatchdogTimeOut() {
+    StopWatchdog();
+    ResetSession(true);
+}
+
+void CFTPManager::OnWaitingDialogResult(bool abort_now) {
+    if (abort_now)
+        WatchdogTimeOut();
+    else
+        StopWatchdog();
+}
+
+// ---- Engine callbacks ----
+
+void CFTPManager::OnOperationDone(int result) {
+    automatic_refresh_ = false;
+    host_folder_to_list_.clear();
+    StopWatchdog();
+    if (result != 0) last_line_ok_ = false;
+    bool refresh_local = false, refresh_host = false, had_job = false;
+    if (job_) {
+        had_job = true;
+        CFTPJob::Next next;
+        {
+            Reentry in(g_in_job);
+            next = job_->OnDone(result);
+        }
+        if (next.kind != CFTPJob::Next::Continue) {
+            if (job_) {
+                refresh_local = job_->RefreshLocal();
+                refresh_host = job_->RefreshHost();
+            }
+            job_.reset();
+            if (next.job) {
+                SetJob(std::move(next.job));
+            } else {
+                if (transfer_after_folder_change_ && result == 0) {
+                    transfer_after_folder_change_ = false;
+                    Transfer();
+                    return;
+                }
+                transfer_after_folder_change_ = false;
+                if (result == 1 && !CFTPManagerBase::IsReady()) {
+                    OnConnectionClosed(1);
+                    return;
+                }
+            }
+        }
+    }
+    if (!queued_line_.empty()) {
+        std::string line = std::move(queued_line_);
+        queued_line_.clear();
+        if (result == 0) {
+            command_line_->RunCommandLine(line);
+            if (job_) return;  // the line's own operation ends it
+        } else {
+            // The listing that the line waited for failed: the line and its selection go.
+            command_line_->OnListingFailed();
+            last_line_ok_ = false;
+        }
+    }
+    if (job_) return;
+    SetIdle();
+    ApplyPendingFolders();
+    if (!had_job) return;
+    if (refresh_local) RefreshLocal();
+    if (!refresh_host) {
+        host_files_.RestoreSelection();
+        local_files_.RestoreSelection();
+        return;
+    }
+    if (options_.ftp_mode == kCommandMode) {
+        host_listing_.Reset(host_listing_.current_folder);
+    } else if (IsIdle()) {
+        automatic_refresh_ = true;
+        StartHostListing(true, true);
+    }
+}
+
+void CFTPManager::OnHostError(const std::string& reply) {
+    automatic_refresh_ = false;
+    host_folder_to_list_.clear();
+    StopWatchdog();
+    if (profile_.options.retry_logon && !CFTPManagerBase::IsReady()) {
+        ++retry_count_;
+        return;
+    }
+    if (!CFTPManagerBase::IsReady()) return;
+    ui_.BringToFront();
+    ui_.MessageBox(reply, Text(kTextHostError), Buttons::Ok);
+    ApplyPendingFolders();
+}
+
+void CFTPManager::OnSocketError(int error) {
+    ui_.MessageBox(std::string(comm::GetSocketErrorText(error)), Text(kTextSocketError), Buttons::Ok);
+    connect_failed_ = true;
+    ResetSession(true);
+}
+
+void CFTPManager::OnConnectionClosed(int reason) {
+    if (reason == 0 || retry_count_ != 0) return;
+    ui_.BringToFront();
+    if (logged_on_before_) {
+        logged_on_before_ = false;
+        ui_.MessageBox(Text(kTextClosedByHost), Text(kTextHostDisconnect), Buttons::Ok);
+        ResetSession(true);
+        return;
+    }
+    // Only a host that answered can have rejected the logon; a refused connection or an unknown
+    // host name was reported as a socket error already.
+    if (connect_failed_) return;
+    SwitchToCommandMode();
+    ui_.MessageBox(Text(kTextLogonRejected), Text(kTextHostDisconnect), Buttons::Ok);
+}
+
+void CFTPManager::OnStatus(const std::string& text) {
+    if (job_) RestartWatchdog();
+    SetStatusText(text);
+}
+
+void CFTPManager::OnListingProgress(int files, int folders) {
+    if (job_) RestartWatchdog();
+    SetStatusText(FormatText(kTextReading, {std::to_string(files), std::to_string(folders)}));
+}
+
+void CFTPManager::OnHostFolder(const std::string& folder) {
+    ui_.SetHostFolderText(folder);
+    ClearHostLists(true);
+}
+
+void CFTPManager::OnTransferProgress(std::int64_t done, std::int64_t expected) {
+    if (job_) RestartWatchdog();
+    if (job_) job_->OnProgress(done, expected);
+}
+
+void CFTPManager::OnFileError(int error) {
+    std::string text = FormatText(kTextFileError, {std::to_string(error)});
+    for (const auto& known : kFileErrorTexts)
+        if (known.error == error) text = Text(known.text);
+    ui_.BringToFront();
+    StopWatchdog();
+    ui_.MessageBox(text, Text(kTextCopyFileError), Buttons::Ok);
+}
+
+void CFTPManager::OnNeedAnswer(const std::string& reply) {
+    StopWatchdog();
+    std::string answer;
+    if (!ui_.AskPassword(reply, answer)) {
+        ResetSession(true);
+        return;
+    }
+    SupplyAnswer(answer);
+    RestartWatchdog();
+}
+
+// ---- Lists ----
+
+void CFTPManager::ClearHostLists(bool with_root) {
+    host_files_.Clear();
+    host_tree_.Clear();
+    if (with_root) {
+        const std::string& folder = host_listing_.current_folder;
+        const bool ends_in_separator = folder.empty() || folder.back() == '/' || folder.back() == '\\';
+        host_tree_.AddTreeLine(ends_in_separator ? "." : "..", kPictureOpenFolder, 0, kTreeParent);
+    }
+    ui_.ListsChanged();
+}
+
+void CFTPManager::FillHostLists() {
+    for (const auto& entry : host_listing_.Entries()) {
+        if (entry.folder)
+            host_tree_.AddTreeLine(entry.name, kPictureClosedFolder, 2, kTreeSubfolder);
+        else
+            host_files_.Add({entry.name, entry.display_text, entry.size, 0, 0, 0, 0});
+    }
+    if (!host_listing_.folder_caption.empty())
+        host_tree_.AddTreeLine(host_listing_.folder_caption, kPictureSelectedFolder, 1, kTreeCurrent, 0,
+                               true);
+    ui_.SetHostFolderText(host_listing_.current_folder);
+    ui_.ListsChanged();
+}
+
+CFTPListModel* CFTPManager::ActiveFileList() {
+    if (host_files_.HasSelection()) return &host_files_;
+    if (local_files_.HasSelection()) return &local_files_;
+    return nullptr;
+}
+
+void CFTPManager::ListFocused(CFTPListModel* list) {
+    for (CFTPListModel* other : {&host_files_, &local_files_, &host_tree_, &local_tree_})
+        if (other != list) other->ClearSelection();
+}
+
+void CFTPManager::FileSelectionChanged(CFTPListModel* list) {
+    const auto selected = list->Selected();
+    if (selected.empty()) return;
+    const auto& lines = list->Lines();
+    if (selected.size() == 1) {
+        SetStatusText(lines[selected.front()].display_text.empty() ? lines[selected.front()].text
+                                                                   : lines[selected.front()].display_text);
+        return;
+    }
+    const bool host = list == &host_files_;
+    std::string text = FormatText(host ? kTextHostFilesSelected : kTextLocalFilesSelected,
+                                  {std::to_string(selected.size())});
+    if (!host) {
+        std::int64_t bytes = 0;
+        for (auto i : selected) bytes += lines[i].size;
+        if (bytes > 0) text += FormatText(kTextSelectedBytes, {std::to_string(bytes)});
+    }
+    SetStatusText(text);
+}
+
+// ---- The view's commands ----
+
+std::unique_ptr<CFTPJob> CFTPManager::MakeTransferJob(bool receive, bool view) {
+    CFTPListModel& list = receive ? host_files_ : local_files_;
+    list.RememberSelection();
+    return std::make_unique<CFTPTransferJob>(*this, list.SelectedNames(), false, receive, view);
+}
+
+void CFTPManager::Transfer() {
+    if (job_ || !CFTPManagerBase::IsReady()) return;
+    if (host_files_.HasSelection())
+        SetJob(MakeTransferJob(true, false));
+    else if (local_files_.HasSelection())
+        SetJob(MakeTransferJob(false, false));
+}
+
+void CFTPManager::ViewSelected() {
+    if (job_) return;
+    if (host_files_.HasSelection()) {
+        if (CFTPManagerBase::IsReady()) SetJob(MakeTransferJob(true, true));
+        return;
+    }
+    for (const auto& name : local_files_.SelectedNames()) ui_.ShowTextFile(local_folder_ / name, name);
+}
+
+void CFTPManager::DeleteSelected() {
+    if (job_) return;
+    if (host_files_.HasSelection()) {
+        host_files_.RememberSelection();
+        SetJob(std::make_unique<CFTPDeleteJob>(*this, host_files_.SelectedNames(), false));
+        return;
+    }
+    local_files_.RememberSelection();
+    for (const auto& name : local_files_.SelectedNames()) {
+        if (!ConfirmLocal(false, name)) continue;
+        if (DeleteLocalFile(local_folder_ / name) == kLocalOk) RecordCommand("Ldelete '" + name + "'");
+    }
+    RefreshLocal();
+    local_files_.RestoreSelection();
+}
+
+void CFTPManager::RenameSelected() {
+    if (job_) return;
+    if (host_files_.HasSelection()) {
+        SetJob(std::make_unique<CFTPRenameJob>(*this));
+        return;
+    }
+    const CFTPListLine* line = local_files_.SingleSelected();
+    if (!line) return;
+    std::string old_name = line->text, new_name = line->text;
+    if (!ui_.PromptRename(FormatText(kTextRenameFile, {Text(kTextSideLocal)}), old_name, new_name, false))
+        return;
+    if (RenameLocalFile(local_folder_ / old_name, local_folder_ / new_name) == kLocalOk)
+        RecordCommand("Lrename '" + old_name + "' '" + new_name + "'");
+    RefreshLocal();
+}
+
+void CFTPManager::ChangeFolderCommand() {
+    if (job_) return;
+    std::string folder;
+    bool host = host_tree_.HasSelection() || host_files_.HasSelection();
+    if (!ui_.PromptFolder(Text(kTextChangeFolder), folder, host, CFTPManagerBase::IsReady())) return;
+    if (host)
+        ChangeHostFolder(folder, true, false);
+    else
+        ChangeLocalFolder(folder, false);
+}
+
+void CFTPManager::CreateFolderCommand() {
+    if (job_) return;
+    std::string folder;
+    bool host = host_tree_.HasSelection() || host_files_.HasSelection();
+    if (!ui_.PromptFolder(Text(kTextCreateFolder), folder, host, CFTPManagerBase::IsReady()) ||
+        folder.empty())
+        return;
+    new_folder_name_ = folder;
+    if (host) {
+        SetJob(std::make_unique<CFTPMakeFolderJob>(*this));
+        return;
+    }
+    const fs::path path = ResolveLocalTarget(local_folder_, folder);
+    if (CreateLocalFolder(path) != kLocalOk) {
+        ui_.MessageBox(Text(kTextUnableToCreateFolder), Text(kTextMakeDirectoryError), Buttons::Ok);
+        return;
+    }
+    RecordCommand("Lmkdir '" + folder + "'");
+    RefreshLocal();
+}
+
+void CFTPManager::RemoveFolderCommand() {
+    if (job_) return;
+    if (host_tree_.HasSelection()) {
+        SetJob(std::make_unique<CFTPRemoveFolderJob>(*this));
+        return;
+    }
+    const CFTPListLine* line = local_tree_.Current();
+    if (!line || line->kind != kTreeSubfolder) return;
+    const std::string name = line->text;
+    if (!ConfirmLocal(true, name)) return;
+    if (RemoveLocalFolder(local_folder_ / name) != kLocalOk) {
+        ui_.MessageBox(FormatText(kTextErrorDeleting, {name}), Text(kTextDeleteError), Buttons::Ok);
+        return;
+    }
+    RecordCommand("Lrmdir '" + name + "'");
+    local_tree_.RemoveSubfolder(name);
+}
+
+void CFTPManager::ConnectToAnotherHost() {
+    if (job_) return;
+    if (CFTPManagerBase::IsReady() &&
+        ui_.MessageBox(Text(kTextDisconnectCurrent), Text(kTextDisconnecting), Buttons::YesNo) != kAnswerYes)
+        return;
+    ResetSession(true);
+}
+
+void CFTPManager::Refresh() {
+    if (job_) return;
+    RefreshLocal();
+    StartHostListing(true, true);
+}
+
+void CFTPManager::HostPropertiesCommand() {
+    SyncHostType();
+    if (!ui_.ShowHostProperties(profile_.options, profile_.profile_name)) return;
+    hosts_.InsertOrUpdate(profile_);
+    ApplyTimeoutOptions();
+    ui_.SetModified();
+    EngineOptions engine = GetOptions();
+    engine.host_type = profile_.options.detect_host_type ? engine.host_type : profile_.options.host_type;
+    SetOptions(engine);
+    if (CFTPManagerBase::IsReady() && options_.ftp_mode == kDragAndDropMode && profile_.options.refresh &&
+        host_listing_.Entries().empty() && IsIdle())
+        StartHostListing(true, true);
+}
+
+// ---- Command mode's host commands ----
+
+bool CFTPManager::ReceiveFiles(const std::vector<std::string>& names, const std::string& target, bool view) {
+    if (names.empty() || job_) return false;
+    SetJob(std::make_unique<CFTPTransferJob>(*this, names, names.size() == 1, true, view, target));
+    return job_ != nullptr;
+}
+
+bool CFTPManager::SendFiles(const std::vector<fs::path>& files, const std::string& target) {
+    if (files.empty() || job_) return false;
+    std::vector<std::string> names;
+    for (const auto& f : files) names.push_back(f.string());
+    SetJob(std::make_unique<CFTPTransferJob>(*this, names, names.size() == 1, false, false, target));
+    return job_ != nullptr;
+}
+
+bool CFTPManager::DeleteHostFiles(const std::vector<std::string>& names, bool single) {
+    if (names.empty() || job_) return false;
+    SetJob(std::make_unique<CFTPDeleteJob>(*this, names, single));
+    return job_ != nullptr;
+}
+
+bool CFTPManager::MakeHostFolder(const std::string& name) {
+    if (job_) return false;
+    SetJob(std::make_unique<CFTPMakeFolderJob>(*this, name));
+    return job_ != nullptr;
+}
+
+bool CFTPManager::RemoveHostFolder(const std::string& name) {
+    if (job_) return false;
+    SetJob(std::make_unique<CFTPRemoveFolderJob>(*this, name));
+    return job_ != nullptr;
+}
+
+bool CFTPManager::RenameHostFile(const std::string& old_name, const std::string& new_name) {
+    if (job_) return false;
+    SetJob(std::make_unique<CFTPRenameJob>(*this, old_name, new_name));
+    return job_ != nullptr;
+}
+
+bool CFTPManager::ConfirmLocal(bool folder, const std::string& name) {
+    const std::string side = Text(kTextSideLocal);
+    if (folder) {
+        if (!options_.confirm_remove_dir) return true;
+        return ui_.MessageBox(FormatText(kTextRemoveFolderQuestion, {side, name}),
+                              FormatText(kTextRemoveFolderCaption, {side}), Buttons::YesNo) != kAnswerNo;
+    }
+    if (!options_.confirm_delete) return true;
+    return ui_.MessageBox(FormatText(kTextDeleteFileQuestion, {side, name}),
+                          FormatText(kTextDeleteFileCaption, {side}), Buttons::YesNo) == kAnswerYes;
+}
+
+void CFTPManager::ViewLocalFile(const fs::path& file) {
+    ui_.ShowTextFile(file, file.filename().string());
+}
+
+// ---- Settings ----
+
+void CFTPManager::LoadSettings(const fs::path& file) {
+    CProfileSection section(file, "FTP Settings", false);
+    section.Int("FTPMode", options_.ftp_mode);
+    section.Int("XferMode", options_.xfer_mode);
+    if (options_.ftp_mode < 0 || options_.ftp_mode > 1) options_.ftp_mode = kDragAndDropMode;
+    if (options_.xfer_mode < 1 || options_.xfer_mode > 3) options_.xfer_mode = 3;
+    section.Bool("AutoConnect", options_.auto_connect);
+    section.Bool("ConfirmTransfer", options_.confirm_transfer);
+    section.Bool("ConfirmOverwrite", options_.confirm_overwrite);
+    section.Bool("ConfirmRename", options_.confirm_rename);
+    section.Bool("ConfirmRemoveDir", options_.confirm_remove_dir);
+    section.Bool("ConfirmDelete", options_.confirm_delete);
+    bool show_toolbar = true;
+    section.Bool("ShowToolbar", show_toolbar);
+    hide_toolbar_ = !show_toolbar;
+    hosts_.ExchangeDefaults(section);
+}
+
+void CFTPManager::SaveSettings(const fs::path& file) {
+    CProfileSection section(file, "FTP Settings", true);
+    section.Int("FTPMode", options_.ftp_mode);
+    section.Int("XferMode", options_.xfer_mode);
+    section.Bool("AutoConnect", options_.auto_connect);
+    section.Bool("ConfirmTransfer", options_.confirm_transfer);
+    section.Bool("ConfirmOverwrite", options_.confirm_overwrite);
+    section.Bool("ConfirmRename", options_.confirm_rename);
+    section.Bool("ConfirmRemoveDir", options_.confirm_remove_dir);
+    section.Bool("ConfirmDelete", options_.confirm_delete);
+    bool show_toolbar = view_attached_ ? ui_.ToolbarShown() : !hide_toolbar_;
+    section.Bool("ShowToolbar", show_toolbar);
+    hosts_.ExchangeDefaults(section);
+    section.Save();
+}
+
+}  // namespace keswin::ftp

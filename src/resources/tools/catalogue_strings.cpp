@@ -1,0 +1,63 @@
+// keswin_catalogue_strings MODULE... : prints, as JSON, the English texts that the named modules and
+// the shared session framework register, by resource key and string id. The catalogue tool
+// (tools/catalogues) compares the language catalogues with this list.
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "framework/session/session_texts.h"
+#include "platform/module_loader.h"
+#include "platform/text.h"
+#include "utility/string_tables.h"
+
+namespace {
+
+std::string Json(std::string_view text) {
+    std::string out = "\"";
+    for (const unsigned char c : keswin::text::Cp1252ToUtf8(text)) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace keswin;
+    session::LoadText(0);  // registers the framework's texts
+    for (int i = 1; i < argc; ++i) {
+        std::string error;
+        if (!ModuleLoader::Load(argv[i], &error)) {
+            std::fprintf(stderr, "%s: %s\n", argv[i], error.c_str());
+            return 1;
+        }
+    }
+    std::map<std::string, std::map<unsigned, std::string>> texts;
+    ForEachEnglishString([&](std::string_view key, const StringEntry& entry) {
+        texts[std::string(key)].emplace(entry.id, entry.text ? entry.text : "");
+    });
+    std::printf("{");
+    const char* key_separator = "\n";
+    for (const auto& [key, entries] : texts) {
+        std::printf("%s  %s: {", key_separator, Json(key).c_str());
+        const char* separator = "\n";
+        for (const auto& [id, text] : entries) {
+            std::printf("%s    \"%u\": %s", separator, id, Json(text).c_str());
+            separator = ",\n";
+        }
+        std::printf("\n  }");
+        key_separator = ",\n";
+    }
+    std::printf("\n}\n");
+    return 0;
+}

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Drives `keswin --no-prompt --macro` against the practice host: the sample macro logs on and
+prints the screens; a broken macro exits 1 and names its line; a session's own Session_Connect
+macro runs when the session opens. Needs the Telnet method and the 3270 personality among the
+modules; without them the test fails."""
+
+import json
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+REPO = pathlib.Path(__file__).resolve().parents[2]
+PRACTICE_HOST = REPO / "tools" / "practice-host" / "practice_host.py"
+SAMPLE = REPO / "samples" / "practice-logon.vlm"
+PASSWORD = "s3cret7"
+
+failures = []
+passes = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what)
+    (passes if condition else failures).append(what)
+
+
+class PracticeHost:
+    def __init__(self, folder: pathlib.Path):
+        self.log = folder / "host.log"
+        self.proc = subprocess.Popen(
+            ["/usr/bin/python3", str(PRACTICE_HOST), "--tn3270", "0", "--log", str(self.log),
+             "--password", PASSWORD],
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.port = None
+        for line in self.proc.stdout:
+            parts = line.split()
+            if parts and parts[0] == "tn3270":
+                self.port = int(parts[2])
+            if line.startswith("ready"):
+                break
+        if self.port is None:
+            raise RuntimeError("the practice host did not start: " + self.proc.stderr.read())
+
+    def events(self):
+        if not self.log.exists():
+            return []
+        return [json.loads(line) for line in self.log.read_text().splitlines() if line.strip()]
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(10)
+
+
+def session_file(folder: pathlib.Path, port: int, name: str, macros: str = "") -> pathlib.Path:
+    text = ("[Session Settings]\r\nPersonality=Brantix\r\nCommunication Method=Telnet\r\n"
+            "[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber=%d\r\nAutoConnect=1\r\nAttempt3270E=1\r\n"
+            "[TN3270]\r\nOperLevel=21\r\n" % port)
+    if macros:
+        lines = macros.splitlines()
+        text += "[Session Macros]\r\nLines=%d\r\n" % len(lines)
+        text += "".join('Line%d="%s"\r\n' % (n + 1, line) for n, line in enumerate(lines))
+    path = folder / name
+    path.write_bytes(text.encode("cp1252"))
+    return path
+
+
+def run(keswin: str, home: pathlib.Path, macro: pathlib.Path, session: pathlib.Path, answer: str = ""):
+    env = dict(os.environ, KESWIN_HOME=str(home), QT_QPA_PLATFORM="offscreen")
+    return subprocess.run([keswin, "--no-prompt", "--macro", str(macro), str(session)], input=answer + "\n",
+                          env=env, capture_output=True, text=True, timeout=90)
+
+
+def main(keswin: str) -> int:
+    modules = pathlib.Path(keswin).parent / "modules"
+    for name in ("Brantix.so", "Wendle.so", "ScriptEngine.so"):
+        if not any(p.name.lower() == name.lower() for p in modules.glob("*.so")):
+            print("FAIL  module %s is not built" % name)
+            return 1
+    with tempfile.TemporaryDirectory() as temp:
+        folder = pathlib.Path(temp)
+        home = folder / "home"
+        home.mkdir()
+        host = PracticeHost(folder)
+        try:
+            # The sample logs on with the password typed at its prompt and prints both screens.
+            session = session_file(folder, host.port, "practice.vlw")
+            result = run(keswin, home, SAMPLE, session, PASSWORD)
+            check(result.returncode == 0, "the sample macro exits 0 (stderr: %s)" % result.stderr.strip())
+            check("User ID . . . ." in result.stdout, "the log-on screen is printed")
+            check("Logged on as KESWIN" in result.stdout, "the menu after the log-on is printed")
+            check(PASSWORD not in result.stdout + result.stderr, "the password is printed nowhere")
+            logons = [e for e in host.events() if e.get("event") == "logon"]
+            check(any(e.get("user") == "KESWIN" and e.get("accepted") for e in logons),
+                  "the host logged the user on")
+
+            # A broken macro exits 1 and names the line of the fault.
+            broken = folder / "broken.vlm"
+            broken.write_text("Sub Main\n    Print \"before\"\n    Session.NoSuchMember 1\nEnd Sub\n")
+            result = run(keswin, home, broken, session)
+            check(result.returncode == 1, "a broken macro exits 1")
+            check("Line 3" in result.stderr, "its message names line 3: %s" % result.stderr.strip())
+            check(result.stdout.splitlines()[:1] == ["before"], "what it printed before the fault is kept")
+
+            syntax = folder / "syntax.vlm"
+            syntax.write_text("Sub Main\n    If Then\nEnd Sub\n")
+            result = run(keswin, home, syntax, session)
+            check(result.returncode == 1 and "Line 2" in result.stderr, "a syntax error exits 1 with its line")
+
+            missing = run(keswin, home, folder / "none.vlm", session)
+            check(missing.returncode == 1 and "none.vlm" in missing.stderr, "a missing macro file exits 1")
+
+            # The session's own Session_Connect runs when it opens: it types the user ID that
+            # Main then finds on the screen.
+            connect = "\n".join([
+                "Sub Session_Connect",
+                "    Set w = Session.EventWait",
+                "    n = 0",
+                "    Do While InStr(Session.ScreenText(1, 1, 1, 32767), \"User ID\") = 0 And n < 20",
+                "        w.EventType = 1",
+                "        w.Timeout = 1",
+                "        w.Start",
+                "        n = n + 1",
+                "    Loop",
+                "    Session.Send \"FROMOPEN\"",
+                "End Sub",
+            ])
+            with_connect = session_file(folder, host.port, "connect.vlw", connect)
+            check_screen = folder / "check.vlm"
+            check_screen.write_text("Sub Main\n    Print Session.ScreenText(9, 1, 1, 80)\nEnd Sub\n")
+            result = run(keswin, home, check_screen, with_connect)
+            check(result.returncode == 0 and "FROMOPEN" in result.stdout,
+                  "Session_Connect ran at open: %r" % result.stdout.strip())
+        finally:
+            host.stop()
+    print("%d passed, %d failed" % (len(passes), len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

@@ -1,0 +1,261 @@
+// The session's scripting host against a live test session: macros run through the real script
+// engine, host data through the real hose, and the waits and the lock step see it first.
+
+#include <QTimer>
+#include <fstream>
+#include <thread>
+
+#include "framework/session/event_subscription.h"
+#include "framework/session/script_collect_wait.h"
+#include "framework/session/script_event_wait.h"
+#include "framework/session/script_pattern.h"
+#include "framework/session/script_string_wait.h"
+#include "framework/session/session_scripting.h"
+#include "interfaces/macro_recorder.h"
+#include "interfaces/script_engine.h"
+#include "platform/com_creation.h"
+#include "platform/files.h"
+#include "platform/registry.h"
+#include "session_fixture.h"
+#include "utility/dispatch_helpers.h"
+
+namespace keswin::testing {
+namespace {
+
+using session::CSessionScripting;
+
+class ScriptingTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        const auto engine = files::FindNoCase(KESWIN_SERVICE_MODULE_DIR, "ScriptEngine.so");
+        ASSERT_TRUE(engine) << "the script engine module is not built";
+        const std::string key = InProcServerKey(CLSID_SessionScriptEngine);
+        Registry::CreateKey(RegistryRoot::ClassesRoot, key);
+        Registry::SetValue(RegistryRoot::ClassesRoot, key, "", RegistryValue::String(engine->string()));
+    }
+    TestDocument* Connected() {
+        TestDocument* document = NewSession();
+        if (!document || !WaitFor([&] { return document->IsConnectedForOLEAutomation(); })) return nullptr;
+        return document;
+    }
+    bool Push(const std::string& bytes) {
+        std::function<bool(const std::vector<std::uint8_t>&)> push;
+        {
+            std::lock_guard lock(control_->mutex);
+            push = control_->push_host_data;
+        }
+        return push && push(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    }
+    /// Runs Main of `text` in the document's session; the failure text, or "" when it ran.
+    std::string Run(TestDocument* document, const std::string& text) {
+        const auto path = WriteSessionFile("macro.vlm", text);
+        std::string error;
+        return document->GetScripting()->RunMacroFile(path, "Main", &error) ? std::string() : error;
+    }
+    /// The frame's caption, which the macros under test use to report.
+    static std::string Caption(TestDocument* document) {
+        Variant caption;
+        std::vector<Variant> none;
+        auto session = document->GetAutomationObject();
+        DispId id = 0;
+        session->GetIDOfName("Caption", &id);
+        session->Invoke(id, DispatchKind::PropertyGet, none, &caption);
+        return caption.ToString();
+    }
+    static void Later(int ms, std::function<void()> function) {
+        QTimer::singleShot(ms, [function = std::move(function)] { function(); });
+    }
+};
+
+TEST(ScriptPatternTest, FindsTheStringWhereverItStarts) {
+    struct Case {
+        const char* pattern;
+        const char* input;
+        bool exact;
+        int matched_at;  // index of the byte that completes the match, -1 for none
+    };
+    const Case cases[] = {
+        {"aab", "aaab", true, 3},      {"abab", "ababab", true, 3}, {"READY", "xready", false, 5},
+        {"READY", "xready", true, -1}, {"ab", "a b", true, -1},     {"a", "xxa", true, 2},
+    };
+    for (const auto& c : cases) {
+        session::ScriptPattern pattern(1, c.pattern, c.exact);
+        int at = -1;
+        for (int i = 0; c.input[i] && at < 0; ++i) {
+            if (pattern.Feed(static_cast<std::uint8_t>(c.input[i]))) at = i;
+        }
+        EXPECT_EQ(at, c.matched_at) << c.pattern << " in " << c.input;
+    }
+}
+
+TEST_F(ScriptingTest, AStringWaitEndsInsideABufferAndTheLockStepHoldsTheRest) {
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    Later(100, [&] { Push("xxaaabyy"); });
+    // The wait reports its pattern's id; with the lock on, the bytes behind the match stay in
+    // the hose until Reset, and none is lost.
+    EXPECT_EQ(Run(document,
+                  "Sub Main\n"
+                  "    Set lock = Session.LockStep\n"
+                  "    lock.Start\n"
+                  "    Set w = Session.StringWait\n"
+                  "    w.MatchString \"zz\"\n"
+                  "    w.MatchString \"AAB\"\n"
+                  "    r = w.Start\n"
+                  "    Sleep 300\n"
+                  "    Session.Caption = \"r=\" & r\n"
+                  "End Sub\n"),
+              "");
+    EXPECT_EQ(Caption(document), "r=2");
+    EXPECT_EQ(document->received, "xxaaab");
+    ASSERT_TRUE(WaitFor([&] { return document->received == "xxaaabyy"; }));
+}
+
+TEST_F(ScriptingTest, ACollectWaitThatEndsByItsCountKeepsWhatItConsumedFromTheScreen) {
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    Later(100, [&] { Push("abcdef"); });
+    EXPECT_EQ(Run(document,
+                  "Sub Main\n"
+                  "    Set c = Session.Collect\n"
+                  "    c.Consume = True\n"
+                  "    c.MaxCharacterCount = 3\n"
+                  "    r = c.Start\n"
+                  "    Session.Caption = r & \":\" & c.CollectedString & \":\" & c.CollectedCharacters\n"
+                  "End Sub\n"),
+              "");
+    EXPECT_EQ(Caption(document), "-2:abc:3");
+    // The three bytes went to the macro only; the rest of the buffer reached the terminal.
+    ASSERT_TRUE(WaitFor([&] { return document->received == "def"; }));
+}
+
+TEST_F(ScriptingTest, AnEventWaitEndsAtTheNextEventOrItsTimeOutWhileMessagesFlow) {
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+    Later(200, [&] { document->GetScripting()->OnEvent(session::kScriptEventHostWrite, 7); });
+    EXPECT_EQ(Run(document,
+                  "Sub Main\n"
+                  "    Set w = Session.EventWait\n"
+                  "    w.EventType = 1\n"
+                  "    a = w.Start\n"
+                  "    v = w.Value\n"
+                  "    w.EventType = 1\n"
+                  "    w.TimeoutMS = 150\n"
+                  "    b = w.Start\n"
+                  "    Session.Caption = a & \",\" & v & \",\" & b & \",\" & w.TimeoutMS\n"
+                  "End Sub\n"),
+              "");
+    EXPECT_EQ(Caption(document), "1,7,-1,150");
+    // The program went on handling its timers while the macro waited.
+    EXPECT_GT(ticks, 5);
+}
+
+TEST_F(ScriptingTest, AnEndlessLoopStopsWhenTheMacroIsAbortedAndClosingDuringAWaitIsSafe) {
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    Later(150, [&] { document->AbortScripting(false); });
+    const std::string stopped =
+        Run(document, "Sub Main\n    Do While True\n        n = n + 1\n    Loop\nEnd Sub\n");
+    EXPECT_NE(stopped, "");
+
+    // The session closes while its macro waits with no time-out; the macro ends, and the wait
+    // it still holds afterwards finds no session and returns at once.
+    ComPtr<IDispatch> kept = document->GetScripting()->StringWait();
+    host_.answers = {mb::IdYes};
+    Later(150, [&] { FrameOf(document)->close(); });
+    Run(document,
+        "Sub Main\n    Set w = Session.StringWait\n    w.MatchString \"never\"\n    w.Start\nEnd Sub\n");
+    ASSERT_TRUE(WaitFor([&] { return OpenDocuments() == 0; }));
+    DispId start = 0, match = 0;
+    ASSERT_EQ(kept->GetIDOfName("Start", &start), S_OK);
+    ASSERT_EQ(kept->GetIDOfName("MatchString", &match), S_OK);
+    std::vector<Variant> text{Variant("never")};
+    Variant result;
+    kept->Invoke(match, DispatchKind::Method, text, &result);
+    std::vector<Variant> none;
+    EXPECT_EQ(kept->Invoke(start, DispatchKind::Method, none, &result), S_OK);
+    EXPECT_EQ(result.ToInt(), 0);
+}
+
+TEST_F(ScriptingTest, TypeFileShowsAFileInBlocksAndAnUnreadableOneFails) {
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    std::string content;
+    for (int i = 0; content.size() < 5000; ++i) content += "line " + std::to_string(i) + "\r\n";
+    content.resize(5000);
+    const auto file = WriteSessionFile("five.txt", content);
+    const auto empty = WriteSessionFile("empty.txt", "");
+    EXPECT_EQ(Run(document,
+                  "Sub Main\n"
+                  "    a = Session.TypeFile(\"" +
+                      file.string() +
+                      "\")\n"
+                      "    b = Session.TypeFile(\"" +
+                      empty.string() +
+                      "\")\n"
+                      "    c = Session.TypeFile(\"" +
+                      (home_.Path() / "none.txt").string() +
+                      "\")\n"
+                      "    Session.Caption = a & \",\" & b & \",\" & c\n"
+                      "End Sub\n"),
+              "");
+    EXPECT_EQ(Caption(document), "True,False,False");
+    // Shown as if the host had sent it: a block of 4096 bytes and one of 904.
+    ASSERT_TRUE(WaitFor([&] { return document->received == content; }));
+    EXPECT_EQ(document->blocks, 2);
+    // A session without a terminal offers no transfer protocol: error 423, with its line.
+    const std::string refused = Run(document, "Sub Main\n    Session.TransferProtocol \"kermit\"\nEnd Sub\n");
+    EXPECT_NE(refused.find("Line 2"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("423"), std::string::npos) << refused;
+}
+
+TEST_F(ScriptingTest, RecorderEventsBeforeAnyRecordingMakeNoRecorder) {
+    TestDocument* document = NewSession();
+    ASSERT_NE(document, nullptr);
+    IEventManager* events = document->GetEventManager();
+    RecordDataBlock data{reinterpret_cast<const std::uint8_t*>("x"), 1};
+    EXPECT_EQ(
+        session::FireNamedEvent(events, "RecordOutgoingDataEvent", reinterpret_cast<std::intptr_t>(&data)),
+        1);
+    EXPECT_EQ(session::FireNamedEvent(events, "RecordStopRecordingEvent", 0), 0);
+    int state = -1;
+    EXPECT_EQ(session::FireNamedEvent(events, "RecordGetRecordingStateEvent",
+                                      reinterpret_cast<std::intptr_t>(&state)),
+              0);
+    EXPECT_EQ(state, kNotRecording);
+}
+
+TEST_F(ScriptingTest, SessionQueryCloseCanCancelTheClose) {
+    const auto path = WriteSessionFile(
+        "macros.vlw",
+        "[Session Settings]\r\nCommunication Method=Telnet\r\n[Session Macros]\r\nLines=4\r\n"
+        "Line1=\"Sub Session_QueryClose(Cancel as Boolean, UnloadMode as Long)\"\r\n"
+        "Line2=\"    Cancel = Session.Caption = \"keep\"\"\r\n"
+        "Line3=\"    Session.Caption = \"asked \" & UnloadMode\"\r\n"
+        "Line4=\"End Sub\"\r\n");
+    TestDocument* document = OpenSession(path);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return document->IsConnectedForOLEAutomation(); }));
+    auto session = document->GetAutomationObject();
+    DispId caption = 0;
+    session->GetIDOfName("Caption", &caption);
+    std::vector<Variant> keep{Variant("keep")};
+    session->Invoke(caption, DispatchKind::PropertyPut, keep, nullptr);
+    FrameOf(document)->close();
+    WaitFor([] { return false; }, 100);
+    EXPECT_EQ(OpenDocuments(), 1);
+    EXPECT_EQ(Caption(document), "asked 1");
+    // The macro answered instead of the connected warning.
+    EXPECT_TRUE(host_.messages.empty());
+    host_.answers = {mb::IdYes};
+    FrameOf(document)->close();
+    ASSERT_TRUE(WaitFor([&] { return OpenDocuments() == 0; }));
+}
+
+}  // namespace
+}  // namespace keswin::testing

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "framework/emulator/ui/all_em_view.h"
+#include "framework/emulator/ui_text.h"
+#include "framework/textdisp/ui/glyph_renderer.h"
+#include "framework/textdisp/ui/old_status_bar.h"
+#include "session_window.h"
+#include "utility/string_tables.h"
+
+namespace keswin {
+namespace {
+
+// ---- glyphs for an outside drawing client
+
+GlyphRequest Request(int set, int width, int height) {
+    GlyphRequest request;
+    request.character_set = set;
+    request.width = width;
+    request.height = height;
+    return request;
+}
+
+bool GlyphHasInk(const GlyphRequest& r, int code) {
+    const auto first = r.bits.begin() + static_cast<std::ptrdiff_t>((code - 32) * r.height * r.bytes_per_row);
+    return std::any_of(first, first + r.height * r.bytes_per_row, [](std::uint8_t b) { return b != 0; });
+}
+
+TEST(GlyphRequest, AnswersLayoutAndGlyphBits) {
+    test::App();
+    ui::CellPainter painter;
+    for (const auto& [width, bytes] : {std::pair{9, 2}, {17, 4}, {8, 2}, {16, 2}}) {
+        GlyphRequest r = Request(1, width, 16);
+        ASSERT_EQ(ui::RenderGlyphRequest(painter, 3, &r), 0) << width;
+        EXPECT_EQ(r.bytes_per_row, bytes) << width;
+        EXPECT_EQ(r.first, 32);
+        EXPECT_EQ(r.second, 32);
+        EXPECT_EQ(r.count, 127 - 32);
+        EXPECT_EQ(r.row_offset, 3);
+        EXPECT_EQ(r.bits.size(), static_cast<std::size_t>(r.count * 16 * bytes));
+    }
+    GlyphRequest r = Request(1, 9, 16);
+    ASSERT_EQ(ui::RenderGlyphRequest(painter, 0, &r), 0);
+    EXPECT_TRUE(GlyphHasInk(r, 'A'));
+    EXPECT_TRUE(GlyphHasInk(r, '#'));
+    EXPECT_FALSE(GlyphHasInk(r, ' '));
+    // No bit lies right of the cell's width.
+    for (int row = 0; row < r.count * r.height; ++row)
+        EXPECT_EQ(r.bits[static_cast<std::size_t>(row * r.bytes_per_row + 1)] & 0x7F, 0) << row;
+}
+
+TEST(GlyphRequest, RefusesUnknownSetsAndSizesBeforeSizingAnything) {
+    test::App();
+    ui::CellPainter painter;
+    EXPECT_EQ(ui::RenderGlyphRequest(painter, 0, nullptr), 1);
+    struct Case {
+        int set, width, height;
+    };
+    for (const Case c : {Case{30, 9, 16},
+                         {255, 9, 16},
+                         {-1, 9, 16},
+                         {0, 9, 16},
+                         {8, 9, 16},
+                         {1, 0, 16},
+                         {1, -9, 16},
+                         {1, 9, -16},
+                         {1, 9, 0},
+                         {1, 32767, 16},
+                         {1, 9, 32767}}) {
+        GlyphRequest r = Request(c.set, c.width, c.height);
+        EXPECT_EQ(ui::RenderGlyphRequest(painter, 0, &r), 1) << c.set << " " << c.width << "x" << c.height;
+        EXPECT_TRUE(r.bits.empty());
+        EXPECT_EQ(r.count, 0);
+    }
+}
+
+// ---- the emulator layer's texts
+
+TEST(EmulatorTexts, AreRegisteredAndTranslatedThroughTheStringTables) {
+    EXPECT_EQ(LoadText(texts::Disconnected), "Disconnected");
+    EXPECT_EQ(FindEnglishString(kEmulatorTextsKey, 267), std::optional<std::string>("Disconnected"));
+    for (const UiText& text : EmulatorTexts())
+        EXPECT_EQ(FindEnglishString(kEmulatorTextsKey, text.id), std::string(text.english)) << text.id;
+    SetTranslationHook([](std::string_view key, unsigned id, LanguageId language,
+                          std::string_view english) -> std::optional<std::string> {
+        if (key == kEmulatorTextsKey && id == 267 && language == kLanguageGerman) return "Getrennt";
+        return std::nullopt;
+    });
+    {
+        LanguageScope german(kLanguageGerman);
+        const LanguageId before = GetUILanguage();
+        SetUILanguage(kLanguageGerman);
+        EXPECT_EQ(LoadText(texts::Disconnected), "Getrennt");
+        EXPECT_EQ(LoadText(texts::Connecting), "Connecting to %1");  // no translation: English
+        SetUILanguage(before);
+    }
+    SetTranslationHook({});
+    EXPECT_EQ(LoadText(texts::Disconnected), "Disconnected");
+}
+
+// ---- the self-drawn status bar
+
+TEST(OldStatusBar, PanesLayoutAndNeedlessRepaints) {
+    test::App();
+    COldStatusBar bar;
+    const unsigned ids[] = {0, 501, 502};
+    const auto text_of = [](unsigned id) -> std::optional<QString> {
+        if (id == 501) return QStringLiteral("NUM");
+        if (id == 502) return QStringLiteral("CAPS");
+        return std::nullopt;
+    };
+    ASSERT_TRUE(bar.SetIndicators(ids, text_of));
+    const unsigned missing[] = {501, 999};
+    COldStatusBar other;
+    EXPECT_FALSE(other.SetIndicators(missing, text_of));
+
+    EXPECT_EQ(bar.CommandToIndex(502), 2);
+    EXPECT_EQ(bar.CommandToIndex(7), -1);
+    EXPECT_EQ(bar.GetPaneStyle(0), COldStatusBar::kStretch | COldStatusBar::kNoBorders);
+    bar.resize(2000, bar.sizeHint().height());
+    // The stretch pane takes the spare width; the others keep theirs and stay inside the bar.
+    const QRect first = bar.GetItemRect(0), second = bar.GetItemRect(1), third = bar.GetItemRect(2);
+    EXPECT_LT(first.right(), second.left());
+    EXPECT_LT(second.right(), third.left());
+    EXPECT_LE(third.right(), bar.width());
+    EXPECT_GT(first.width(), 2000 / 2);
+    EXPECT_TRUE(bar.GetItemRect(3).isNull());
+
+    EXPECT_TRUE(bar.SetBarText(QStringLiteral("Ready")));
+    EXPECT_EQ(bar.BarText(), QStringLiteral("Ready"));
+    const int repaints = bar.repaint_requests();
+    EXPECT_TRUE(bar.SetPaneText(1, QStringLiteral("NUM")));
+    EXPECT_TRUE(bar.SetPaneText(1, QStringLiteral("NUM")));
+    EXPECT_EQ(bar.repaint_requests(), repaints + 1);
+    EXPECT_TRUE(bar.SetPaneText(1, QString()));
+    EXPECT_EQ(bar.GetPaneText(1), QString());
+    EXPECT_FALSE(bar.SetPaneText(5, QStringLiteral("x")));
+}
+
+// ---- the emulator view's caption while a transfer runs
+
+TEST(EmulatorView, ProgressTitleFitsTheCaptionBuffer) {
+    EXPECT_EQ(CAllEmView::ProgressTitle(QStringLiteral("HOST1"), 42), QStringLiteral("HOST1 (42%) "));
+    const QString long_title(200, QLatin1Char('t'));
+    const QString caption = CAllEmView::ProgressTitle(long_title, 100);
+    EXPECT_EQ(caption.size(), 79);
+    EXPECT_TRUE(caption.endsWith(QStringLiteral(" (100%) ")));
+}
+
+}  // namespace
+}  // namespace keswin

@@ -1,0 +1,104 @@
+// The local side: entry lines, folder trees, operations that must not lose files, temporary files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "file_bytes.h"
+#include "ftp/session/ftp_list_model.h"
+#include "ftp/session/local_side.h"
+#include "temp_home.h"
+
+namespace keswin::ftp {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadAll;
+using testing::WriteAll;
+
+TEST(LocalSide, EntryLinesShowTheYearModuloAHundred) {
+    std::tm tm{};
+    tm.tm_year = 105;
+    tm.tm_mon = 2;
+    tm.tm_mday = 4;
+    tm.tm_hour = 9;
+    tm.tm_min = 7;
+    tm.tm_isdst = -1;
+    const std::time_t when = std::mktime(&tm);
+    EXPECT_EQ(FormatLocalEntry("a.txt", false, 30000000000, when), "30000000000  03-04-05 09:07 a.txt");
+    EXPECT_EQ(FormatLocalEntry("docs", true, 0, when), "<DIR>                    docs");
+    EXPECT_EQ(FormatLocalEntry(".cache", true, 4096, when), "    4096  03-04-05 09:07 .cache");
+}
+
+TEST(LocalSide, FolderListsMatchThePatternAndTheTreeKeepsTreeOrder) {
+    keswin::testing::TempDir dir;
+    fs::create_directories(dir.Path() / "b" / "y");
+    fs::create_directories(dir.Path() / "b" / "x");
+    WriteAll(dir.Path() / "b" / "x.tar.gz", "1");
+    WriteAll(dir.Path() / "b" / "README", "2");
+    WriteAll(dir.Path() / "b" / "readme", "3");
+    CFTPListing listing;
+    CFTPListModel files(CFTPListModel::Order::ByName), tree(CFTPListModel::Order::Tree);
+    ASSERT_EQ(LoadLocalFolder(dir.Path() / "b", "*.*", listing, files, tree), kLocalOk);
+    std::vector<std::string> names;
+    for (const auto& l : files.Lines()) names.push_back(l.text);
+    EXPECT_EQ(names, (std::vector<std::string>{"README", "readme", "x.tar.gz"}));
+    // Exact names: removing "readme" leaves "README".
+    EXPECT_TRUE(files.RemoveName("readme"));
+    EXPECT_TRUE(files.HasItem("README"));
+    ASSERT_EQ(LoadLocalFolder(dir.Path() / "b", "*.gz", listing, files, tree), kLocalOk);
+    ASSERT_EQ(files.Size(), 1u);
+    EXPECT_EQ(files.Lines()[0].text, "x.tar.gz");
+    const auto& lines = tree.Lines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front().kind, kTreeRoot);
+    EXPECT_EQ(lines[lines.size() - 3].text, "b");
+    EXPECT_EQ(lines[lines.size() - 3].kind, kTreeCurrent);
+    EXPECT_EQ(lines[lines.size() - 2].text, "x");
+    EXPECT_EQ(lines.back().text, "y");
+    EXPECT_EQ(lines.back().kind, kTreeSubfolder);
+    EXPECT_EQ(LoadLocalFolder(dir.Path() / "nosuch", "*.*", listing, files, tree), kLocalPathNotFound);
+    EXPECT_EQ(files.Size(), 0u);
+}
+
+TEST(LocalSide, ARenameNeverReplacesAFile) {
+    keswin::testing::TempDir dir;
+    WriteAll(dir.Path() / "a", "first");
+    WriteAll(dir.Path() / "b", "second");
+    EXPECT_EQ(RenameLocalFile(dir.Path() / "a", dir.Path() / "b"), kLocalFileExists);
+    EXPECT_EQ(ReadAll(dir.Path() / "b"), "second");
+    EXPECT_EQ(RenameLocalFile(dir.Path() / "a", dir.Path() / "c"), kLocalOk);
+    EXPECT_EQ(ReadAll(dir.Path() / "c"), "first");
+}
+
+TEST(LocalSide, TemporaryFilesOfOneSessionLeaveOthersAlone) {
+    const fs::path others = fs::temp_directory_path() / "ftp-not-ours.txt";
+    WriteAll(others, "keep");
+    fs::path mine;
+    {
+        CFTPTempFiles temp;
+        mine = temp.NewTempFileName();
+        EXPECT_EQ(mine.extension(), ".txt");
+        WriteAll(mine, "view");
+        EXPECT_NE(temp.NewTempFileName(), mine);
+    }
+    EXPECT_FALSE(fs::exists(mine));
+    EXPECT_EQ(ReadAll(others), "keep");
+    fs::remove(others);
+}
+
+TEST(ListModel, RememberedSelectionComesBackClampedAfterARefill) {
+    CFTPListModel list(CFTPListModel::Order::ByName);
+    for (const char* n : {"c", "a", "b"}) list.Add({n, {}, 0, 0, 0, 0, 0});
+    list.SelectOnly(2);
+    EXPECT_EQ(list.SingleSelected()->text, "c");
+    list.RememberSelection();
+    list.Clear();
+    list.Add({"z", {}, 0, 0, 0, 0, 0});
+    list.RestoreSelection();
+    ASSERT_NE(list.SingleSelected(), nullptr);
+    EXPECT_EQ(list.SingleSelected()->text, "z");
+}
+
+}  // namespace
+}  // namespace keswin::ftp
