@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "emulator5250/engine/session_queries.h"
+#include "emulator5250/ui/automation_5250.h"
 #include "emulator5250/ui/host_stream.h"
 #include "framework/ibmhost/ui/tn_doc.h"
 
@@ -53,6 +54,10 @@ public:
     ui::MenuDescription BuildSessionMenu() const override;
     void FireTerminalType(int model) override;
 
+    // Scripting and automation.
+    session::CEmulatorAutomationOps* AutomationOps() override { return &automation_; }
+    const session::SessionMembers& AutomationMembers() const override { return C5250Automation::Members(); }
+
     // Automation members. Rows and columns count from 1; without a display each answers as an
     // empty screen would.
     bool InsertMode() const;
@@ -81,6 +86,7 @@ private:
     /// The queries over the engine, or none without a display.
     std::optional<C5250SessionQueries> Queries() const;
 
+    C5250Automation automation_{*this};
     int link_mode_ = kLinkTelnet;
 };
 
