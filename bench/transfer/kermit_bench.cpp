@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "gkermit_peer.h"
+#include "hose_rig.h"
+#include "platform/registry.h"
+#include "services/service_modules.h"
 #include "temp_home.h"
 #include "test_files.h"
 #include "transfer/framework/engine_base/local_file_engine.h"
@@ -104,6 +107,39 @@ void EngineReceives(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileSize));
 }
 
+// The same transfers through a session's hoses: the transfer worker, the link over the hoses, and
+// a stand-in for the communication method between the hoses and the pty.
+void HoseTransfer(benchmark::State& state, bool send) {
+    const int length = static_cast<int>(state.range(0));
+    TempHome home;
+    static const bool registered = RegisterBuiltModule("hose") == S_OK;
+    if (!registered) state.SkipWithError("no hose module");
+    TempDir from, to;
+    WriteFile(from.Path() / "data.bin");
+    for (auto _ : state) {
+        GkermitPeer peer(send ? to.Path() : from.Path(),
+                         send ? With({"-r"}, length) : With({"-s", "data.bin"}, length));
+        HoseRig rig(peer.Link(), false);
+        const int result = rig.Run([&](transfer::ComLink& link, std::stop_token stop) {
+            transfer::TransferMonitor monitor(stop);
+            transfer::LocalFileEngine files(send ? from.Path() : to.Path(), true);
+            kermit::CKermitEngine engine(link, monitor, files);
+            return send ? engine.SendFiles(Settings(length), {from.Path() / "data.bin"}, "")
+                        : engine.ReceiveFiles(Settings(length), "", "");
+        });
+        if (result != 0 || peer.Wait() != 0) state.SkipWithError("transfer failed");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileSize));
+}
+
+void HoseSends(benchmark::State& state) {
+    HoseTransfer(state, true);
+}
+
+void HoseReceives(benchmark::State& state) {
+    HoseTransfer(state, false);
+}
+
 void TwoGkermits(benchmark::State& state) {
     const int length = static_cast<int>(state.range(0));
     TempDir from, to;
@@ -127,6 +163,20 @@ BENCHMARK(EngineSends)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(EngineReceives)
+    ->Arg(94)
+    ->Arg(1024)
+    ->Arg(8192)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(HoseSends)
+    ->Arg(94)
+    ->Arg(1024)
+    ->Arg(8192)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(HoseReceives)
     ->Arg(94)
     ->Arg(1024)
     ->Arg(8192)

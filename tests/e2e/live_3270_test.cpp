@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtTest>
 #include <chrono>
 #include <cstdio>
@@ -395,6 +396,36 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
         return true;
     };
     EXPECT_TRUE(separators_sound(menu, separators_sound));
+}
+
+// Keys belong to the session whichever of its windows has the focus: after a click on the frame
+// (or with the focus on the view itself) they still go through the keyboard map to the engine,
+// never to the host as raw characters.
+TEST_F(Live3270Test, KeysTypedWhileTheFrameHasTheFocusReachTheFields) {
+    PracticeHost practice(Peers());
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    C3270Doc* document = Open(port, true);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }))
+        << Screen(document);
+    auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    QWidget* frame = view->parentWidget();
+    while (frame && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
+    ASSERT_NE(frame, nullptr);
+    window_->activateWindow();
+    frame->setFocus(Qt::MouseFocusReason);
+    Pump(50);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, "alice");
+    QTest::keyClick(view, Qt::Key_Tab);  // a key that reaches the view itself
+    QTest::keyClicks(view, "demo");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("Main menu") != std::string::npos; }, 5000))
+        << Screen(document) << practice.Log();
+    EXPECT_NE(Screen(document).find("Logged on as ALICE"), std::string::npos) << Screen(document);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The practice host: host applications on loopback for ./run and the end-to-end tests.
 
-    practice_host.py [--tn3270 PORT] [--tn5250 PORT] [--ftp PORT] [options] [--log FILE]
+    practice_host.py [--tn3270 PORT] [--tn5250 PORT] [--ftp PORT] [--kermit PORT] [options] [--log FILE]
 
 Each service that is asked for listens on 127.0.0.1 and prints one line on standard output,
 "<service> 127.0.0.1 <port>", then the host prints "ready" and serves until SIGTERM or SIGINT.
@@ -12,12 +12,13 @@ import argparse
 import sys
 
 import ftp_service
+import kermit_service
 import server
 import tn3270_service
 import tn5250_service
 from transcript import Transcript
 
-SERVICES = [tn3270_service, tn5250_service, ftp_service]
+SERVICES = [tn3270_service, tn5250_service, ftp_service, kermit_service]
 
 
 def parse_arguments(argv):

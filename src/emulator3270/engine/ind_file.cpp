@@ -291,6 +291,15 @@ void C3270IndFile::AbortTransfer() {
     }
 }
 
+void C3270IndFile::ConnectionLost() {
+    if (!Running()) return;
+    messages_closed_ = false;
+    AddTransferMessage(kConnectionLost.text, 2);
+    error_flag_ = true;
+    failed_ = true;
+    EndTransfer(true);
+}
+
 void C3270IndFile::Fail(std::string_view message) {
     AddTransferMessage(message, 2);
     error_flag_ = true;

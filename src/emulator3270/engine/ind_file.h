@@ -63,6 +63,8 @@ public:
 
     /// Asks the host to stop; the watchdog ends the transfer when it does not.
     void AbortTransfer();
+    /// The connection is gone: a running transfer ends now, with a message and a failure.
+    void ConnectionLost();
 
     Mode CurrentMode() const { return mode_; }
     int CurrentPhase() const { return phase_; }

@@ -21,6 +21,8 @@ inline constexpr TransferString kCannotWriteLocal{1508, "Could not write the loc
 inline constexpr TransferString kCannotReadLocal{1509, "Could not read the local file. Transfer aborted."};
 inline constexpr TransferString kWrongDirection{1510,
                                                 "The host asked for a transfer in the other direction."};
+inline constexpr TransferString kConnectionLost{1512,
+                                                "The connection to the host was lost. Transfer aborted."};
 inline constexpr TransferString kTransferWarningTitle{1511, "IND$FILE file transfer warning"};
 
 }  // namespace keswin::tn3270

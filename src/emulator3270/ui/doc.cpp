@@ -59,6 +59,7 @@ std::unique_ptr<CNamedActionMap> C3270Doc::CreateMouseHandler(IConfigReadWrite* 
 int C3270Doc::OnLoaded() {
     C3270HostStream* stream = HostStream();
     if (!stream) return 0;
+    if (!transfer_ && stream->engine()) transfer_ = std::make_unique<C3270TransferGlue>(*this, *stream);
     stream->SetActive(true);
     stream->SetTerminalType(stream->engine() ? stream->engine()->GetModel() : kFirstModel);
     ApplyLinkRecord();
@@ -96,7 +97,14 @@ bool C3270Doc::Connect(bool show_settings) {
     return CTnDoc::Connect(show_settings);
 }
 
+bool C3270Doc::HandleTransferMessage(Message& message) {
+    if (transfer_) return transfer_->HandleTransferMessage(message);
+    return C3270TransferGlue::RefuseWithoutScreen(*this, message);
+}
+
 void C3270Doc::OnNotifyDisconnected(bool by_host) {
+    // A transfer does not outlive its connection: it ends now, with its message.
+    if (transfer_) transfer_->Transfer().ConnectionLost();
     CTnDoc::OnNotifyDisconnected(by_host);
     if (C3270HostStream* stream = HostStream()) stream->ResetAfterDisconnect();
 }

@@ -6,6 +6,7 @@
 #include "emulator3270/ui/automation_3270.h"
 #include "emulator3270/ui/host_stream.h"
 #include "emulator3270/ui/script_event_sink.h"
+#include "emulator3270/ui/transfer_glue.h"
 #include "framework/ibmhost/ui/tn_doc.h"
 
 namespace keswin::tn3270 {
@@ -20,6 +21,10 @@ public:
     ~C3270Doc() override;
 
     C3270HostStream* HostStream() const { return dynamic_cast<C3270HostStream*>(GetHost()); }
+    /// The IND$FILE side of the session once it has its screen; null before.
+    C3270TransferGlue* TransferGlue() const { return transfer_.get(); }
+    /// The transfer method's messages to the session view; false for any other message.
+    bool HandleTransferMessage(Message& message);
     const std::string& DeviceName() const { return device_name_; }
     const CommLinkState& LinkRecord() const { return link_record_; }
 
@@ -46,7 +51,8 @@ public:
     void OnReplayState(bool replaying);
     /// The session menu, without the FTP and transfer-protocol items on an SNA method.
     ui::MenuDescription BuildSessionMenu() const override;
-    int GetTransferProtocolMask() const { return 33; }
+    /// FTP and IND$FILE.
+    int GetTransferProtocolMask() const override { return 33; }
     void FireTerminalType(int model) override;
 
     // Scripting and automation.
@@ -69,6 +75,7 @@ private:
     void ApplyLinkRecord();
 
     C3270Automation automation_{*this};
+    std::unique_ptr<C3270TransferGlue> transfer_;
     std::string device_name_;
     CommLinkState link_record_{};
 };

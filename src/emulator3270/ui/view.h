@@ -15,6 +15,15 @@ public:
     ~C3270View() override;
 
     C3270Doc* Document3270() const { return dynamic_cast<C3270Doc*>(GetDocument()); }
+    /// The transfer method's messages go to the document's transfer; the rest to the base.
+    std::intptr_t HandleMessage(Message& message) override;
+
+private:
+    /// A minimised session shows a transfer's percentage in its title until the transfer ends.
+    void ShowTransferPercent(int percent);
+    void RestoreTransferTitle();
+
+    QString title_before_percent_;
 };
 
 }  // namespace keswin::tn3270

@@ -79,6 +79,14 @@ bool C5250Doc::SetCursorPosition(int row, int column, int) {
     return stream->engine().MoveCursor(r * space.Columns() + c, false);
 }
 
+void C5250Doc::KeyboardReceive(session::CKey* key) {
+    // The terminal answers false only without a screen or a connection; then the plain session's
+    // handling applies.
+    C5250HostStream* stream = HostStream();
+    if (key && stream && stream->ReceiveKey(key)) return;
+    CTnDoc::KeyboardReceive(key);
+}
+
 bool C5250Doc::SendData(const std::uint8_t* data, std::size_t length) {
     C5250HostStream* stream = HostStream();
     if (!stream || !IsConnected()) return false;

@@ -33,6 +33,8 @@ public:
     void ShowModel(int model) override;
     /// Keys wait until the host has sent something, and go nowhere while line mode is active.
     void ReceiveDisplayKey(CKey& key) override;
+    /// Keys go to the terminal's keyboard map first, whichever window of the session took them.
+    void KeyboardReceive(session::CKey* key) override;
     bool SetCursorPosition(int row, int column, int page) override;
 
     // The emulator document.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/emulator/key.h"
+#include "platform/key.h"
 #include "framework/emulator/keymap.h"
 
 namespace keswin {

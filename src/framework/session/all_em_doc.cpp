@@ -147,6 +147,8 @@ ui::MenuDescription CAllEmDoc::BuildSessionMenu() const {
         });
     menu.insert(menu.begin() + 1, std::move(edit));
     menu.insert(menu.begin() + 3, std::move(transfer));
+    // The transfer method names its own commands.
+    if (xfer_host_) xfer_host_->InsertMenuItems(&menu);
     std::vector<MenuItem>& options = menu.back().children;
     options.insert(options.begin() + 2,
                    MenuItem::Command(emulator_command::KeyboardMaps, t(text_id::MenuKeyboardMaps)));
@@ -228,11 +230,16 @@ bool CAllEmDoc::LoadDocument(IConfigReadWrite* config) {
         binary_translation_ = config->RawGetInt("CharacterTranslation", "BinaryTranslateEnable", 0) == 1;
         default_xfer_mode_ = config->RawGetInt("Session Settings", "DefaultXferMode", 0);
     }
+    ChooseTransferMethod(config);
     return true;
 }
 
 bool CAllEmDoc::SaveDocument(IConfigReadWrite* config) {
-    if (config) config->RawWriteInt("Session Settings", "DefaultXferMode", default_xfer_mode_);
+    if (config) {
+        config->RawWriteInt("Session Settings", "DefaultXferMode", default_xfer_mode_);
+        config->RawWriteString("Session Settings", "Xfer Method",
+                               xfer_host_ ? xfer_host_->Name().c_str() : "");
+    }
     return CVarnBaseDoc::SaveDocument(config);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/session/base_doc.h"
+#include "framework/session/xfer_host.h"
 #include "platform/sync.h"
 
 namespace keswin::session {
@@ -64,6 +65,19 @@ public:
     /// that carry these commands handle them; until one does, its items are disabled.
     ui::MenuDescription BuildSessionMenu() const override;
 
+    // ---- file transfer
+    /// The session's transfer-method host; null until the session is loaded.
+    CXferHost* GetXferHost() const { return xfer_host_.get(); }
+    /// The transfer protocols this kind of session offers: "ftp" 1, "kermit" 2, "xmodem" 4,
+    /// "ymodem" 8, "zmodem" 16, "ind$file" 32.
+    virtual int GetTransferProtocolMask() const { return 31; }
+    /// Makes an inventory item of category "TransferMethod" the session's method; 1 on failure.
+    int SetTransferMethod(const ITEMInfo& item);
+    bool OnCommand(unsigned id) override;
+    bool OnUpdateCommand(unsigned id, ui::CommandState& state) override;
+    void OnNotifyBeginDisconnect(bool by_host) override;
+    void OnCloseDocument() override;
+
     // ---- automation
     /// The emulator's part of the session's automation members; null: a session without a screen.
     virtual CEmulatorAutomationOps* AutomationOps() { return nullptr; }
@@ -71,6 +85,10 @@ public:
 
 protected:
     void CancelHostDataWaits() override;
+    /// The load-time choice of the transfer method (from the session file, or by communication method).
+    void ChooseTransferMethod(IConfigReadWrite* config);
+    bool OnTransferCommand(unsigned id);
+    bool OnUpdateTransferCommand(unsigned id, ui::CommandState& state);
 
 private:
     void SubscribeDocumentEvents();
@@ -80,6 +98,7 @@ private:
     std::atomic<std::uint32_t> received_buffers_{0};
     std::atomic<bool> hold_{false};
     int default_xfer_mode_ = 0;
+    std::unique_ptr<CXferHost> xfer_host_;
 };
 
 }  // namespace keswin::session

@@ -497,7 +497,7 @@ void CVarnBaseDoc::CommReceive(const std::uint8_t* data, int length, std::stop_t
 }
 
 void CVarnBaseDoc::KeyboardReceive(CKey* key) {
-    if (!key || key->message != WM_CHAR) return;
+    if (!key || key->message != wm::Char) return;
     const std::uint8_t character = static_cast<std::uint8_t>(key->wParam & 0xFF);
     SendData(&character, 1);
 }

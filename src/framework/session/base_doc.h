@@ -12,7 +12,7 @@
 #include "framework/session/connection.h"
 #include "framework/session/data_callback.h"
 #include "framework/session/event_subscription.h"
-#include "framework/session/key.h"
+#include "platform/key.h"
 #include "framework/session/personality.h"
 #include "framework/session/script_seams.h"
 #include "interfaces/comm_method.h"

@@ -74,7 +74,7 @@ bool CVarnBaseView::OnKeyMessage(KeyMessage& message) {
     if (!document || document->GetState() == DocState::Closing) return false;
     CKey key;
     if (!CKey::FromMessage(message, &key)) return false;  // Alt+letter stays with the menu bar
-    if (document->fOverrideWinKey() || key.message == WM_CHAR) {
+    if (document->fOverrideWinKey() || key.message == wm::Char) {
         document->KeyboardReceive(&key);
     } else if (fIsWinStdAccel(key)) {
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/session/key.h"
+#include "platform/key.h"
 #include "platform/ui/view.h"
 
 namespace keswin::session {

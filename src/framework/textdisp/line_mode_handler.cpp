@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/emulator/key.h"
+#include "platform/key.h"
 #include "framework/textdisp/text_disp_buffer.h"
 
 namespace keswin {

@@ -251,7 +251,25 @@ KeyCode KeyTranslator::CodeOf(const QKeyEvent& event) {
 KeyMessage KeyTranslator::Base(KeyMessageKind kind, const KeyCode& code) const {
     KeyMessage message;
     message.kind = kind;
-    message.virtual_key = code.virtual_key;
+    // As the window system reports them, a modifier's message names Shift, Ctrl or Alt; which of the
+    // two keys it was is in the scan code and the extended bit (and in the modifier state).
+    switch (code.virtual_key) {
+        case vk::LShift:
+        case vk::RShift:
+            message.virtual_key = vk::Shift;
+            break;
+        case vk::LControl:
+        case vk::RControl:
+            message.virtual_key = vk::Control;
+            break;
+        case vk::LMenu:
+        case vk::RMenu:
+            message.virtual_key = vk::Menu;
+            break;
+        default:
+            message.virtual_key = code.virtual_key;
+            break;
+    }
     message.scan_code = code.scan_code;
     message.extended = code.extended;
     message.modifiers = modifiers_;

@@ -116,6 +116,7 @@ void CXferTransferBase::SetMode(int mode) {
     } else {
         idle_.ResetEvent();
     }
+    OnModeChanged(mode);
 }
 
 std::string CXferTransferBase::Text(unsigned id) const {

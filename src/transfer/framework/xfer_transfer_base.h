@@ -180,6 +180,9 @@ public:
     int Mode() const { return mode_.load(); }
     /// Sets the transfer state; 0 ends a modal wait.
     void SetMode(int mode);
+    /// Called after every change of the state, on the thread that changed it (a method's worker
+    /// wakes on it).
+    virtual void OnModeChanged(int mode) {}
     int Result() const { return result_.load(); }
     void SetResult(int result) { result_ = result; }
     LanguageId Language() const { return language_; }

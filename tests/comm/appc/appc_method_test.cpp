@@ -12,7 +12,7 @@
 #include "comm/support/method_session.h"
 #include "emulator5250/engine/ebcdic_code_page.h"
 #include "emulator5250/engine/engine_host.h"
-#include "emulator5250/engine/host_stream.h"
+#include "emulator5250/engine/host_link.h"
 #include "platform/files.h"
 #include "platform/password_scrambler.h"
 #include "support/temp_home.h"
@@ -103,7 +103,7 @@ TEST_F(AppcMethod, AScreenShowsAndRecordsArriveWholeBothWays) {
         << session.data.size();
     EXPECT_TRUE(session.records.back());
 
-    tn5250::C5250HostStream stream(std::make_unique<tn5250::C5250EbcdicCodePage>());
+    tn5250::C5250HostLink stream(std::make_unique<tn5250::C5250EbcdicCodePage>());
     stream.SetConnection([](std::span<const std::uint8_t>) { return true; });
     stream.SetLinkMode(tn5250::kLinkAppc);
     stream.Engine().Init();

@@ -20,12 +20,12 @@ namespace {
 class KeyDocument final : public TestDocument {
 public:
     using TestDocument::TestDocument;
-    void KeyboardReceive(session::CKey* key) override {
+    void KeyboardReceive(CKey* key) override {
         keys.push_back(*key);
         TestDocument::KeyboardReceive(key);
     }
     bool fOverrideWinKey() override { return override_keys; }
-    std::vector<session::CKey> keys;
+    std::vector<CKey> keys;
     bool override_keys = false;
 };
 
@@ -90,7 +90,7 @@ TEST_F(SessionKeysTest, CharactersAndTabGoToTheHostWindowKeysStayWithTheWindowSy
     QTest::keyClick(view_, Qt::Key_F10);
     ASSERT_FALSE(document_->keys.empty());
     EXPECT_EQ(document_->keys.back().wParam, 0x79u);
-    EXPECT_EQ(document_->keys.back().message, session::WM_SYSKEYUP);
+    EXPECT_EQ(document_->keys.back().message, wm::SysKeyUp);
 }
 
 TEST_F(SessionKeysTest, AltF4ClosesTheWindowWithoutTheDocumentSeeingIt) {
@@ -100,7 +100,7 @@ TEST_F(SessionKeysTest, AltF4ClosesTheWindowWithoutTheDocumentSeeingIt) {
     EXPECT_FALSE(window_->isVisible());
     // (Its release comes after the window lost the focus, with the modifiers let go.)
     for (const auto& key : document_->keys) {
-        const bool down = key.message == session::WM_KEYDOWN || key.message == session::WM_SYSKEYDOWN;
+        const bool down = key.message == wm::KeyDown || key.message == wm::SysKeyDown;
         EXPECT_FALSE(down && key.wParam == 0x73u);
     }
 }
@@ -109,16 +109,16 @@ TEST_F(SessionKeysTest, AKeyRecordCarriesScanCodeExtendedBitAndKeyState) {
     QTest::keyClick(view_, Qt::Key_Left, Qt::ShiftModifier);
     // Shift goes down first, then the arrow.
     ASSERT_GE(document_->keys.size(), 3u);
-    EXPECT_EQ(document_->keys[0].wParam, 0xA0u);
-    const session::CKey& down = document_->keys[1];
-    EXPECT_EQ(down.message, session::WM_KEYDOWN);
+    EXPECT_EQ(document_->keys[0].wParam, 0x10u);  // Shift; the left one by its scan code
+    const CKey& down = document_->keys[1];
+    EXPECT_EQ(down.message, wm::KeyDown);
     EXPECT_EQ(down.wParam, 0x25u);
     EXPECT_EQ((down.lParam >> 16) & 0xFF, 0x4B);
     EXPECT_TRUE(down.lParam & (1 << 24));
     EXPECT_TRUE(down.IsDown(0x10));
     EXPECT_TRUE(down.IsDown(0xA0));
-    const session::CKey& up = document_->keys[2];
-    EXPECT_EQ(up.message, session::WM_KEYUP);
+    const CKey& up = document_->keys[2];
+    EXPECT_EQ(up.message, wm::KeyUp);
     EXPECT_TRUE(static_cast<std::uint32_t>(up.lParam) & (1u << 31));
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display_fixture.h"
-#include "framework/emulator/key.h"
+#include "platform/key.h"
 
 namespace keswin {
 namespace {

@@ -108,7 +108,7 @@ TEST_F(KeyTranslation, RightControlAloneIsRightAndExtended) {
     ASSERT_EQ(view_->seen.size(), 2u);
     const KeyMessage& down = view_->seen[0];
     EXPECT_EQ(down.kind, KeyMessageKind::KeyDown);
-    EXPECT_EQ(down.virtual_key, vk::RControl);
+    EXPECT_EQ(down.virtual_key, vk::Control);  // the side is in the extended bit
     EXPECT_EQ(down.scan_code, 0x1D);
     EXPECT_TRUE(down.extended);
     EXPECT_TRUE(down.modifiers.right_ctrl);
@@ -119,7 +119,7 @@ TEST_F(KeyTranslation, RightControlAloneIsRightAndExtended) {
     // The left one has the same scan code without the extended bit.
     view_->seen.clear();
     Native(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, 37);
-    EXPECT_EQ(view_->seen[0].virtual_key, vk::LControl);
+    EXPECT_EQ(view_->seen[0].virtual_key, vk::Control);
     EXPECT_FALSE(view_->seen[0].extended);
 }
 

@@ -17,11 +17,11 @@ xdotool key --window "$win" F10
 sleep 0.5
 fail=0
 expect() { grep -qE "$1" "$out" || { echo "missing: $1"; fail=1; }; }
-expect '^down vk=A3 scan=1D ext=1 lctrl=0 rctrl=1'
-expect '^up vk=A3 scan=1D ext=1'
+expect '^down vk=11 scan=1D ext=1 lctrl=0 rctrl=1'
+expect '^up vk=11 scan=1D ext=1'
 expect '^down vk=09 scan=0F ext=0'
 expect '^char vk=09 .* ch=09'
 expect '^sysdown vk=79 scan=44'
-if grep -qE '^down vk=A2' "$out"; then echo "left Ctrl seen"; fail=1; fi
+if grep -qE '^down vk=11 scan=1D ext=0' "$out"; then echo "left Ctrl seen"; fail=1; fi
 [ $fail = 0 ] || cat "$out"
 exit $fail

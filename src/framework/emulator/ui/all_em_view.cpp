@@ -93,18 +93,18 @@ QString CAllEmView::ProgressTitle(const QString& title, int percent) {
 void CAllEmView::SendClientKey(std::uint32_t flags_and_key, std::optional<std::uint32_t> character) {
     session::CAllEmDoc* document = GetEmulatorDocument();
     if (!document) return;
-    session::CKey key;
+    CKey key;
     key.wParam = (flags_and_key >> 16) & 0xFFFF;
     key.lParam = 1;
     if (IsExtendedClientKey(key.wParam)) key.lParam |= 1 << 24;
-    key.message = session::WM_KEYDOWN;
+    key.message = wm::KeyDown;
     GetKeyStateFromFlags(key.keyState, flags_and_key & 0xFFFF);
     document->KeyboardReceive(&key);
     if (!character) return;
-    session::CKey typed;
+    CKey typed;
     typed.wParam = *character;
     typed.lParam = 1;
-    typed.message = session::WM_CHAR;
+    typed.message = wm::Char;
     typed.keyState = key.keyState;
     document->KeyboardReceive(&typed);
 }

@@ -10,21 +10,6 @@
 
 namespace keswin {
 
-namespace {
-
-/// The keyboard map's own record of a session key.
-CKey ToDisplayKey(const session::CKey& in) {
-    CKey key;
-    key.wParam = in.wParam;
-    key.lParam = in.lParam;
-    key.message = in.message;
-    key.handled = in.handled ? 1 : 0;
-    key.keyState = in.keyState;
-    return key;
-}
-
-}  // namespace
-
 CTextDispDoc::CTextDispDoc(const session::Personality& personality) : CAllEmDoc(personality) {}
 
 CTextDispDoc::~CTextDispDoc() {
@@ -124,14 +109,8 @@ bool CTextDispDoc::SaveDocument(IConfigReadWrite* config) {
     return host_->ReadWriteConfig(config) != 0;
 }
 
-void CTextDispDoc::KeyboardReceive(session::CKey* key) {
-    if (host_ && key) {
-        CKey display_key = ToDisplayKey(*key);
-        if (host_->KeyboardReceive(&display_key)) {
-            key->handled = display_key.handled != 0;
-            return;
-        }
-    }
+void CTextDispDoc::KeyboardReceive(CKey* key) {
+    if (host_ && key && host_->KeyboardReceive(key)) return;
     CAllEmDoc::KeyboardReceive(key);
 }
 

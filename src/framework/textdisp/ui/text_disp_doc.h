@@ -52,7 +52,7 @@ public:
     // ---- the emulator document
     bool LoadDocument(IConfigReadWrite* config) override;
     bool SaveDocument(IConfigReadWrite* config) override;
-    void KeyboardReceive(session::CKey* key) override;
+    void KeyboardReceive(CKey* key) override;
     /// A key from the display window, in the keyboard map's own record.
     virtual void ReceiveDisplayKey(CKey& key);
     void OnNotifyBeginConnect(const std::string& text) override;

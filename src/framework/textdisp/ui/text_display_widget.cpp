@@ -165,7 +165,7 @@ void TextDisplayWidget::timerEvent(QTimerEvent* event) {
     for (int i = 0; i < 3; ++i) {
         if (kLockTimers[static_cast<std::size_t>(i)] != id) continue;
         // The lock state lives here; toggling it is the simulated press.
-        LockKeyState& locks = keys_.locks();
+        LockKeyState& locks = keys_.Locks();
         if (i == LockIndex(LockKey::CapsLock)) locks.caps_lock = !locks.caps_lock;
         if (i == LockIndex(LockKey::NumLock)) locks.num_lock = !locks.num_lock;
         if (i == LockIndex(LockKey::ScrollLock)) locks.scroll_lock = !locks.scroll_lock;

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "framework/emulator/hot_links.h"
-#include "framework/emulator/key.h"
 #include "framework/emulator/keymap.h"
 #include "framework/textdisp/text_disp_buffer.h"
 #include "framework/textdisp/text_disp_mouse.h"
 #include "framework/textdisp/ui/cell_painter.h"
-#include "framework/textdisp/ui/qt_key_messages.h"
+#include "platform/key.h"
+#include "platform/ui/key_translator.h"
 
 class QScrollBar;
 
@@ -50,7 +50,7 @@ public:
     void SetToggleTime(int milliseconds) { toggle_time_ = milliseconds; }
     /// Presses a lock key once after `interval` milliseconds (two requests press it twice).
     void ScheduleLockPress(LockKey key, int interval);
-    QtKeyMessages& keys() { return keys_; }
+    KeyTranslator& keys() { return keys_; }
 
     // Hot links.
     void MarkScreenChanged();
@@ -107,7 +107,7 @@ public:
     // KeymapSite.
     std::filesystem::path MapFolder(int kind) override;
     bool RequestLockToggle(LockKey key, bool force) override;
-    LockKeyState CurrentLocks() override { return keys_.locks(); }
+    LockKeyState CurrentLocks() override { return keys_.Locks(); }
     void ShowMessage(const UiText& text) override;
 
     CellPainter& cell_painter() { return painter_; }
@@ -136,7 +136,7 @@ private:
     CTextDispBuffer* buffer_ = nullptr;
     CTextDispMouse* mouse_ = nullptr;
     CellPainter painter_;
-    QtKeyMessages keys_;
+    KeyTranslator keys_;
     QScrollBar* vertical_ = nullptr;
     QPointer<QMenu> context_menu_;
     bool updating_scroll_ = false;

@@ -72,10 +72,10 @@ TEST(WidgetKeys, NumLockSendsPa1OnceAndTheNextKeyIsNotLost) {
     EXPECT_EQ(s.KeyNumbers(), (std::vector<std::int32_t>{0x23, 0x03}));
     // With lock-key simulation on, Num Lock is switched back after the interval, without a key.
     s.widget.SetToggleTime(10);
-    const bool before = s.widget.keys().locks().num_lock;
+    const bool before = s.widget.keys().Locks().num_lock;
     QTest::keyClick(&s.widget, Qt::Key_NumLock);
-    EXPECT_NE(s.widget.keys().locks().num_lock, before);
-    QTRY_COMPARE(s.widget.keys().locks().num_lock, before);
+    EXPECT_NE(s.widget.keys().Locks().num_lock, before);
+    QTRY_COMPARE(s.widget.keys().Locks().num_lock, before);
     QTest::keyClick(&s.widget, Qt::Key_F4);
     EXPECT_EQ(s.KeyNumbers(), (std::vector<std::int32_t>{0x23, 0x03, 0x23, 0x04}));
 }

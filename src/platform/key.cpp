@@ -1,4 +1,4 @@
-#include "framework/emulator/key.h"
+#include "platform/key.h"
 
 namespace keswin {
 
@@ -38,7 +38,6 @@ void CKey::SetState(const ModifierState& modifiers, const LockKeyState& locks) {
 
 CKey CKey::FromMessage(const KeyMessage& message) {
     CKey key;
-    const bool alt = message.modifiers.Alt();
     switch (message.kind) {
         case KeyMessageKind::KeyDown:
             key.message = wm::KeyDown;
@@ -62,10 +61,18 @@ CKey CKey::FromMessage(const KeyMessage& message) {
     const bool is_char = message.kind == KeyMessageKind::Char || message.kind == KeyMessageKind::SysChar;
     const bool released = message.kind == KeyMessageKind::KeyUp || message.kind == KeyMessageKind::SysKeyUp;
     key.wParam = is_char ? message.character : message.virtual_key;
-    key.lParam = BuildLParam(message.repeat, message.scan_code, message.extended, alt,
+    key.lParam = BuildLParam(message.repeat, message.scan_code, message.extended, message.modifiers.Alt(),
                              message.was_down || released, released);
     key.SetState(message.modifiers, message.locks);
+    if (!is_char && !released && message.virtual_key < key.keyState.size())
+        key.keyState[message.virtual_key] |= 0x80;
     return key;
+}
+
+bool CKey::FromMessage(const KeyMessage& message, CKey* out) {
+    if (message.kind == KeyMessageKind::SysChar || !out) return false;
+    *out = FromMessage(message);
+    return true;
 }
 
 CKey CKey::Make(std::uint32_t message, std::uint32_t wparam, std::uint16_t scan_code, bool extended,
