@@ -79,7 +79,7 @@ bool C5250Doc::SetCursorPosition(int row, int column, int) {
     return stream->engine().MoveCursor(r * space.Columns() + c, false);
 }
 
-void C5250Doc::KeyboardReceive(session::CKey* key) {
+void C5250Doc::KeyboardReceive(CKey* key) {
     // The terminal answers false only without a screen or a connection; then the plain session's
     // handling applies.
     C5250HostStream* stream = HostStream();
@@ -184,8 +184,8 @@ std::string C5250Doc::FieldText(int row, int column) const {
     const auto q = Queries();
     return q ? q->FieldText(row, column) : std::string();
 }
-std::optional<std::vector<std::uint8_t>> C5250Doc::NativeScreenText(int row, int column, int end_row,
-                                                                    int end_column) const {
+std::optional<std::string> C5250Doc::NativeScreenText(int row, int column, int end_row,
+                                                      int end_column) const {
     const auto q = Queries();
     if (!q) return std::nullopt;
     return q->NativeScreenText(row, column, end_row, end_column);

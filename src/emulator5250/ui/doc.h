@@ -34,7 +34,7 @@ public:
     /// Keys wait until the host has sent something, and go nowhere while line mode is active.
     void ReceiveDisplayKey(CKey& key) override;
     /// Keys go to the terminal's keyboard map first, whichever window of the session took them.
-    void KeyboardReceive(session::CKey* key) override;
+    void KeyboardReceive(CKey* key) override;
     bool SetCursorPosition(int row, int column, int page) override;
 
     // The emulator document.
@@ -75,8 +75,7 @@ public:
     std::string FieldText(int row, int column) const;
     /// The screen text of a rectangle in EBCDIC; none (automation error 2000) when its start lies
     /// off the screen or there is no screen.
-    std::optional<std::vector<std::uint8_t>> NativeScreenText(int row, int column, int end_row,
-                                                              int end_column) const;
+    std::optional<std::string> NativeScreenText(int row, int column, int end_row, int end_column) const;
     bool IsFieldMark(int row, int column) const;
     bool IsProtected(int row, int column) const;
     bool IsNumeric(int row, int column) const;
