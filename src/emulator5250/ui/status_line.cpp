@@ -69,10 +69,18 @@ QChar SymbolFor(unsigned char glyph) {
 C5250StatusLine::C5250StatusLine(QWidget* parent) : COldStatusBar(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont bar_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    bar_font.setPixelSize(14);
+    setFont(bar_font);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (int pane = 0; pane < kPanes; ++pane)
-        panes_[static_cast<std::size_t>(pane)].assign(static_cast<std::size_t>(kLayout[pane].width), ' ');
+        texts_[static_cast<std::size_t>(pane)].assign(static_cast<std::size_t>(kLayout[pane].width), ' ');
+    // The bar's panes, by command id; their widths follow the weights.
+    std::array<unsigned, kPanes> ids{};
+    for (int pane = 0; pane < kPanes; ++pane)
+        ids[static_cast<std::size_t>(pane)] = kFirstPaneId + static_cast<unsigned>(pane);
+    SetIndicators(ids, [](unsigned) { return std::optional<QString>(QString(6, QLatin1Char(' '))); });
+    LayoutPanes();
 }
 
 int C5250StatusLine::PaneOfIndicator(int number) {
@@ -84,7 +92,7 @@ int C5250StatusLine::PaneOfIndicator(int number) {
 QString C5250StatusLine::PaneText(int pane) const {
     if (pane < 0 || pane >= kPanes) return QString(6, ' ');
     QString text;
-    for (const char c : panes_[static_cast<std::size_t>(pane)])
+    for (const char c : texts_[static_cast<std::size_t>(pane)])
         text += SymbolFor(static_cast<unsigned char>(c));
     return text;
 }
@@ -93,7 +101,7 @@ void C5250StatusLine::SetIndicator(int number, bool on) {
     const int pane = PaneOfIndicator(number);
     if (pane < 0) return;
     const PaneLayout& layout = kLayout[static_cast<std::size_t>(pane)];
-    panes_[static_cast<std::size_t>(pane)] = on ? std::string(1, static_cast<char>(layout.glyph))
+    texts_[static_cast<std::size_t>(pane)] = on ? std::string(1, static_cast<char>(layout.glyph))
                                                 : std::string(static_cast<std::size_t>(layout.width), ' ');
     InvalidatePane(pane);
 }
@@ -101,7 +109,7 @@ void C5250StatusLine::SetIndicator(int number, bool on) {
 void C5250StatusLine::SetCursorPosition(int row, int column) {
     char text[24];
     std::snprintf(text, sizeof text, "%d,%d", row + 1, column + 1);
-    panes_[kCursorPane] = text;
+    texts_[kCursorPane] = text;
     InvalidatePane(kCursorPane);
 }
 
@@ -110,7 +118,7 @@ void C5250StatusLine::SetErrorNumber(int code) {
     last_error_ = code;
     char text[16] = "    ";
     if (code != 0) std::snprintf(text, sizeof text, "%4.4X", static_cast<unsigned>(code) & 0xFFFFu);
-    panes_[kErrorPane] = text;
+    texts_[kErrorPane] = text;
     InvalidatePane(kErrorPane);
 }
 
@@ -128,7 +136,7 @@ bool C5250StatusLine::SizedText(int cell_width, int cell_height) {
     cell_height_ = cell_height;
     // The line's symbols follow the display's cell height.
     QFont bar_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    bar_font.setPixelSize(std::clamp(cell_height * 3 / 4, 9, 28));
+    bar_font.setPixelSize(std::clamp(cell_height - 2, 14, 36));
     setFont(bar_font);
     updateGeometry();
     InvalidatePane(kAllPanes);
@@ -146,7 +154,7 @@ void C5250StatusLine::InvalidatePane(int) {
 }
 
 QSize C5250StatusLine::sizeHint() const {
-    return {400, fontMetrics().height() + 6};
+    return {400, fontMetrics().height() + 8};
 }
 
 void C5250StatusLine::LayoutPanes() {
@@ -163,7 +171,6 @@ void C5250StatusLine::resizeEvent(QResizeEvent*) {
 }
 
 void C5250StatusLine::paintEvent(QPaintEvent*) {
-    if (PaneCount() != kPanes) LayoutPanes();
     QPainter painter(this);
     const QColor text = ui::ToQColor(foreground_);
     painter.fillRect(rect(), ui::ToQColor(background_));

@@ -48,7 +48,7 @@ private:
     void InvalidatePane(int pane);
     void LayoutPanes();
 
-    std::array<std::string, kPanes> panes_;
+    std::array<std::string, kPanes> texts_;
     std::uint32_t foreground_ = 0x0000FF00, background_ = 0;
     int last_error_ = 0;
     int cell_width_ = 0, cell_height_ = 0;
