@@ -66,7 +66,12 @@ ComPtr<CMacroModule> CScriptEngine::FileModule(const std::filesystem::path& file
     if (!text && must_exist) return nullptr;
     CMacroModule::Source source;
     source.text = text.value_or("");
-    source.save = [file](const std::string& changed) { return !files::WriteFileAtomically(file, changed); };
+    source.save = [file](const std::string& changed) {
+        // A macro file that is named but not there yet is made with its first macro.
+        std::error_code error;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+        return !files::WriteFileAtomically(file, changed);
+    };
     return CMacroModule::Make(context_, std::move(source));
 }
 

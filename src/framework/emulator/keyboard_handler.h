@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/key.h"
 #include "framework/emulator/keymap.h"
+#include "platform/key.h"
 
 namespace keswin {
 

@@ -18,6 +18,8 @@
 #include "framework/session/session_options.h"
 #include "framework/session/session_scripting.h"
 #include "framework/session/session_texts.h"
+#include "framework/session/ui/existing_macros_dialog.h"
+#include "framework/session/ui/macros_dialog.h"
 #include "framework/session/ui/new_session_dialog.h"
 #include "interfaces/host_application.h"
 #include "interfaces/transfer_automation.h"
@@ -390,6 +392,22 @@ ComPtr<IDispatch> CVarnBaseDoc::GetAutomationObject() {
     return GetInterfaceDispatch(automation_.Get());
 }
 
+void CVarnBaseDoc::OnToolsScripts() {
+    if (!scripting_ || !scripting_->GetSessionScript()) return;
+    CVarnBaseView* view = GetView();
+    CMacrosDialog dialog(*this, view ? view->window() : nullptr);
+    dialog.exec();
+}
+
+bool CVarnBaseDoc::ShowMacroExistDlg(std::string* name, std::string* text) {
+    if (!scripting_ || !scripting_->GetCreateScript()) return false;
+    CExistingMacrosDialog dialog(*this, nullptr);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (name) *name = dialog.ChosenName();
+    if (text && dialog.ChosenName().empty()) *text = dialog.ChosenText();
+    return true;
+}
+
 ComPtr<IDispatch> CVarnBaseDoc::GetTransferAutomationObject() {
     if (!transfer_source_) return nullptr;
     ComPtr<ITransferMethod> method = transfer_source_->CurrentTransferMethod();
@@ -576,6 +594,7 @@ ui::MenuDescription CVarnBaseDoc::BuildSessionMenu() const {
                         {
                             MenuItem::Command(command_id::ProgramOptions, t(text_id::MenuOptionsProgram)),
                             MenuItem::Command(command_id::SessionOptions, t(text_id::MenuSessionOptions)),
+                            MenuItem::Command(command_id::ToolsMacro, t(text_id::MenuMacro)),
                             MenuItem::Command(command_id::Language, t(text_id::MenuLanguage)),
                         }),
     };
@@ -612,6 +631,9 @@ bool CVarnBaseDoc::UpdateMenu() {
 
 bool CVarnBaseDoc::OnCommand(unsigned id) {
     switch (id) {
+        case command_id::ToolsMacro:
+            OnToolsScripts();
+            return true;
         case command_id::ConnectDisconnect:
             if (IsConnected()) {
                 Disconnect();
@@ -669,6 +691,9 @@ bool CVarnBaseDoc::OnCommand(unsigned id) {
 bool CVarnBaseDoc::OnUpdateCommand(unsigned id, ui::CommandState& state) {
     const bool active = IsConnected();
     switch (id) {
+        case command_id::ToolsMacro:
+            state.enabled = scripting_ && scripting_->GetSessionScript() != nullptr;
+            return true;
         case command_id::ConnectDisconnect: {
             const STATE_COMM comm = GetCommState();
             state.text =

@@ -12,13 +12,13 @@
 #include "framework/session/connection.h"
 #include "framework/session/data_callback.h"
 #include "framework/session/event_subscription.h"
-#include "platform/key.h"
 #include "framework/session/personality.h"
 #include "framework/session/script_seams.h"
 #include "interfaces/comm_method.h"
 #include "interfaces/config.h"
 #include "interfaces/inventory.h"
 #include "platform/automation.h"
+#include "platform/key.h"
 #include "platform/ui/document.h"
 
 class QTimer;
@@ -54,7 +54,7 @@ namespace command_id {
 inline constexpr unsigned ConnectDisconnect = 3501, SendBreak = 3503, ClearPort = 3504, Online = 3505,
                           LocalEcho = 3506, ConnectionProperties = 3771, Trace = 3778, FileClose = 57602,
                           FileSave = 57603, FileSaveAs = 57604, ProgramOptions = 32794, Language = 32795,
-                          SessionOptions = 32796, HelpTopics = 24714;
+                          SessionOptions = 32796, HelpTopics = 24714, ToolsMacro = 32783;
 }  // namespace command_id
 
 /// Command numbers of the emulator commands of the session menu.
@@ -196,6 +196,11 @@ public:
     ComPtr<IDispatch> GetAutomationObject();
     /// The automation table of this kind of session; derived documents add their rows.
     virtual const AutomationTable<CSessionAutomation>& AutomationMembers() const;
+    /// The Macros dialog over the view (the Macro command); nothing without a session script.
+    void OnToolsScripts();
+    /// The Existing Macros dialog: true on OK, with the macro to call in `name`, or (when that is
+    /// empty) the text of the macro to copy in `text`.
+    bool ShowMacroExistDlg(std::string* name, std::string* text);
     /// The automation object of the session's transfer method (the `Transfer` root), or null.
     ComPtr<IDispatch> GetTransferAutomationObject();
     /// The transfer framework that knows the session's transfer method (null: none).

@@ -91,7 +91,7 @@ constexpr TextRow kTexts[] = {
     {text_id::MenuOptionsProgram, "&Options..."},
     {text_id::MenuLanguage, "&Language..."},
     {text_id::MenuSessionOptions, "&Session Options..."},
-    {text_id::MenuMacro, "&Macro"},
+    {text_id::MenuMacro, "&Macros..."},
     {text_id::MenuXferSend, "File Transfer &Send..."},
     {text_id::MenuXferReceive, "File Transfer &Receive..."},
     {text_id::MenuXferDragDrop, "File Transfer &Drag and Drop...\tAlt+D"},

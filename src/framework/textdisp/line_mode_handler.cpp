@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/key.h"
 #include "framework/textdisp/text_disp_buffer.h"
+#include "platform/key.h"
 
 namespace keswin {
 

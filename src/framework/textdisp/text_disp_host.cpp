@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/key.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "platform/files.h"
+#include "platform/key.h"
 
 namespace keswin {
 

@@ -40,6 +40,7 @@ void Detach() {
 const ModuleDefinition kModule{.records = kRecords,
                                .classes = kClasses,
                                .strings = OrliskStringTable(),
+                               .resource_module = true,
                                .on_attach = &Attach,
                                .on_detach = &Detach};
 

@@ -1,6 +1,10 @@
 // The session's scripting host against a live test session: macros run through the real script
 // engine, host data through the real hose, and the waits and the lock step see it first.
 
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <fstream>
 #include <thread>
@@ -11,6 +15,8 @@
 #include "framework/session/script_pattern.h"
 #include "framework/session/script_string_wait.h"
 #include "framework/session/session_scripting.h"
+#include "framework/session/ui/existing_macros_dialog.h"
+#include "framework/session/ui/macros_dialog.h"
 #include "interfaces/macro_recorder.h"
 #include "interfaces/script_engine.h"
 #include "platform/com_creation.h"
@@ -228,6 +234,117 @@ TEST_F(ScriptingTest, RecorderEventsBeforeAnyRecordingMakeNoRecorder) {
                                       reinterpret_cast<std::intptr_t>(&state)),
               0);
     EXPECT_EQ(state, kNotRecording);
+}
+
+/// A module that only notes who owns it.
+class OwnerNotingModule final : public ComObject<IVBAScript> {
+public:
+    int AttachScriptStorage(IVBAScript*, IScriptStorage*, std::intptr_t) override { return 0; }
+    int FindMacro(std::string_view, int*, int*, std::string*) override { return 0; }
+    int EditMacro(std::string_view, int, int*) override { return 0; }
+    int RunMacro(std::string_view, int, int*) override { return 0; }
+    int AddMacro(std::string_view, std::string_view, const std::string*) override { return 0; }
+    int ReplaceMacroText(std::string_view, std::string_view) override { return 0; }
+    int GetMacroText(std::string_view, std::string*) override { return 0; }
+    int ListMacros(std::vector<std::string>*) override { return 0; }
+    int IsMacroRunning() override { return 0; }
+    void SetParentWindow(TargetId window) override { owner = window; }
+    int StopMacro(int) override { return 0; }
+    int RegisterSite(IMacroListSite*, std::uint32_t*) override { return 0; }
+    int UnregisterSite(std::uint32_t) override { return 0; }
+    int GetLastError(int*, std::string*) override { return 0; }
+    TargetId owner = 0;
+};
+
+TEST(MacroOwnerScopeTest, TheOwnerIsClearedOnEveryWayOut) {
+    auto module = MakeComObject<OwnerNotingModule>();
+    const auto refused_run = [&] {
+        session::MacroOwnerScope owner(module.Get(), 42);
+        EXPECT_EQ(module->owner, 42u);
+        return module->RunMacro("none", 0, nullptr);
+    };
+    EXPECT_EQ(refused_run(), 0);
+    EXPECT_EQ(module->owner, 0u);
+    try {
+        session::MacroOwnerScope owner(module.Get(), 43);
+        throw std::runtime_error("the edit failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(module->owner, 0u);
+}
+
+TEST_F(ScriptingTest, TheMacrosDialogOffersTheSessionsOwnMacros) {
+    TestDocument* document = NewSession();
+    ASSERT_NE(document, nullptr);
+    session::CMacrosDialog dialog(*document, nullptr);
+    dialog.show();
+    dialog.SourceList()->setCurrentIndex(session::CMacrosDialog::SessionSource);
+    emit dialog.SourceList()->activated(session::CMacrosDialog::SessionSource);
+    ASSERT_EQ(dialog.NameBox()->count(), 2);
+    dialog.NameBox()->setEditText("Session_QueryClose");
+    // Not defined yet: it can be created, never run from here.
+    EXPECT_TRUE(dialog.CreateButton()->isEnabled());
+    EXPECT_FALSE(dialog.RunButton()->isEnabled());
+    EXPECT_FALSE(dialog.EditButton()->isEnabled());
+    EXPECT_FALSE(dialog.RecordButton()->isEnabled());
+    EXPECT_NE(dialog.DescriptionText()->text().indexOf("about to close"), -1);
+    dialog.NameBox()->setEditText("Session_Connect");
+    EXPECT_TRUE(dialog.RecordButton()->isEnabled());
+    // The user source lists a macro that a module adds.
+    IVBAScript* user = document->GetScripting()->GetUserScript();
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(user->AddMacro("Greet", "Says hello", nullptr));
+    dialog.SourceList()->setCurrentIndex(session::CMacrosDialog::UserSource);
+    emit dialog.SourceList()->activated(session::CMacrosDialog::UserSource);
+    dialog.NameBox()->setEditText("Greet");
+    EXPECT_TRUE(dialog.RunButton()->isEnabled());
+    EXPECT_TRUE(dialog.EditButton()->isEnabled());
+    EXPECT_FALSE(dialog.CreateButton()->isEnabled());
+    EXPECT_EQ(dialog.DescriptionText()->text(), "Says hello");
+    dialog.NameBox()->setEditText("Unknown");
+    EXPECT_TRUE(dialog.RecordButton()->isDefault());
+    EXPECT_FALSE(dialog.RunButton()->isEnabled());
+    dialog.reject();
+}
+
+TEST_F(ScriptingTest, ExistingMacrosInsertsACallOrACopyAndPutsTheSessionBack) {
+    TestDocument* document = NewSession();
+    ASSERT_NE(document, nullptr);
+    CSessionScripting* scripting = document->GetScripting();
+    ASSERT_TRUE(scripting->GetUserScript()->AddMacro("Greet", "Says hello", nullptr));
+    const auto user = scripting->UserScriptPath();
+    {
+        session::CExistingMacrosDialog dialog(*document, nullptr);
+        dialog.show();
+        ASSERT_EQ(dialog.NameList()->count(), 1);
+        dialog.NameList()->setCurrentRow(0);
+        ASSERT_TRUE(dialog.InsertCallButton()->isEnabled());
+        dialog.InsertCallButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.ChosenName(), "Greet");
+        EXPECT_EQ(dialog.ChosenText(), "");
+    }
+    {
+        session::CExistingMacrosDialog dialog(*document, nullptr);
+        dialog.show();
+        dialog.NameList()->setCurrentRow(0);
+        dialog.InsertCopyButton()->click();
+        EXPECT_EQ(dialog.ChosenName(), "");
+        EXPECT_EQ(dialog.ChosenText().rfind("Sub Greet", 0), 0u) << dialog.ChosenText();
+    }
+    {
+        // A file chosen while the dialog is open lasts only as long as the dialog. The session's
+        // own macros can be inserted only once they exist.
+        session::CExistingMacrosDialog dialog(*document, nullptr);
+        dialog.show();
+        dialog.SourceList()->setCurrentIndex(3);
+        emit dialog.SourceList()->activated(3);
+        dialog.NameList()->setCurrentRow(1);
+        EXPECT_FALSE(dialog.InsertCopyButton()->isEnabled());
+        scripting->SetUserScriptFileName(home_.Path() / "Other.vlm");
+        dialog.reject();
+        EXPECT_EQ(scripting->UserScriptPath(), user);
+    }
 }
 
 TEST_F(ScriptingTest, SessionQueryCloseCanCancelTheClose) {

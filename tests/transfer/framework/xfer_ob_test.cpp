@@ -49,6 +49,55 @@ TEST(XferOb, AnswersTheInterfacesAndAllMembers) {
     EXPECT_EQ(ob->LoadSettings(nullptr), 1);
 }
 
+TEST(XferOb, EveryPropertyAnswersAndTakesAValue) {
+    // The four transfer methods wait for a transfer; the end-to-end tests call them.
+    constexpr const char* kProperties[] = {"KermitDuplicateFileWarning",
+                                           "KermitCheckSumType",
+                                           "KermitPacketSize",
+                                           "XMODEMPacketSize",
+                                           "XMODEMCheckSumType",
+                                           "XMODEMStreaming",
+                                           "YMODEMPacketSize",
+                                           "YMODEMCheckSumType",
+                                           "YMODEMStreaming",
+                                           "OrliskPacketSize",
+                                           "OrliskHostEnvironment",
+                                           "OrliskRecordFormat",
+                                           "OrliskLogicalRecordLength",
+                                           "OrliskLocalFileFormat",
+                                           "OrliskEnableCRLFHandling",
+                                           "OrliskPromptBeforeOverwrite",
+                                           "OrliskStartupTimeout",
+                                           "OrliskResponseTimeout",
+                                           "OrliskAdditionalCommands",
+                                           "OrliskTSOBlockSize",
+                                           "OrliskTSOAllocationUnits",
+                                           "OrliskTSOAUPrimary",
+                                           "OrliskTSOAUSecondary",
+                                           "OrliskTSOAverageBlockSize",
+                                           "FTPHostName",
+                                           "FTPUserName",
+                                           "FTPUserPassword",
+                                           "FTPAutoConnect"};
+    ComPtr<CXferOb> ob = MakeOb();
+    ComPtr<IDispatch> dispatch = ob.As<IDispatch>();
+    for (const char* name : kProperties) {
+        DispId id = kDispIdUnknown;
+        ASSERT_EQ(dispatch->GetIDOfName(name, &id), S_OK) << name;
+        std::vector<Variant> none;
+        Variant value;
+        EXPECT_EQ(dispatch->Invoke(id, DispatchKind::PropertyGet, none, &value), S_OK) << name;
+        std::vector<Variant> put{value};
+        EXPECT_EQ(dispatch->Invoke(id, DispatchKind::PropertyPut, put, nullptr), S_OK) << name;
+    }
+    for (const char* name :
+         {"Command", "ProtocolName", "Setup", "SendFile", "SendFileAs", "ReceiveFile", "ReceiveFileAs"}) {
+        DispId id = kDispIdUnknown;
+        EXPECT_EQ(dispatch->GetIDOfName(name, &id), S_OK) << name;
+    }
+    EXPECT_EQ(std::size(kProperties) + 7, 35u);
+}
+
 TEST(XferOb, SetupSplitsLowerCasesAndRoutesItsKeys) {
     struct Case {
         const char* options;

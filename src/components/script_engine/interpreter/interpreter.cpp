@@ -86,10 +86,6 @@ Interpreter::Flow Interpreter::RunBody(const SubDefinition& sub, Frame& locals) 
     }
     Flow flow = ExecuteBlock(sub.body, locals);
     --depth_;
-    if (flow == Flow::ExitDo) {
-        Fail(IDS_SCRIPT_EXIT_OUTSIDE);
-        return Flow::Error;
-    }
     return flow == Flow::Error ? Flow::Error : Flow::Normal;
 }
 
@@ -152,13 +148,10 @@ Interpreter::Flow Interpreter::Execute(const Statement& statement, Frame& frame)
                     if (!*truth) return Flow::Normal;
                 }
                 const Flow flow = ExecuteBlock(statement.body, frame);
-                if (flow == Flow::ExitDo) return Flow::Normal;
                 if (flow != Flow::Normal) return flow;
             }
         case StatementKind::ExitSub:
             return Flow::ExitSub;
-        case StatementKind::ExitDo:
-            return Flow::ExitDo;
         case StatementKind::Print: {
             std::string line;
             for (const auto& argument : statement.arguments) {

@@ -60,7 +60,7 @@ public:
 private:
     using Slot = std::shared_ptr<Variant>;
     using Frame = std::map<std::string, Slot>;
-    enum class Flow { Normal, ExitSub, ExitDo, Error };
+    enum class Flow { Normal, ExitSub, Error };
 
     Flow ExecuteBlock(const Block& block, Frame& frame);
     Flow Execute(const Statement& statement, Frame& frame);

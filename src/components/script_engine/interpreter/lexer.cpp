@@ -18,12 +18,6 @@ bool IsNameChar(char c) {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
-int HexValue(char c) {
-    if (IsDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 }  // namespace
 
@@ -68,44 +62,20 @@ std::variant<std::vector<Token>, ScriptError> Lexer::Tokenize(std::string_view t
                 value += ch;
             }
             push(TokenKind::String, std::move(value), line);
-        } else if (IsDigit(c) ||
-                   (c == '&' && (in.Peek(1) == 'H' || in.Peek(1) == 'h') && HexValue(in.Peek(2)) >= 0)) {
+        } else if (IsDigit(c)) {
             std::int64_t value = 0;
             const std::size_t from = in.Position();
-            if (c == '&') {
-                in.Next();
-                in.Next();
-                while (HexValue(in.Peek()) >= 0) {
-                    value = value * 16 + HexValue(in.Next());
-                    if (value > 0xFFFFFFFFll) return ScriptError{line, IDS_SCRIPT_OVERFLOW, {}};
-                }
-                // &HFFFF and the like are 32-bit patterns, as the language writes them.
-                value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-            } else {
-                while (IsDigit(in.Peek())) {
-                    value = value * 10 + (in.Next() - '0');
-                    if (value > 0x7FFFFFFFll) return ScriptError{line, IDS_SCRIPT_OVERFLOW, {}};
-                }
+            while (IsDigit(in.Peek())) {
+                value = value * 10 + (in.Next() - '0');
+                if (value > 0x7FFFFFFFll) return ScriptError{line, IDS_SCRIPT_OVERFLOW, {}};
             }
-            if (in.Peek() == '&' || in.Peek() == '%') in.Next();  // type suffixes of integers
             if (IsNameChar(in.Peek())) return ScriptError{line, IDS_SCRIPT_SYNTAX, {}};
             Token* token = push(TokenKind::Integer, std::string(in.Slice(from)), line);
             token->number = static_cast<std::int32_t>(value);
         } else if (IsNameStart(c)) {
             const std::size_t from = in.Position();
             while (IsNameChar(in.Peek())) in.Next();
-            if (in.Peek() == '$') in.Next();  // Mid$, Chr$
-            std::string name(in.Slice(from));
-            // A "_" alone at the end of a line continues the statement on the next line.
-            if (name == "_") {
-                while (in.Peek() == ' ' || in.Peek() == '\t' || in.Peek() == '\r') in.Next();
-                if (in.Peek() == '\n') {
-                    in.Next();
-                    continue;
-                }
-                return ScriptError{line, IDS_SCRIPT_SYNTAX, {}};
-            }
-            push(TokenKind::Identifier, std::move(name), line);
+            push(TokenKind::Identifier, std::string(in.Slice(from)), line);
         } else {
             in.Next();
             std::string symbol(1, c);

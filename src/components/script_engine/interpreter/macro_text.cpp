@@ -50,9 +50,6 @@ bool MacroNameMatches(std::string_view name, std::string_view wanted) {
 
 std::optional<std::string> SubNameOfLine(std::string_view line) {
     line = Content(line);
-    for (std::string_view prefix : {"public", "private"}) {
-        if (StartsWithWord(line, prefix)) line = text::Trim(line.substr(prefix.size()));
-    }
     if (!StartsWithWord(line, "sub")) return std::nullopt;
     line = text::Trim(line.substr(3));
     std::size_t n = 0;

@@ -13,9 +13,9 @@ namespace keswin::script {
 
 namespace {
 
-constexpr std::array<std::string_view, 20> kReserved = {
-    "and",   "or",  "not", "then", "else", "elseif", "end",  "if",    "do",    "loop",
-    "while", "sub", "dim", "set",  "call", "exit",   "true", "false", "print", "wend",
+constexpr std::array<std::string_view, 19> kReserved = {
+    "and", "or",  "not", "then", "else", "end",  "if",    "do",    "loop", "while",
+    "sub", "dim", "set", "call", "exit", "true", "false", "print", "wend",
 };
 
 bool IsReserved(std::string_view name) {
@@ -50,14 +50,6 @@ public:
         for (;;) {
             SkipEnds();
             if (Peek().kind == TokenKind::EndOfText) break;
-            if (Keyword("public") || Keyword("private")) {
-                Next();
-                if (!Keyword("sub")) return Fail(IDS_SCRIPT_EXPECTED, "Sub");
-            }
-            if (Keyword("option")) {
-                while (Peek().kind != TokenKind::EndOfStatement) Next();
-                continue;
-            }
             if (Keyword("sub")) {
                 if (!ParseSub(program)) return *error_;
             } else if (Keyword("dim")) {
@@ -189,8 +181,8 @@ private:
         if (++depth_ > Parser::kMaxDepth) return Error(IDS_SCRIPT_TOO_DEEP);
         for (;;) {
             SkipEnds();
-            if (Peek().kind == TokenKind::EndOfText || Keyword("else") || Keyword("elseif") ||
-                Keyword("loop") || (Keyword("end") && (Keyword("sub", 1) || Keyword("if", 1)))) {
+            if (Peek().kind == TokenKind::EndOfText || Keyword("else") || Keyword("loop") ||
+                (Keyword("end") && (Keyword("sub", 1) || Keyword("if", 1)))) {
                 break;
             }
             if (Keyword("sub")) return Error(IDS_SCRIPT_EXPECTED, "End Sub");
@@ -224,13 +216,8 @@ private:
         if (Keyword("do")) return ParseDo(statement);
         if (Keyword("exit")) {
             Next();
-            if (Keyword("sub")) {
-                statement.kind = StatementKind::ExitSub;
-            } else if (Keyword("do")) {
-                statement.kind = StatementKind::ExitDo;
-            } else {
-                return Error(IDS_SCRIPT_EXPECTED, "Sub");
-            }
+            if (!Keyword("sub")) return Error(IDS_SCRIPT_EXPECTED, "Sub");
+            statement.kind = StatementKind::ExitSub;
             Next();
             return true;
         }
@@ -361,21 +348,9 @@ private:
         const int line = statement.line;
         statement.branches.emplace_back();
         if (!ParseBlock(statement.branches.back())) return false;
-        for (;;) {
-            if (Keyword("elseif")) {
-                Next();
-                auto next = ParseExpression();
-                if (!next || !ExpectKeyword("then") || !ExpectEnd()) return false;
-                statement.conditions.push_back(std::move(next));
-                statement.branches.emplace_back();
-                if (!ParseBlock(statement.branches.back())) return false;
-                continue;
-            }
-            if (Keyword("else")) {
-                Next();
-                if (!ExpectEnd() || !ParseBlock(statement.otherwise)) return false;
-            }
-            break;
+        if (Keyword("else")) {
+            Next();
+            if (!ExpectEnd() || !ParseBlock(statement.otherwise)) return false;
         }
         if (!(Keyword("end") && Keyword("if", 1))) return Error(IDS_SCRIPT_NO_END_IF, {}, line);
         Next();

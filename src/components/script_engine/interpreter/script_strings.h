@@ -36,7 +36,6 @@ inline constexpr unsigned IDS_SCRIPT_NO_MACRO = 4121;
 inline constexpr unsigned IDS_SCRIPT_ERROR_AT_LINE = 4122;
 inline constexpr unsigned IDS_SCRIPT_BUSY = 4123;
 inline constexpr unsigned IDS_SCRIPT_STEP_LIMIT = 4124;
-inline constexpr unsigned IDS_SCRIPT_EXIT_OUTSIDE = 4125;
 inline constexpr unsigned IDS_SCRIPT_PROMPT_CAPTION = 4126;
 inline constexpr unsigned IDS_SCRIPT_EDIT_CAPTION = 4127;
 
@@ -65,7 +64,6 @@ inline constexpr StringEntry kScriptStrings[] = {
     {IDS_SCRIPT_ERROR_AT_LINE, "Line %s: "},
     {IDS_SCRIPT_BUSY, "Another macro is already active."},
     {IDS_SCRIPT_STEP_LIMIT, "The macro ran too long"},
-    {IDS_SCRIPT_EXIT_OUTSIDE, "Exit Do outside a Do loop"},
     {IDS_SCRIPT_PROMPT_CAPTION, "Macro"},
     {IDS_SCRIPT_EDIT_CAPTION, "Edit Macro"},
 };

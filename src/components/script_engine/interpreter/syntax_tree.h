@@ -61,7 +61,6 @@ enum class StatementKind : std::uint8_t {
     If,       ///< `conditions`[i] chooses `branches`[i]; `otherwise` when none holds
     DoWhile,  ///< `value` (null: for ever) with `body`
     ExitSub,
-    ExitDo,
     Print,  ///< `arguments`
 };
 

@@ -187,6 +187,11 @@ void CKermitCommandInterpreter::SetCommandFolder(fs::path folder) {
     FolderSlot() = std::move(folder);
 }
 
+void CKermitCommandInterpreter::StartCommandFolder(fs::path folder) {
+    std::lock_guard lock(folder_mutex);
+    if (FolderSlot().empty()) FolderSlot() = std::move(folder);
+}
+
 fs::path CKermitCommandInterpreter::Local(std::string_view text) const {
     const fs::path path(SlashesForward(text));
     return (path.is_absolute() ? path : CommandFolder() / path).lexically_normal();

@@ -78,6 +78,8 @@ public:
     /// The folder shared by every command window of the module.
     static std::filesystem::path CommandFolder();
     static void SetCommandFolder(std::filesystem::path folder);
+    /// Sets the folder only when none is set yet (command mode starts in the program's default folder).
+    static void StartCommandFolder(std::filesystem::path folder);
 
     /// The macro line that records `line`: `Transfer.Command "..."` with quotes doubled, and a
     /// login without its password and account.

@@ -216,6 +216,7 @@ int CKermitMethod::StartCommandMode(TargetId parent) {
     }
     FireCommandModeEvent(1);
     ui_thread_ = std::this_thread::get_id();
+    CKermitCommandInterpreter::StartCommandFolder(DefaultFolder());
     interpreter_ = std::make_unique<CKermitCommandInterpreter>(
         *this, [this](const std::string& text) { AddToHistory(text, false); });
     KermitCommandViewSetup setup;

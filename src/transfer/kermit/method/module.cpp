@@ -1,13 +1,11 @@
 // The module kermit: the Kermit transfer method's COM object.
 #include "transfer/framework/transfer_texts.h"
+#include "transfer/framework/ui/xfer_progress_dlg.h"
 #include "transfer/framework/xfer_ob.h"
 #include "transfer/kermit/command/kermit_texts.h"
 #include "transfer/kermit/method/kermit_method.h"
-#include "utility/module_frame.h"
-
-#ifdef KESWIN_KERMIT_DIALOGS
 #include "transfer/kermit/ui/kermit_dialogs.h"
-#endif
+#include "utility/module_frame.h"
 
 namespace {
 
@@ -33,16 +31,14 @@ constexpr ModuleClass kClasses[] = {
 // The framework's texts (progress dialog, file dialog) live under the module's key too.
 bool Attach(ModuleInstance*) {
     RegisterStringTable(kermit::kKermitResourceKey, xfer::XferFrameworkStrings());
-#ifdef KESWIN_KERMIT_DIALOGS
+    xfer::InstallXferDialogs();
     kermit::InstallKermitDialogs();
-#endif
     return true;
 }
 
 void Detach() {
-#ifdef KESWIN_KERMIT_DIALOGS
     kermit::RemoveKermitDialogs();
-#endif
+    xfer::RemoveXferDialogs();
     UnregisterStringTable(kermit::kKermitResourceKey, xfer::XferFrameworkStrings());
 }
 

@@ -23,6 +23,7 @@ constexpr int kFocusDelayMs = 500;
 }  // namespace
 
 CKermitCommandDlg::CKermitCommandDlg(const KermitCommandViewSetup& setup)
+    // No Qt parent: the method owns the window until it closes, and then the window deletes itself.
     : CLocDialog(kTemplateId, kKermitResourceKey, setup.language, nullptr), setup_(setup) {
     setWindowTitle(Text(kTemplateId));
     setModal(false);

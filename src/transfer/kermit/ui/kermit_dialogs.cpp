@@ -1,5 +1,7 @@
 #include "transfer/kermit/ui/kermit_dialogs.h"
 
+#include "transfer/framework/ui/xfer_progress_dlg.h"
+
 #include <QApplication>
 
 #include "transfer/kermit/ui/kermit_command_dlg.h"
@@ -16,9 +18,9 @@ void InstallKermitDialogs() {
             dialog->show();
             return dialog;
         });
-    SetKermitPropertiesDialog([](TargetId, LanguageId language, KermitPropertiesData& data) {
+    SetKermitPropertiesDialog([](TargetId parent, LanguageId language, KermitPropertiesData& data) {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
-        CKermitPropertiesDlg dialog(data, language);
+        CKermitPropertiesDlg dialog(data, language, xfer::WindowOfTarget(parent));
         return dialog.exec() == QDialog::Accepted;
     });
 }
