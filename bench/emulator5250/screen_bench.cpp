@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "emulator5250/engine/ebcdic_code_page.h"
 #include "emulator5250/engine/engine.h"
-#include "emulator5250/engine/test_code_page.h"
 
 namespace {
 
@@ -17,9 +17,7 @@ using Bytes = std::vector<std::uint8_t>;
 /// A session that stores the reported cells as a display would.
 class BenchSession : public keswin::tn5250::C5250EngineHost {
 public:
-    BenchSession() : engine(*this, std::make_unique<keswin::tn5250::testing::TestCodePage>()) {
-        engine.Init();
-    }
+    BenchSession() : engine(*this, std::make_unique<keswin::tn5250::C5250EbcdicCodePage>()) { engine.Init(); }
     bool SendData(std::span<const std::uint8_t>) override { return true; }
     void CellsChanged(int row, int first, int last, std::span<const C5250DisplayCell> cells) override {
         for (int c = first; c <= last; ++c) screen[static_cast<std::size_t>(row) * columns + c] = cells[c];
@@ -82,7 +80,7 @@ void BM_FullScreenRecordToDisplay(benchmark::State& state) {
 BENCHMARK(BM_FullScreenRecordToDisplay);
 
 void BM_TableTranslationOfTheSameBytes(benchmark::State& state) {
-    keswin::tn5250::testing::TestCodePage code_page;
+    keswin::tn5250::C5250EbcdicCodePage code_page;
     const Bytes screens[2] = {TextScreen(0), TextScreen(1)};
     std::vector<C5250DisplayCell> cells(screens[0].size());
     int i = 0;

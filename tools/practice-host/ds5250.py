@@ -154,9 +154,13 @@ def encode(text):
     return text.encode(CODEC, "replace")
 
 
+DUP_CHARACTER = 0x1C
+
+
 def decode(data):
-    """Field data as text: nulls dropped, trailing blanks removed."""
-    return bytes(data).replace(b"\x00", b"").decode(CODEC, "replace").rstrip()
+    """Field data as text: nulls dropped, the Dup character shown as "*", trailing blanks removed."""
+    text = bytes(data).replace(b"\x00", b"").replace(bytes([DUP_CHARACTER]), "*".encode(CODEC))
+    return text.decode(CODEC, "replace").rstrip()
 
 
 class ScreenWriter:

@@ -9,7 +9,7 @@ Reset, Field Exit, Field+ and Field-. Row 24 is the error line; row 20 takes mes
 
 import ds5250
 from ds5250 import (ATTR_BLUE, ATTR_GREEN, ATTR_NON_DISPLAY, ATTR_PINK, ATTR_TURQUOISE_SEPARATORS,
-                    ATTR_UNDERSCORE, ATTR_WHITE, ATTRIBUTE_NAMES, FFW, FFW_MANDATORY_ENTRY, FFW_MDT,
+                    ATTR_UNDERSCORE, ATTR_WHITE, ATTRIBUTE_NAMES, FFW, FFW_DUP, FFW_MANDATORY_ENTRY, FFW_MDT,
                     FFW_MONOCASE, ADJUST_BLANK_FILL, ADJUST_ZERO_FILL, READ_INPUT_FIELDS, READ_MDT_FIELDS,
                     SHIFT_DIGITS_ONLY, SHIFT_NUMERIC_ONLY, SHIFT_SIGNED_NUMERIC)
 
@@ -20,7 +20,7 @@ ERROR_ROW = 24
 # The PC keys of the emulator's default 5250 keyboard map ("NewDef").
 KEYS_LINES = (
     "Enter = Enter    Reset = Left Ctrl    Field Exit = Right Ctrl or keypad Enter",
-    "Field+ = keypad +   Field- = keypad -   Dup = Shift+Insert   Help = Ctrl+F1",
+    "Field+ = keypad +   Field- = keypad -   Dup = Shift+Insert   Help = Scroll Lock",
 )
 
 # Every key of that map that the screens name, for the keys screen.
@@ -34,7 +34,7 @@ KEY_LIST = (
     ("New Line", "Shift+Enter"),
     ("Dup, Field Mark", "Shift+Insert, Shift+Home"),
     ("Erase to end of field, Erase Input", "End, Ctrl+End"),
-    ("Help", "Ctrl+F1 or Scroll Lock"),
+    ("Help", "Scroll Lock"),
     ("Roll Up, Roll Down", "Page Down, Page Up"),
     ("System Request, Attention", "Shift+Esc, Esc"),
     ("Clear", "Pause"),
@@ -149,7 +149,7 @@ def menu(user, message=""):
 FORM_HINTS = (
     "Name must be filled in. Quantity takes numbers and is right-adjusted",
     "with zeros by Field Exit or Field+. Price change is signed: Field-",
-    "makes it negative. Copies are right-adjusted with blanks.",
+    "makes it negative. Copies are right-adjusted with blanks. Comment takes Dup.",
 )
 
 
@@ -167,7 +167,7 @@ def form(message=""):
     page.label(12, 2, "Copies  . . . . . . .")
     page.field("copies", 12, 25, 2, FFW | SHIFT_DIGITS_ONLY | ADJUST_BLANK_FILL)
     page.label(14, 2, "Comment . . . . . . .")
-    page.field("comment", 14, 25, 40, FFW, ATTR_TURQUOISE_SEPARATORS)
+    page.field("comment", 14, 25, 40, FFW | FFW_DUP, ATTR_TURQUOISE_SEPARATORS)
     for offset, line in enumerate(FORM_HINTS):
         page.label(16 + offset, 2, line)
     page.message(message)
@@ -188,7 +188,9 @@ def attributes():
     codes = sorted(ATTRIBUTE_NAMES)
     half = (len(codes) + 1) // 2
     for index, code in enumerate(codes):
-        row, column = 3 + index % half, 3 + 40 * (index // half)
+        # The right half starts at column 41, so that its longest name and the closing attribute
+        # still end on the row.
+        row, column = 3 + index % half, 3 + 38 * (index // half)
         page.writer.text(row, column, "%02X %s" % (code, ATTRIBUTE_NAMES[code]), code)
     page.writer.repeat(18, 2, 18, 79, "-")
     page.label(19, 2, "Hidden text follows:")

@@ -5,16 +5,13 @@
 #include "emulator3270/engine/engine.h"
 #include "emulator3270/engine/key_names.h"
 #include "emulator3270/ui/doc.h"
-#include "utility/dispatch_helpers.h"
+#include "framework/ibmhost/ui/tn_automation.h"
 
 namespace keswin::tn3270 {
 
 namespace {
 
 using session::CSessionAutomation;
-using session::SessionMember;
-using Args = std::vector<Variant>;
-using K = DispatchKind;
 
 // Model codes and the terminal each names.
 struct ModelText {
@@ -37,69 +34,32 @@ C3270AutomationQueries Queries(CSessionAutomation& a) {
     return d ? d->Automation().Queries() : C3270AutomationQueries(nullptr, false, 1);
 }
 
-SessionMember Property(const char* name, std::function<Variant(const C3270AutomationQueries&)> get) {
-    return {name, K::PropertyGet, [get = std::move(get)](CSessionAutomation& a, Args&, Variant* r) {
-                if (r) *r = get(Queries(a));
-                return S_OK;
-            }};
-}
+/// The 3270 engine's answers as the IBM host rows read them.
+class Tn3270Queries final : public CTnAutomationQueries {
+public:
+    explicit Tn3270Queries(C3270AutomationQueries queries) : q_(std::move(queries)) {}
+    bool InsertMode() const override { return q_.InsertMode(); }
+    bool In3270() const override { return q_.In3270(); }
+    bool KeyboardLocked() const override { return q_.KeyboardLocked(); }
+    int FieldStartRow() const override { return static_cast<int>(q_.FieldStartRow()); }
+    int FieldStartCol() const override { return static_cast<int>(q_.FieldStartCol()); }
+    int FieldEndRow() const override { return static_cast<int>(q_.FieldEndRow()); }
+    int FieldEndCol() const override { return static_cast<int>(q_.FieldEndCol()); }
+    bool FieldModified() const override { return q_.FieldModified(); }
+    bool BufferFormatted() const override { return q_.BufferFormatted(); }
+    bool BufferModified() const override { return q_.BufferModified(); }
+    std::string FieldText(int row, int column) const override { return q_.FieldText(row, column); }
+    std::optional<std::string> NativeScreenText(int row, int column, int end_row,
+                                                int end_column) const override {
+        return q_.NativeScreenText(row, column, end_row, end_column);
+    }
+    bool IsFieldMark(int row, int column) const override { return q_.IsFieldMark(row, column); }
+    bool IsProtected(int row, int column) const override { return q_.IsProtected(row, column); }
+    bool IsNumeric(int row, int column) const override { return q_.IsNumeric(row, column); }
 
-SessionMember Cell(const char* name, std::function<Variant(const C3270AutomationQueries&, int, int)> get) {
-    return {name, K::Method, [get = std::move(get)](CSessionAutomation& a, Args& args, Variant* r) {
-                if (args.size() < 2) return DISP_E_BADPARAMCOUNT;
-                if (r) *r = get(Queries(a), args[0].ToInt(), args[1].ToInt());
-                return S_OK;
-            }};
-}
-
-Variant Long(long value) {
-    return Variant(static_cast<std::int32_t>(value));
-}
-
-std::vector<SessionMember> Rows3270() {
-    std::vector<SessionMember> rows = session::SessionAutomationRows();
-    for (auto& row : session::EmulatorAutomationRows()) rows.push_back(std::move(row));
-    // Members that a 3270 session does not offer.
-    const auto refused = [](CSessionAutomation&, Args&, Variant* r) {
-        if (r) *r = Variant(static_cast<std::int32_t>(0));
-        return RaiseDispatchError(423);
-    };
-    for (const char* name : {"TypeFile", "TransmitFile", "Echo", "Collect", "StringWait"})
-        session::ReplaceAutomationMember(rows, {name, K::Method, refused});
-    const std::vector<SessionMember> own = {
-        Property("InsertMode", [](const C3270AutomationQueries& q) { return Variant(q.InsertMode()); }),
-        Property("In3270", [](const C3270AutomationQueries& q) { return Variant(q.In3270()); }),
-        Property("KeyboardLocked",
-                 [](const C3270AutomationQueries& q) { return Variant(q.KeyboardLocked()); }),
-        Property("FieldStartRow", [](const C3270AutomationQueries& q) { return Long(q.FieldStartRow()); }),
-        Property("FieldStartCol", [](const C3270AutomationQueries& q) { return Long(q.FieldStartCol()); }),
-        Property("FieldEndRow", [](const C3270AutomationQueries& q) { return Long(q.FieldEndRow()); }),
-        Property("FieldEndCol", [](const C3270AutomationQueries& q) { return Long(q.FieldEndCol()); }),
-        Property("FieldModified", [](const C3270AutomationQueries& q) { return Variant(q.FieldModified()); }),
-        Property("BufferFormatted",
-                 [](const C3270AutomationQueries& q) { return Variant(q.BufferFormatted()); }),
-        Property("BufferModified",
-                 [](const C3270AutomationQueries& q) { return Variant(q.BufferModified()); }),
-        Cell("FieldText", [](const C3270AutomationQueries& q, int row,
-                             int column) { return Variant(q.FieldText(row, column)); }),
-        {"NativeScreenText", K::Method,
-         [](CSessionAutomation& a, Args& args, Variant* r) {
-             if (args.size() < 4) return DISP_E_BADPARAMCOUNT;
-             if (r)
-                 *r = Variant(Queries(a).NativeScreenText(args[0].ToInt(), args[1].ToInt(), args[2].ToInt(),
-                                                          args[3].ToInt()));
-             return S_OK;
-         }},
-        Cell("IsFieldMark", [](const C3270AutomationQueries& q, int row,
-                               int column) { return Variant(q.IsFieldMark(row, column)); }),
-        Cell("IsProtected", [](const C3270AutomationQueries& q, int row,
-                               int column) { return Variant(q.IsProtected(row, column)); }),
-        Cell("IsNumeric", [](const C3270AutomationQueries& q, int row,
-                             int column) { return Variant(q.IsNumeric(row, column)); }),
-    };
-    rows.insert(rows.end(), own.begin(), own.end());
-    return rows;
-}
+private:
+    C3270AutomationQueries q_;
+};
 
 }  // namespace
 
@@ -107,7 +67,10 @@ C3270Automation::C3270Automation(C3270Doc& document)
     : CTextDispAutomationOps(document), document_(document) {}
 
 const session::SessionMembers& C3270Automation::Members() {
-    static const session::SessionMembers members(Rows3270());
+    static const session::SessionMembers members(
+        TnAutomationRows([](session::CSessionAutomation& a) -> std::unique_ptr<CTnAutomationQueries> {
+            return std::make_unique<Tn3270Queries>(keswin::tn3270::Queries(a));
+        }));
     return members;
 }
 

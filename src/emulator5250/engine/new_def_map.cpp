@@ -16,7 +16,7 @@ constexpr std::uint16_t F(int n) {
     return static_cast<std::uint16_t>(vk::F1 + n - 1);
 }
 
-constexpr std::array<NewDefBinding, 58> kNewDef{{
+constexpr std::array<NewDefBinding, 57> kNewDef{{
     // The function keys: F1-F12, and with Shift F13-F24.
     {F(1), 0, false, 1, 0, "F1"},
     {F(2), 0, false, 2, 0, "F2"},
@@ -72,10 +72,10 @@ constexpr std::array<NewDefBinding, 58> kNewDef{{
     {vk::Return, 0, true, 153, 0, "Field Exit (keypad Enter)"},
     {vk::Add, 0, false, 154, 0, "Field+"},
     {vk::Subtract, 0, false, 152, 0, "Field-"},
-    {F(1), kCtrl, false, 155, 0, "Help"},
     {vk::Next, 0, true, 41, 0x04, "Roll Up"},
     {vk::Prior, 0, true, 45, 0x04, "Roll Down"},
-    {vk::Scroll, 0, false, 155, 0, "Help (Scroll Lock)"},
+    // Help has no Ctrl: Left Ctrl is Reset as it goes down, which would clear the error first.
+    {vk::Scroll, 0, false, 155, 0, "Help"},
     {F(12), kCtrl, false, 131, 0, "CLICK"},
     {F(11), kCtrl, false, 129, 0, "ALTCURSOR"},
 }};

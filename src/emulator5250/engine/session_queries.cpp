@@ -67,18 +67,17 @@ std::string C5250SessionQueries::FieldText(int row, int column) const {
     return text;
 }
 
-std::optional<std::vector<std::uint8_t>> C5250SessionQueries::NativeScreenText(int row, int column,
-                                                                               int end_row,
-                                                                               int end_column) const {
+std::optional<std::string> C5250SessionQueries::NativeScreenText(int row, int column, int end_row,
+                                                                 int end_column) const {
     const auto& ps = engine_.Space();
     if (row < 1 || row > ps.Rows() || column < 1 || column > ps.Columns()) return std::nullopt;
     end_row = std::clamp(end_row, row, ps.Rows());
     end_column = std::clamp(end_column, column, ps.Columns());
-    std::vector<std::uint8_t> text;
+    std::string text;
     for (int r = row; r <= end_row; ++r)
         for (int c = column; c <= end_column; ++c) {
             const std::uint8_t ch = ps.Character((r - 1) * ps.Columns() + (c - 1));
-            text.push_back(C5250PresentationSpace::IsAttributeByte(ch) ? 0x40 : ch);
+            text.push_back(static_cast<char>(C5250PresentationSpace::IsAttributeByte(ch) ? 0x40 : ch));
         }
     return text;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "framework/textdisp/text_disp_colors.h"
 
 namespace keswin::tn5250 {
@@ -16,6 +19,16 @@ inline constexpr int kSelection = 7, kHistory = 8, kOperatorInformation = 9, kIn
 /// operator information area, the links and the darker extended colours. The display buffer paints
 /// with it, the Colors page lists its elements, and the session file and the scheme store keep it.
 const ColourPersonality& Colours5250();
+
+/// The pairs of a named scheme from its two lists of the colour settings file ("RGBBackgrounds" and
+/// "RGBForegrounds"): each list is split at "," and line feeds into decimal colours for elements
+/// 0, 1, 2, ...; entries past the 19th are ignored. A missing or empty entry takes the element's
+/// default (0-6, 9), element 0's colours swapped (Text Selection), element 0's background on light
+/// grey (History; black when that background is light grey), or turquoise on element 0's
+/// background (10-18). Backgrounds are read, then foregrounds, then backgrounds again, so that a
+/// background taken from a foreground sees the value just read.
+std::vector<CTextDispColors::Pair> ReadSchemeLists(std::string_view backgrounds,
+                                                   std::string_view foregrounds);
 
 /// The colour settings file of the 5250 schemes, in the Windows folder.
 inline constexpr std::string_view kColourSchemeFile = "vl5250cl.ini";

@@ -1,9 +1,11 @@
 #include "emulator5250/ui/doc.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "emulator5250/ui/action_map.h"
+#include "emulator5250/ui/frame_wnd.h"
 #include "emulator5250/ui/personality.h"
+#include "framework/textdisp/ui/text_disp_view.h"
 
 namespace keswin::tn5250 {
 
@@ -29,79 +31,66 @@ bool IsAppcMethod(std::string_view name) {
 
 }  // namespace
 
-C5250Doc::C5250Doc(const session::Personality& personality) : CAllEmDoc(personality) {}
+C5250Doc::C5250Doc(const session::Personality& personality) : CTnDoc(personality) {}
 
-C5250Doc::~C5250Doc() {
-    stream_.reset();
-}
+C5250Doc::~C5250Doc() = default;
 
-bool C5250Doc::AttachDisplay(DisplaySurface* surface, C5250StatusSink* status) {
-    stream_ = std::make_unique<C5250HostStream>(Corvane5250Display(), *this);
-    stream_->SetRecordSender([this](std::span<const std::uint8_t> record) {
+std::unique_ptr<CTextDispHost> C5250Doc::CreateHost() {
+    auto stream = std::make_unique<C5250HostStream>(Corvane5250Display(), *this);
+    stream->SetRecordSender([this](std::span<const std::uint8_t> record) {
         session::CConnection* connection = GetConnection();
         return IsConnected() && connection && connection->SendData(record.data(), record.size(), true);
     });
-    if (!stream_->Initialize(surface)) {
-        stream_.reset();
-        return false;
-    }
-    if (opened_settings_) {
-        stream_->ReadWriteConfig(opened_settings_.Get());
-        opened_settings_ = nullptr;
-    }
-    stream_->SetLinkMode(link_mode_);
-    stream_->InitializeDisplay();
-    stream_->SetStatusSink(status);
-    stream_->SetActive(true);
-    stream_->SetTerminalType(stream_->engine().GetModel());
-    if (IsConnected()) stream_->SetConnected(true);
-    return true;
+    return stream;
 }
 
-void C5250Doc::DetachDisplay() {
-    stream_.reset();
+std::unique_ptr<CNamedActionMap> C5250Doc::CreateMouseHandler(IConfigReadWrite* config, CTextDispView* view) {
+    if (!GetHost() || !view || !view->Display()) return nullptr;
+    auto map = std::make_unique<C5250ActionMap>(*GetHost(), view->Display());
+    map->ExchangeMouseSettings(config, nullptr);
+    return map;
 }
 
-void C5250Doc::ProcessReceivedData(const std::uint8_t* data, std::size_t length) {
-    if (stream_ && data && length) stream_->ReceiveLinkData({data, length});
+int C5250Doc::OnLoaded() {
+    C5250HostStream* stream = HostStream();
+    if (!stream) return 0;
+    stream->SetLinkMode(link_mode_);
+    stream->SetActive(true);
+    stream->SetTerminalType(stream->engine().GetModel());
+    if (IsConnected()) stream->SetConnected(true);
+    return 1;
+}
+
+void C5250Doc::ShowModel(int model) {
+    if (auto* child = dynamic_cast<C5250StatBarChild*>(GetStatBarChild())) child->ShowModel(model);
+}
+
+void C5250Doc::ReceiveDisplayKey(CKey& key) {
+    if (C5250HostStream* stream = HostStream()) stream->ReceiveKey(&key);
+}
+
+bool C5250Doc::SetCursorPosition(int row, int column, int) {
+    C5250HostStream* stream = HostStream();
+    if (!stream) return false;
+    const auto& space = stream->engine().Space();
+    const int origin = CoordinateOrigin();
+    const int r = row - origin, c = column - origin;
+    if (r < 0 || c < 0 || r >= space.Rows() || c >= space.Columns()) return false;
+    return stream->engine().MoveCursor(r * space.Columns() + c, false);
 }
 
 void C5250Doc::KeyboardReceive(CKey* key) {
     // The terminal answers false only without a screen or a connection; then the plain session's
     // handling applies.
-    if (key && stream_ && stream_->ReceiveKey(key)) return;
-    CAllEmDoc::KeyboardReceive(key);
+    C5250HostStream* stream = HostStream();
+    if (key && stream && stream->ReceiveKey(key)) return;
+    CTnDoc::KeyboardReceive(key);
 }
 
 bool C5250Doc::SendData(const std::uint8_t* data, std::size_t length) {
-    if (!stream_ || !IsConnected()) return false;
-    return stream_->SendRecord({data, length});
-}
-
-void C5250Doc::SendData(const std::uint8_t* bytes, int length) {
-    if (length > 0) CAllEmDoc::SendData(bytes, static_cast<std::size_t>(length));
-}
-
-void C5250Doc::SendString(const char* text) {
-    if (!stream_ || !text || !*text || !stream_->active_engine()) return;
-    stream_->active_engine()->SendText(text, static_cast<int>(std::strlen(text)), paste_in_block_mode_);
-}
-
-bool C5250Doc::LoadDocument(IConfigReadWrite* config) {
-    if (!CAllEmDoc::LoadDocument(config)) return false;
-    if (config) {
-        if (stream_)
-            stream_->ReadWriteConfig(config);
-        else
-            opened_settings_ = ComPtr<IConfigReadWrite>(config);
-    }
-    return true;
-}
-
-bool C5250Doc::SaveDocument(IConfigReadWrite* config) {
-    if (!CAllEmDoc::SaveDocument(config)) return false;
-    if (config && stream_) stream_->ReadWriteConfig(config);
-    return true;
+    C5250HostStream* stream = HostStream();
+    if (!stream || !IsConnected()) return false;
+    return stream->SendRecord({data, length});
 }
 
 void C5250Doc::FireTerminalType(int model) {
@@ -109,40 +98,38 @@ void C5250Doc::FireTerminalType(int model) {
 }
 
 bool C5250Doc::Connect(bool show_settings) {
-    // The method learns the model first, so that it names a 5250 display to the host.
-    FireTerminalType(stream_ ? stream_->engine().GetModel() : kDefaultModel);
-    return CAllEmDoc::Connect(show_settings);
-}
-
-void C5250Doc::NotifyTermType(COMM_TERMTYPE type) {
-    if (stream_) stream_->SetTerminalType(static_cast<int>(type));
-}
-
-void C5250Doc::OnNotifyConnected() {
-    CAllEmDoc::OnNotifyConnected();
-    if (stream_) stream_->SetConnected(true);
+    C5250HostStream* stream = HostStream();
+    FireTerminalType(stream ? stream->engine().GetModel() : kDefaultModel);
+    return CTnDoc::Connect(show_settings);
 }
 
 void C5250Doc::OnNotifyDisconnected(bool by_host) {
-    // The screen goes blank at the normal size before the base handling.
-    if (stream_) {
-        stream_->ClearScreen();
-        stream_->SetConnected(false);
-    }
-    CAllEmDoc::OnNotifyDisconnected(by_host);
+    if (C5250HostStream* stream = HostStream()) stream->ClearScreen();
+    CTnDoc::OnNotifyDisconnected(by_host);
 }
 
 int C5250Doc::CommMethodCallback(CALLBACK_IDS id, std::uintptr_t a, std::uintptr_t) {
     if (id == kCallbackLinkState && a) {
         link_mode_ = static_cast<int>(reinterpret_cast<const CommLinkState*>(a)->state);
-        if (stream_) stream_->SetLinkMode(link_mode_);
+        if (C5250HostStream* stream = HostStream()) stream->SetLinkMode(link_mode_);
         return 1;
     }
     return id == kCallbackDeviceName ? 1 : 0;
 }
 
+bool C5250Doc::TranslateBuffer(std::uint8_t* buffer, int length, int direction, bool pc_file_format,
+                               bool engine) {
+    if (!engine) return CTnDoc::TranslateBuffer(buffer, length, direction, pc_file_format, engine);
+    if (length <= 0) return true;
+    C5250HostStream* stream = HostStream();
+    if (!buffer || !stream || stream->line_mode_selected()) return false;
+    const C5250CodePage& code_page = stream->engine().CodePage();
+    for (int i = 0; i < length; ++i) buffer[i] = code_page.ToWindows(buffer[i]);
+    return true;
+}
+
 ui::MenuDescription C5250Doc::BuildSessionMenu() const {
-    ui::MenuDescription menu = CAllEmDoc::BuildSessionMenu();
+    ui::MenuDescription menu = CTnDoc::BuildSessionMenu();
     using namespace session::emulator_command;
     RemoveCommands(menu, {XferSend, XferReceive, XferProtocol, XferProperties});
     const session::CCommMethod* method = GetCommMethod();
@@ -152,8 +139,9 @@ ui::MenuDescription C5250Doc::BuildSessionMenu() const {
 }
 
 std::optional<C5250SessionQueries> C5250Doc::Queries() const {
-    if (!stream_) return std::nullopt;
-    return C5250SessionQueries(stream_->engine());
+    C5250HostStream* stream = HostStream();
+    if (!stream) return std::nullopt;
+    return C5250SessionQueries(stream->engine());
 }
 
 bool C5250Doc::InsertMode() const {
@@ -196,8 +184,8 @@ std::string C5250Doc::FieldText(int row, int column) const {
     const auto q = Queries();
     return q ? q->FieldText(row, column) : std::string();
 }
-std::optional<std::vector<std::uint8_t>> C5250Doc::NativeScreenText(int row, int column, int end_row,
-                                                                    int end_column) const {
+std::optional<std::string> C5250Doc::NativeScreenText(int row, int column, int end_row,
+                                                      int end_column) const {
     const auto q = Queries();
     if (!q) return std::nullopt;
     return q->NativeScreenText(row, column, end_row, end_column);
@@ -216,20 +204,14 @@ bool C5250Doc::IsNumeric(int row, int column) const {
 }
 
 std::string C5250Doc::TranslateText(const std::string& text, bool native) const {
-    if (!native || !stream_) return text;
+    C5250HostStream* stream = HostStream();
+    if (!native || !stream) return text;
     std::string out(text.size(), ' ');
-    const C5250CodePage& code_page = stream_->engine().CodePage();
+    const C5250CodePage& code_page = stream->engine().CodePage();
     std::transform(text.begin(), text.end(), out.begin(), [&](char c) {
         return static_cast<char>(code_page.ToWindows(static_cast<std::uint8_t>(c)));
     });
     return out;
-}
-
-bool C5250Doc::SetCursorPosition(int row, int column) {
-    if (!stream_) return false;
-    const auto& space = stream_->engine().Space();
-    if (row < 1 || column < 1 || row > space.Rows() || column > space.Columns()) return false;
-    return stream_->engine().MoveCursor((row - 1) * space.Columns() + column - 1, false);
 }
 
 }  // namespace keswin::tn5250

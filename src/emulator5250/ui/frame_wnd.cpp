@@ -1,38 +1,47 @@
 #include "emulator5250/ui/frame_wnd.h"
 
+#include "emulator5250/ui/host_stream.h"
 #include "emulator5250/ui/personality.h"
-#include "emulator5250/ui/status_line.h"
-#include "emulator5250/ui/view.h"
 
 namespace keswin::tn5250 {
 
-C5250FrameWnd::~C5250FrameWnd() {
-    if (status_child_) status_child_->deleteLater();
+void C5250StatBarChild::ShowModel(int model) {
+    if (session::CPaneCtrl* pane = PaneAt(Model))
+        pane->SetText(QString::fromUtf8(ModelPaneText(model).data()));
 }
 
-void C5250FrameWnd::AddEvents(IEventManager* events) {
-    CVarnBaseFrame::AddEvents(events);
-    if (status_child_ || !events) return;
-    status_child_ = new session::CStatBarChild();
-    auto* view = dynamic_cast<C5250View*>(GetActiveView());
-    const std::uint16_t language = view ? view->Document5250()->SessionLanguage() : 0;
-    status_child_->Create(kCorvane.resource_key.data(), language, this, events);
-    status_child_->AddConnTimePane(0, nullptr, 0);
+C5250FrameWnd::~C5250FrameWnd() = default;
+
+void C5250FrameWnd::SetHost(CTextDispHost* host) {
+    auto* old_stream = dynamic_cast<C5250HostStream*>(Host());
+    if (old_stream && old_stream != host) old_stream->SetStatusSink(nullptr);
+    CTextDispFrameWnd::SetHost(host);
+    auto* stream = dynamic_cast<C5250HostStream*>(host);
+    if (!stream) return;
+    if (!status_line_) {
+        status_line_ = new C5250StatusLine;
+        SetBottomBar(status_line_);
+    }
+    stream->SetStatusSink(status_line_);
 }
 
-C5250StatusLine* C5250FrameWnd::StatusLine() const {
-    auto* view = dynamic_cast<C5250View*>(GetActiveView());
-    return view ? view->StatusLine() : nullptr;
+int C5250FrameWnd::SizedText() {
+    CTextDispHost* host = Host();
+    if (!status_line_ || !host || !host->display()) return 0;
+    return status_line_->SizedText(host->display()->cell_width(), host->display()->cell_height()) ? 1 : 0;
+}
+
+std::unique_ptr<CTextStatBarChild> C5250FrameWnd::AllocStatBarChild() {
+    return std::make_unique<C5250StatBarChild>(Host());
 }
 
 bool C5250FrameWnd::OnUpdateCommand(unsigned id, ui::CommandState& state) {
     if (id >= kFirstPaneId && id <= kLastPaneId) {
         state.enabled = true;
-        if (C5250StatusLine* line = StatusLine())
-            state.text = line->PaneText(static_cast<int>(id - kFirstPaneId));
+        if (status_line_) state.text = status_line_->PaneText(static_cast<int>(id - kFirstPaneId));
         return true;
     }
-    return CVarnBaseFrame::OnUpdateCommand(id, state);
+    return CTextDispFrameWnd::OnUpdateCommand(id, state);
 }
 
 }  // namespace keswin::tn5250

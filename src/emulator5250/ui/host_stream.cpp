@@ -69,6 +69,11 @@ void C5250HostStream::SetStatusSink(C5250StatusSink* sink) {
     sink->SetCursorPosition(cursor / engine().Space().Columns(), cursor % engine().Space().Columns());
 }
 
+bool C5250HostStream::ReceiveData(const std::uint8_t* bytes, int length) {
+    if (!bytes || length <= 0) return false;
+    return ReceiveLinkData({bytes, static_cast<std::size_t>(length)});
+}
+
 bool C5250HostStream::ReceiveLinkData(std::span<const std::uint8_t> bytes) {
     if (!display() || !active() || bytes.empty()) return false;
     if (link_.LinkMode() != kLinkAppc)
@@ -85,8 +90,9 @@ bool C5250HostStream::ReceiveKey(CKey* key) {
 }
 
 void C5250HostStream::SetConnected(bool connected) {
+    // Sending follows the active engine through the base; the indicator follows the connection.
     CTextDispHost::SetConnected(connected);
-    link_.SetOnline(connected);
+    engine().SetIndicator(indicator::kSystemAvailable, connected);
 }
 
 void C5250HostStream::SetActive(bool active) {

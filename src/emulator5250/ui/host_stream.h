@@ -29,28 +29,31 @@ public:
     /// The engine factory of the 5250 personality record.
     static std::unique_ptr<CEmulatorEngine> CreateHostEngine(CTextDispHost& host);
 
-    void InitializeDisplay();
+    void InitializeDisplay() override;
     /// The base settings, then the status line's colours (the operator information area's pair).
-    void ApplySettings();
+    void ApplySettings() override;
     void SetStatusSink(C5250StatusSink* sink);
     void SetRecordSender(RecordSender sender) { sender_ = std::move(sender); }
 
     /// Host bytes as the connection delivered them; false when the stream cannot take them.
     bool ReceiveLinkData(std::span<const std::uint8_t> bytes);
+    /// Telnet bytes go to the active engine; APPC records to the 5250 engine through the framing.
+    bool ReceiveData(const std::uint8_t* bytes, int length) override;
     /// The state value that the method reports: 3 APPC records, anything else Telnet records.
     void SetLinkMode(int mode) { link_.SetLinkMode(mode); }
     /// Keys go to the keyboard map, except while line mode is active or before any host data.
     bool ReceiveKey(CKey* key);
-    /// Online state: the base handling, then the system-available indicator.
-    void SetConnected(bool connected);
-    void SetActive(bool active);
+    /// Online state: the base handling (the active engine's sending follows it), then the
+    /// system-available indicator.
+    void SetConnected(bool connected) override;
+    void SetActive(bool active) override;
     /// True while the screen is at 132 x 27.
-    bool IsAlternateSize() const { return link_.AlternateSize(); }
+    bool IsAlternateSize() const override { return link_.AlternateSize(); }
     static bool IsOwnModel(int model) { return C5250HostLink::IsOwnModel(model); }
     /// The engine's erase of the input fields, then the whole display is repainted.
     void ClearUnprotected();
     /// The engine's clear, which also leaves the alternate size.
-    void ClearScreen();
+    void ClearScreen() override;
     /// One record to the connection; false without one.
     bool SendRecord(std::span<const std::uint8_t> record) { return SendData(record); }
 

@@ -35,15 +35,16 @@ std::vector<TerminalPageEntry> MakeCharacterSets() {
     return list;
 }
 
-/// A binding of the engine's table as a record of the keyboard map: the Ctrl keys alone are told
-/// apart by the extended bit, as the map file stores them.
+/// A binding of the engine's table as a record of the keyboard map. A Ctrl key alone is matched
+/// on the extended bit and the left-Ctrl state, as the map file stores them: the left key is down
+/// with its own state bit, the right one is extended.
 BuiltInBinding ToMapBinding(const NewDefBinding& in) {
     std::uint32_t state = in.extended ? keyflag::Extended : 0;
     if (in.modifiers & binding::kShift) state |= keyflag::Shift;
     if (in.modifiers & binding::kCtrl) state |= keyflag::Ctrl;
     if (in.modifiers & binding::kAlt) state |= keyflag::Alt;
     if (in.virtual_key == vk::LControl || in.virtual_key == vk::RControl) {
-        const std::uint32_t side = in.virtual_key == vk::RControl ? keyflag::Extended : 0;
+        const std::uint32_t side = in.virtual_key == vk::RControl ? keyflag::Extended : keyflag::LeftCtrl;
         return {vk::Control, keymask::kCtrlAlone, side, static_cast<std::uint32_t>(in.shift_state),
                 static_cast<std::uint16_t>(in.key_number)};
     }

@@ -72,6 +72,14 @@ struct KeyboardPageSettings {
 KeyboardPageSettings KeyboardPageFrom(const C5250Settings& settings, bool auto_repeat, bool terminal_keys);
 void KeyboardPageTo(const KeyboardPageSettings& page, C5250Settings& settings);
 
+/// The caption of the 5250 emulation property sheet (string 2451).
+inline constexpr unsigned kEmulationSheetCaptionId = 2451;
+inline constexpr std::string_view kEmulationSheetCaption = "IBM 5250 Emulation Properties";
+/// The actions that the mouse-action dialog offers a 5250 session, in its order.
+inline constexpr int kMouseActions[] = {10, 5, 11, 8, 9};
+/// The first context-help id of the 5250 Colors page (the module's own help set).
+inline constexpr int kColorsPageFirstHelpId = 4301;
+
 /// The transfer method that a 5250 session loaded without a session file gets from the exact name
 /// of its communication method: "FTP", "IND$FILE", or empty for none.
 std::string_view DefaultTransferMethod(std::string_view comm_method);

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "emulator5250/engine/sense_codes.h"
@@ -65,13 +66,21 @@ QChar SymbolFor(unsigned char glyph) {
 
 }  // namespace
 
-C5250StatusLine::C5250StatusLine(QWidget* parent) : QWidget(parent) {
+C5250StatusLine::C5250StatusLine(QWidget* parent) : COldStatusBar(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont bar_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    bar_font.setPixelSize(14);
+    setFont(bar_font);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (int pane = 0; pane < kPanes; ++pane)
-        panes_[static_cast<std::size_t>(pane)].assign(static_cast<std::size_t>(kLayout[pane].width), ' ');
+        texts_[static_cast<std::size_t>(pane)].assign(static_cast<std::size_t>(kLayout[pane].width), ' ');
+    // The bar's panes, by command id; their widths follow the weights.
+    std::array<unsigned, kPanes> ids{};
+    for (int pane = 0; pane < kPanes; ++pane)
+        ids[static_cast<std::size_t>(pane)] = kFirstPaneId + static_cast<unsigned>(pane);
+    SetIndicators(ids, [](unsigned) { return std::optional<QString>(QString(6, QLatin1Char(' '))); });
+    LayoutPanes();
 }
 
 int C5250StatusLine::PaneOfIndicator(int number) {
@@ -83,7 +92,7 @@ int C5250StatusLine::PaneOfIndicator(int number) {
 QString C5250StatusLine::PaneText(int pane) const {
     if (pane < 0 || pane >= kPanes) return QString(6, ' ');
     QString text;
-    for (const char c : panes_[static_cast<std::size_t>(pane)])
+    for (const char c : texts_[static_cast<std::size_t>(pane)])
         text += SymbolFor(static_cast<unsigned char>(c));
     return text;
 }
@@ -92,7 +101,7 @@ void C5250StatusLine::SetIndicator(int number, bool on) {
     const int pane = PaneOfIndicator(number);
     if (pane < 0) return;
     const PaneLayout& layout = kLayout[static_cast<std::size_t>(pane)];
-    panes_[static_cast<std::size_t>(pane)] = on ? std::string(1, static_cast<char>(layout.glyph))
+    texts_[static_cast<std::size_t>(pane)] = on ? std::string(1, static_cast<char>(layout.glyph))
                                                 : std::string(static_cast<std::size_t>(layout.width), ' ');
     InvalidatePane(pane);
 }
@@ -100,7 +109,7 @@ void C5250StatusLine::SetIndicator(int number, bool on) {
 void C5250StatusLine::SetCursorPosition(int row, int column) {
     char text[24];
     std::snprintf(text, sizeof text, "%d,%d", row + 1, column + 1);
-    panes_[kCursorPane] = text;
+    texts_[kCursorPane] = text;
     InvalidatePane(kCursorPane);
 }
 
@@ -109,7 +118,7 @@ void C5250StatusLine::SetErrorNumber(int code) {
     last_error_ = code;
     char text[16] = "    ";
     if (code != 0) std::snprintf(text, sizeof text, "%4.4X", static_cast<unsigned>(code) & 0xFFFFu);
-    panes_[kErrorPane] = text;
+    texts_[kErrorPane] = text;
     InvalidatePane(kErrorPane);
 }
 
@@ -120,16 +129,18 @@ void C5250StatusLine::SetColors(std::uint32_t foreground, std::uint32_t backgrou
     InvalidatePane(kAllPanes);
 }
 
-void C5250StatusLine::SizedText(int cell_width, int cell_height) {
-    if (cell_width == cell_width_ && cell_height == cell_height_) return;
+bool C5250StatusLine::SizedText(int cell_width, int cell_height) {
+    if (cell_width <= 0 || cell_height <= 0) return false;
+    if (cell_width == cell_width_ && cell_height == cell_height_) return false;
     cell_width_ = cell_width;
     cell_height_ = cell_height;
     // The line's symbols follow the display's cell height.
     QFont bar_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (cell_height > 4) bar_font.setPixelSize(std::max(cell_height - 2, 6));
+    bar_font.setPixelSize(std::clamp(cell_height - 2, 14, 36));
     setFont(bar_font);
     updateGeometry();
     InvalidatePane(kAllPanes);
+    return true;
 }
 
 void C5250StatusLine::InvalidatePane(int) {
@@ -143,7 +154,20 @@ void C5250StatusLine::InvalidatePane(int) {
 }
 
 QSize C5250StatusLine::sizeHint() const {
-    return {400, fontMetrics().height() + 6};
+    return {400, fontMetrics().height() + 8};
+}
+
+void C5250StatusLine::LayoutPanes() {
+    // The width left after the borders, the gaps and 14 pixels, by the panes' weights.
+    const int available = std::max(width() - 2 * kBorder - kPanes * kGap - 14, 0);
+    for (int pane = 0; pane < kPanes; ++pane)
+        SetPaneInfo(
+            pane, kFirstPaneId + static_cast<unsigned>(pane), kNoBorders,
+            std::max(kLayout[static_cast<std::size_t>(pane)].weight * available / kTotalWeight - 4, 0));
+}
+
+void C5250StatusLine::resizeEvent(QResizeEvent*) {
+    LayoutPanes();
 }
 
 void C5250StatusLine::paintEvent(QPaintEvent*) {
@@ -151,16 +175,12 @@ void C5250StatusLine::paintEvent(QPaintEvent*) {
     const QColor text = ui::ToQColor(foreground_);
     painter.fillRect(rect(), ui::ToQColor(background_));
     painter.setFont(font());
-    const int available = std::max(width() - 14, 0);
-    int x = 7;
     for (int pane = 0; pane < kPanes; ++pane) {
-        const int w = kLayout[static_cast<std::size_t>(pane)].weight * available / kTotalWeight;
+        // Leading blanks are not drawn; an empty pane draws nothing.
         const QString pane_text = PaneText(pane).trimmed();
-        if (!pane_text.isEmpty()) {
-            painter.setPen(pane == kErrorPane ? QColor(255, 0, 0) : text);
-            painter.drawText(QRect(x + 2, 1, w - 4, height() - 2), Qt::AlignCenter, pane_text);
-        }
-        x += w;
+        if (pane_text.isEmpty()) continue;
+        painter.setPen(pane == kErrorPane ? QColor(255, 0, 0) : text);
+        painter.drawText(GetItemRect(pane).adjusted(2, 1, -2, -1), Qt::AlignCenter, pane_text);
     }
     painter.fillRect(QRect(0, 0, width(), 2), text);
 }

@@ -16,8 +16,8 @@ public:
     virtual void SetErrorNumber(int code) = 0;
     /// Foreground and background as 0x00BBGGRR.
     virtual void SetColors(std::uint32_t foreground, std::uint32_t background) = 0;
-    /// The text display's cell size changed: the line follows the display font.
-    virtual void SizedText(int cell_width, int cell_height) {}
+    /// The text display's cell size changed: the line follows the display font; true when it did.
+    virtual bool SizedText(int cell_width, int cell_height) { return false; }
 };
 
 }  // namespace keswin::tn5250

@@ -1,34 +1,20 @@
 #pragma once
 
-#include <QPointer>
-
 #include "emulator5250/ui/doc.h"
-#include "emulator5250/ui/status_line.h"
-#include "framework/session/base_view.h"
-#include "framework/textdisp/ui/text_display_widget.h"
+#include "framework/textdisp/ui/text_disp_view.h"
 
 namespace keswin::tn5250 {
 
-/// The view of a 5250 session: the text display window that shows the host stream's screen and
-/// takes the keyboard and mouse, with the operator information line under it. It attaches the
-/// display to the document when it is made and detaches it when it goes. UI thread only.
-class C5250View final : public session::CVarnBaseView {
+/// The view of a 5250 session: the text display view over the 5250 document's host stream. UI
+/// thread only.
+class C5250View final : public CTextDispView {
+    Q_OBJECT
 public:
     using DocumentType = C5250Doc;
     C5250View(C5250Doc* document, QWidget* parent);
     ~C5250View() override;
 
-    ui::TextDisplayWidget* Display() const { return display_; }
-    C5250StatusLine* StatusLine() const { return status_; }
-    C5250Doc* Document5250() const { return document_; }
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-
-private:
-    C5250Doc* document_;
-    QPointer<ui::TextDisplayWidget> display_;
-    QPointer<C5250StatusLine> status_;
+    C5250Doc* Document5250() const { return dynamic_cast<C5250Doc*>(GetDocument()); }
 };
 
 }  // namespace keswin::tn5250

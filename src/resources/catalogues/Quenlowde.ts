@@ -386,10 +386,10 @@ Aufzeichnung abbrechen</translation>
             <translation>Sit&amp;zungsoptionen...</translation>
         </message>
         <message>
-            <source>&amp;Macro</source>
+            <source>&amp;Macros...</source>
             <comment>28826</comment>
             <extracomment>group: Menu bar</extracomment>
-            <translation>&amp;Makro</translation>
+            <translation>&amp;Makros...</translation>
         </message>
         <message>
             <source>File Transfer &amp;Send...</source>
@@ -524,6 +524,254 @@ Aufzeichnung abbrechen</translation>
             <comment>33348</comment>
             <translation>Die Sitzungseinstellungsdatei kann nicht geöffnet werden.</translation>
         </message>
+        <message>
+            <source>&amp;OK</source>
+            <comment>194</comment>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>All Files|*.*|</source>
+            <comment>316</comment>
+            <translation>Alle Dateien|*.*|</translation>
+        </message>
+        <message>
+            <source>Session Options</source>
+            <comment>400</comment>
+            <translation>Sitzungsoptionen</translation>
+        </message>
+        <message>
+            <source>User and workgroup macro files must reside in the user and workgroup macro folders, respectively.  You cannot enter a full path to a macro file name here.  Type a file name, with no path information,  to create a new macro file in one of the macro folders.</source>
+            <comment>3923</comment>
+            <translation>Benutzer- und Arbeitsgruppen-Makrodateien müssen in den Benutzer- bzw. Arbeitsgruppen-Makroordnern liegen.  Sie können hier keinen vollständigen Pfad zu einer Makrodatei angeben.  Geben Sie einen Dateinamen ohne Pfadangabe ein,  um eine neue Makrodatei in einem der Makroordner anzulegen.</translation>
+        </message>
+        <message>
+            <source>A file name MUST be given!</source>
+            <comment>3926</comment>
+            <translation>Es MUSS ein Dateiname angegeben werden!</translation>
+        </message>
+        <message>
+            <source>Macros cannot run: the script engine is not installed.</source>
+            <comment>3940</comment>
+            <translation>Makros können nicht ausgeführt werden: Die Skript-Engine ist nicht installiert.</translation>
+        </message>
+        <message>
+            <source>The macro file %1 cannot be read.</source>
+            <comment>3941</comment>
+            <translation>Die Makrodatei %1 kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The macro did not run.</source>
+            <comment>3942</comment>
+            <translation>Das Makro wurde nicht ausgeführt.</translation>
+        </message>
+        <message>
+            <source>vloenu.hlp</source>
+            <comment>5119</comment>
+            <translation>vloenu.hlp</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <comment>28860</comment>
+            <translation>Mitschnitt</translation>
+        </message>
+        <message>
+            <source>&amp;Default capture file name:</source>
+            <comment>28861</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>&amp;Standardname der Mitschnittdatei:</translation>
+        </message>
+        <message>
+            <source>&amp;Browse...</source>
+            <comment>28862</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>&amp;Durchsuchen...</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <comment>28863</comment>
+            <translation>Mitschnitt</translation>
+        </message>
+        <message>
+            <source>&amp;Text only</source>
+            <comment>28864</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>Nur &amp;Text</translation>
+        </message>
+        <message>
+            <source>All &amp;incoming data</source>
+            <comment>28865</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>Alle &amp;eingehenden Daten</translation>
+        </message>
+        <message>
+            <source>&amp;End of line handling:</source>
+            <comment>28866</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>&amp;Zeilenende-Behandlung:</translation>
+        </message>
+        <message>
+            <source>When the file exists</source>
+            <comment>28867</comment>
+            <translation>Wenn die Datei vorhanden ist</translation>
+        </message>
+        <message>
+            <source>&amp;Overwrite the file</source>
+            <comment>28868</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>Datei &amp;überschreiben</translation>
+        </message>
+        <message>
+            <source>Appe&amp;nd to the file</source>
+            <comment>28869</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>An die Datei an&amp;hängen</translation>
+        </message>
+        <message>
+            <source>&amp;Prompt whether to overwrite or append</source>
+            <comment>28870</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>&amp;Nachfragen, ob überschrieben oder angehängt werden soll</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <comment>28871</comment>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>Replace blank lines with</source>
+            <comment>28872</comment>
+            <translation>Leerzeilen ersetzen durch</translation>
+        </message>
+        <message>
+            <source>Characters</source>
+            <comment>28873</comment>
+            <translation>Zeichen</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <comment>28874</comment>
+            <translation>Zeilen</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <comment>28875</comment>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>&amp;Wait for the host to echo the character</source>
+            <comment>28876</comment>
+            <translation>Auf das &amp;Echo des Zeichens durch den Host warten</translation>
+        </message>
+        <message>
+            <source>Wait for the host to echo the line</source>
+            <comment>28877</comment>
+            <translation>Auf das Echo der Zeile durch den Host warten</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <comment>28878</comment>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Character Conversion</source>
+            <comment>28879</comment>
+            <translation>Zeichenumsetzung</translation>
+        </message>
+        <message>
+            <source>Convert international characters</source>
+            <comment>28880</comment>
+            <translation>Internationale Zeichen umsetzen</translation>
+        </message>
+        <message>
+            <source>During pa&amp;stes and captures</source>
+            <comment>28881</comment>
+            <extracomment>group: Character Conversion page</extracomment>
+            <translation>Beim E&amp;infügen und Mitschneiden</translation>
+        </message>
+        <message>
+            <source>During file &amp;transfers</source>
+            <comment>28882</comment>
+            <extracomment>group: Character Conversion page</extracomment>
+            <translation>Bei &amp;Dateiübertragungen</translation>
+        </message>
+        <message>
+            <source>&amp;Character set for files on your computer:</source>
+            <comment>28883</comment>
+            <extracomment>group: Character Conversion page</extracomment>
+            <translation>&amp;Zeichensatz für Dateien auf Ihrem Computer:</translation>
+        </message>
+        <message>
+            <source>Macros</source>
+            <comment>28884</comment>
+            <translation>Makros</translation>
+        </message>
+        <message>
+            <source>&amp;User macro file name:</source>
+            <comment>28885</comment>
+            <extracomment>group: Macros page</extracomment>
+            <translation>&amp;Benutzer-Makrodatei:</translation>
+        </message>
+        <message>
+            <source>&amp;Workgroup macro file name:</source>
+            <comment>28886</comment>
+            <extracomment>group: Macros page</extracomment>
+            <translation>&amp;Arbeitsgruppen-Makrodatei:</translation>
+        </message>
+        <message>
+            <source>Default Handling</source>
+            <comment>32821</comment>
+            <translation>Standardbehandlung</translation>
+        </message>
+        <message>
+            <source>No Special Handling</source>
+            <comment>32822</comment>
+            <translation>Keine besondere Behandlung</translation>
+        </message>
+        <message>
+            <source>Send Carriage Return (CR)</source>
+            <comment>32823</comment>
+            <translation>Wagenrücklauf senden (CR)</translation>
+        </message>
+        <message>
+            <source>Send Line Feed (LF)</source>
+            <comment>32824</comment>
+            <translation>Zeilenvorschub senden (LF)</translation>
+        </message>
+        <message>
+            <source>Send Carriage Return / Line Feed (CR/LF)</source>
+            <comment>32825</comment>
+            <translation>Wagenrücklauf / Zeilenvorschub senden (CR/LF)</translation>
+        </message>
+        <message>
+            <source>Save Carriage Return (CR)</source>
+            <comment>32826</comment>
+            <translation>Wagenrücklauf speichern (CR)</translation>
+        </message>
+        <message>
+            <source>Save Line Feed (LF)</source>
+            <comment>32827</comment>
+            <translation>Zeilenvorschub speichern (LF)</translation>
+        </message>
+        <message>
+            <source>Save Carriage Return / Line Feed (CR/LF)</source>
+            <comment>32828</comment>
+            <translation>Wagenrücklauf / Zeilenvorschub speichern (CR/LF)</translation>
+        </message>
+        <message>
+            <source>Macro recording component (RECORD.DLL) not found.  Unable to start recording.</source>
+            <comment>33336</comment>
+            <translation>Die Komponente zur Makroaufzeichnung (RECORD.DLL) wurde nicht gefunden.  Die Aufzeichnung kann nicht gestartet werden.</translation>
+        </message>
+        <message>
+            <source>Unable to initialize macro recording.</source>
+            <comment>33337</comment>
+            <translation>Die Makroaufzeichnung kann nicht initialisiert werden.</translation>
+        </message>
+        <message>
+            <source>Select Capture file</source>
+            <comment>33347</comment>
+            <translation>Mitschnittdatei auswählen</translation>
+        </message>
     </context>
     <context>
         <name>Torvik32</name>
@@ -563,6 +811,235 @@ Aufzeichnung abbrechen</translation>
             <source>Ready</source>
             <comment>57345</comment>
             <translation>Bereit</translation>
+        </message>
+    </context>
+    <context>
+        <name>Framework\Macros</name>
+        <message>
+            <source>Macros</source>
+            <comment>148</comment>
+            <translation>Makros</translation>
+        </message>
+        <message>
+            <source>New Macro</source>
+            <comment>149</comment>
+            <translation>Neues Makro</translation>
+        </message>
+        <message>
+            <source>Existing Macros</source>
+            <comment>150</comment>
+            <translation>Vorhandene Makros</translation>
+        </message>
+        <message>
+            <source>User Macro File</source>
+            <comment>3909</comment>
+            <translation>Benutzer-Makrodatei</translation>
+        </message>
+        <message>
+            <source>Workgroup Macro File</source>
+            <comment>3910</comment>
+            <translation>Arbeitsgruppen-Makrodatei</translation>
+        </message>
+        <message>
+            <source>Other Macro File</source>
+            <comment>3911</comment>
+            <translation>Andere Makrodatei</translation>
+        </message>
+        <message>
+            <source>Predefined Session Macros</source>
+            <comment>3912</comment>
+            <translation>Vordefinierte Sitzungsmakros</translation>
+        </message>
+        <message>
+            <source>Compatible Script</source>
+            <comment>3913</comment>
+            <translation>Kompatibles Skript</translation>
+        </message>
+        <message>
+            <source>&lt;no file selected&gt;</source>
+            <comment>3914</comment>
+            <translation>&lt;keine Datei ausgewählt&gt;</translation>
+        </message>
+        <message>
+            <source>Stop Rec&amp;ording</source>
+            <comment>3915</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Auf&amp;zeichnung beenden</translation>
+        </message>
+        <message>
+            <source>This macro is run automatically when the session is opened.</source>
+            <comment>3916</comment>
+            <translation>Dieses Makro wird beim Öffnen der Sitzung automatisch ausgeführt.</translation>
+        </message>
+        <message>
+            <source>This macro is run when a session is about to close.  If Cancel is set to TRUE, the disconnect dialog will not appear.</source>
+            <comment>3917</comment>
+            <translation>Dieses Makro wird ausgeführt, bevor eine Sitzung geschlossen wird.  Wenn Cancel auf TRUE gesetzt wird, erscheint das Dialogfeld zum Trennen nicht.</translation>
+        </message>
+        <message>
+            <source>There is no User Macro File specified for this session.  You can specify one from the Macros tab of the Session Options dialog on the Properties menu.</source>
+            <comment>3918</comment>
+            <translation>Für diese Sitzung ist keine Benutzer-Makrodatei angegeben.  Sie können eine auf der Registerkarte Makros des Dialogfelds Sitzungsoptionen im Menü Eigenschaften angeben.</translation>
+        </message>
+        <message>
+            <source>There is no Workgroup Macro File specified for this session.  You can specify one from the Macros tab of the Session Options dialog on the Properties menu.</source>
+            <comment>3919</comment>
+            <translation>Für diese Sitzung ist keine Arbeitsgruppen-Makrodatei angegeben.  Sie können eine auf der Registerkarte Makros des Dialogfelds Sitzungsoptionen im Menü Eigenschaften angeben.</translation>
+        </message>
+        <message>
+            <source>Select a compatible Velkor script file using the Browse button below.</source>
+            <comment>3920</comment>
+            <translation>Wählen Sie mit der Schaltfläche Durchsuchen unten eine kompatible Velkor-Skriptdatei aus.</translation>
+        </message>
+        <message>
+            <source>Macro Files|*.vlm||</source>
+            <comment>3921</comment>
+            <translation>Makrodateien|*.vlm||</translation>
+        </message>
+        <message>
+            <source>Compatible Script Files|*.vsl||</source>
+            <comment>3922</comment>
+            <translation>Kompatible Skriptdateien|*.vsl||</translation>
+        </message>
+        <message>
+            <source>Start Recording</source>
+            <comment>3924</comment>
+            <translation>Aufzeichnung starten</translation>
+        </message>
+        <message>
+            <source>A macro named</source>
+            <comment>3930</comment>
+            <translation>Ein Makro namens</translation>
+        </message>
+        <message>
+            <source>already exists.  Overwrite the existing macro?</source>
+            <comment>3931</comment>
+            <translation>ist bereits vorhanden.  Soll das vorhandene Makro überschrieben werden?</translation>
+        </message>
+        <message>
+            <source>%s has just been translated to %s, a standalone macro in VML (Velkor Macro Language).
+
+To execute the translated macro now, click OK.
+
+To review the macro, click Cancel. Then select the macro in the standard way: from the Macros dialog, select Other Macro File, Browse, %s, and then click OK. When you return to the Macros dialog, click Edit/Debug to review the macro or Run to execute it.</source>
+            <comment>3932</comment>
+            <translation>%s wurde soeben in %s übersetzt, ein eigenständiges Makro in VML (Velkor Macro Language).
+
+Klicken Sie auf OK, um das übersetzte Makro jetzt auszuführen.
+
+Um das Makro zu prüfen, klicken Sie auf Abbrechen. Wählen Sie das Makro dann wie gewohnt aus: im Dialogfeld Makros Andere Makrodatei, Durchsuchen, %s, und klicken Sie dann auf OK. Zurück im Dialogfeld Makros klicken Sie auf Bearbeiten/Debuggen, um das Makro zu prüfen, oder auf Ausführen, um es auszuführen.</translation>
+        </message>
+        <message>
+            <source>File error translating selected compatible script.</source>
+            <comment>3933</comment>
+            <translation>Dateifehler beim Übersetzen des ausgewählten kompatiblen Skripts.</translation>
+        </message>
+        <message>
+            <source>Macros &amp;available in:</source>
+            <comment>3950</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Makros &amp;verfügbar in:</translation>
+        </message>
+        <message>
+            <source>&amp;Macro name:</source>
+            <comment>3951</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>&amp;Makroname:</translation>
+        </message>
+        <message>
+            <source>File name:</source>
+            <comment>3952</comment>
+            <translation>Dateiname:</translation>
+        </message>
+        <message>
+            <source>Description:</source>
+            <comment>3953</comment>
+            <translation>Beschreibung:</translation>
+        </message>
+        <message>
+            <source>&amp;Browse...</source>
+            <comment>3954</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>&amp;Durchsuchen...</translation>
+        </message>
+        <message>
+            <source>&amp;Edit/Debug</source>
+            <comment>3955</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>&amp;Bearbeiten/Debuggen</translation>
+        </message>
+        <message>
+            <source>&amp;Create</source>
+            <comment>3956</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>&amp;Erstellen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <comment>3957</comment>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>&amp;Debug Mode</source>
+            <comment>3958</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Debug-Mod&amp;us</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <comment>3959</comment>
+            <extracomment>group: New Macro dialog</extracomment>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message>
+            <source>&amp;Insert Copy of...</source>
+            <comment>3960</comment>
+            <extracomment>group: New Macro dialog</extracomment>
+            <translation>Kopie &amp;einfügen von...</translation>
+        </message>
+        <message>
+            <source>Insert &amp;Call to...</source>
+            <comment>3961</comment>
+            <extracomment>group: New Macro dialog</extracomment>
+            <translation>&amp;Aufruf einfügen von...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <comment>3962</comment>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <comment>3963</comment>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>A new macro</source>
+            <comment>3964</comment>
+            <translation>Ein neues Makro</translation>
+        </message>
+        <message>
+            <source>A recorded macro</source>
+            <comment>3965</comment>
+            <translation>Ein aufgezeichnetes Makro</translation>
+        </message>
+        <message>
+            <source>&amp;Stop Macro</source>
+            <comment>33338</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Makro an&amp;halten</translation>
+        </message>
+        <message>
+            <source>Rec&amp;ord...</source>
+            <comment>33339</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Auf&amp;zeichnen...</translation>
+        </message>
+        <message>
+            <source>&amp;Run</source>
+            <comment>33340</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>&amp;Ausführen</translation>
         </message>
     </context>
 </TS>

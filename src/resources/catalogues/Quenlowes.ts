@@ -386,10 +386,10 @@ Cancelar grabación</translation>
             <translation>Opciones de la &amp;sesión...</translation>
         </message>
         <message>
-            <source>&amp;Macro</source>
+            <source>&amp;Macros...</source>
             <comment>28826</comment>
             <extracomment>group: Menu bar</extracomment>
-            <translation>&amp;Macro</translation>
+            <translation>&amp;Macros...</translation>
         </message>
         <message>
             <source>File Transfer &amp;Send...</source>
@@ -524,6 +524,254 @@ Cancelar grabación</translation>
             <comment>33348</comment>
             <translation>No se puede abrir el archivo de configuración de la sesión.</translation>
         </message>
+        <message>
+            <source>&amp;OK</source>
+            <comment>194</comment>
+            <translation>&amp;Aceptar</translation>
+        </message>
+        <message>
+            <source>All Files|*.*|</source>
+            <comment>316</comment>
+            <translation>Todos los archivos|*.*|</translation>
+        </message>
+        <message>
+            <source>Session Options</source>
+            <comment>400</comment>
+            <translation>Opciones de la sesión</translation>
+        </message>
+        <message>
+            <source>User and workgroup macro files must reside in the user and workgroup macro folders, respectively.  You cannot enter a full path to a macro file name here.  Type a file name, with no path information,  to create a new macro file in one of the macro folders.</source>
+            <comment>3923</comment>
+            <translation>Los archivos de macros de usuario y de grupo de trabajo deben estar en las carpetas de macros de usuario y de grupo de trabajo, respectivamente.  No puede escribir aquí la ruta completa de un archivo de macros.  Escriba un nombre de archivo sin ruta,  para crear un archivo de macros nuevo en una de las carpetas de macros.</translation>
+        </message>
+        <message>
+            <source>A file name MUST be given!</source>
+            <comment>3926</comment>
+            <translation>¡Se DEBE indicar un nombre de archivo!</translation>
+        </message>
+        <message>
+            <source>Macros cannot run: the script engine is not installed.</source>
+            <comment>3940</comment>
+            <translation>No se pueden ejecutar macros: el motor de scripts no está instalado.</translation>
+        </message>
+        <message>
+            <source>The macro file %1 cannot be read.</source>
+            <comment>3941</comment>
+            <translation>No se puede leer el archivo de macros %1.</translation>
+        </message>
+        <message>
+            <source>The macro did not run.</source>
+            <comment>3942</comment>
+            <translation>La macro no se ejecutó.</translation>
+        </message>
+        <message>
+            <source>vloenu.hlp</source>
+            <comment>5119</comment>
+            <translation>vloenu.hlp</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <comment>28860</comment>
+            <translation>Captura</translation>
+        </message>
+        <message>
+            <source>&amp;Default capture file name:</source>
+            <comment>28861</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>Nombre pre&amp;determinado del archivo de captura:</translation>
+        </message>
+        <message>
+            <source>&amp;Browse...</source>
+            <comment>28862</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>E&amp;xaminar...</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <comment>28863</comment>
+            <translation>Captura</translation>
+        </message>
+        <message>
+            <source>&amp;Text only</source>
+            <comment>28864</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>Sólo &amp;texto</translation>
+        </message>
+        <message>
+            <source>All &amp;incoming data</source>
+            <comment>28865</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>Todos los datos &amp;entrantes</translation>
+        </message>
+        <message>
+            <source>&amp;End of line handling:</source>
+            <comment>28866</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>Tratamiento de &amp;fin de línea:</translation>
+        </message>
+        <message>
+            <source>When the file exists</source>
+            <comment>28867</comment>
+            <translation>Si el archivo existe</translation>
+        </message>
+        <message>
+            <source>&amp;Overwrite the file</source>
+            <comment>28868</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>&amp;Sobrescribir el archivo</translation>
+        </message>
+        <message>
+            <source>Appe&amp;nd to the file</source>
+            <comment>28869</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>A&amp;gregar al archivo</translation>
+        </message>
+        <message>
+            <source>&amp;Prompt whether to overwrite or append</source>
+            <comment>28870</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>&amp;Preguntar si sobrescribir o agregar</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <comment>28871</comment>
+            <translation>Pegar</translation>
+        </message>
+        <message>
+            <source>Replace blank lines with</source>
+            <comment>28872</comment>
+            <translation>Reemplazar líneas en blanco por</translation>
+        </message>
+        <message>
+            <source>Characters</source>
+            <comment>28873</comment>
+            <translation>Caracteres</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <comment>28874</comment>
+            <translation>Líneas</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <comment>28875</comment>
+            <translation>Pausa</translation>
+        </message>
+        <message>
+            <source>&amp;Wait for the host to echo the character</source>
+            <comment>28876</comment>
+            <translation>&amp;Esperar a que el host devuelva el carácter</translation>
+        </message>
+        <message>
+            <source>Wait for the host to echo the line</source>
+            <comment>28877</comment>
+            <translation>Esperar a que el host devuelva la línea</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <comment>28878</comment>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Character Conversion</source>
+            <comment>28879</comment>
+            <translation>Conversión de caracteres</translation>
+        </message>
+        <message>
+            <source>Convert international characters</source>
+            <comment>28880</comment>
+            <translation>Convertir caracteres internacionales</translation>
+        </message>
+        <message>
+            <source>During pa&amp;stes and captures</source>
+            <comment>28881</comment>
+            <extracomment>group: Character Conversion page</extracomment>
+            <translation>Al pegar y &amp;capturar</translation>
+        </message>
+        <message>
+            <source>During file &amp;transfers</source>
+            <comment>28882</comment>
+            <extracomment>group: Character Conversion page</extracomment>
+            <translation>En las &amp;transferencias de archivos</translation>
+        </message>
+        <message>
+            <source>&amp;Character set for files on your computer:</source>
+            <comment>28883</comment>
+            <extracomment>group: Character Conversion page</extracomment>
+            <translation>&amp;Juego de caracteres de los archivos de su equipo:</translation>
+        </message>
+        <message>
+            <source>Macros</source>
+            <comment>28884</comment>
+            <translation>Macros</translation>
+        </message>
+        <message>
+            <source>&amp;User macro file name:</source>
+            <comment>28885</comment>
+            <extracomment>group: Macros page</extracomment>
+            <translation>Archivo de macros de &amp;usuario:</translation>
+        </message>
+        <message>
+            <source>&amp;Workgroup macro file name:</source>
+            <comment>28886</comment>
+            <extracomment>group: Macros page</extracomment>
+            <translation>Archivo de macros de &amp;grupo de trabajo:</translation>
+        </message>
+        <message>
+            <source>Default Handling</source>
+            <comment>32821</comment>
+            <translation>Tratamiento predeterminado</translation>
+        </message>
+        <message>
+            <source>No Special Handling</source>
+            <comment>32822</comment>
+            <translation>Sin tratamiento especial</translation>
+        </message>
+        <message>
+            <source>Send Carriage Return (CR)</source>
+            <comment>32823</comment>
+            <translation>Enviar retorno de carro (CR)</translation>
+        </message>
+        <message>
+            <source>Send Line Feed (LF)</source>
+            <comment>32824</comment>
+            <translation>Enviar avance de línea (LF)</translation>
+        </message>
+        <message>
+            <source>Send Carriage Return / Line Feed (CR/LF)</source>
+            <comment>32825</comment>
+            <translation>Enviar retorno de carro / avance de línea (CR/LF)</translation>
+        </message>
+        <message>
+            <source>Save Carriage Return (CR)</source>
+            <comment>32826</comment>
+            <translation>Guardar retorno de carro (CR)</translation>
+        </message>
+        <message>
+            <source>Save Line Feed (LF)</source>
+            <comment>32827</comment>
+            <translation>Guardar avance de línea (LF)</translation>
+        </message>
+        <message>
+            <source>Save Carriage Return / Line Feed (CR/LF)</source>
+            <comment>32828</comment>
+            <translation>Guardar retorno de carro / avance de línea (CR/LF)</translation>
+        </message>
+        <message>
+            <source>Macro recording component (RECORD.DLL) not found.  Unable to start recording.</source>
+            <comment>33336</comment>
+            <translation>No se encontró el componente de grabación de macros (RECORD.DLL).  No se puede iniciar la grabación.</translation>
+        </message>
+        <message>
+            <source>Unable to initialize macro recording.</source>
+            <comment>33337</comment>
+            <translation>No se puede inicializar la grabación de macros.</translation>
+        </message>
+        <message>
+            <source>Select Capture file</source>
+            <comment>33347</comment>
+            <translation>Seleccionar archivo de captura</translation>
+        </message>
     </context>
     <context>
         <name>Torvik32</name>
@@ -563,6 +811,235 @@ Cancelar grabación</translation>
             <source>Ready</source>
             <comment>57345</comment>
             <translation>Listo</translation>
+        </message>
+    </context>
+    <context>
+        <name>Framework\Macros</name>
+        <message>
+            <source>Macros</source>
+            <comment>148</comment>
+            <translation>Macros</translation>
+        </message>
+        <message>
+            <source>New Macro</source>
+            <comment>149</comment>
+            <translation>Macro nueva</translation>
+        </message>
+        <message>
+            <source>Existing Macros</source>
+            <comment>150</comment>
+            <translation>Macros existentes</translation>
+        </message>
+        <message>
+            <source>User Macro File</source>
+            <comment>3909</comment>
+            <translation>Archivo de macros de usuario</translation>
+        </message>
+        <message>
+            <source>Workgroup Macro File</source>
+            <comment>3910</comment>
+            <translation>Archivo de macros de grupo de trabajo</translation>
+        </message>
+        <message>
+            <source>Other Macro File</source>
+            <comment>3911</comment>
+            <translation>Otro archivo de macros</translation>
+        </message>
+        <message>
+            <source>Predefined Session Macros</source>
+            <comment>3912</comment>
+            <translation>Macros de sesión predefinidas</translation>
+        </message>
+        <message>
+            <source>Compatible Script</source>
+            <comment>3913</comment>
+            <translation>Script compatible</translation>
+        </message>
+        <message>
+            <source>&lt;no file selected&gt;</source>
+            <comment>3914</comment>
+            <translation>&lt;ningún archivo seleccionado&gt;</translation>
+        </message>
+        <message>
+            <source>Stop Rec&amp;ording</source>
+            <comment>3915</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Detener gra&amp;bación</translation>
+        </message>
+        <message>
+            <source>This macro is run automatically when the session is opened.</source>
+            <comment>3916</comment>
+            <translation>Esta macro se ejecuta automáticamente al abrir la sesión.</translation>
+        </message>
+        <message>
+            <source>This macro is run when a session is about to close.  If Cancel is set to TRUE, the disconnect dialog will not appear.</source>
+            <comment>3917</comment>
+            <translation>Esta macro se ejecuta cuando una sesión está a punto de cerrarse.  Si Cancel se establece en TRUE, no aparece el cuadro de desconexión.</translation>
+        </message>
+        <message>
+            <source>There is no User Macro File specified for this session.  You can specify one from the Macros tab of the Session Options dialog on the Properties menu.</source>
+            <comment>3918</comment>
+            <translation>No se ha especificado ningún archivo de macros de usuario para esta sesión.  Puede especificar uno en la ficha Macros del cuadro Opciones de la sesión del menú Propiedades.</translation>
+        </message>
+        <message>
+            <source>There is no Workgroup Macro File specified for this session.  You can specify one from the Macros tab of the Session Options dialog on the Properties menu.</source>
+            <comment>3919</comment>
+            <translation>No se ha especificado ningún archivo de macros de grupo de trabajo para esta sesión.  Puede especificar uno en la ficha Macros del cuadro Opciones de la sesión del menú Propiedades.</translation>
+        </message>
+        <message>
+            <source>Select a compatible Velkor script file using the Browse button below.</source>
+            <comment>3920</comment>
+            <translation>Seleccione un archivo de script Velkor compatible con el botón Examinar de abajo.</translation>
+        </message>
+        <message>
+            <source>Macro Files|*.vlm||</source>
+            <comment>3921</comment>
+            <translation>Archivos de macros|*.vlm||</translation>
+        </message>
+        <message>
+            <source>Compatible Script Files|*.vsl||</source>
+            <comment>3922</comment>
+            <translation>Archivos de script compatibles|*.vsl||</translation>
+        </message>
+        <message>
+            <source>Start Recording</source>
+            <comment>3924</comment>
+            <translation>Iniciar grabación</translation>
+        </message>
+        <message>
+            <source>A macro named</source>
+            <comment>3930</comment>
+            <translation>Ya existe una macro llamada</translation>
+        </message>
+        <message>
+            <source>already exists.  Overwrite the existing macro?</source>
+            <comment>3931</comment>
+            <translation>.  ¿Desea sobrescribir la macro existente?</translation>
+        </message>
+        <message>
+            <source>%s has just been translated to %s, a standalone macro in VML (Velkor Macro Language).
+
+To execute the translated macro now, click OK.
+
+To review the macro, click Cancel. Then select the macro in the standard way: from the Macros dialog, select Other Macro File, Browse, %s, and then click OK. When you return to the Macros dialog, click Edit/Debug to review the macro or Run to execute it.</source>
+            <comment>3932</comment>
+            <translation>%s se acaba de traducir a %s, una macro independiente en VML (Velkor Macro Language).
+
+Para ejecutar ahora la macro traducida, haga clic en Aceptar.
+
+Para revisar la macro, haga clic en Cancelar. Después seleccione la macro de la forma habitual: en el cuadro Macros, elija Otro archivo de macros, Examinar, %s y haga clic en Aceptar. De vuelta en el cuadro Macros, haga clic en Editar/Depurar para revisar la macro o en Ejecutar para ejecutarla.</translation>
+        </message>
+        <message>
+            <source>File error translating selected compatible script.</source>
+            <comment>3933</comment>
+            <translation>Error de archivo al traducir el script compatible seleccionado.</translation>
+        </message>
+        <message>
+            <source>Macros &amp;available in:</source>
+            <comment>3950</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Macros &amp;disponibles en:</translation>
+        </message>
+        <message>
+            <source>&amp;Macro name:</source>
+            <comment>3951</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Nombre de la &amp;macro:</translation>
+        </message>
+        <message>
+            <source>File name:</source>
+            <comment>3952</comment>
+            <translation>Nombre de archivo:</translation>
+        </message>
+        <message>
+            <source>Description:</source>
+            <comment>3953</comment>
+            <translation>Descripción:</translation>
+        </message>
+        <message>
+            <source>&amp;Browse...</source>
+            <comment>3954</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>E&amp;xaminar...</translation>
+        </message>
+        <message>
+            <source>&amp;Edit/Debug</source>
+            <comment>3955</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>&amp;Editar/Depurar</translation>
+        </message>
+        <message>
+            <source>&amp;Create</source>
+            <comment>3956</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>&amp;Crear</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <comment>3957</comment>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>&amp;Debug Mode</source>
+            <comment>3958</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Modo de de&amp;puración</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <comment>3959</comment>
+            <extracomment>group: New Macro dialog</extracomment>
+            <translation>&amp;Nombre:</translation>
+        </message>
+        <message>
+            <source>&amp;Insert Copy of...</source>
+            <comment>3960</comment>
+            <extracomment>group: New Macro dialog</extracomment>
+            <translation>&amp;Insertar copia de...</translation>
+        </message>
+        <message>
+            <source>Insert &amp;Call to...</source>
+            <comment>3961</comment>
+            <extracomment>group: New Macro dialog</extracomment>
+            <translation>Insertar &amp;llamada a...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <comment>3962</comment>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <comment>3963</comment>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>A new macro</source>
+            <comment>3964</comment>
+            <translation>Una macro nueva</translation>
+        </message>
+        <message>
+            <source>A recorded macro</source>
+            <comment>3965</comment>
+            <translation>Una macro grabada</translation>
+        </message>
+        <message>
+            <source>&amp;Stop Macro</source>
+            <comment>33338</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>De&amp;tener macro</translation>
+        </message>
+        <message>
+            <source>Rec&amp;ord...</source>
+            <comment>33339</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Gra&amp;bar...</translation>
+        </message>
+        <message>
+            <source>&amp;Run</source>
+            <comment>33340</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>E&amp;jecutar</translation>
         </message>
     </context>
 </TS>

@@ -386,10 +386,10 @@ Annuler l'enregistrement</translation>
             <translation>Options de la &amp;session...</translation>
         </message>
         <message>
-            <source>&amp;Macro</source>
+            <source>&amp;Macros...</source>
             <comment>28826</comment>
             <extracomment>group: Menu bar</extracomment>
-            <translation>&amp;Macro</translation>
+            <translation>&amp;Macros...</translation>
         </message>
         <message>
             <source>File Transfer &amp;Send...</source>
@@ -524,6 +524,254 @@ Annuler l'enregistrement</translation>
             <comment>33348</comment>
             <translation>Impossible d'ouvrir le fichier de paramètres de la session.</translation>
         </message>
+        <message>
+            <source>&amp;OK</source>
+            <comment>194</comment>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>All Files|*.*|</source>
+            <comment>316</comment>
+            <translation>Tous les fichiers|*.*|</translation>
+        </message>
+        <message>
+            <source>Session Options</source>
+            <comment>400</comment>
+            <translation>Options de la session</translation>
+        </message>
+        <message>
+            <source>User and workgroup macro files must reside in the user and workgroup macro folders, respectively.  You cannot enter a full path to a macro file name here.  Type a file name, with no path information,  to create a new macro file in one of the macro folders.</source>
+            <comment>3923</comment>
+            <translation>Les fichiers de macros utilisateur et de groupe de travail doivent se trouver respectivement dans les dossiers de macros utilisateur et de groupe de travail.  Vous ne pouvez pas saisir ici le chemin complet d'un fichier de macros.  Tapez un nom de fichier sans chemin,  pour créer un nouveau fichier de macros dans l'un des dossiers de macros.</translation>
+        </message>
+        <message>
+            <source>A file name MUST be given!</source>
+            <comment>3926</comment>
+            <translation>Un nom de fichier DOIT être indiqué !</translation>
+        </message>
+        <message>
+            <source>Macros cannot run: the script engine is not installed.</source>
+            <comment>3940</comment>
+            <translation>Impossible d'exécuter les macros : le moteur de scripts n'est pas installé.</translation>
+        </message>
+        <message>
+            <source>The macro file %1 cannot be read.</source>
+            <comment>3941</comment>
+            <translation>Impossible de lire le fichier de macros %1.</translation>
+        </message>
+        <message>
+            <source>The macro did not run.</source>
+            <comment>3942</comment>
+            <translation>La macro n'a pas été exécutée.</translation>
+        </message>
+        <message>
+            <source>vloenu.hlp</source>
+            <comment>5119</comment>
+            <translation>vloenu.hlp</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <comment>28860</comment>
+            <translation>Capture</translation>
+        </message>
+        <message>
+            <source>&amp;Default capture file name:</source>
+            <comment>28861</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>Nom par &amp;défaut du fichier de capture :</translation>
+        </message>
+        <message>
+            <source>&amp;Browse...</source>
+            <comment>28862</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>&amp;Parcourir...</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <comment>28863</comment>
+            <translation>Capture</translation>
+        </message>
+        <message>
+            <source>&amp;Text only</source>
+            <comment>28864</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>&amp;Texte seulement</translation>
+        </message>
+        <message>
+            <source>All &amp;incoming data</source>
+            <comment>28865</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>Toutes les données &amp;entrantes</translation>
+        </message>
+        <message>
+            <source>&amp;End of line handling:</source>
+            <comment>28866</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>Traitement des &amp;fins de ligne :</translation>
+        </message>
+        <message>
+            <source>When the file exists</source>
+            <comment>28867</comment>
+            <translation>Si le fichier existe</translation>
+        </message>
+        <message>
+            <source>&amp;Overwrite the file</source>
+            <comment>28868</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>&amp;Remplacer le fichier</translation>
+        </message>
+        <message>
+            <source>Appe&amp;nd to the file</source>
+            <comment>28869</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>&amp;Ajouter au fichier</translation>
+        </message>
+        <message>
+            <source>&amp;Prompt whether to overwrite or append</source>
+            <comment>28870</comment>
+            <extracomment>group: Capture page</extracomment>
+            <translation>De&amp;mander s'il faut remplacer ou ajouter</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <comment>28871</comment>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Replace blank lines with</source>
+            <comment>28872</comment>
+            <translation>Remplacer les lignes vides par</translation>
+        </message>
+        <message>
+            <source>Characters</source>
+            <comment>28873</comment>
+            <translation>Caractères</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <comment>28874</comment>
+            <translation>Lignes</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <comment>28875</comment>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>&amp;Wait for the host to echo the character</source>
+            <comment>28876</comment>
+            <translation>&amp;Attendre que l'hôte renvoie le caractère</translation>
+        </message>
+        <message>
+            <source>Wait for the host to echo the line</source>
+            <comment>28877</comment>
+            <translation>Attendre que l'hôte renvoie la ligne</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <comment>28878</comment>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Character Conversion</source>
+            <comment>28879</comment>
+            <translation>Conversion des caractères</translation>
+        </message>
+        <message>
+            <source>Convert international characters</source>
+            <comment>28880</comment>
+            <translation>Convertir les caractères internationaux</translation>
+        </message>
+        <message>
+            <source>During pa&amp;stes and captures</source>
+            <comment>28881</comment>
+            <extracomment>group: Character Conversion page</extracomment>
+            <translation>Pendant les &amp;collages et les captures</translation>
+        </message>
+        <message>
+            <source>During file &amp;transfers</source>
+            <comment>28882</comment>
+            <extracomment>group: Character Conversion page</extracomment>
+            <translation>Pendant les &amp;transferts de fichiers</translation>
+        </message>
+        <message>
+            <source>&amp;Character set for files on your computer:</source>
+            <comment>28883</comment>
+            <extracomment>group: Character Conversion page</extracomment>
+            <translation>&amp;Jeu de caractères des fichiers de votre ordinateur :</translation>
+        </message>
+        <message>
+            <source>Macros</source>
+            <comment>28884</comment>
+            <translation>Macros</translation>
+        </message>
+        <message>
+            <source>&amp;User macro file name:</source>
+            <comment>28885</comment>
+            <extracomment>group: Macros page</extracomment>
+            <translation>Fichier de macros &amp;utilisateur :</translation>
+        </message>
+        <message>
+            <source>&amp;Workgroup macro file name:</source>
+            <comment>28886</comment>
+            <extracomment>group: Macros page</extracomment>
+            <translation>Fichier de macros de &amp;groupe de travail :</translation>
+        </message>
+        <message>
+            <source>Default Handling</source>
+            <comment>32821</comment>
+            <translation>Traitement par défaut</translation>
+        </message>
+        <message>
+            <source>No Special Handling</source>
+            <comment>32822</comment>
+            <translation>Aucun traitement particulier</translation>
+        </message>
+        <message>
+            <source>Send Carriage Return (CR)</source>
+            <comment>32823</comment>
+            <translation>Envoyer un retour chariot (CR)</translation>
+        </message>
+        <message>
+            <source>Send Line Feed (LF)</source>
+            <comment>32824</comment>
+            <translation>Envoyer un saut de ligne (LF)</translation>
+        </message>
+        <message>
+            <source>Send Carriage Return / Line Feed (CR/LF)</source>
+            <comment>32825</comment>
+            <translation>Envoyer retour chariot / saut de ligne (CR/LF)</translation>
+        </message>
+        <message>
+            <source>Save Carriage Return (CR)</source>
+            <comment>32826</comment>
+            <translation>Enregistrer un retour chariot (CR)</translation>
+        </message>
+        <message>
+            <source>Save Line Feed (LF)</source>
+            <comment>32827</comment>
+            <translation>Enregistrer un saut de ligne (LF)</translation>
+        </message>
+        <message>
+            <source>Save Carriage Return / Line Feed (CR/LF)</source>
+            <comment>32828</comment>
+            <translation>Enregistrer retour chariot / saut de ligne (CR/LF)</translation>
+        </message>
+        <message>
+            <source>Macro recording component (RECORD.DLL) not found.  Unable to start recording.</source>
+            <comment>33336</comment>
+            <translation>Le composant d'enregistrement des macros (RECORD.DLL) est introuvable.  Impossible de démarrer l'enregistrement.</translation>
+        </message>
+        <message>
+            <source>Unable to initialize macro recording.</source>
+            <comment>33337</comment>
+            <translation>Impossible d'initialiser l'enregistrement des macros.</translation>
+        </message>
+        <message>
+            <source>Select Capture file</source>
+            <comment>33347</comment>
+            <translation>Sélectionner le fichier de capture</translation>
+        </message>
     </context>
     <context>
         <name>Torvik32</name>
@@ -563,6 +811,235 @@ Annuler l'enregistrement</translation>
             <source>Ready</source>
             <comment>57345</comment>
             <translation>Prêt</translation>
+        </message>
+    </context>
+    <context>
+        <name>Framework\Macros</name>
+        <message>
+            <source>Macros</source>
+            <comment>148</comment>
+            <translation>Macros</translation>
+        </message>
+        <message>
+            <source>New Macro</source>
+            <comment>149</comment>
+            <translation>Nouvelle macro</translation>
+        </message>
+        <message>
+            <source>Existing Macros</source>
+            <comment>150</comment>
+            <translation>Macros existantes</translation>
+        </message>
+        <message>
+            <source>User Macro File</source>
+            <comment>3909</comment>
+            <translation>Fichier de macros utilisateur</translation>
+        </message>
+        <message>
+            <source>Workgroup Macro File</source>
+            <comment>3910</comment>
+            <translation>Fichier de macros de groupe de travail</translation>
+        </message>
+        <message>
+            <source>Other Macro File</source>
+            <comment>3911</comment>
+            <translation>Autre fichier de macros</translation>
+        </message>
+        <message>
+            <source>Predefined Session Macros</source>
+            <comment>3912</comment>
+            <translation>Macros de session prédéfinies</translation>
+        </message>
+        <message>
+            <source>Compatible Script</source>
+            <comment>3913</comment>
+            <translation>Script compatible</translation>
+        </message>
+        <message>
+            <source>&lt;no file selected&gt;</source>
+            <comment>3914</comment>
+            <translation>&lt;aucun fichier sélectionné&gt;</translation>
+        </message>
+        <message>
+            <source>Stop Rec&amp;ording</source>
+            <comment>3915</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Arrêter l'enre&amp;gistrement</translation>
+        </message>
+        <message>
+            <source>This macro is run automatically when the session is opened.</source>
+            <comment>3916</comment>
+            <translation>Cette macro est exécutée automatiquement à l'ouverture de la session.</translation>
+        </message>
+        <message>
+            <source>This macro is run when a session is about to close.  If Cancel is set to TRUE, the disconnect dialog will not appear.</source>
+            <comment>3917</comment>
+            <translation>Cette macro est exécutée lorsqu'une session va se fermer.  Si Cancel vaut TRUE, la boîte de déconnexion n'apparaît pas.</translation>
+        </message>
+        <message>
+            <source>There is no User Macro File specified for this session.  You can specify one from the Macros tab of the Session Options dialog on the Properties menu.</source>
+            <comment>3918</comment>
+            <translation>Aucun fichier de macros utilisateur n'est indiqué pour cette session.  Vous pouvez en indiquer un dans l'onglet Macros de la boîte Options de la session du menu Propriétés.</translation>
+        </message>
+        <message>
+            <source>There is no Workgroup Macro File specified for this session.  You can specify one from the Macros tab of the Session Options dialog on the Properties menu.</source>
+            <comment>3919</comment>
+            <translation>Aucun fichier de macros de groupe de travail n'est indiqué pour cette session.  Vous pouvez en indiquer un dans l'onglet Macros de la boîte Options de la session du menu Propriétés.</translation>
+        </message>
+        <message>
+            <source>Select a compatible Velkor script file using the Browse button below.</source>
+            <comment>3920</comment>
+            <translation>Sélectionnez un fichier de script Velkor compatible avec le bouton Parcourir ci-dessous.</translation>
+        </message>
+        <message>
+            <source>Macro Files|*.vlm||</source>
+            <comment>3921</comment>
+            <translation>Fichiers de macros|*.vlm||</translation>
+        </message>
+        <message>
+            <source>Compatible Script Files|*.vsl||</source>
+            <comment>3922</comment>
+            <translation>Fichiers de script compatibles|*.vsl||</translation>
+        </message>
+        <message>
+            <source>Start Recording</source>
+            <comment>3924</comment>
+            <translation>Démarrer l'enregistrement</translation>
+        </message>
+        <message>
+            <source>A macro named</source>
+            <comment>3930</comment>
+            <translation>Une macro nommée</translation>
+        </message>
+        <message>
+            <source>already exists.  Overwrite the existing macro?</source>
+            <comment>3931</comment>
+            <translation>existe déjà.  Remplacer la macro existante ?</translation>
+        </message>
+        <message>
+            <source>%s has just been translated to %s, a standalone macro in VML (Velkor Macro Language).
+
+To execute the translated macro now, click OK.
+
+To review the macro, click Cancel. Then select the macro in the standard way: from the Macros dialog, select Other Macro File, Browse, %s, and then click OK. When you return to the Macros dialog, click Edit/Debug to review the macro or Run to execute it.</source>
+            <comment>3932</comment>
+            <translation>%s vient d'être traduit en %s, une macro autonome en VML (Velkor Macro Language).
+
+Pour exécuter la macro traduite maintenant, cliquez sur OK.
+
+Pour revoir la macro, cliquez sur Annuler. Sélectionnez ensuite la macro de la manière habituelle : dans la boîte Macros, choisissez Autre fichier de macros, Parcourir, %s, puis cliquez sur OK. De retour dans la boîte Macros, cliquez sur Modifier/Déboguer pour revoir la macro ou sur Exécuter pour l'exécuter.</translation>
+        </message>
+        <message>
+            <source>File error translating selected compatible script.</source>
+            <comment>3933</comment>
+            <translation>Erreur de fichier lors de la traduction du script compatible sélectionné.</translation>
+        </message>
+        <message>
+            <source>Macros &amp;available in:</source>
+            <comment>3950</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Macros &amp;disponibles dans :</translation>
+        </message>
+        <message>
+            <source>&amp;Macro name:</source>
+            <comment>3951</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Nom de la &amp;macro :</translation>
+        </message>
+        <message>
+            <source>File name:</source>
+            <comment>3952</comment>
+            <translation>Nom du fichier :</translation>
+        </message>
+        <message>
+            <source>Description:</source>
+            <comment>3953</comment>
+            <translation>Description :</translation>
+        </message>
+        <message>
+            <source>&amp;Browse...</source>
+            <comment>3954</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>&amp;Parcourir...</translation>
+        </message>
+        <message>
+            <source>&amp;Edit/Debug</source>
+            <comment>3955</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Modi&amp;fier/Déboguer</translation>
+        </message>
+        <message>
+            <source>&amp;Create</source>
+            <comment>3956</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>&amp;Créer</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <comment>3957</comment>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>&amp;Debug Mode</source>
+            <comment>3958</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Mode dé&amp;bogage</translation>
+        </message>
+        <message>
+            <source>&amp;Name:</source>
+            <comment>3959</comment>
+            <extracomment>group: New Macro dialog</extracomment>
+            <translation>&amp;Nom :</translation>
+        </message>
+        <message>
+            <source>&amp;Insert Copy of...</source>
+            <comment>3960</comment>
+            <extracomment>group: New Macro dialog</extracomment>
+            <translation>&amp;Insérer une copie de...</translation>
+        </message>
+        <message>
+            <source>Insert &amp;Call to...</source>
+            <comment>3961</comment>
+            <extracomment>group: New Macro dialog</extracomment>
+            <translation>Insérer un &amp;appel à...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <comment>3962</comment>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <comment>3963</comment>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>A new macro</source>
+            <comment>3964</comment>
+            <translation>Une nouvelle macro</translation>
+        </message>
+        <message>
+            <source>A recorded macro</source>
+            <comment>3965</comment>
+            <translation>Une macro enregistrée</translation>
+        </message>
+        <message>
+            <source>&amp;Stop Macro</source>
+            <comment>33338</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>&amp;Arrêter la macro</translation>
+        </message>
+        <message>
+            <source>Rec&amp;ord...</source>
+            <comment>33339</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>Enre&amp;gistrer...</translation>
+        </message>
+        <message>
+            <source>&amp;Run</source>
+            <comment>33340</comment>
+            <extracomment>group: Macros dialog</extracomment>
+            <translation>E&amp;xécuter</translation>
         </message>
     </context>
 </TS>

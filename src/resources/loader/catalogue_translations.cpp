@@ -131,8 +131,8 @@ bool CatalogueTranslations::Select(std::string_view resource_key, LanguageId lan
 
 bool CatalogueTranslations::IsSharedFrameworkKey(std::string_view resource_key) {
     const std::string upper = Upper(resource_key);
-    return upper.rfind("FRAMEWORK\\", 0) == 0 || upper == "TORVIK32" || upper == "PERSONALITY\\BRANTIX" ||
-           upper == "PERSONALITY\\CORVANE";
+    return upper.rfind("FRAMEWORK\\", 0) == 0 || upper.rfind("EMULATOR\\", 0) == 0 || upper == "TORVIK32" ||
+           upper == "PERSONALITY\\BRANTIX" || upper == "PERSONALITY\\CORVANE";
 }
 
 }  // namespace keswin::resources

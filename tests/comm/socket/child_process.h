@@ -186,4 +186,15 @@ inline std::string RunAndRead(const std::vector<std::string>& argv, const std::f
     return child.Output();
 }
 
+/// What a shell command writes on standard output; empty when it cannot run.
+inline std::string CommandOutput(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    pclose(pipe);
+    return output;
+}
+
 }  // namespace keswin::comm::testing

@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include "comm/socket/child_process.h"
 #include "engine_harness.h"
 #include "support/temp_home.h"
 
@@ -105,16 +104,6 @@ Bytes Framed(const Bytes& record) {
     return out;
 }
 
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 4096> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    pclose(pipe);
-    return output;
-}
-
 TEST(Tshark, WholeLogonWithQueryRepliesIsWellFormed) {
     if (system("command -v tshark >/dev/null 2>&1") != 0) FAIL() << "tshark is missing: ./test installs it";
     keswin::testing::TempDir dir;
@@ -159,7 +148,7 @@ TEST(Tshark, WholeLogonWithQueryRepliesIsWellFormed) {
     const auto path = dir.Path() / "logon.pcap";
     capture.Write(path);
 
-    const std::string text = RunCommand("tshark -r '" + path.string() + "' -V 2>/dev/null");
+    const std::string text = comm::testing::CommandOutput("tshark -r '" + path.string() + "' -V 2>/dev/null");
     EXPECT_NE(text.find("TN3270 Protocol"), std::string::npos);
     EXPECT_NE(text.find("Query Reply (Usable Area)"), std::string::npos);
     EXPECT_NE(text.find("Query Reply (Distributed Data Management)"), std::string::npos);
@@ -180,7 +169,8 @@ TEST(Tshark, WholeLogonWithQueryRepliesIsWellFormed) {
             << packet.substr(packet.size() > 3000 ? packet.size() - 3000 : 0);
     }
     EXPECT_LE(count, 1u);
-    const std::string expert = RunCommand("tshark -r '" + path.string() + "' -q -z expert,warn 2>/dev/null");
+    const std::string expert =
+        comm::testing::CommandOutput("tshark -r '" + path.string() + "' -q -z expert,warn 2>/dev/null");
     EXPECT_EQ(expert.find("Warns"), std::string::npos) << expert;
 }
 

@@ -106,7 +106,7 @@ TEST_F(Presentation5250Test, AutomationAnswersFromTheScreen) {
     EXPECT_TRUE(q.IsProtected(10, 10));
     EXPECT_TRUE(q.IsFieldMark(3, 2));
     EXPECT_FALSE(q.IsFieldMark(3, 3));
-    EXPECT_EQ(q.NativeScreenText(2, 2, 2, 3), (std::optional<Bytes>{Bytes{0xF1, 0xF2}}));
+    EXPECT_EQ(q.NativeScreenText(2, 2, 2, 3), std::optional<std::string>("\xF1\xF2"));
     EXPECT_FALSE(q.NativeScreenText(25, 1, 25, 2));
     EXPECT_FALSE(q.KeyboardLocked());
     Key(119);

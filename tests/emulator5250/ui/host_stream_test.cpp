@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <vector>
 
+#include "emulator5250/engine/sense_codes.h"
 #include "emulator5250/ui/colour_scheme.h"
 #include "emulator5250/ui/display_buffer.h"
 #include "emulator5250/ui/personality.h"
@@ -19,16 +20,6 @@ namespace keswin::tn5250 {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "host_stream_5250_test";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Kept to the end of the process: Qt's input devices must not outlive it at exit.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 class OnlineDocument final : public TextDispDocumentLink {
 public:
@@ -73,7 +64,6 @@ Bytes FieldScreen(std::uint8_t read_command) {
 
 class HostStream5250UiTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { App(); }
     void SetUp() override {
         stream_ = std::make_unique<C5250HostStream>(Corvane5250Display(), document_);
         stream_->SetRecordSender([this](std::span<const std::uint8_t> record) {
@@ -143,6 +133,21 @@ TEST_F(HostStream5250UiTest, KeysBeforeAnyHostDataAreIgnored) {
     EXPECT_EQ(Row(0).find('X'), std::string::npos);
 }
 
+TEST_F(HostStream5250UiTest, OnlineStateDrivesTheIndicatorAndTheActiveEnginesSending) {
+    EXPECT_TRUE(stream_->engine().IndicatorOn(indicator::kSystemAvailable));
+    stream_->SetConnected(false);
+    EXPECT_FALSE(stream_->engine().IndicatorOn(indicator::kSystemAvailable));
+    EXPECT_FALSE(stream_->engine().State().sending_enabled);
+    // While line mode is active the 5250 engine's sending is left as it is.
+    stream_->SelectEngine(true);
+    stream_->SetConnected(true);
+    EXPECT_TRUE(stream_->engine().IndicatorOn(indicator::kSystemAvailable));
+    EXPECT_FALSE(stream_->engine().State().sending_enabled);
+    stream_->SelectEngine(false);
+    stream_->SetConnected(true);
+    EXPECT_TRUE(stream_->engine().State().sending_enabled);
+}
+
 TEST_F(HostStream5250UiTest, AppcRecordsReachTheEngineInOrderAcrossChunks) {
     stream_->SetLinkMode(kLinkAppc);
     // The method has not reported a 5250 type: line mode is active until APPC data comes.
@@ -207,6 +212,42 @@ TEST_F(HostStream5250UiTest, AlternateSizeResizesTheDisplayAndDisconnectComesBac
     EXPECT_EQ(stream_->display()->visible_columns(), 80);
 }
 
+TEST_F(HostStream5250UiTest, SaveClearUnitAndRestoreBringTheAlternateScreenBack) {
+    // 27 x 132 with a continued field in three segments, a field with two control words, text on
+    // the last cell and a colour attribute.
+    ASSERT_TRUE(stream_->ReceiveLinkData(TelnetRecord({0x04, 0x20, 0x00})));
+    ASSERT_TRUE(stream_->ReceiveLinkData(TelnetRecord(
+        {0x04, 0x11, 0x00, 0x08, 0x11, 0x02, 0x01, 0x1D, 0x40, 0x00, 0x86, 0x01, 0x24, 0x00, 0x0A, 0x11, 0x03,
+         0x01, 0x1D, 0x40, 0x00, 0x86, 0x03, 0x24, 0x00, 0x0A, 0x11, 0x04, 0x01, 0x1D, 0x40, 0x00, 0x86, 0x02,
+         0x24, 0x00, 0x0A, 0x11, 0x06, 0x01, 0x1D, 0x48, 0x00, 0x85, 0x01, 0x88, 0x01, 0x22, 0x00, 0x04, 0xC1,
+         0xC2, 0x11, 0x1B, 0x84, 0xC9, 0x11, 0x10, 0x0A, 0x12, 0x03, 0x86, 0xC8, 0x13, 0x06, 0x03})));
+    const auto screen = [&] {
+        std::vector<std::string> rows;
+        for (int r = 0; r < stream_->display()->visible_rows(); ++r) rows.push_back(Row(r));
+        return rows;
+    };
+    const std::vector<std::string> before = screen();
+    const CTextDispPos cursor = stream_->display()->cursor();
+    ASSERT_EQ(before.size(), 27u);
+    EXPECT_EQ(before[26].substr(131), "I");
+    sent_.clear();
+    ASSERT_TRUE(stream_->ReceiveLinkData(TelnetRecord({0x04, 0x02})));  // Save Screen
+    const Bytes image = LastData();
+    ASSERT_GT(image.size(), 3564u);
+    ASSERT_TRUE(stream_->ReceiveLinkData(TelnetRecord({0x04, 0x40})));  // Clear Unit
+    EXPECT_EQ(stream_->display()->visible_columns(), 80);
+    ASSERT_TRUE(stream_->ReceiveLinkData(TelnetRecord(image)));
+    EXPECT_EQ(stream_->display()->visible_rows(), 27);
+    EXPECT_EQ(stream_->display()->visible_columns(), 132);
+    EXPECT_EQ(screen(), before);
+    EXPECT_EQ(stream_->display()->cursor(), cursor);
+    // Typing crosses from the first segment of the continued field into the next.
+    stream_->engine().Space().cursor = 132 + 10;
+    QTest::keyClicks(&widget_, "XY");
+    EXPECT_EQ(Row(1).substr(10, 1), "X");
+    EXPECT_EQ(Row(2).substr(1, 1), "Y");
+}
+
 TEST(Colours5250, NewBlockHoldsTheDefaultsOfTheTable) {
     CTextDispColors colours(Colours5250());
     ASSERT_EQ(colours.size(), 19);
@@ -224,6 +265,41 @@ TEST(Colours5250, NewBlockHoldsTheDefaultsOfTheTable) {
     EXPECT_EQ(colours.pair(colour::kLastExtended).background, Rgb(0, 0, 64));
     EXPECT_EQ(colours.pair(colour::kSelection).background, Rgb(0, 128, 128));
     EXPECT_FALSE(colours.SpreadBackground(colour::kHistory));
+}
+
+TEST(Colours5250, SchemeListsFillWhatTheyLeaveOut) {
+    // Twelve backgrounds and foregrounds, and entries past the 19th: 12-18 are turquoise on
+    // element 0's background, and the surplus is ignored.
+    const std::string twelve_bg = "1,2,3,4,5,6,7,8,9,10,11,12";
+    const std::string twenty_fg =
+        "100,101,102,103,104,105,106,107,108,109,110,111,112,113,114,115,116,117,118,119";
+    auto pairs = ReadSchemeLists(twelve_bg, twenty_fg);
+    ASSERT_EQ(pairs.size(), 19u);
+    EXPECT_EQ(pairs[11].background, 12u);
+    EXPECT_EQ(pairs[18].foreground, 118u);
+    pairs = ReadSchemeLists(twelve_bg, "100,101,102,103,104,105,106,107,108,109,110,111");
+    for (int i = colour::kFirstExtended; i <= colour::kLastExtended; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pairs[i].foreground, Rgb(0, 255, 255));
+        EXPECT_EQ(pairs[i].background, 1u);
+    }
+    // Lists without entries 7 and 8: selected text is element 0 swapped, history is element 0's
+    // background on light grey; the backgrounds read again see the foreground just read.
+    const ColorRef grey = Rgb(192, 192, 192);
+    pairs = ReadSchemeLists("0,0,0,0,0,0,0,,,0", "16777215,255,255,255,255,255,255,,\n,65280");
+    EXPECT_EQ(pairs[colour::kSelection].foreground, 0u);
+    EXPECT_EQ(pairs[colour::kSelection].background, 16777215u);
+    EXPECT_EQ(pairs[colour::kHistory].foreground, 0u);
+    EXPECT_EQ(pairs[colour::kHistory].background, grey);
+    EXPECT_EQ(pairs[colour::kOperatorInformation].foreground, 65280u);
+    // Element 0 already on light grey: history becomes black.
+    pairs = ReadSchemeLists(std::to_string(grey), "");
+    EXPECT_EQ(pairs[colour::kHistory].background, Rgb(0, 0, 0));
+    EXPECT_EQ(pairs[colour::kBlue].foreground, Rgb(0, 0, 255));  // the default
+    // A damaged entry counts as missing.
+    pairs = ReadSchemeLists("x,12abc", "");
+    EXPECT_EQ(pairs[0].background, Rgb(0, 0, 0));
+    EXPECT_EQ(pairs[1].background, Rgb(0, 0, 0));
 }
 
 TEST(Personality5250, TerminalPageListsAndTransferChoices) {

@@ -12,18 +12,7 @@
 namespace keswin::tn5250 {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "status_line_5250_test";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Kept to the end of the process: Qt's input devices must not outlive it at exit.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 TEST(StatusLine5250, IndicatorsShowInTheirPanesAndIndicatorTwoInNone) {
-    App();
     C5250StatusLine line;
     struct Case {
         int indicator;
@@ -47,7 +36,6 @@ TEST(StatusLine5250, IndicatorsShowInTheirPanesAndIndicatorTwoInNone) {
 }
 
 TEST(StatusLine5250, ErrorNumberCursorAndColours) {
-    App();
     C5250StatusLine line;
     line.SetErrorNumber(0x0019);
     EXPECT_EQ(line.PaneText(3), "0019");

@@ -490,7 +490,7 @@ class Tn5250Test(unittest.TestCase):
             (8, 25): (0x4305, 5, 0x24),  # numeric only, right-adjust zero fill
             (10, 25): (0x4700, 7, 0x24),  # signed numeric
             (12, 25): (0x4506, 2, 0x24),  # digits only, right-adjust blank fill
-            (14, 25): (0x4000, 40, 0x30),  # column separators
+            (14, 25): (0x5000, 40, 0x30),  # Dup allowed, column separators
         })
         # An empty quantity is refused on the error line; the keyboard waits for Reset.
         terminal.type(4, 25, "Acme")

@@ -199,6 +199,7 @@ TEST_F(TelnetMethod, AMegabyteReachesASlowReaderIntact) {
 
 TEST_F(TelnetMethod, LocalEchoAndTelnetCommandsInLineMode) {
     LoopbackPeer peer;
+    std::atomic<bool> peer_done{false};
     peer.Serve([&](int fd) {
         ReadText(fd, 4);
         // WILL ECHO makes the host echo; our echo stops. IAC IAC is one 255.
@@ -206,6 +207,7 @@ TEST_F(TelnetMethod, LocalEchoAndTelnetCommandsInLineMode) {
         LoopbackPeer::WriteAll(fd, reply, sizeof reply);
         ReadText(fd, 3);  // DO ECHO answer and more
         ReadText(fd, 1);
+        peer_done = true;
     });
     ASSERT_TRUE(ConnectTo(peer, kLineSession, {{"TelnetEcho", "1"}})) << session.LogText();
     session.Send(std::string("ab\b\r", 4));
@@ -217,6 +219,8 @@ TEST_F(TelnetMethod, LocalEchoAndTelnetCommandsInLineMode) {
     session.RunFor(100ms);
     EXPECT_EQ(session.data.size(), 10u);
     session.method->Disconnect();
+    // The socket closes as the session's loop turns; only then does a peer still reading see the end.
+    EXPECT_TRUE(session.RunUntil([&] { return peer_done.load(); }));
     peer.Join();
 }
 

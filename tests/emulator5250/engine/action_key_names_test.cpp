@@ -1,0 +1,48 @@
+// The key names of the 5250 action map: the table, matching without case, and that a name's key
+// code is the key the keyboard carries out.
+
+#include "emulator5250/engine/action_key_names.h"
+
+#include "engine_fixture.h"
+
+namespace keswin::tn5250::testing {
+namespace {
+
+TEST(ActionKeyNames5250, TableNamesEveryKeyOnceAndMatchesWithoutCase) {
+    ASSERT_EQ(ActionKeyNameTable().size(), 88u);
+    for (const ActionKeyName& row : ActionKeyNameTable()) {
+        EXPECT_EQ(row.kind, 1) << row.name;
+        EXPECT_EQ(FindActionKeyCode(row.name), row.key_code) << row.name;
+    }
+    struct Case {
+        std::string_view name;
+        int code;
+    };
+    for (const Case& c :
+         {Case{"pf13", 13}, Case{"F24", 24}, Case{"SysReq", 126}, Case{"btab", 38}, Case{"FTAB", 112},
+          Case{"tnreset", 115}, Case{"Underscore", 150}, Case{"PRINT", 31}})
+        EXPECT_EQ(FindActionKeyCode(c.name), c.code) << c.name;
+    EXPECT_FALSE(FindActionKeyCode("PF25"));
+    EXPECT_FALSE(FindActionKeyCode(""));
+    EXPECT_FALSE(FindActionKeyCode("ENTERX"));
+}
+
+class ActionKeyNames5250Engine : public EngineTest {};
+
+TEST_F(ActionKeyNames5250Engine, NamedKeysDoWhatTheirNamesSay) {
+    // A 5-cell input field at row 5 column 11, read with Read MDT Fields.
+    Host(3, {0x04, 0x40, 0x04, 0x11, 0x00, 0x08, 0x11, 0x05, 0x0A, 0x1D, 0x40, 0x00, 0x24, 0x00, 0x05, 0x04,
+             0x52, 0x00, 0x00});
+    TakeSent();
+    Type("AB");
+    Key(*FindActionKeyCode("ENTER"));
+    const auto sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Bytes(sent[0].begin() + 10, sent[0].end()),
+              (Bytes{0x05, 0x0D, 0xF1, 0x11, 0x05, 0x0B, 0xC1, 0xC2}));
+    ASSERT_EQ(host.keys.size(), 1u);
+    EXPECT_EQ(host.keys[0], "ENTER");
+}
+
+}  // namespace
+}  // namespace keswin::tn5250::testing
