@@ -435,9 +435,11 @@ int CCommTelnet::WriteRaw(const void* data, int length, bool end_of_record) {
         // A record of several packets leaves at once, never held back for an acknowledgement.
         connection_->SetNoDelay(true);
     }
+    // The echo goes first: once the bytes leave, the host's answer (perhaps its own WILL ECHO, which
+    // ends ours) can arrive on the receive thread, and what was typed must still be shown, before it.
+    if (telnet_echo_.load()) Echo(bytes, length);
     const int result =
         engine_->Send(std::span(bytes, static_cast<std::size_t>(std::max(length, 0))), end_of_record);
-    if (telnet_echo_.load()) Echo(bytes, length);
     return CommErrorFromSocketError(result);
 }
 
