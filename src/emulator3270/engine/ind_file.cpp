@@ -265,6 +265,7 @@ void C3270IndFile::InitTransferState() {
     failed_ = false;
     aborted_ = false;
     rejected_ = false;
+    host_completed_ = false;
 }
 
 void C3270IndFile::AddTransferMessage(std::string_view text, int separators) {
@@ -385,9 +386,11 @@ void C3270IndFile::CheckTransferEnd() {
 void C3270IndFile::EndTransfer(bool forced) {
     // Everything is reset before the method hears of it: its message box runs a loop.
     if (!CloseLocalFile()) Fail(kCannotWriteLocal.text);
-    const bool failed = forced || failed_ || rejected_ || (!message_text_.empty() && error_flag_);
+    // Lines that the host writes after calling the file complete do not undo it.
+    const bool errors = error_flag_ && !host_completed_;
+    const bool failed = forced || failed_ || rejected_ || (!message_text_.empty() && errors);
     const std::string shown = std::exchange(message_text_, {});
-    const bool as_error = error_flag_ || forced;
+    const bool as_error = errors || forced || (failed_ && error_flag_);
     finish_pending_ = false;
     messages_closed_ = false;
     cancel_ = false;
@@ -797,6 +800,7 @@ void C3270IndFile::ReadCutCompletion() {
     const std::uint8_t d2 = CellByte(10);
     if (d1 >= kEbcdicZero && d1 <= kEbcdicNine && d2 >= kEbcdicZero && d2 <= kEbcdicNine) {
         const int code = 10 * (d1 - kEbcdicZero) + (d2 - kEbcdicZero);
+        if (code == kMessageComplete && !failed_) host_completed_ = true;
         if (code != kMessageComplete && !messages_closed_ && message_text_.empty()) {
             // A message that names itself ("TRANSnn") is taken from its name on.
             static constexpr std::uint8_t kTrans[] = {0xE3, 0xD9, 0xC1, 0xD5, 0xE2};

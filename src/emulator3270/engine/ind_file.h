@@ -146,6 +146,7 @@ private:
     bool failed_ = false;
     bool aborted_ = false;
     bool rejected_ = false;
+    bool host_completed_ = false;  // the host called the file complete
     int command_position_ = -1;
     int pending_cut_direction_ = 0;
     std::uint8_t cut_escape_ = 0;

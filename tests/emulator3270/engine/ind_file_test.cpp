@@ -883,6 +883,31 @@ TEST(IndFileCut, FullDiskFailsTheDownload) {
     EXPECT_NE(b.Messages().find(kCannotWriteLocal.text), std::string::npos);
 }
 
+TEST(IndFileCut, LinesAndPromptAfterAGoodFileLeaveItGood) {
+    // The host's line output after the completion frame ends with its prompt: the file stays good
+    // and the batch goes on.
+    Bench b(21);
+    b.Start(b.Request(false, "g"));
+    b.CutStatus(0);
+    b.h.TakeSent();
+    b.CutData(1, {0x5E, 0xC1});
+    b.h.TakeSent();
+    b.CutData(2, {0x5C, 0xA9});
+    b.h.TakeSent();
+    b.CutCompletion("TRANS03 File transfer complete");
+    b.h.TakeSent();
+    Bytes screen = Ebcdic("DATA SET SAVED");
+    screen.resize(80, 0x40);
+    const Bytes prompt = Ebcdic(" ***");
+    screen.insert(screen.end(), prompt.begin(), prompt.end());
+    b.Screen(screen);
+    EXPECT_EQ(b.h.TakeSent().size(), 1u) << "the prompt is answered";
+    b.Ready();
+    EXPECT_TRUE(b.Succeeded()) << b.Messages();
+    EXPECT_EQ(b.Messages().find(kTransferErrorTitle.text), std::string::npos) << b.Messages();
+    EXPECT_EQ(ReadFile(b.dir / "g"), Bytes{0xC1});
+}
+
 TEST(IndFileCut, RejectedCommandCollectsTheRowsAboveThePrompt) {
     Bench b(21);
     b.Start(b.Request(false, "f"));

@@ -107,4 +107,8 @@ CYesNoAllDialog::CYesNoAllDialog(const QString& question, QWidget* parent) : QDi
     layout->addLayout(buttons);
 }
 
+void CYesNoAllDialog::reject() {
+    done(kCancelled);
+}
+
 }  // namespace keswin::session

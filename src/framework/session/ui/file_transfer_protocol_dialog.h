@@ -47,6 +47,9 @@ class CYesNoAllDialog : public QDialog {
     Q_OBJECT
 public:
     CYesNoAllDialog(const QString& question, QWidget* parent = nullptr);
+    /// Escape and the close box answer 2 (cancel), apart from the three answers.
+    static constexpr int kCancelled = 2;
+    void reject() override;
 };
 
 }  // namespace keswin::session

@@ -257,6 +257,10 @@ TEST_F(TransferDialogsTest, YesNoAllAnswers) {
             if (button->text() == "Yes to &All") button->click();
     });
     EXPECT_EQ(dialog.exec(), 3);
+
+    // Escape is a fourth answer, cancel, that the caller tells from No.
+    QTimer::singleShot(0, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_EQ(dialog.exec(), session::CYesNoAllDialog::kCancelled);
 }
 
 }  // namespace
