@@ -137,6 +137,9 @@ TEST_F(SessionKeysTest, KeysReachTheSessionFromItsFrameAndAltLetterOpensTheProgr
                                 [](const CKey& k) { return k.message == wm::Char && k.wParam == 'b'; }));
 
         // Alt+F is the menu bar's: its menu opens and the session sees no character for it.
+        QApplication::setActiveWindow(window_.get());
+        target->setFocus();
+        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == target; }, 2000));
         document_->keys.clear();
         QTest::keyClick(target, Qt::Key_F, Qt::AltModifier);
         EXPECT_TRUE(WaitFor([&] { return file->isVisible(); }, 2000));
