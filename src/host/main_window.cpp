@@ -1,5 +1,7 @@
 #include "host/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -150,14 +152,22 @@ void MainWindow::UpdateMenuStates(QMenu* menu) {
 }
 
 void MainWindow::ArrangeIcons() {
-    // Minimised sessions line up along the bottom of the area, left to right, in their order.
+    // Minimised sessions line up along the bottom of the area, left to right, in their order; a
+    // row that is full goes on in the row above it.
     int x = 0;
+    int bottom = area_->viewport()->height();
+    int row_height = 0;
     for (QMdiSubWindow* window : area_->subWindowList()) {
         if (!window->isMinimized()) continue;
         const QSize size = window->size();
-        if (x > 0 && x + size.width() > area_->viewport()->width()) x = 0;
-        window->move(x, area_->viewport()->height() - size.height());
+        if (x > 0 && x + size.width() > area_->viewport()->width()) {
+            x = 0;
+            bottom -= row_height;
+            row_height = 0;
+        }
+        window->move(x, bottom - size.height());
         x += size.width();
+        row_height = std::max(row_height, size.height());
     }
 }
 

@@ -175,6 +175,32 @@ TEST_F(MainWindowTest, ASessionNamedRelativeToTheCurrentFolderOpens) {
     EXPECT_EQ(document->GetPathName(), home_.Path() / "relative.vlw");
 }
 
+TEST_F(MainWindowTest, ArrangeIconsLinesUpMinimisedSessionsWithoutCoveringOne) {
+    auto& personality = const_cast<host::InstalledPersonality&>(catalog_.Personalities()[0]);
+    std::vector<QMdiSubWindow*> frames;
+    // More than one row of them, so that a second row is needed.
+    while (frames.empty() || frames.size() < 3 ||
+           frames.size() * frames[0]->width() <=
+               static_cast<std::size_t>(window_->MdiArea()->viewport()->width())) {
+        ASSERT_LT(frames.size(), 40u);
+        ASSERT_NE(window_->NewSession(personality), nullptr);
+        ASSERT_TRUE(Wait([&] {
+            return window_->MdiArea()->subWindowList().size() == static_cast<int>(frames.size()) + 1;
+        }));
+        QMdiSubWindow* frame = window_->MdiArea()->subWindowList().back();
+        frame->showMinimized();
+        ASSERT_TRUE(Wait([&] { return frame->isMinimized(); }));
+        frames.push_back(frame);
+    }
+    window_->OnCommand(host::MainWindow::kCmdArrange);
+    const QRect area = window_->MdiArea()->viewport()->rect();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_TRUE(area.contains(frames[i]->geometry())) << i;
+        for (std::size_t j = i + 1; j < frames.size(); ++j)
+            EXPECT_FALSE(frames[i]->geometry().intersects(frames[j]->geometry())) << i << " and " << j;
+    }
+}
+
 TEST_F(MainWindowTest, AFileThatDoesNotOpenLeavesNoWindow) {
     EXPECT_EQ(window_->OpenSession(home_.Path() / "none.vlw"), nullptr);
     Wait([] { return false; }, 50);

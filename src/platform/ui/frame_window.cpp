@@ -1,5 +1,6 @@
 #include "platform/ui/frame_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QStyle>
@@ -54,6 +55,27 @@ void FrameWindow::CloseWithoutAsking() {
     closing_without_asking_ = true;
     hide();
     deleteLater();
+}
+
+bool FrameWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // Only while the frame itself has the focus and is not being moved or sized by the
+            // keyboard: then the keys are the session's, as if its view had the focus.
+            if (view_ && QApplication::focusWidget() == this && QWidget::mouseGrabber() != this &&
+                QWidget::keyboardGrabber() != this) {
+                // Straight to the view: a key that it leaves would otherwise come back to its parent.
+                static_cast<QObject*>(view_)->event(event);
+                // A shortcut that the view does not claim stays the program's.
+                if (event->type() != QEvent::ShortcutOverride || event->isAccepted()) return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QMdiSubWindow::event(event);
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {

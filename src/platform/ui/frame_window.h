@@ -41,6 +41,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Keys that reach the frame itself (its view minimised, or its caption clicked) are its view's.
+    bool event(QEvent* event) override;
 
 private:
     unsigned resource_id_;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -102,6 +104,48 @@ TEST_F(SessionKeysTest, AltF4ClosesTheWindowWithoutTheDocumentSeeingIt) {
     for (const auto& key : document_->keys) {
         const bool down = key.message == wm::KeyDown || key.message == wm::SysKeyDown;
         EXPECT_FALSE(down && key.wParam == 0x73u);
+    }
+}
+
+TEST_F(SessionKeysTest, KeysReachTheSessionFromItsFrameAndAltLetterOpensTheProgramsMenu) {
+    QMenu* file = window_->menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Open"));
+    auto* frame = view_->GetParentFrame();
+    ASSERT_NE(frame, nullptr);
+    const auto sent_characters = [&] {
+        std::lock_guard lock(control_->mutex);
+        std::string out;
+        for (const auto& block : control_->sent) out.append(block.begin(), block.end());
+        return out;
+    };
+    // The view itself, then the frame with its view minimised away: the frame holds the focus.
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "frame" : "view");
+        QWidget* target = view_;
+        if (minimised) {
+            frame->showMinimized();
+            frame->setFocus();
+            ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == frame; }, 2000));
+            target = frame;
+        }
+        document_->keys.clear();
+        const std::size_t before = sent_characters().size();
+        QTest::keyClick(target, Qt::Key_B);
+        ASSERT_TRUE(WaitFor([&] { return sent_characters().size() > before; }));
+        EXPECT_EQ(sent_characters().substr(before), "b");
+        EXPECT_TRUE(std::any_of(document_->keys.begin(), document_->keys.end(),
+                                [](const CKey& k) { return k.message == wm::Char && k.wParam == 'b'; }));
+
+        // Alt+F is the menu bar's: its menu opens and the session sees no character for it.
+        QApplication::setActiveWindow(window_.get());
+        target->setFocus();
+        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == target; }, 2000));
+        document_->keys.clear();
+        QTest::keyClick(target, Qt::Key_F, Qt::AltModifier);
+        EXPECT_TRUE(WaitFor([&] { return file->isVisible(); }, 2000));
+        for (const auto& key : document_->keys) EXPECT_NE(key.message, wm::SysChar);
+        file->hide();
+        WaitFor([&] { return !file->isVisible(); }, 1000);
     }
 }
 
