@@ -1,5 +1,6 @@
 // A simulated SNA APPC client library for the tests: one conversation with a host whose side the
 // test plays through the control entry points below.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -51,7 +52,7 @@ void DeliverReceive(std::unique_lock<std::mutex>& lock) {
     g_host.pop_front();
     AppcVcb* v = g_receive.vcb;
     const std::size_t n = std::min<std::size_t>(r.data.size(), v->max_length);
-    std::memcpy(v->data, r.data.data(), n);
+    if (n > 0) std::memcpy(v->data, r.data.data(), n);  // an empty record may have no buffer
     v->data_length = static_cast<std::uint16_t>(n);
     v->what_received = r.what;
     v->primary_rc = r.rc;
@@ -202,7 +203,8 @@ SIM_EXPORT int AppcSimSent(int index, std::uint8_t* data, int size) {
     std::lock_guard lock(g_mutex);
     if (index < 0 || static_cast<std::size_t>(index) >= g_sent.size()) return -1;
     const auto& r = g_sent[static_cast<std::size_t>(index)];
-    std::memcpy(data, r.data(), std::min<std::size_t>(r.size(), static_cast<std::size_t>(size)));
+    const std::size_t n = std::min<std::size_t>(r.size(), static_cast<std::size_t>(std::max(size, 0)));
+    if (n > 0) std::memcpy(data, r.data(), n);
     return static_cast<int>(r.size());
 }
 

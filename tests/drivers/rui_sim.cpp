@@ -1,5 +1,6 @@
 // A simulated SNA RUI client library for the tests: one dependent LU whose host the test plays
 // through the control entry points below (what the host sends, what the method wrote).
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -52,7 +53,7 @@ void Deliver(std::unique_lock<std::mutex>& lock) {
         std::memcpy(v->rh, ru.rh, 3);
         std::memcpy(v->th, ru.th, 6);
         const std::size_t n = std::min<std::size_t>(ru.data.size(), v->max_length);
-        std::memcpy(v->data, ru.data.data(), n);
+        if (n > 0) std::memcpy(v->data, ru.data.data(), n);
         v->data_length = static_cast<std::uint16_t>(n);
         if (n < ru.data.size()) {
             v->primary_rc = kRcUnsuccessful;
@@ -175,7 +176,8 @@ SIM_EXPORT int RuiSimWritten(int index, std::uint8_t* head, std::uint8_t* data, 
     head[1] = ru.flow;
     std::memcpy(head + 2, ru.rh, 3);
     std::memcpy(head + 5, ru.th, 6);
-    std::memcpy(data, ru.data.data(), std::min<std::size_t>(ru.data.size(), static_cast<std::size_t>(size)));
+    const std::size_t n = std::min<std::size_t>(ru.data.size(), static_cast<std::size_t>(std::max(size, 0)));
+    if (n > 0) std::memcpy(data, ru.data.data(), n);  // an empty RU may have no buffer
     return static_cast<int>(ru.data.size());
 }
 
