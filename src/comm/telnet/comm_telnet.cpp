@@ -435,9 +435,11 @@ int CCommTelnet::WriteRaw(const void* data, int length, bool end_of_record) {
         // A record of several packets leaves at once, never held back for an acknowledgement.
         connection_->SetNoDelay(true);
     }
+    // The echo shows what is sent now, ahead of the host's answer to it: a WILL ECHO that the
+    // host sends in reply turns local echo off for the data after this, not for this data.
+    if (telnet_echo_.load()) Echo(bytes, length);
     const int result =
         engine_->Send(std::span(bytes, static_cast<std::size_t>(std::max(length, 0))), end_of_record);
-    if (telnet_echo_.load()) Echo(bytes, length);
     return CommErrorFromSocketError(result);
 }
 
