@@ -351,7 +351,11 @@ int CCommTelnet::SetConfigValue(const std::string& name, const std::string& raw_
 }
 
 int CCommTelnet::DoConfig(IConfigReadWrite* config) {
-    if (!config) return CCommBase::DoConfig(config);
+    if (!config) {
+        const int result = CCommBase::DoConfig(config);
+        TakeShownHost();
+        return result;
+    }
     Settings s = settings();
     config->SelectSection(kSection);
     ExchangeText(config, "HostName", s.host_name);
@@ -382,8 +386,16 @@ int CCommTelnet::DoConfig(IConfigReadWrite* config) {
         if (engine_) engine_->SetTerminalTypeOverride(s.terminal_type_override);
     }
     const int result = CCommBase::DoConfig(config);
+    TakeShownHost();
     if (reading) ApplyModes();
     return result;
+}
+
+void CCommTelnet::TakeShownHost() {
+    // The host shown is the host dialled: a connect target that the program names replaces both.
+    const std::string shown = GetDescriptionText();
+    if (shown.empty() || shown == HostName()) return;
+    ChangeSettings([&](Settings& s) { s.host_name = shown; });
 }
 
 int CCommTelnet::DoConnect() {
