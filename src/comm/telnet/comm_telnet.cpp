@@ -351,7 +351,11 @@ int CCommTelnet::SetConfigValue(const std::string& name, const std::string& raw_
 }
 
 int CCommTelnet::DoConfig(IConfigReadWrite* config) {
-    if (!config) return CCommBase::DoConfig(config);
+    if (!config) {
+        const int result = CCommBase::DoConfig(config);
+        TakeShownHost();
+        return result;
+    }
     Settings s = settings();
     config->SelectSection(kSection);
     ExchangeText(config, "HostName", s.host_name);
@@ -382,8 +386,16 @@ int CCommTelnet::DoConfig(IConfigReadWrite* config) {
         if (engine_) engine_->SetTerminalTypeOverride(s.terminal_type_override);
     }
     const int result = CCommBase::DoConfig(config);
+    TakeShownHost();
     if (reading) ApplyModes();
     return result;
+}
+
+void CCommTelnet::TakeShownHost() {
+    // The host shown is the host dialled: a connect target that the program names replaces both.
+    const std::string shown = GetDescriptionText();
+    if (shown.empty() || shown == HostName()) return;
+    ChangeSettings([&](Settings& s) { s.host_name = shown; });
 }
 
 int CCommTelnet::DoConnect() {
@@ -435,8 +447,8 @@ int CCommTelnet::WriteRaw(const void* data, int length, bool end_of_record) {
         // A record of several packets leaves at once, never held back for an acknowledgement.
         connection_->SetNoDelay(true);
     }
-    // The echo goes first: once the bytes leave, the host's answer (perhaps its own WILL ECHO, which
-    // ends ours) can arrive on the receive thread, and what was typed must still be shown, before it.
+    // The echo shows what is sent now, ahead of the host's answer to it: a WILL ECHO that the
+    // host sends in reply turns local echo off for the data after this, not for this data.
     if (telnet_echo_.load()) Echo(bytes, length);
     const int result =
         engine_->Send(std::span(bytes, static_cast<std::size_t>(std::max(length, 0))), end_of_record);

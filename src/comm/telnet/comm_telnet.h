@@ -119,6 +119,8 @@ private:
     /// Ends every wait of the receive pass for a notice.
     void StopNoticeWaits();
     void ApplyModes();
+    /// Makes the description (the host the session shows) the host name too.
+    void TakeShownHost();
     void Echo(const std::uint8_t* data, int length);
     void ShowReject(int reason);
 

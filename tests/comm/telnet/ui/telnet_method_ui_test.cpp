@@ -166,6 +166,8 @@ TEST_F(TelnetMethodUi, TheProgramsTextsAndConnectTargetAreAsked) {
     EXPECT_EQ(host.selections[0], (std::pair<std::string, std::uint16_t>{"CommMethod\\Telnet", 0x0407}));
     EXPECT_EQ(base->DoConfig(nullptr), 0);
     EXPECT_STREQ(method->GetDescriptionText(), "target.example");
+    EXPECT_EQ(static_cast<CCommTelnet*>(base)->TelnetHostName(), "target.example")
+        << "the target shown is the host dialled";
     host.connect_target.clear();
     base->SetConnectTarget("kept.example");
     base->DoConfig(nullptr);
