@@ -109,6 +109,11 @@ public:
     void DeriveCursor() { ps().DeriveCursorField(cursor(), state_.keyboard_attributes); }
     void ResizeTo(ScreenSize size);
     void Refresh();
+    /// Every cell of the screen passed to the display again, changed or not.
+    void RedrawScreen() {
+        ps().MarkAllDirty();
+        Refresh();
+    }
     void PushCursor();
     bool SendReply(std::span<const std::uint8_t> reply);
 

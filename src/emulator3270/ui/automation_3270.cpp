@@ -13,18 +13,6 @@ namespace {
 
 using session::CSessionAutomation;
 
-// Model codes and the terminal each names.
-struct ModelText {
-    int first, last;
-    const char* text;
-};
-constexpr ModelText kModelTexts[] = {
-    {21, 24, "3278"},
-    {25, 28, "3279"},
-    {29, 32, "3278"},
-    {33, 36, "3279"},
-};
-
 C3270Doc* Doc3270(CSessionAutomation& a) {
     return dynamic_cast<C3270Doc*>(a.Document());
 }
@@ -115,12 +103,12 @@ std::string C3270Automation::GetDisplayListText(int row, int column, int, int le
     return engine->DisplayedText(from, from + length - 1);
 }
 
+std::string C3270Automation::GetEmulationName() {
+    return document_.GetEmulationName().toStdString();
+}
+
 std::string C3270Automation::GetEmulationModelText() {
-    const int model = Engine() ? Engine()->GetModel() : 0;
-    for (const auto& row : kModelTexts) {
-        if (model >= row.first && model <= row.last) return row.text;
-    }
-    return "Unknown";
+    return CTnDoc::GetEmulationModelText(Engine() ? Engine()->GetModel() : 0).toStdString();
 }
 
 void C3270Automation::SendString(const std::string& text) {

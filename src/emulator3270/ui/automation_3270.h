@@ -18,7 +18,7 @@ public:
     void SetCursorPosition(const session::ScreenPosition& position) override;
     session::ScreenPosition GetLastPosition() override;
     std::string GetDisplayListText(int row, int column, int page, int length) override;
-    std::string GetEmulationName() override { return "IBM"; }
+    std::string GetEmulationName() override;
     std::string GetEmulationModelText() override;
     void SendString(const std::string& text) override;
     bool SendKey(const std::string& name) override;

@@ -97,6 +97,7 @@ void C3270Doc::FireTerminalType(int model) {
 bool C3270Doc::Connect(bool show_settings) {
     C3270HostStream* stream = HostStream();
     FireTerminalType(stream ? stream->current_model() : kFirstModel);
+    if (stream && !IsConnected()) stream->BeginConnection();
     return CTnDoc::Connect(show_settings);
 }
 

@@ -86,8 +86,17 @@ void C3270HostStream::ResetAfterDisconnect() {
     if (engine() && !line_mode_selected()) engine()->ClearAfterBind(false);
 }
 
+void C3270HostStream::BeginConnection() {
+    SelectEngine(true);
+}
+
+void C3270HostStream::OnEngineSelected(bool line_mode) {
+    if (!line_mode && engine()) engine()->RedrawScreen();
+}
+
 void C3270HostStream::SetActive(bool active) {
-    keyboard().SetDefaultMapName(active ? personality().default_map : nullptr);
+    // The 3270 keyboard map serves the 3270 engine only, as the engine choice sets it.
+    keyboard().SetDefaultMapName(active && !line_mode_selected() ? personality().default_map : nullptr);
     CTextDispHost::SetActive(active);
 }
 

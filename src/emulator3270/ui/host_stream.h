@@ -65,6 +65,10 @@ public:
     void SetConnected(bool connected) override;
     /// After a disconnection: the link's state; the 3270 screen is cleared, the cursor homed.
     void ResetAfterDisconnect();
+    /// A connection is about to start. Until the communication method says that the host speaks
+    /// 3270 (a terminal type it asked for, a TN3270E or SNA link, a 3270 record), the session is a
+    /// line session: a host that negotiates nothing is shown as plain text.
+    void BeginConnection();
     void SetActive(bool active) override;
     bool IsAlternateSize() const override;
     /// The RESET-free clear of the screen's input fields.
@@ -115,6 +119,10 @@ public:
     bool IsLineModeActive() override { return line_mode_selected(); }
     void SelectEngine(bool line_mode) override { CTextDispHost::SelectEngine(line_mode); }
     void LineModeReceive(std::span<const std::uint8_t> data) override;
+
+protected:
+    /// Back from line mode, the 3270 screen replaces whatever the line-mode engine wrote.
+    void OnEngineSelected(bool line_mode) override;
 
 private:
     std::unique_ptr<C3270HostLink> link_;

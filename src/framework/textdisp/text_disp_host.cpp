@@ -90,6 +90,7 @@ void CTextDispHost::SelectEngine(bool line_mode) {
     line_mode_selected_ = line_mode;
     engine_chosen_ = true;
     holder_->SetDefaultMapName(line_mode ? nullptr : personality_.default_map);
+    if (changed) OnEngineSelected(line_mode);
 }
 
 void CTextDispHost::ClearScreen() {

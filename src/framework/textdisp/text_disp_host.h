@@ -123,6 +123,9 @@ protected:
     virtual std::unique_ptr<CTextDispBuffer> CreateDisplayBuffer(DisplaySurface* surface,
                                                                  CDisplayOutput* output,
                                                                  CTranslationTables* tables);
+    /// The active engine changed (line mode or the host engine); the screen shows what the other
+    /// engine drew until the new one draws its own.
+    virtual void OnEngineSelected(bool line_mode) {}
 
 private:
     /// Colours and size of the current screen for the outside drawing interface.

@@ -11,6 +11,7 @@
 #include "emulator3270/ui/personality.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/text_display_widget.h"
+#include "platform/key.h"
 
 namespace keswin::tn3270 {
 namespace {
@@ -152,7 +153,41 @@ TEST_F(HostStreamTest, NvtDataSwitchesToLineModeAndBack) {
     EXPECT_NE(Row(0).find("hello"), std::string::npos) << Row(0);
     Feed(Record({0x00, 0x00, 0x00, 0x00, 0x02}, kNameScreen));
     EXPECT_FALSE(stream_->line_mode_selected());
-    EXPECT_EQ(Row(0).substr(1, 4), "NAME");
+    EXPECT_EQ(Row(0).substr(0, 8), " NAME   ") << "nothing of the line-mode text stays";
+}
+
+// A host that negotiates nothing (the link stays TN3270, no terminal type is asked for) is a line
+// session: its text shows as it comes and what is typed goes out character by character. A host
+// that asks for the terminal type gets the 3270 engine.
+TEST_F(HostStreamTest, AHostThatNegotiatesNothingRunsALineSession) {
+    stream_->SetLinkRecord(LinkMode::Tn3270, {});
+    stream_->SetConnected(false);
+    stream_->BeginConnection();
+    ASSERT_TRUE(stream_->line_mode_selected());
+    stream_->SetConnected(true);  // the connection notice may come after the refusal
+    EXPECT_TRUE(stream_->line_mode_selected());
+    Feed({'K', 'e', 'r', 'm', 'i', 't', '>', ' '});
+    EXPECT_NE(Row(0).find("Kermit> "), std::string::npos) << Row(0);
+    for (const char c : std::string("dir\r")) {
+        CKey key;
+        key.message = wm::Char;
+        key.wParam = static_cast<unsigned char>(c);
+        EXPECT_TRUE(stream_->ReceiveKey(&key));
+    }
+    Bytes sent;
+    for (const auto& record : document_.records)
+        sent.insert(sent.end(), record.data.begin(), record.data.end());
+    for (const auto& bytes : document_.raw) sent.insert(sent.end(), bytes.begin(), bytes.end());
+    EXPECT_EQ(sent, (Bytes{'d', 'i', 'r', '\r', '\n'}));
+    EXPECT_NE(Row(0).find("Kermit> dir"), std::string::npos) << "typed text is echoed locally: " << Row(0);
+
+    // The next connection reaches a 3270 host, which asks for the terminal type first.
+    stream_->SetConnected(false);
+    stream_->BeginConnection();
+    stream_->SetConnected(true);
+    ASSERT_TRUE(stream_->CTextDispHost::SetTerminalType(21));
+    Feed(Record({}, kNameScreen));
+    EXPECT_EQ(Row(0).substr(0, 6), " NAME ");
 }
 
 }  // namespace
