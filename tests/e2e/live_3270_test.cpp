@@ -61,13 +61,14 @@ public:
         command.insert(command.end(), options.begin(), options.end());
         return command;
     }
-    int Port() {
+    int Port(const std::string& service = "tn3270") {
         int port = 0;
+        const std::string head = service + " 127.0.0.1 ";
         comm::testing::Eventually([&] {
             const std::string out = process_.Output();
-            const auto at = out.find("tn3270 127.0.0.1 ");
+            const auto at = out.find(head);
             if (at == std::string::npos || out.find("ready") == std::string::npos) return false;
-            port = std::stoi(out.substr(at + 17));
+            port = std::stoi(out.substr(at + head.size()));
             return true;
         });
         return port;
@@ -244,6 +245,31 @@ TEST_F(Live3270Test, PracticeHostLogOnWithTypedKeys) {
     EXPECT_NE(log.find("\"mode\": \"tn3270e\""), std::string::npos) << log;
     EXPECT_EQ(document->LinkRecord().state, 1);
     EXPECT_EQ(log.find("demo"), std::string::npos) << "the host logs no password";
+}
+
+TEST_F(Live3270Test, ALineModeHostShowsItsTextAndGetsWhatIsTyped) {
+    // The practice host's Kermit service refuses every Telnet option and talks in lines.
+    const auto peers = Peers();
+    std::filesystem::create_directories(peers / "kermit");
+    std::ofstream(peers / "kermit" / "listed.txt") << "x";
+    PracticeHost practice(peers, {"--kermit", "0", "--kermit-folder", (peers / "kermit").string()});
+    const int port = practice.Port("kermit");
+    ASSERT_GT(port, 0);
+    C3270Doc* document = Open(port);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("kermit> ") != std::string::npos; }))
+        << Screen(document) << practice.Log();
+    C3270HostStream* stream = document->HostStream();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_TRUE(stream->line_mode_selected());
+
+    auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    QTest::keyClicks(view->Display(), "dir");
+    QTest::keyClick(view->Display(), Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("listed.txt") != std::string::npos; }))
+        << Screen(document) << practice.Log();
+    EXPECT_NE(practice.Log().find("\"text\": \"dir\""), std::string::npos) << practice.Log();
 }
 
 /// The host's record of each inbound record, without the connection's own numbers and times.

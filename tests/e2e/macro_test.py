@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Drives `keswin --no-prompt --macro` against the practice host: the sample macro logs on and
 prints the screens; a broken macro exits 1 and names its line; a session's own Session_Connect
-macro runs when the session opens. Needs the Telnet method and the 3270 personality among the
-modules; without them the test fails."""
+macro runs when the session opens; the Kermit sample sends a file to the host's gkermit by macro.
+Needs the Telnet method, the 3270 personality and the Kermit method among the modules, and gkermit;
+without them the test fails."""
 
 import json
 import os
@@ -28,15 +29,20 @@ def check(condition, what):
 class PracticeHost:
     def __init__(self, folder: pathlib.Path):
         self.log = folder / "host.log"
+        self.kermit_folder = folder / "kermit"
+        self.kermit_folder.mkdir()
         self.proc = subprocess.Popen(
             ["/usr/bin/python3", str(PRACTICE_HOST), "--tn3270", "0", "--log", str(self.log),
-             "--password", PASSWORD],
+             "--password", PASSWORD, "--kermit", "0", "--kermit-folder", str(self.kermit_folder)],
             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.port = None
+        self.kermit_port = None
         for line in self.proc.stdout:
             parts = line.split()
             if parts and parts[0] == "tn3270":
                 self.port = int(parts[2])
+            if parts and parts[0] == "kermit":
+                self.kermit_port = int(parts[2])
             if line.startswith("ready"):
                 break
         if self.port is None:
@@ -73,7 +79,7 @@ def run(keswin: str, home: pathlib.Path, macro: pathlib.Path, session: pathlib.P
 
 def main(keswin: str) -> int:
     modules = pathlib.Path(keswin).parent / "modules"
-    for name in ("Brantix.so", "Wendle.so", "ScriptEngine.so"):
+    for name in ("Brantix.so", "Wendle.so", "ScriptEngine.so", "kermit.so"):
         if not any(p.name.lower() == name.lower() for p in modules.glob("*.so")):
             print("FAIL  module %s is not built" % name)
             return 1
@@ -131,6 +137,35 @@ def main(keswin: str) -> int:
             result = run(keswin, home, check_screen, with_connect)
             check(result.returncode == 0 and "FROMOPEN" in result.stdout,
                   "Session_Connect ran at open: %r" % result.stdout.strip())
+
+            # The Kermit sample, a 3270 session in line mode: the macro starts the host's gkermit
+            # and sends a file of every byte value to it; SendFile answers whether it arrived.
+            kermit_session = folder / "kermit.vlw"
+            kermit_session.write_text((REPO / "samples" / "practice-kermit.vlw").read_text()
+                                      .replace("@KERMIT_PORT@", str(host.kermit_port)))
+            payload = folder / "every-byte.bin"
+            payload.write_bytes(bytes(range(256)) * 64 + b"\0" * 3000)
+            kermit_macro = folder / "kermit.vlm"
+            kermit_macro.write_text("\n".join([
+                "Sub Main",
+                "    Set w = Session.EventWait",
+                "    n = 0",
+                "    Do While InStr(Session.ScreenText(1, 1, 1, 32767), \"kermit>\") = 0 And n < 20",
+                "        w.EventType = 1",
+                "        w.Timeout = 1",
+                "        w.Start",
+                "        n = n + 1",
+                "    Loop",
+                "    Session.Send \"receive\" & Chr(13)",
+                "    Print \"SendFile \" & Transfer.SendFile(\"%s\")" % payload,
+                "End Sub",
+            ]) + "\n")
+            result = run(keswin, home, kermit_macro, kermit_session)
+            arrived = host.kermit_folder / payload.name
+            check(result.returncode == 0 and "SendFile True" in result.stdout,
+                  "Transfer.SendFile by macro answers True: %r %r" % (result.stdout.strip(), result.stderr.strip()))
+            check(arrived.exists() and arrived.read_bytes() == payload.read_bytes(),
+                  "the file reached the host's gkermit unchanged")
         finally:
             host.stop()
     print("%d passed, %d failed" % (len(passes), len(failures)))

@@ -64,7 +64,9 @@ int C3270Doc::OnLoaded() {
     if (!stream) return 0;
     if (!transfer_ && stream->engine()) transfer_ = std::make_unique<C3270TransferGlue>(*this, *stream);
     stream->SetActive(true);
-    stream->SetTerminalType(stream->engine() ? stream->engine()->GetModel() : kFirstModel);
+    // The session stays in line mode until the host takes a 3270 model: the communication method
+    // reports the terminal type the host asked for, and a TN3270E link selects the 3270 engine. A
+    // host that negotiates nothing is a line-mode host.
     ApplyLinkRecord();
     if (IsConnected()) stream->SetConnected(true);
     return 1;

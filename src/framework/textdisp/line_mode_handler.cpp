@@ -82,7 +82,21 @@ void CLineModeHandler::Write(const std::uint8_t* bytes, int length) {
 
 void CLineModeHandler::KeyboardReceive(CKey* key) {
     if (!key || key->message != wm::Char) return;
-    const std::uint8_t character = static_cast<std::uint8_t>(key->wParam & 0xFF);
+    Type(static_cast<std::uint8_t>(key->wParam & 0xFF));
+    key->handled = 1;
+}
+
+void CLineModeHandler::SendText(const char* text, int length, bool) {
+    if (!text) return;
+    for (int i = 0; i < length; ++i) {
+        // A line end in the text is one Enter, whether it came as CR, LF or CR LF.
+        const auto character = static_cast<std::uint8_t>(text[i]);
+        if (character == '\n' && i > 0 && text[i - 1] == '\r') continue;
+        Type(character == '\n' ? kCr : character);
+    }
+}
+
+void CLineModeHandler::Type(std::uint8_t character) {
     if (!remote_echo_) {
         // Local echo goes straight to the screen: a letter typed twice is no host echo.
         Write(&character, 1);
@@ -94,7 +108,6 @@ void CLineModeHandler::KeyboardReceive(CKey* key) {
     } else {
         host_.SendData(&character, 1);
     }
-    key->handled = 1;
 }
 
 }  // namespace keswin

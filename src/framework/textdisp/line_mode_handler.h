@@ -26,12 +26,15 @@ public:
     void Reset() override;
     int ReceiveHostData(const std::uint8_t* bytes, int length) override;
     void KeyboardReceive(CKey* key) override;
+    /// Text that a script or a paste sends goes to the host as if it had been typed.
+    void SendText(const char* text, int length, bool paste) override;
     void EraseInput() override;
 
     bool remote_echo() const { return remote_echo_; }
 
 private:
     void Write(const std::uint8_t* bytes, int length);
+    void Type(std::uint8_t character);
 
     LineModeHost& host_;
     std::uint8_t last_echoed_ = 0;

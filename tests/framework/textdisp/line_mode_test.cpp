@@ -60,6 +60,14 @@ TEST_F(LineModeTest, EnterSendsCrLf) {
     EXPECT_EQ(d_.buffer.cursor().row, 1);
 }
 
+TEST_F(LineModeTest, TextFromAScriptGoesOutAsTyped) {
+    const std::string text = "dir\nreceive\r\nx\r";
+    engine_.SendText(text.data(), static_cast<int>(text.size()), false);
+    EXPECT_EQ(sent, "dir\r\nreceive\r\nx\r\n");
+    EXPECT_EQ(d_.Row(0), "dir");
+    EXPECT_EQ(d_.Row(1), "receive");
+}
+
 TEST_F(LineModeTest, WrappingScrollingAndBackspace) {
     Host("\b");
     EXPECT_EQ(d_.buffer.cursor(), (CTextDispPos{0, 0, 0}));

@@ -131,6 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_FALSE(p.binQuoting);
                      EXPECT_EQ(p.peerBinPrefix, 'N');
                  }},
+        InitCase{"QbinLikeQctlMeansNoPrefix", false, 1024, "~! @-##1~",
+                 [](P p) {
+                     EXPECT_FALSE(p.binQuoting);
+                     EXPECT_EQ(p.peerBinPrefix, 'N');
+                 }},
+        InitCase{"ReptLikeQbinTurnsRepeatOff", false, 1024, "~! @-#&1&",
+                 [](P p) {
+                     EXPECT_TRUE(p.binQuoting);
+                     EXPECT_EQ(p.repeatMode, 0);
+                 }},
         InitCase{"UnknownChktIsOne", true, 1024, "~! @-#Y9~", [](P p) { EXPECT_EQ(p.checkType, '1'); }},
         InitCase{"EightFieldsTurnRepeatOff", false, 1024, "~! @-#Y1",
                  [](P p) { EXPECT_EQ(p.repeatMode, 0); }},

@@ -276,7 +276,9 @@ void CKermitEngine::ParseSendInit(std::span<const std::uint8_t> data) {
     if (field(kQctl) >= 0) params_.peerCtlPrefix = IsValidPrefix(data[kQctl]) ? data[kQctl] : '#';
     if (field(kQbin) >= 0) {
         const std::uint8_t q = data[kQbin];
-        params_.peerBinPrefix = (IsValidPrefix(q) || q == 'Y' || q == 'N') ? q : 'N';
+        // A prefix that is also the control prefix could not be told apart from it.
+        const bool prefix = IsValidPrefix(q) && q != params_.peerCtlPrefix && q != params_.ctlPrefix;
+        params_.peerBinPrefix = (prefix || q == 'Y' || q == 'N') ? q : 'N';
     }
     if (field(kChkt) >= 0) {
         const std::uint8_t c = data[kChkt];
@@ -290,7 +292,8 @@ void CKermitEngine::ParseSendInit(std::span<const std::uint8_t> data) {
         const std::uint8_t r = data[kRept];
         params_.peerRepeat = r;
         if (params_.repeatMode == 255) {
-            const bool usable = IsValidPrefix(r) && r != params_.peerCtlPrefix && r != params_.ctlPrefix;
+            const bool usable = IsValidPrefix(r) && r != params_.peerCtlPrefix && r != params_.ctlPrefix &&
+                                r != params_.peerBinPrefix;
             params_.repeatChar = usable ? r : params_.repeatChar;
             params_.repeatMode = usable ? 1 : 0;
         } else if (params_.repeatMode == 1) {
