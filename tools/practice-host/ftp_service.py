@@ -103,7 +103,7 @@ class Session:
                 return
             handler = getattr(self, "do_" + verb, None)
             if handler is None:
-                self.reply("502 Command not implemented.")
+                self.reply("502 That command is not offered here.")
             elif verb not in ("USER", "PASS", "SYST", "NOOP") and not self.logged_on:
                 self.reply("530 Please log on with USER and PASS.")
             else:
