@@ -49,6 +49,8 @@ QDialogButtonBox* CLocDialog::StandardButtons(bool with_help) {
 void CLocDialog::setVisible(bool visible) {
     if (visible && !initialised_) {
         initialised_ = true;
+        // What the dialog's initialisation calls asks the language of the dialog in hand.
+        const LanguageScope scope(language_, resource_key_);
         OnInitDialog();
     }
     QDialog::setVisible(visible);

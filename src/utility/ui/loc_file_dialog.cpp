@@ -10,6 +10,9 @@ CLocFileDialog::CLocFileDialog(bool open, std::string_view resource_key, Languag
     : QFileDialog(parent), help_(std::string(resource_key), language) {
     // Qt's own dialog, so that it looks and behaves the same on every desktop and under test.
     setOption(QFileDialog::DontUseNativeDialog);
+    // The list shows each filter's description as the module wrote it; the patterns that Qt needs
+    // after it would otherwise show a second time ("Session Files (*.vlw) (*.vlw)").
+    setOption(QFileDialog::HideNameFilterDetails);
     setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (caption_id != 0) setWindowTitle(LocText(caption_id, resource_key, language));

@@ -37,6 +37,7 @@ void CLocPropertyPage::SetPageHelp(unsigned help_file_id, std::initializer_list<
 void CLocPropertyPage::EnsureInitialised() {
     if (initialised_) return;
     initialised_ = true;
+    const LanguageScope scope(language_, resource_key_);
     OnInitDialog();
 }
 

@@ -106,7 +106,10 @@ bool CLocPropertySheet::ActivateFirstPage() {
 void CLocPropertySheet::setVisible(bool visible) {
     if (visible && !initialised_) {
         initialised_ = true;
-        OnInitDialog();
+        {
+            const LanguageScope scope(language_, resource_key_);
+            OnInitDialog();
+        }
         bool any_help = help_.HasHelp();
         for (const CLocPropertyPage* page : pages_) any_help = any_help || page->Help().HasHelp();
         help_button_->setVisible(any_help);

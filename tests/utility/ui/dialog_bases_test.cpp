@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,11 +54,15 @@ public:
     }
     bool OnInitDialog() override {
         ++inits;
+        seen_language = GetDialogLanguage();
+        seen_key = GetPageResourceKey();
         return true;
     }
     QLineEdit* edit;
     QDialogButtonBox* buttons;
     int inits = 0;
+    LanguageId seen_language = 0;
+    std::string seen_key;
 };
 
 TEST_F(DialogBases, DialogTextsComeFromTheKeyInItsLanguageWithEnglishAsFallback) {
@@ -104,7 +109,11 @@ public:
           name_(std::move(name)) {
         edit = new QLineEdit(this);
     }
-    bool OnInitDialog() override { return Note("init"); }
+    bool OnInitDialog() override {
+        seen_language = GetPageLanguage();
+        seen_key = GetPageResourceKey();
+        return Note("init");
+    }
     bool OnSetActive() override { return Note("set"); }
     bool OnKillActive() override { return Note("kill") && allow_leave; }
     bool OnApply() override { return Note("apply") && allow_apply; }
@@ -112,6 +121,8 @@ public:
     QLineEdit* edit;
     bool allow_leave = true;
     bool allow_apply = true;
+    LanguageId seen_language = 0;
+    std::string seen_key;
 
 private:
     bool Note(const char* what) {
@@ -142,6 +153,22 @@ struct TrialSheet {
 };
 
 using Log = std::vector<std::string>;
+
+TEST_F(DialogBases, InitialisationAsksTheLanguageAndKeyOfTheDialogInHand) {
+    SetUILanguage(kLanguageFrench);
+    TrialDialog german(kLanguageGerman);
+    german.show();
+    EXPECT_EQ(german.seen_language, kLanguageGerman);
+    EXPECT_EQ(german.seen_key, "personality\\trial");
+    TrialSheet trial;
+    trial.Show();
+    EXPECT_EQ(trial.first->seen_language, kLanguageEnglish);
+    EXPECT_EQ(trial.first->seen_key, kKey);
+    // Outside an initialisation the user-interface language answers again.
+    EXPECT_EQ(GetDialogLanguage(), kLanguageFrench);
+    EXPECT_TRUE(GetPageResourceKey().empty());
+    SetUILanguage(kLanguageEnglish);
+}
 
 TEST_F(DialogBases, SheetShowsItsCaptionTabsAndFirstPageInitialisingOnlyWhatIsShown) {
     TrialSheet trial(1);
@@ -234,6 +261,14 @@ TEST(CommonDialogBases, StoredFiltersAndColoursConvert) {
     EXPECT_EQ(CLocFileDialog::NameFilters("Session Files (*.vlw)|*.vlw|All Files|*.*;*||"),
               (QStringList{"Session Files (*.vlw) (*.vlw)", "All Files (*.* *)"}));
     EXPECT_TRUE(CLocFileDialog::NameFilters("").isEmpty());
+    // The list shows the descriptions as the module wrote them, each once.
+    CLocFileDialog dialog(true, "Personality\\Trial", kLanguageEnglish, 0, {},
+                          "Session Files (*.vlw)|*.vlw|All Files|*.*;*||");
+    const auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->itemText(0), "Session Files (*.vlw)");
+    EXPECT_EQ(types->itemText(1), "All Files");
     for (std::uint32_t colour : {0x00000000u, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0x00123456u})
         EXPECT_EQ(CLocColorDialog::ToColorRef(CLocColorDialog::FromColorRef(colour)), colour);
     EXPECT_EQ(CLocColorDialog::FromColorRef(0x000000FF), QColor(255, 0, 0));
