@@ -166,6 +166,8 @@ def main(keswin: str) -> int:
                   "Transfer.SendFile by macro answers True: %r %r" % (result.stdout.strip(), result.stderr.strip()))
             check(arrived.exists() and arrived.read_bytes() == payload.read_bytes(),
                   "the file reached the host's gkermit unchanged")
+            if failures:
+                print("the host's Kermit events: %r" % [e for e in host.events() if e.get("event") in ("command", "kermit")])
         finally:
             host.stop()
     print("%d passed, %d failed" % (len(passes), len(failures)))

@@ -138,11 +138,16 @@ TEST_F(SessionKeysTest, KeysReachTheSessionFromItsFrameAndAltLetterOpensTheProgr
 
         // Alt+F is the menu bar's: its menu opens and the session sees no character for it.
         QApplication::setActiveWindow(window_.get());
+        ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == window_.get(); }, 2000));
         target->setFocus();
         ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == target; }, 2000));
         document_->keys.clear();
+        // The menu is seen opening: a late activation change from the X server may close it again.
+        bool opened = false;
+        const auto connection = QObject::connect(file, &QMenu::aboutToShow, [&] { opened = true; });
         QTest::keyClick(target, Qt::Key_F, Qt::AltModifier);
-        EXPECT_TRUE(WaitFor([&] { return file->isVisible(); }, 2000));
+        EXPECT_TRUE(WaitFor([&] { return opened; }, 2000));
+        QObject::disconnect(connection);
         for (const auto& key : document_->keys) EXPECT_NE(key.message, wm::SysChar);
         file->hide();
         WaitFor([&] { return !file->isVisible(); }, 1000);

@@ -97,8 +97,14 @@ void TransferWorker::Release() {
 
 void TransferWorker::Run(std::stop_token stop) {
     Waitable* const objects[] = {from_host_items_, to_host_items_, &wake_};
+    bool idle = true;
     while (!stop.stop_requested()) {
         if (const int mode = owner_.Mode(); mode != 0) {
+            // What the session sent before the transfer was asked for (the command that starts
+            // the host's side, say) goes ahead of the transfer's first packet; only what comes
+            // after waits for the end.
+            if (idle) PassToHost(true);
+            idle = false;
             owner_.RunTransfer(mode, stop);
             // A round that did not end the state (a request that is not the worker's, a driver that
             // asks to be called again) waits for a change rather than spinning.
@@ -108,6 +114,7 @@ void TransferWorker::Run(std::stop_token stop) {
             }
             continue;
         }
+        idle = true;
         const int which = WaitAny(objects, std::nullopt, stop);
         if (which == kWaitCancelled) break;
         if (which == 0) PassFromHost();
@@ -142,9 +149,10 @@ void TransferWorker::PassFromHost() {
     }
 }
 
-void TransferWorker::PassToHost() {
+void TransferWorker::PassToHost(bool evenInTransfer) {
     HosePacket* packet = nullptr;
-    while (owner_.Mode() == 0 && to_host_consumer_->GetBuffer(&packet) == kHoseOk && packet) {
+    while ((evenInTransfer || owner_.Mode() == 0) && to_host_consumer_->GetBuffer(&packet) == kHoseOk &&
+           packet) {
         if (to_host_producer_->PutBuffer(packet) != kHoseOk) {
             if (to_host_consumer_->PushBack(packet) != kHoseOk) FreeHosePacket(packet);
             return;

@@ -66,7 +66,8 @@ public:
 private:
     void Run(std::stop_token stop);
     void PassFromHost();
-    void PassToHost();
+    /// Passes the session's data on while idle; `evenInTransfer` passes what is queued regardless.
+    void PassToHost(bool evenInTransfer = false);
     void Release();
     std::size_t TakeHostData(std::span<std::uint8_t> buffer);
 
