@@ -12,7 +12,6 @@
 
 #include "framework/session/base_frame.h"
 #include "framework/session/base_view.h"
-#include "framework/session/data_trace.h"
 #include "framework/session/session_automation.h"
 #include "framework/session/session_messages.h"
 #include "framework/session/session_options.h"
@@ -21,6 +20,7 @@
 #include "framework/session/ui/existing_macros_dialog.h"
 #include "framework/session/ui/macros_dialog.h"
 #include "framework/session/ui/new_session_dialog.h"
+#include "interfaces/data_trace.h"
 #include "interfaces/host_application.h"
 #include "interfaces/transfer_automation.h"
 #include "platform/com_creation.h"
@@ -124,6 +124,7 @@ void CVarnBaseDoc::CleanUp() {
     if (trace_) {
         trace_->Stop(ViewTarget());
         trace_.Reset();
+        OnTraceCap(1);
     }
     connection_.reset();
     method_.reset();
@@ -661,6 +662,7 @@ bool CVarnBaseDoc::OnCommand(unsigned id) {
                 if (trace_ && trace_->Init(events_.Get()) == 0 && connection_ &&
                     trace_->Start(ViewTarget(), connection_->HoseToHost(), connection_->HoseFromHost()) ==
                         0) {
+                    OnTraceCap(0);
                     return true;
                 }
             }
@@ -668,6 +670,7 @@ bool CVarnBaseDoc::OnCommand(unsigned id) {
                 trace_->Stop(ViewTarget());
                 trace_.Reset();
             }
+            OnTraceCap(1);
             return true;
         }
         case command_id::FileClose:

@@ -2,9 +2,11 @@
 
 #include <QCursor>
 #include <QPrintDialog>
+
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QVBoxLayout>
+#include "framework/emulator/ui/popup_keyboard_host.h"
 
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/display_output.h"
@@ -48,6 +50,11 @@ CTextDispView::~CTextDispView() {
 
 CTextDispDoc* CTextDispView::GetTextDocument() const {
     return dynamic_cast<CTextDispDoc*>(GetDocument());
+}
+
+CPopupKeyboardHost* CTextDispView::PopupKeyboard() const {
+    CTextDispDoc* document = GetTextDocument();
+    return document ? document->GetPopupKeyboard() : nullptr;
 }
 
 void CTextDispView::AttachHost(CTextDispHost* host) {
@@ -208,6 +215,12 @@ bool CTextDispView::OnCommand(unsigned id) {
         case command::ToggleWide:
             if (buffer) buffer->ToggleWideDisplay();
             return true;
+        case command::TogglePopup:
+            if (CPopupKeyboardHost* popup = PopupKeyboard()) popup->ToggleKeyboard();
+            return true;
+        case command::TogglePopupSize:
+            if (CPopupKeyboardHost* popup = PopupKeyboard()) popup->SetKeyboardSize(-1);
+            return true;
         default:
             return CAllEmView::OnCommand(id);
     }
@@ -241,10 +254,17 @@ bool CTextDispView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
         case command::CopyScreenToHistory:
             state.enabled = buffer && buffer->page().history_rows() > 0;
             return true;
-        case command::TogglePopup:
-        case command::TogglePopupSize:
-            state.enabled = false;  // no on-screen keyboard in this program
+        case command::TogglePopup: {
+            CPopupKeyboardHost* popup = PopupKeyboard();
+            state.enabled = popup != nullptr;
+            state.checked = popup && popup->IsKeyboardOpen();
             return true;
+        }
+        case command::TogglePopupSize: {
+            CPopupKeyboardHost* popup = PopupKeyboard();
+            state.enabled = popup && popup->Handle() >= 0;
+            return true;
+        }
         default:
             return CAllEmView::OnUpdateCommand(id, state);
     }

@@ -8,6 +8,7 @@
 namespace keswin {
 
 class CTextDispDoc;
+class CPopupKeyboardHost;
 
 /// Command numbers of the text display view.
 namespace textdisp_command {
@@ -30,6 +31,7 @@ public:
     ~CTextDispView() override;
 
     CTextDispDoc* GetTextDocument() const;
+    CPopupKeyboardHost* PopupKeyboard() const;
     ui::TextDisplayWidget* Display() const { return display_; }
     /// The window that the host draws into.
     DisplaySurface* Surface() const { return display_; }
