@@ -52,6 +52,29 @@ CTextDispDoc* CTextDispView::GetTextDocument() const {
     return dynamic_cast<CTextDispDoc*>(GetDocument());
 }
 
+bool CTextDispView::InterceptPasteKey(const QKeyEvent& event) {
+    // Ctrl+V pastes, as the Edit menu says, unless the keyboard map gives it a job.
+    if (event.key() != Qt::Key_V || event.modifiers() != Qt::ControlModifier || !host_) return false;
+    ModifierState control;
+    control.left_ctrl = true;
+    CKey key = CKey::Make(wm::KeyDown, 'V', 0x2F, false, control);
+    if (host_->keyboard().PreTranslateKey(&key) != 0) return false;
+    CTextDispDoc* document = GetTextDocument();
+    ui::CommandState state;
+    if (document && document->OnUpdateCommand(session::emulator_command::Paste, state) && state.enabled)
+        document->OnCommand(session::emulator_command::Paste);
+    return true;
+}
+
+void CTextDispView::keyPressEvent(QKeyEvent* event) {
+    // Keys that reach the view itself (its frame had the focus) take the same way as the display's.
+    if (InterceptPasteKey(*event)) {
+        event->accept();
+        return;
+    }
+    CAllEmView::keyPressEvent(event);
+}
+
 CPopupKeyboardHost* CTextDispView::PopupKeyboard() const {
     CTextDispDoc* document = GetTextDocument();
     return document ? document->GetPopupKeyboard() : nullptr;
@@ -69,6 +92,7 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
     display_->SetKeyReceiver([this](CKey& key) {
         if (CTextDispDoc* document = GetTextDocument()) document->ReceiveDisplayKey(key);
     });
+    display_->SetKeyInterceptor([this](const QKeyEvent& event) { return InterceptPasteKey(event); });
     display_->SetTextReceiver([this](const std::string& text) {
         if (CTextDispDoc* document = GetTextDocument()) document->PasteText(text.c_str(), 0);
     });

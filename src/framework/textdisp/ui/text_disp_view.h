@@ -32,6 +32,8 @@ public:
 
     CTextDispDoc* GetTextDocument() const;
     CPopupKeyboardHost* PopupKeyboard() const;
+    /// Ctrl+V that the keyboard map does not take runs Paste; true when the key was taken.
+    bool InterceptPasteKey(const QKeyEvent& event);
     ui::TextDisplayWidget* Display() const { return display_; }
     /// The window that the host draws into.
     DisplaySurface* Surface() const { return display_; }
@@ -67,6 +69,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     /// Whether a display exists and the host is active (the commands that act on the screen).
     bool DisplayActive() const;
     bool HasSelection() const;
