@@ -105,6 +105,13 @@ public:
     virtual bool CopyToFile(const std::filesystem::path& path) { return false; }
     /// Start or stop a capture (the Capture command).
     void ToggleCapture();
+    /// The automation's capture to a file: a running capture is stopped instead (`running`
+    /// set); true when a capture started or one was stopped, or without an engine.
+    bool CaptureToFile(const std::filesystem::path& path, bool* running);
+    void EndCapture();
+    /// The file handling of the capture settings: 0 overwrite, 1 append, 2 ask.
+    int CaptureFileHandling();
+    void SetCaptureFileHandling(int value);
 
     // ---- automation
     /// The emulator's part of the session's automation members; null: a session without a screen.

@@ -141,6 +141,62 @@ void CAllEmDoc::ToggleCapture() {
     OnTraceCap(2);
 }
 
+bool CAllEmDoc::CaptureToFile(const std::filesystem::path& path, bool* running) {
+    if (running) *running = false;
+    CCaptureController* controller = GetCaptureController();
+    ITextTransferEngine* engine = controller ? controller->engine() : nullptr;
+    if (!engine) return true;
+    const int state = engine->GetState();
+    if (state == kTextxrCapturing) {
+        engine->Stop();
+        OnTraceCap(3);
+        if (running) *running = true;
+        return true;
+    }
+    if (state != kTextxrIdle) return true;
+    CConnection* connection = GetConnection();
+    if (!connection || engine->Attach(kTextxrCapture, connection->HoseFromHost()) != 0) {
+        OnTraceCap(3);
+        return true;
+    }
+    controller->GetConfig();
+    TextTransferSettings& settings = controller->settings();
+    settings.capture_path = path.string();
+    settings.include_screen = false;
+    settings.capture_chosen = true;
+    settings.translate = false;
+    settings.view = ViewTarget();
+    if (engine->StartCapture(&settings) != 0) {
+        engine->Stop();
+        OnTraceCap(3);
+        return false;
+    }
+    OnTraceCap(2);
+    return true;
+}
+
+void CAllEmDoc::EndCapture() {
+    CCaptureController* controller = GetCaptureController();
+    if (controller && controller->engine() && controller->EngineState() == kTextxrCapturing) {
+        controller->engine()->Stop();
+        OnTraceCap(3);
+    }
+}
+
+int CAllEmDoc::CaptureFileHandling() {
+    CCaptureController* controller = GetCaptureController();
+    if (!controller) return 2;
+    controller->GetConfig();
+    return controller->settings().file_handling;
+}
+
+void CAllEmDoc::SetCaptureFileHandling(int value) {
+    CCaptureController* controller = GetCaptureController();
+    if (!controller || value < 0 || value > 2) return;
+    controller->settings().file_handling = value;
+    controller->SetConfig();
+}
+
 void CAllEmDoc::RunPasteFromFile() {
     CCaptureController* controller = GetCaptureController();
     ITextTransferEngine* engine = controller ? controller->engine() : nullptr;
