@@ -196,6 +196,25 @@ TEST_F(TextTransferTest, RawCaptureHoldsTheHostBytesAndPassesThemOn) {
     EXPECT_EQ(ReadAll(settings.capture_path), host);
 }
 
+TEST_F(TextTransferTest, TextCaptureStartsWithTheScreenAndKeepsOnlyCharacters) {
+    TextTransferSettings settings;
+    settings.capture_path = (home_.Path() / "log.TXT").string();
+    settings.include_screen = true;
+    settings.initial_text = "SCREEN";
+    settings.capture_end_of_line = 1;  // CR
+    ASSERT_EQ(engine_->Attach(kTextxrCapture, from_host_.hose.Get()), 0);
+    ASSERT_EQ(engine_->StartCapture(&settings), 0);
+    from_host_.Put(
+        "A\x01"
+        "B\r\n"
+        "C\n");
+    ASSERT_TRUE(Eventually([&] { return from_host_.collector->Bytes().size() == 7; }));
+    // Without a program the text is written on the hose's thread: wait for it.
+    ASSERT_TRUE(Eventually([&] { return ReadAll(settings.capture_path).size() == 12; }));
+    engine_->Stop();
+    EXPECT_EQ(ReadAll(settings.capture_path), "SCREEN\rAB\rC\r");
+}
+
 TEST_F(TextTransferTest, ExistingCaptureFileIsReplacedOrAppendedToByItsHandling) {
     struct Case {
         int handling;
