@@ -11,6 +11,8 @@
 #include "utility/hose_packets.h"
 #include "utility/loc_string.h"
 #include "utility/module_frame.h"
+#include "utility/string_tables.h"
+#include "utility/ui/menu_resources.h"
 
 namespace keswin::appc {
 
@@ -19,6 +21,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kSection = "Microsoft SNA Server 5250";
+constexpr unsigned kMenuPath = 554;
+constexpr unsigned kMenuItem = 555;
 constexpr unsigned kDefaultRemoteLu = 557;
 constexpr const char* kResourceKey = "CommMethod\\MSAPPC";
 constexpr std::uint16_t kMaxReceive = 5120;
@@ -113,6 +117,14 @@ int CConversation::Initialize(IEventManager* events, std::uint16_t language, Tar
         cb->CommMethodCallback(kCallbackLinkState, reinterpret_cast<std::uintptr_t>(&state), 0);
     }
     return 0;
+}
+
+int CConversation::UpdateMenu(void* menu) {
+    auto* description = static_cast<ui::MenuDescription*>(menu);
+    if (!description) return 1;
+    const auto path = FindString(kResourceKey, kMenuPath, Language());
+    const auto item = FindString(kResourceKey, kMenuItem, Language());
+    return path && item && SetMenuItemByPath(description, *path, *item) ? 0 : 1;
 }
 
 int CConversation::ShowProperties(TargetId) {
