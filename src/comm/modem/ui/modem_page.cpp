@@ -53,6 +53,7 @@ CModemPage::CModemPage(CTapiLine& line, bool disconnected, std::uint16_t languag
     auto* row = new QHBoxLayout;
     row->addWidget(icon_);
     row->addWidget(label_);
+    row->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(combo_);
