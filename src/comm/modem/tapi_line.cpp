@@ -303,6 +303,8 @@ bool CTapiLine::DialWithRedial(bool show_dialog) {
             owner_->OwnerClearRemoteDisconnect();
             owner_->OwnerConnecting();
             connected = DialOnce();
+            // Without any line no further number or attempt can get through: the user is asked once.
+            if (!connected && lines_.empty()) attempt_ = attempts_;
         }
     }
     progress_.reset();
