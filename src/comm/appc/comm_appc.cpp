@@ -143,6 +143,11 @@ int CConversation::ShowProperties(TargetId) {
     const int result = runner(data);
     if (result == 1) {
         settings_ = data.settings;
+        if (settings_.remote_choice == 0) {
+            CLocString text;
+            LoadString(text, kDefaultRemoteLu, kResourceKey, Language());
+            SetDescription(text.Text());
+        }
         if (settings_.remote_choice == 1) SetDescription(settings_.remote_alias);
         if (settings_.remote_choice == 2) SetDescription(settings_.remote_name);
     }
