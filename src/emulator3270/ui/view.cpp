@@ -14,6 +14,7 @@ constexpr TerminalTypeEntry kTerminalTypes[] = {{21, 2516}, {22, 2517}, {23, 251
 
 constexpr StringEntry kSheetTexts[] = {
     {2451, "IBM 3270 Emulation Properties"},
+    {5122, "327enu.hlp"},
     {2516, "IBM 3278-2"},
     {2517, "IBM 3278-3"},
     {2518, "IBM 3278-4"},

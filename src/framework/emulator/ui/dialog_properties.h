@@ -20,7 +20,7 @@ class CPropTerminal;
 class CDialogProperties final : public CLocPropertySheet {
     Q_OBJECT
 public:
-    enum Page { Display = 0, Terminal, Keyboard, Tabs, Fonts, Colors, Printer };
+    enum Page { DisplayTab = 0, TerminalTab, KeyboardTab, TabsTab, FontsTab, ColorsTab, PrinterTab };
 
     CDialogProperties(const EmulationSheetPersonality& personality, QWidget* parent);
     ~CDialogProperties() override;

@@ -13,7 +13,6 @@ namespace {
 using namespace emulation_text;
 
 constexpr StringEntry kTexts[] = {
-    {HelpFile, "327enu.hlp"},
     {DialogHelpFile, "vloenu.hlp"},
     {TabDisplay, "Display"},
     {TabTerminal, "Terminal"},
@@ -162,13 +161,14 @@ constexpr StringEntry kTexts[] = {
 
 void RegisterEmulationTexts(std::string_view resource_key, std::span<const StringEntry> own_texts) {
     static std::mutex mutex;
-    static std::set<std::string> done;
+    static std::set<std::pair<std::string, const void*>> done;
     std::lock_guard lock(mutex);
-    std::string key = text::ToLower(resource_key);
-    if (!done.insert(key).second) return;
-    // The personality's own texts go first, so that they win over a shared text of the same number.
-    if (!own_texts.empty()) RegisterStringTable(resource_key, own_texts);
-    RegisterStringTable(resource_key, kTexts);
+    const std::string key = text::ToLower(resource_key);
+    // The shared table and each table of the personality's own texts once under each key; their
+    // numbers do not overlap.
+    if (done.insert({key, nullptr}).second) RegisterStringTable(resource_key, kTexts);
+    if (!own_texts.empty() && done.insert({key, own_texts.data()}).second)
+        RegisterStringTable(resource_key, own_texts);
 }
 
 }  // namespace keswin

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <system_error>
 
 #include "framework/emulator/ui/emulation_texts.h"
@@ -41,7 +42,6 @@ CKeyboardMapsDialog::CKeyboardMapsDialog(IKbdMapEditor* editor, int mode, std::s
     auto* list_label = new QLabel(Text(CurrentMap), this);
     list_ = new QListWidget(this);
     list_label->setBuddy(list_);
-    list_->setSortingEnabled(true);
     layout->addWidget(show_label, 0, 0);
     layout->addWidget(show_, 1, 0);
     layout->addWidget(list_label, 2, 0);
@@ -106,7 +106,13 @@ void CKeyboardMapsDialog::RebuildList() {
 void CKeyboardMapsDialog::FillList() {
     const QSignalBlocker blocker(list_);
     list_->clear();
-    for (const auto& entry : maps_.entries) list_->addItem(FromCp1252(entry.name));
+    // Sorted without regard to case, as a sorted list box orders its names.
+    QStringList names;
+    for (const auto& entry : maps_.entries) names << FromCp1252(entry.name);
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    list_->addItems(names);
     if (const auto name = maps_.NameOf(path_)) {
         name_ = *name;
         const auto found = list_->findItems(FromCp1252(*name), Qt::MatchExactly);

@@ -115,7 +115,7 @@ CMouseActionsDialog::CMouseActionsDialog(CNamedActionMap* handler, std::span<con
     connect(edit_macro_, &QPushButton::clicked, this, &CMouseActionsDialog::OnEditMacro);
     if (!events_.empty()) {
         list_->setCurrentCell(0, 1);
-        SelectRow(0);
+        if (row_ < 0) SelectRow(0);
     }
 }
 

@@ -40,8 +40,13 @@ CPropDisplay::CPropDisplay(const EmulationSheetPersonality& personality)
     history_box_ = new QCheckBox(Text(EnableHistory).trimmed(), screen);
     history_label_ = new QLabel(Text(HistorySize), screen);
     history_size_box_ = new QSpinBox(screen);
-    history_size_box_->setRange(kMinHistory, kMaxHistory);
+    // Any four digits may be typed; leaving the field brings the size within 4-1024.
+    history_size_box_->setRange(0, 9999);
     history_size_box_->setKeyboardTracking(false);
+    connect(history_size_box_, &QSpinBox::valueChanged, this, [this](int value) {
+        const int clamped = std::clamp(value, kMinHistory, kMaxHistory);
+        if (clamped != value) history_size_box_->setValue(clamped);
+    });
     history_label_->setBuddy(history_size_box_);
     kbytes_ = new QLabel(Text(KBytes), screen);
     screen_layout->addWidget(connect_time_box_, 0, 0, 1, 4);

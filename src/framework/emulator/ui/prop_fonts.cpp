@@ -23,6 +23,7 @@ QSpinBox* SizeBox(int low, int high, QWidget* parent) {
     auto* box = new QSpinBox(parent);
     box->setRange(low, high);
     box->setKeyboardTracking(false);
+    box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     return box;
 }
 }  // namespace

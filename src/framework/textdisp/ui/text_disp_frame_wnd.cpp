@@ -39,7 +39,7 @@ bool CTextDispFrameWnd::CreateStatusBar(const char* resource_key, std::uint16_t 
     child->open_terminal_page = [self] {
         if (!self) return;
         if (auto* view = dynamic_cast<CTextDispView*>(self->GetActiveView()))
-            view->ShowEmulationProperties(CDialogProperties::Terminal);
+            view->ShowEmulationProperties(CDialogProperties::TerminalTab);
     };
     status_child_ = child.release();  // deleted with the frame (it may sit in the program's bar)
     return created;

@@ -180,10 +180,10 @@ bool CTextDispView::OnCommand(unsigned id) {
             ShowEmulationProperties(-1);
             return true;
         case command::ChangeColors:
-            ShowEmulationProperties(CDialogProperties::Colors);
+            ShowEmulationProperties(CDialogProperties::ColorsTab);
             return true;
         case command::ChangeFonts:
-            ShowEmulationProperties(CDialogProperties::Fonts);
+            ShowEmulationProperties(CDialogProperties::FontsTab);
             return true;
         case command::VelkorMouse:
             ShowMouseActions();
