@@ -58,7 +58,7 @@ constexpr StringEntry kTexts[] = {
     {SnapWindow, "&Snap session window to font size"},
     {Preview, "Preview of normal text"},
     {SampleFont, "%1 x %2 sample font"},
-    {Scheme, "Current color sc&heme:"},
+    {Scheme, "Cu&rrent color scheme:"},
     {SaveScheme, "&Save"},
     {SaveSchemeAs, "Sa&ve As..."},
     {DeleteScheme, "&Delete"},

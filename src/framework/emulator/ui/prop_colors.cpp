@@ -144,6 +144,7 @@ bool CPropColors::OnInitDialog() {
     attributes_->setMinimumHeight(attributes_->sizeHintForRow(0) * rows + 2 * attributes_->frameWidth());
     CPropBase::OnInitDialog();
     attributes_->setCurrentRow(0);
+    attributes_->scrollToTop();
     return true;
 }
 

@@ -33,6 +33,7 @@ CPropFonts::CPropFonts(const EmulationSheetPersonality& personality)
     auto* layout = new QVBoxLayout(this);
     auto* size = new QGroupBox(Text(FontSize), this);
     auto* form = new QFormLayout(size);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     width_box_ = SizeBox(kMinWidth, kMaxWidth, size);
     height_box_ = SizeBox(kMinHeight, kMaxHeight, size);
     min_width_box_ = SizeBox(kMinWidth, kMaxWidth, size);

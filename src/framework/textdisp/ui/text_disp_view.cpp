@@ -21,6 +21,7 @@
 #include "interfaces/host_application.h"
 #include "interfaces/script_converter.h"
 #include "interfaces/script_engine.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin {
 
@@ -332,6 +333,11 @@ bool CTextDispView::ShowKeyboardMaps() {
     dialog.map_deleted = [self, document] {
         if (self) document->SetAuxiliaryKeymap({});
     };
+    // Locations: the program's options on their Folders page (the third).
+    if (CurrentVarnWinApp())
+        dialog.open_locations = [self] {
+            if (CVarnWinApp* host = CurrentVarnWinApp(); host && self) host->ShowOptionsDialog(self->Id(), 2);
+        };
     if (dialog.exec() != QDialog::Accepted || !self || !dialog.Changed()) return false;
     if (!document->SetAuxiliaryKeymap(dialog.MapPath().string())) return false;
     document->SetModifiedFlag(true);
