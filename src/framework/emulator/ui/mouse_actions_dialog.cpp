@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "framework/emulator/ui/emulation_texts.h"
+#include "framework/session/ui/macros_dialog.h"
 #include "interfaces/script_engine.h"
 #include "utility/message_box.h"
 #include "utility/ui/loc_text.h"
@@ -200,7 +201,8 @@ void CMouseActionsDialog::SelectRow(int row) {
     hotkeys_->setEnabled(hotkeys);
     end_of_action_->setEnabled(end_of_action);
     end_of_line_box_->setEnabled(end_of_action && end_of_line);
-    edit_macro_->setEnabled(record.action == mouseaction::RunMacro && script_ != nullptr);
+    // The macro runs at the end of every action whose group is enabled; it needs the session script.
+    edit_macro_->setEnabled(script_ != nullptr);
 
     QString shown;
     if (script_ && !record.macro.empty()) {
@@ -262,7 +264,11 @@ void CMouseActionsDialog::OnEditMacro() {
         }
     }
     int done = 0;
-    if (!script_->EditMacro(record.macro, 0, &done)) return;
+    {
+        // The script's windows belong to the dialog while the macro is edited.
+        const session::MacroOwnerScope owner(script_, Id());
+        if (!script_->EditMacro(record.macro, 0, &done)) return;
+    }
     if (done) {
         accept();
         return;

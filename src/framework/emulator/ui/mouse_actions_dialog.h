@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/emulator/named_action_map.h"
+#include "platform/message_loop.h"
 #include "utility/ui/loc_dialog.h"
 
 class QCheckBox;
@@ -23,7 +24,7 @@ struct IVBAScript;
 /// list that the view offers, with the hotkey and end-of-line options and the macro that a "Run
 /// Macro" action runs. It edits a copy of the handler's eighteen records; `CommitActions` (after
 /// OK) copies them back.
-class CMouseActionsDialog final : public CLocDialog {
+class CMouseActionsDialog final : public CLocDialog, public MessageTarget {
     Q_OBJECT
 public:
     CMouseActionsDialog(CNamedActionMap* handler, std::span<const std::uint32_t> offered, bool show_hotkeys,
@@ -46,6 +47,8 @@ public:
     void OnEditMacro();
 
     void accept() override;
+    /// The dialog owns the script's windows while a macro is edited; it takes no messages.
+    std::intptr_t HandleMessage(Message&) override { return 0; }
 
 private:
     void SelectRow(int row);

@@ -5,10 +5,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTableWidget>
+
+#include <set>
 
 #include "framework/emulator/named_action_map.h"
 #include "framework/emulator/ui/mouse_actions_dialog.h"
+#include "interfaces/script_engine.h"
+#include "utility/message_box.h"
 
 namespace keswin::testing {
 namespace {
@@ -101,6 +106,65 @@ TEST(MouseActionsDialog, AnActionAssignedInTheDialogRunsOnTheClick) {
     map.OnMouseEvent({mouse::RightDown, 0, false, 5, 5});
     map.OnMouseEvent({mouse::RightDown, mouse::KeyControl, false, 5, 5});
     EXPECT_EQ(map.ran, (std::vector<std::uint32_t>{mouseaction::TypeEnter, mouseaction::MoveCursor}));
+}
+
+/// A session script that holds a set of macro names; editing one notes it and drops "Gone".
+class NamedMacros final : public ComObject<IVBAScript> {
+public:
+    int AttachScriptStorage(IVBAScript*, IScriptStorage*, std::intptr_t) override { return 0; }
+    int FindMacro(std::string_view name, int*, int*, std::string* description) override {
+        if (description) description->clear();
+        return names.count(std::string(name)) ? 1 : 0;
+    }
+    int EditMacro(std::string_view name, int, int* done) override {
+        edited.emplace_back(name);
+        owner_while_editing = owner;
+        names.erase("Gone");
+        if (done) *done = 0;
+        return 1;
+    }
+    int RunMacro(std::string_view, int, int*) override { return 0; }
+    int AddMacro(std::string_view heading, std::string_view, const std::string*) override {
+        names.insert(std::string(heading));
+        return 1;
+    }
+    int ReplaceMacroText(std::string_view, std::string_view) override { return 0; }
+    int GetMacroText(std::string_view, std::string*) override { return 0; }
+    int ListMacros(std::vector<std::string>*) override { return 0; }
+    int IsMacroRunning() override { return 0; }
+    void SetParentWindow(TargetId window) override { owner = window; }
+    int StopMacro(int) override { return 0; }
+    int RegisterSite(IMacroListSite*, std::uint32_t*) override { return 0; }
+    int UnregisterSite(std::uint32_t) override { return 0; }
+    int GetLastError(int*, std::string*) override { return 0; }
+    std::set<std::string> names{"Gone"};
+    std::vector<std::string> edited;
+    TargetId owner = 0, owner_while_editing = 0;
+};
+
+TEST(MouseActionsDialog, EditMacroCreatesTheEventsMacroAndNamesTheMacrosThatWentAway) {
+    std::vector<std::string> shown;
+    SetMessageBoxHook([&](const MessageBoxRequest& request) {
+        shown.push_back(request.text);
+        return IDOK;
+    });
+    RecordingMap map(2);
+    map.action_at(11) = {mouseaction::RunMacro, false, false, false, "Gone"};
+    auto script = MakeComObject<NamedMacros>();
+    CMouseActionsDialog dialog(&map, kOffered, false, script.Get(), "Personality\\Brantix", 1033, nullptr);
+    dialog.ChooseAction(2, mouseaction::RunMacro);  // Right Click, no macro yet
+    ASSERT_TRUE(dialog.EditMacroButton()->isEnabled());
+    dialog.OnEditMacro();
+    SetMessageBoxHook({});
+    EXPECT_EQ(script->edited, (std::vector<std::string>{"Session_Mouse_RightClick"}));
+    EXPECT_TRUE(script->names.count("Session_Mouse_RightClick"));
+    EXPECT_EQ(dialog.Working(10).macro, "Session_Mouse_RightClick");
+    EXPECT_NE(script->owner_while_editing, 0u);
+    EXPECT_EQ(script->owner, 0u);
+    // Shift Right Click's macro went away while the editor was open: named, and cleared.
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Warning: The following previously defined macros no longer exist\nGone");
+    EXPECT_EQ(dialog.Working(11).macro, "");
 }
 
 }  // namespace
