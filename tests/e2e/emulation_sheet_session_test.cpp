@@ -16,9 +16,11 @@
 #include "emulator5250/ui/personality.h"
 #include "emulator5250/ui/view.h"
 #include "framework/emulator/ui/dialog_properties.h"
+#include "framework/emulator/ui/keyboard_maps_dialog.h"
 #include "framework/emulator/ui/prop_terminal.h"
 #include "framework/textdisp/ui/text_stat_bar_child.h"
 #include "live_session_fixture.h"
+#include "utility/host_services.h"
 
 namespace keswin::testing {
 namespace {
@@ -100,7 +102,26 @@ TEST_F(EmulationSheetSessionTest, ThreeTwoSeventyOkKeepsTheFileAndAChosenModelIs
         ASSERT_TRUE(sheet.TerminalPage()->TypeList()->isEnabled());
         sheet.TerminalPage()->TypeList()->setCurrentRow(2);  // IBM 3278-4
     }));
+    // A keyboard map chosen in the Keyboard Maps dialog is the session's and is saved with it.
+    const auto maps = Host().GetFolder(HostFolder::UserKeyboardMaps);
+    std::filesystem::create_directories(maps);
+    {
+        std::array<char, 258> header{};
+        header[189] = 2;  // a 3270 map
+        std::ofstream(maps / "Desk.kbo", std::ios::binary).write(header.data(), header.size());
+    }
+    QTimer::singleShot(50, [] {
+        auto* dialog = qobject_cast<CKeyboardMapsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const auto found = dialog->MapList()->findItems("Desk", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        dialog->MapList()->setCurrentItem(found.front());
+        dialog->accept();
+    });
+    ASSERT_TRUE(view->ShowKeyboardMaps());
+    EXPECT_EQ(document->GetAuxiliaryKeymap(), (maps / "Desk.kbo").string());
     const std::string saved = SaveAs(document, "model.vlw");
+    EXPECT_NE(saved.find("AuxiliaryMap=" + (maps / "Desk.kbo").string()), std::string::npos) << saved;
     EXPECT_NE(saved.find("OperLevel=23"), std::string::npos) << saved;
     EXPECT_NE(saved.find("CECP=7"), std::string::npos) << saved;
     document->OnCloseDocument();
@@ -110,6 +131,7 @@ TEST_F(EmulationSheetSessionTest, ThreeTwoSeventyOkKeepsTheFileAndAChosenModelIs
     ASSERT_TRUE(WaitFor([&] { return reopened->HostStream() && reopened->HostStream()->engine(); }));
     EXPECT_EQ(reopened->HostStream()->engine()->GetModel(), 23);
     EXPECT_EQ(reopened->HostStream()->engine()->State().settings.cecp, 7);
+    EXPECT_EQ(reopened->GetAuxiliaryKeymap(), (maps / "Desk.kbo").string());
 }
 
 TEST_F(EmulationSheetSessionTest, FiveTwoFiftyOkKeepsTheFileAndTheModelPaneOpensTheTerminalPage) {

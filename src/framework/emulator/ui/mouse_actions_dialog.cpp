@@ -266,7 +266,7 @@ void CMouseActionsDialog::OnEditMacro() {
     int done = 0;
     {
         // The script's windows belong to the dialog while the macro is edited.
-        const session::MacroOwnerScope owner(script_, Id());
+        const session::MacroOwnerScope owner(script_.Get(), Id());
         if (!script_->EditMacro(record.macro, 0, &done)) return;
     }
     if (done) {

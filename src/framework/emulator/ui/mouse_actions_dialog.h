@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/emulator/named_action_map.h"
+#include "interfaces/script_engine.h"
+#include "platform/com.h"
 #include "platform/message_loop.h"
 #include "utility/ui/loc_dialog.h"
 
@@ -17,8 +19,6 @@ class QPushButton;
 class QTableWidget;
 
 namespace keswin {
-
-struct IVBAScript;
 
 /// The VelkorMouse dialog: for each mouse event of the view's mouse handler one action from the
 /// list that the view offers, with the hotkey and end-of-line options and the macro that a "Run
@@ -62,7 +62,7 @@ private:
     CNamedActionMap* handler_;
     std::vector<std::uint32_t> offered_;
     bool show_hotkeys_;
-    IVBAScript* script_;
+    ComPtr<IVBAScript> script_;  ///< held, so that a session closing under the dialog leaves it valid
     std::array<MouseActionRecord, kMouseEventCount> working_{};
     std::vector<int> events_;
     int row_ = -1;  ///< where the combo box stands

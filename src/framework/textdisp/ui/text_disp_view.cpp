@@ -287,9 +287,10 @@ bool CTextDispView::ShowEmulationProperties(int page) {
     CTextDispPrintSettings printer = host_->print_settings();
     EmulationRecords records{&options, &terminal, &keyboard, &stops,
                              &colors,  &printer,  buffer,    document->IsConnected()};
+    const QPointer<CTextDispView> self(this);
     if (!RunEmulationProperties(*personality, records, page, window())) return false;
     // The session may have closed while the sheet was open.
-    if (host_ != document->GetHost() || !host_ || !host_->display()) return false;
+    if (!self || host_ != document->GetHost() || !host_ || host_->display() != buffer) return false;
     buffer->options() = options;
     buffer->colors() = colors;
     *host_->keyboard().GetKeyboardOptions() = keyboard;
@@ -314,8 +315,8 @@ bool CTextDispView::ShowMouseActions() {
     const std::string key(document->GetPersonality().resource_key);
     CMouseActionsDialog dialog(handler, OfferedMouseActions(), false, document->GetSessionScript(), key,
                                GetUILanguage(), window());
-    if (dialog.exec() != QDialog::Accepted) return false;
-    if (MouseHandler() != handler) return false;
+    const QPointer<CTextDispView> self(this);
+    if (dialog.exec() != QDialog::Accepted || !self || MouseHandler() != handler) return false;
     dialog.CommitActions();
     document->SetModifiedFlag(true);
     return true;
