@@ -1,16 +1,19 @@
 #include "framework/textdisp/ui/text_disp_doc.h"
 
 #include <QCursor>
+#include <algorithm>
 
 #include "platform/text.h"
 
 #include "framework/emulator/ui/popup_keyboard_host.h"
+#include "framework/emulator/ui_text.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_mouse.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/text_disp_frame_wnd.h"
 #include "framework/textdisp/ui/text_disp_view.h"
 #include "framework/textdisp/ui/text_stat_bar_child.h"
+#include "utility/ui/loc_text.h"
 
 namespace keswin {
 
@@ -95,6 +98,12 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
                 popup_.reset();
         }
     }
+    // The session's own keyboard map, chosen in the Keyboard Maps dialog or by a script.
+    if (config) {
+        std::string map;
+        config->RawGetString("Keymap", "AuxiliaryMap", "", &map);
+        if (!map.empty()) SetAuxiliaryKeymap(map);
+    }
     OnLoaded();
     return true;
 }
@@ -121,12 +130,33 @@ bool CTextDispDoc::SaveDocument(IConfigReadWrite* config) {
         view->ExchangeKeymapSettings(config);
     }
     if (popup_) popup_->ExchangeSettings(config);
+    if (config) config->RawWriteString("Keymap", "AuxiliaryMap", GetAuxiliaryKeymap().c_str());
     return host_->ReadWriteConfig(config) != 0;
 }
 
 void CTextDispDoc::OnCloseDocument() {
     if (popup_) popup_->Close();
     CAllEmDoc::OnCloseDocument();
+}
+
+ui::MenuDescription CTextDispDoc::BuildSessionMenu() const {
+    using ui::MenuItem;
+    ui::MenuDescription menu = CAllEmDoc::BuildSessionMenu();
+    if (menu.empty()) return menu;
+    std::vector<MenuItem>& options = menu.back().children;
+    const auto text = [](const UiText& t) { return FromCp1252(LoadText(t)); };
+    const auto at = [&options](unsigned command) {
+        return std::find_if(options.begin(), options.end(),
+                            [command](const MenuItem& i) { return i.id == command; });
+    };
+    // After Session Options, and the mouse actions after the keyboard maps.
+    auto session_options = at(session::command_id::SessionOptions);
+    options.insert(session_options == options.end() ? options.end() : session_options + 1,
+                   MenuItem::Command(textdisp_command::Emulation, text(texts::EmulationMenu)));
+    auto maps = at(session::emulator_command::KeyboardMaps);
+    options.insert(maps == options.end() ? options.end() : maps + 1,
+                   MenuItem::Command(textdisp_command::VelkorMouse, text(texts::VelkorMouseMenu)));
+    return menu;
 }
 
 void CTextDispDoc::KeyboardReceive(CKey* key) {

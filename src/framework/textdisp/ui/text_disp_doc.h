@@ -57,6 +57,8 @@ public:
     // ---- the emulator document
     bool LoadDocument(IConfigReadWrite* config) override;
     bool SaveDocument(IConfigReadWrite* config) override;
+    /// The emulator menu with the emulation properties and the mouse actions under Options.
+    ui::MenuDescription BuildSessionMenu() const override;
     void KeyboardReceive(CKey* key) override;
     /// A key from the display window, in the keyboard map's own record.
     virtual void ReceiveDisplayKey(CKey& key);
