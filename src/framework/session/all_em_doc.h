@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "framework/emulator/builtin_keymaps.h"
 #include "framework/session/base_doc.h"
+#include "framework/session/keymap_editor_link.h"
 #include "framework/session/xfer_host.h"
 #include "platform/sync.h"
 
@@ -65,6 +67,15 @@ public:
     /// that carry these commands handle them; until one does, its items are disabled.
     ui::MenuDescription BuildSessionMenu() const override;
 
+    // ---- keyboard maps
+    /// The session's link to the keyboard map editor (null only while the document is built).
+    CKeymapEditorLink* GetKeymapEditorLink() const { return keymap_link_.get(); }
+    /// The map that the editor starts a new map from ("KMEDGetDefMap"); null: none.
+    virtual const BuiltInKeymap* EditorDefaultKeymap() const { return nullptr; }
+    /// The keyboard map loaded over the session's default map, by path (empty: none).
+    virtual bool SetAuxiliaryKeymap(const std::string& name) { return false; }
+    virtual std::string GetAuxiliaryKeymap() { return {}; }
+
     // ---- file transfer
     /// The session's transfer-method host; null until the session is loaded.
     CXferHost* GetXferHost() const { return xfer_host_.get(); }
@@ -99,6 +110,7 @@ private:
     std::atomic<bool> hold_{false};
     int default_xfer_mode_ = 0;
     std::unique_ptr<CXferHost> xfer_host_;
+    std::unique_ptr<CKeymapEditorLink> keymap_link_;
 };
 
 }  // namespace keswin::session

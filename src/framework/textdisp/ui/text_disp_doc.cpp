@@ -83,6 +83,10 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
     }
     host_->ReadWriteConfig(config);
     host_->InitializeDisplay();
+    if (session::CKeymapEditorLink* link = GetKeymapEditorLink()) {
+        link->LoadSettings(config);
+        if (!link->auxiliary_map().empty()) SetAuxiliaryKeymap(link->auxiliary_map());
+    }
     if (view) view->AttachHost(host_.get());
     OnLoaded();
     return true;
@@ -109,6 +113,7 @@ bool CTextDispDoc::SaveDocument(IConfigReadWrite* config) {
         if (CNamedActionMap* mouse = view->MouseHandler()) mouse->ExchangeMouseSettings(config, nullptr);
         view->ExchangeKeymapSettings(config);
     }
+    if (session::CKeymapEditorLink* link = GetKeymapEditorLink()) link->SaveSettings(config);
     return host_->ReadWriteConfig(config) != 0;
 }
 
@@ -203,6 +208,10 @@ bool CTextDispDoc::TranslateBuffer(std::uint8_t* buffer, int length, int directi
 
 bool CTextDispDoc::SetAuxiliaryKeymap(const std::string& name) {
     return host_ && host_->SetAuxiliaryKeymap(name);
+}
+
+const BuiltInKeymap* CTextDispDoc::EditorDefaultKeymap() const {
+    return host_ ? host_->personality().default_map : nullptr;
 }
 
 std::string CTextDispDoc::GetAuxiliaryKeymap() {
