@@ -174,9 +174,11 @@ std::vector<std::uint8_t> TerminalKeyAction(std::uint32_t modifier_flags, std::u
 
 std::vector<std::uint8_t> StringAction(const std::string& text) {
     if (text.empty()) return {};
-    std::vector<std::uint8_t> a{4};
-    a.insert(a.end(), text.begin(), text.end());
-    a.insert(a.end(), {0, 0});
+    std::vector<std::uint8_t> a;
+    a.reserve(text.size() + 3);
+    a.push_back(4);
+    for (char c : text) a.push_back(static_cast<std::uint8_t>(c));
+    a.resize(a.size() + 2, 0);
     return a;
 }
 
@@ -191,9 +193,12 @@ std::vector<std::uint8_t> ToggleNumLockAction() {
 }
 
 std::vector<std::uint8_t> ActivateMapAction(const std::string& map_name) {
-    std::vector<std::uint8_t> a{5, 4};
-    a.insert(a.end(), map_name.begin(), map_name.end());
-    a.insert(a.end(), {0, 0, 0});
+    std::vector<std::uint8_t> a;
+    a.reserve(map_name.size() + 5);
+    a.push_back(5);
+    a.push_back(4);
+    for (char c : map_name) a.push_back(static_cast<std::uint8_t>(c));
+    a.resize(a.size() + 3, 0);
     return a;
 }
 

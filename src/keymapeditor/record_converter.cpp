@@ -171,9 +171,12 @@ std::string UniqueMacroName(const std::string& base, const std::string& macro_te
 }
 
 std::vector<std::uint8_t> RunMacroAction(const std::string& name) {
-    std::vector<std::uint8_t> action{9, 4};
-    action.insert(action.end(), name.begin(), name.end());
-    action.insert(action.end(), {0, 0, 0});
+    std::vector<std::uint8_t> action;
+    action.reserve(name.size() + 5);
+    action.push_back(9);
+    action.push_back(4);
+    for (char c : name) action.push_back(static_cast<std::uint8_t>(c));
+    action.resize(action.size() + 3, 0);
     return action;
 }
 

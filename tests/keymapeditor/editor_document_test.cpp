@@ -9,6 +9,7 @@
 #include "interfaces/host_application.h"
 #include "keymapeditor/editor_document.h"
 #include "platform/files.h"
+#include "platform/com_creation.h"
 #include "platform/registry.h"
 #include "temp_home.h"
 #include "test_maps.h"

@@ -70,8 +70,8 @@ TEST(RecordConverter, GeneratedLinesForEachKind) {
 }
 
 TEST(RecordConverter, TwoStringsBecomeOneMacroWithTwoSendLines) {
-    const std::string text = Convert({4, 'a', 0, 4, 'b', 0, 0}, kbmed::kVt, nullptr, 112, 0x8);
-    EXPECT_NE(text.find("::Sub PCKey_Left_Shift_F1\n"), std::string::npos) << text;
+    const std::string text = Convert({4, 'a', 0, 4, 'b', 0, 0}, kbmed::kVt, nullptr, 112, 0x20);
+    EXPECT_NE(text.find("::Sub PCKey_Shift_F1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("send \"a\"\r\nsend \"b\"\r\n\n::End Sub\n"), std::string::npos) << text;
 }
 

@@ -1,0 +1,188 @@
+// The keyboard map editor in live 3270 and 5250 sessions against the practice host: a new map
+// starts from the session's own map, a key mapped by clicking the two drawn keyboards and saved
+// does its new job in the session while the other keys keep theirs, and clicks on the editor's
+// terminal keyboard never reach the host.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <sstream>
+
+#include "components/on_screen_keyboard/keyboard_layout.h"
+#include "e2e/live_session_fixture.h"
+#include "emulator3270/ui/doc.h"
+#include "emulator3270/ui/frame_wnd.h"
+#include "emulator3270/ui/personality.h"
+#include "emulator3270/ui/view.h"
+#include "emulator5250/ui/doc.h"
+#include "emulator5250/ui/frame_wnd.h"
+#include "emulator5250/ui/personality.h"
+#include "emulator5250/ui/view.h"
+#include "keymapeditor/ui/editor_window.h"
+
+namespace keswin::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using kbmed::ui::CKbdMapEditorWindow;
+
+/// Clicks a key of a drawn keyboard where a user would.
+bool ClickKey(IOnScreenKeyboard* keyboards, int window_id, int kind, int layout, int key, std::uint32_t flags = 0) {
+    QWidget* widget = keyboards ? keyboards->GetKeyboardWindow(window_id) : nullptr;
+    const osk::KeyboardLayout* keys = osk::FindLayout(kind, layout);
+    const osk::KeySpec* spec = keys ? osk::FindKey(*keys, key, flags) : nullptr;
+    if (!widget || !spec) return false;
+    constexpr int kMargin = 4;
+    const double unit = static_cast<double>(widget->width() - 2 * kMargin) / keys->columns;
+    const QPoint point(static_cast<int>(kMargin + (spec->column + spec->width / 2.0) * unit),
+                       static_cast<int>(kMargin + (spec->row + spec->height / 2.0) * unit * 4));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+    return true;
+}
+
+/// Closes the editor window of the session's editor component once it is open (it is modal).
+void CloseEditorWhenOpen(bool* seen) {
+    QTimer::singleShot(200, [seen] {
+        QWidget* window = QApplication::activeModalWidget();
+        *seen = window && window->inherits("keswin::kbmed::ui::CKbdMapEditorWindow");
+        if (window) window->close();
+    });
+}
+
+/// In the editor: New, map `pc_key` to the terminal key `terminal_key` by clicking both keyboards,
+/// save as `path`, exit. Checks what the clicks did on the way.
+void MapOneKey(CKbdMapEditorWindow& w, int terminal_kind, int pc_key, int terminal_key, const fs::path& path,
+               std::size_t* records, std::string* host_log_probe, const std::function<std::string()>& log) {
+    w.message_prompt = [](const UiText&, unsigned) { return mb::IdYes; };
+    w.save_prompt = [path] { return kbmed::EditorPrompts::SaveChoice{path, path.stem().string()}; };
+    w.OnNew();
+    *records = w.document().map().records().size();
+    const int layout = 1;
+    const std::string before = log();
+    EXPECT_TRUE(ClickKey(w.keyboards(), w.pc_keyboard_id(), osk::kPcKeyboard, layout, pc_key));
+    EXPECT_TRUE(w.document().selection() && w.document().selection()->key == pc_key);
+    EXPECT_TRUE(ClickKey(w.keyboards(), w.terminal_keyboard_id(), terminal_kind, layout, terminal_key));
+    EXPECT_TRUE(w.map_button()->isEnabled());
+    QTest::mouseClick(w.map_button(), Qt::LeftButton);
+    EXPECT_EQ(w.status_line()->text().toStdString(), "PC key mapped.");
+    // The terminal keyboard's click went to the editor alone.
+    QTest::qWait(300);
+    *host_log_probe = log().substr(before.size());
+    w.OnSave();
+    EXPECT_EQ(w.document().path(), path);
+    EXPECT_FALSE(w.document().modified());
+}
+
+class EditorSessionTest : public LiveSessionTest {
+protected:
+    template <class Document>
+    Document* Open(const std::string& personality, int port) {
+        std::ostringstream file;
+        file << "[Session Settings]\r\nPersonality=" << personality << "\r\nCommunication Method=Telnet\r\n"
+             << "[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber=" << port << "\r\nAutoConnect=1\r\n";
+        auto* document = dynamic_cast<Document*>(OpenSessionFile(file.str()));
+        if (document) document->SetStartupMode(2, true);
+        return document;
+    }
+    bool LogShows(const PracticeHost& host, const std::string& text) {
+        return WaitFor([&] { return host.Log().find(text) != std::string::npos; });
+    }
+};
+
+class Editor3270Test : public EditorSessionTest {
+protected:
+    void SetUp() override {
+        StartProgram<tn3270::C3270Doc, tn3270::C3270FrameWnd, tn3270::C3270View>(tn3270::kBrantix);
+    }
+};
+
+TEST_F(Editor3270Test, NewMapFromTheDefaultMapOneKeyRemappedOthersKept) {
+    PracticeHost practice(Peers(), "tn3270");
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    auto* document = Open<tn3270::C3270Doc>("Brantix", port);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] {
+        auto* stream = document->HostStream();
+        return stream && ScreenOf(stream->display()).find("User ID") != std::string::npos;
+    }));
+    session::CKeymapEditorLink* link = document->GetKeymapEditorLink();
+    ASSERT_TRUE(link && link->editor()) << "the keyboard map editor module did not load";
+
+    // F5 becomes PA2 (terminal key 36).
+    const fs::path map = home_.Path() / "f5pa2.kbo";
+    std::size_t records = 0;
+    std::string clicked;
+    bool opened = false;
+    CloseEditorWhenOpen(&opened);
+    EXPECT_EQ(link->EditMap({}, true), "");  // closed without a save
+    EXPECT_TRUE(opened);
+    {
+        CKbdMapEditorWindow w(document->GetEventManager(), 3, {}, true, nullptr);
+        w.show();
+        MapOneKey(w, 3, 116, 36, map, &records, &clicked, [&] { return practice.Log(); });
+    }
+    EXPECT_EQ(records, 104u);  // the session's 3270 map
+    EXPECT_EQ(clicked, "");
+    ASSERT_TRUE(document->SetAuxiliaryKeymap(map.string()));
+
+    auto* view = dynamic_cast<tn3270::C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    QWidget* display = view->Display();
+    display->setFocus();
+    QTest::keyClick(display, Qt::Key_F5);
+    EXPECT_TRUE(LogShows(practice, "\"aid\": \"PA2\"")) << practice.Log();
+    QTest::keyClick(display, Qt::Key_F3);
+    EXPECT_TRUE(LogShows(practice, "\"aid\": \"PF3\"")) << practice.Log();
+    EXPECT_EQ(practice.Log().find("\"aid\": \"PF5\""), std::string::npos);
+}
+
+class Editor5250Test : public EditorSessionTest {
+protected:
+    void SetUp() override {
+        StartProgram<tn5250::C5250Doc, tn5250::C5250FrameWnd, tn5250::C5250View>(tn5250::kCorvane);
+    }
+};
+
+TEST_F(Editor5250Test, NewMapFromTheDefaultMapOneKeyRemappedOthersKept) {
+    PracticeHost practice(Peers(), "tn5250");
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    auto* document = Open<tn5250::C5250Doc>("Corvane", port);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] {
+        auto* stream = document->HostStream();
+        return stream && ScreenOf(stream->display()).find("Sign On") != std::string::npos &&
+               !document->KeyboardLocked();
+    }));
+    session::CKeymapEditorLink* link = document->GetKeymapEditorLink();
+    ASSERT_TRUE(link && link->editor());
+
+    // F5 becomes F12 (terminal key 12).
+    const fs::path map = home_.Path() / "f5f12.kbo";
+    std::size_t records = 0;
+    std::string clicked;
+    {
+        CKbdMapEditorWindow w(document->GetEventManager(), 4, {}, true, nullptr);
+        w.show();
+        MapOneKey(w, 4, 116, 12, map, &records, &clicked, [&] { return practice.Log(); });
+    }
+    EXPECT_GT(records, 50u);
+    EXPECT_EQ(clicked, "");
+    ASSERT_TRUE(document->SetAuxiliaryKeymap(map.string()));
+    auto* view = dynamic_cast<tn5250::C5250View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    QWidget* display = view->Display();
+    display->setFocus();
+    QTest::keyClick(display, Qt::Key_F5);
+    EXPECT_TRUE(LogShows(practice, "\"aid\": \"F12\"")) << practice.Log();
+    ASSERT_TRUE(WaitFor([&] { return !document->KeyboardLocked(); }));
+    QTest::keyClick(display, Qt::Key_F3);
+    EXPECT_TRUE(LogShows(practice, "\"aid\": \"F3\"")) << practice.Log();
+}
+
+}  // namespace
+}  // namespace keswin::testing
