@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <sstream>
 
 #include "components/on_screen_keyboard/keyboard_layout.h"
-#include "e2e/live_session_fixture.h"
 #include "emulator3270/ui/doc.h"
 #include "emulator3270/ui/frame_wnd.h"
 #include "emulator3270/ui/personality.h"
@@ -22,6 +22,7 @@
 #include "emulator5250/ui/personality.h"
 #include "emulator5250/ui/view.h"
 #include "keymapeditor/ui/editor_window.h"
+#include "e2e/live_session_fixture.h"
 
 namespace keswin::testing {
 namespace {
@@ -179,6 +180,9 @@ TEST_F(Editor5250Test, NewMapFromTheDefaultMapOneKeyRemappedOthersKept) {
     display->setFocus();
     QTest::keyClick(display, Qt::Key_F5);
     EXPECT_TRUE(LogShows(practice, "\"aid\": \"F12\"")) << practice.Log();
+    // F12 has no function on the sign-on screen: Reset (left Ctrl) frees the keyboard again.
+    ASSERT_TRUE(WaitFor([&] { return document->KeyboardLocked(); }, 3000));
+    QTest::keyClick(display, Qt::Key_Control);
     ASSERT_TRUE(WaitFor([&] { return !document->KeyboardLocked(); }));
     QTest::keyClick(display, Qt::Key_F3);
     EXPECT_TRUE(LogShows(practice, "\"aid\": \"F3\"")) << practice.Log();

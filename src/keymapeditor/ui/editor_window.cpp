@@ -510,7 +510,7 @@ MapFolders CKbdMapEditorWindow::Folders() const {
 int CKbdMapEditorWindow::Message(const UiText& text, unsigned type) {
     if (message_prompt) return message_prompt(text, type);
     if (IHostApplication* host = CurrentHostApplication(); host && host->IsNoPromptMode())
-        return host->DoMessageBox(text::Cp1252ToUtf8(Text(text)), type, 0);
+        return host->DoMessageBox(text::Cp1252ToUtf8(kbmed::Text(text)), type, 0);
     QMessageBox box(this);
     box.setWindowTitle(QText(t::Caption));
     box.setText(QText(text).replace("\r\n", "\n"));
@@ -682,7 +682,7 @@ void CKbdMapEditorWindow::OnEditMacro() {
             if (dialog.exec() != QDialog::Accepted) return std::nullopt;
             return dialog.Text();
         },
-        Text(t::NewMacroText));
+        kbmed::Text(t::NewMacroText));
     Status(t::AssignedMacro);
 }
 

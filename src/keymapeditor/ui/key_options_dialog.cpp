@@ -1,5 +1,6 @@
 #include "keymapeditor/ui/key_options_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 
 namespace keswin::kbmed::ui {
@@ -17,8 +18,6 @@ class CKeyOptionsDialog : public CLocDialog {
 public:
     CKeyOptionsDialog(KbdMap& map, QWidget* parent);
     bool changed() const { return changed_; }
-
-protected:
     void accept() override;
 
 private:
@@ -27,7 +26,7 @@ private:
         QLabel* label;
         QComboBox* mappable;
     };
-    Pair AddPair(class QGridLayout* grid, int row, const UiText& box, const UiText& label, std::uint8_t left,
+    Pair AddPair(QGridLayout* grid, int row, const UiText& box, const UiText& label, std::uint8_t left,
                  std::uint8_t right, bool coupled);
     static void SetIndependent(const Pair& pair, bool on);
 

@@ -1,5 +1,6 @@
 #include "keymapeditor/ui/keyboard_list_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>

@@ -1,5 +1,6 @@
 #include "keymapeditor/ui/macro_text_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>

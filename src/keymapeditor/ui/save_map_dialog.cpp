@@ -1,5 +1,6 @@
 #include "keymapeditor/ui/save_map_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

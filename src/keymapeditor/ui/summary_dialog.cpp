@@ -112,7 +112,7 @@ bool CSummaryDialog::Print(QPrinter& printer, const std::vector<std::string>& li
 void CSummaryDialog::PrintMap() {
     QPrinter printer;
     printer.setDocName(QText(t::DocumentName));
-    CLocPrintDialog dialog(&printer, kEditorKey, Language(), this);
+    CLocPrintDialog dialog(&printer, kEditorKey, Language(), 0, this);
     if (dialog.exec() != QDialog::Accepted) return;
     if (!Print(printer, Lines(), document_.DisplayName(), document_.terminal_kind()))
         QMessageBox::critical(this, QText(t::Caption), QText(t::CannotPrint));
