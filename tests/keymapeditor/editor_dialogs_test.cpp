@@ -73,7 +73,8 @@ TEST(EditorDialogs, SummaryListsMarksAndPrintsToPdf) {
     ui::CSummaryDialog dialog(document, nullptr);
     ASSERT_EQ(dialog.list()->count(), 104);
     const auto lines = dialog.Lines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("PF 3") + std::string(16, ' ') + " --> F3"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("PF 3") + std::string(16, ' ') + " --> F3"),
+              lines.end());
 
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -82,7 +83,8 @@ TEST(EditorDialogs, SummaryListsMarksAndPrintsToPdf) {
     const std::string pdf = files::ReadFile(dir.Path() / "map.pdf").value_or("");
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     std::size_t pages = 0;
-    for (auto at = pdf.find("/Type /Page\n"); at != std::string::npos; at = pdf.find("/Type /Page\n", at + 1)) ++pages;
+    for (auto at = pdf.find("/Type /Page\n"); at != std::string::npos; at = pdf.find("/Type /Page\n", at + 1))
+        ++pages;
     EXPECT_EQ(pages, 2u);  // 55 lines on the first page, 49 on the second
 
     dialog.list()->selectAll();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <fstream>
 #include <sstream>
 
 #include "components/on_screen_keyboard/keyboard_layout.h"
@@ -22,6 +23,8 @@
 #include "emulator5250/ui/personality.h"
 #include "emulator5250/ui/view.h"
 #include "keymapeditor/ui/editor_window.h"
+
+// The fixture needs the session classes above.
 #include "e2e/live_session_fixture.h"
 
 namespace keswin::testing {
@@ -31,7 +34,8 @@ namespace fs = std::filesystem;
 using kbmed::ui::CKbdMapEditorWindow;
 
 /// Clicks a key of a drawn keyboard where a user would.
-bool ClickKey(IOnScreenKeyboard* keyboards, int window_id, int kind, int layout, int key, std::uint32_t flags = 0) {
+bool ClickKey(IOnScreenKeyboard* keyboards, int window_id, int kind, int layout, int key,
+              std::uint32_t flags = 0) {
     QWidget* widget = keyboards ? keyboards->GetKeyboardWindow(window_id) : nullptr;
     const osk::KeyboardLayout* keys = osk::FindLayout(kind, layout);
     const osk::KeySpec* spec = keys ? osk::FindKey(*keys, key, flags) : nullptr;
@@ -139,6 +143,76 @@ TEST_F(Editor3270Test, NewMapFromTheDefaultMapOneKeyRemappedOthersKept) {
     QTest::keyClick(display, Qt::Key_F3);
     EXPECT_TRUE(LogShows(practice, "\"aid\": \"PF3\"")) << practice.Log();
     EXPECT_EQ(practice.Log().find("\"aid\": \"PF5\""), std::string::npos);
+}
+
+/// An older-format map: F6 presses PA1; F7 presses PF7 and then PA3 (two actions, so a macro).
+std::vector<std::uint8_t> OlderMap() {
+    std::vector<std::uint8_t> file(256, 0);
+    file[183] = 3;
+    file[184] = 1;
+    file[185] = file[186] = 255;
+    const auto record = [&file](std::uint16_t vk, std::vector<std::uint8_t> action) {
+        const auto length = static_cast<std::uint16_t>(13 + action.size());
+        file.insert(file.end(), {static_cast<std::uint8_t>(length), 0, 0x22, 0x19, 0, 0,
+                                 static_cast<std::uint8_t>(vk), 0, 0, 0, 0, 0, 0});
+        file.insert(file.end(), action.begin(), action.end());
+    };
+    record(117, {2, 0, 0, 0, 0, 35, 0, 0});
+    record(118, {2, 0, 0, 0, 0, 7, 0, 2, 0, 0, 0, 0, 37, 0, 0});
+    file.push_back(0);
+    file.push_back(0);
+    return file;
+}
+
+TEST_F(Editor3270Test, OlderMapIsConvertedKeepsABackupAndItsKeysAndMacrosWork) {
+    PracticeHost practice(Peers(), "tn3270");
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    auto* document = Open<tn3270::C3270Doc>("Brantix", port);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] {
+        auto* stream = document->HostStream();
+        return stream && ScreenOf(stream->display()).find("User ID") != std::string::npos;
+    }));
+    const fs::path map = home_.Path() / "older.kbo";
+    const auto older = OlderMap();
+    std::ofstream(map, std::ios::binary)
+        .write(reinterpret_cast<const char*>(older.data()), static_cast<std::streamsize>(older.size()));
+    {
+        CKbdMapEditorWindow w(document->GetEventManager(), 3, map, false, nullptr);
+        w.message_prompt = [](const UiText&, unsigned) { return mb::IdYes; };
+        w.show();
+        EXPECT_TRUE(w.document().older_format());
+        ASSERT_EQ(w.document().map().records().size(), 2u);
+        EXPECT_NE(w.document().map().macro_text().find("Sub PCKey_F7"), std::string::npos);
+        // F8 runs a macro written here.
+        w.document().Select({119, 0, 0});
+        w.document().ChooseAction(kbmed::ActionChoice::RunMacro);
+        ASSERT_TRUE(w.document().macro_engine());
+        ASSERT_TRUE(w.document().EditMacro(
+            [](const std::string& name, const std::string&) -> std::optional<std::string> {
+                return "Sub " + name + "\n    Session.SendKey \"PF8\"\nEnd Sub\n";
+            },
+            "' new"));
+        ASSERT_TRUE(w.document().Map());
+        w.OnSave();
+        EXPECT_FALSE(w.document().modified());
+    }
+    std::ifstream backup(home_.Path() / "older.bak", std::ios::binary);
+    const std::vector<std::uint8_t> kept{std::istreambuf_iterator<char>(backup), {}};
+    EXPECT_EQ(kept, older);
+    ASSERT_TRUE(document->SetAuxiliaryKeymap(map.string()));
+    auto* view = dynamic_cast<tn3270::C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    QWidget* display = view->Display();
+    display->setFocus();
+    QTest::keyClick(display, Qt::Key_F6);
+    EXPECT_TRUE(LogShows(practice, "\"aid\": \"PA1\"")) << practice.Log();
+    QTest::keyClick(display, Qt::Key_F7);
+    EXPECT_TRUE(LogShows(practice, "\"aid\": \"PF7\"")) << practice.Log();
+    EXPECT_TRUE(LogShows(practice, "\"aid\": \"PA3\"")) << practice.Log();
+    QTest::keyClick(display, Qt::Key_F8);
+    EXPECT_TRUE(LogShows(practice, "\"aid\": \"PF8\"")) << practice.Log();
 }
 
 class Editor5250Test : public EditorSessionTest {
