@@ -207,10 +207,10 @@ void CKbdMapEditorWindow::BuildControls(QVBoxLayout* layout) {
     filter_->addItem(QText(t::AllMaps), kAllMaps);
     filter_->addItem(QText(t::WorkgroupMaps), kWorkgroupMaps);
     filter_->addItem(QText(t::UserMaps), kUserMaps);
-    auto* current_map = new QLabel(QText(t::CurrentMap), this);
+    map_list_label_ = new QLabel(QText(t::CurrentMap), this);
     map_list_ = new QListWidget(this);
     map_list_->setMaximumHeight(90);
-    current_map->setBuddy(map_list_);
+    map_list_label_->setBuddy(map_list_);
     edit_macro_ = new QPushButton(QText(t::EditMacro), this);
     status_ = new QLineEdit(this);
     status_->setReadOnly(true);
@@ -230,7 +230,7 @@ void CKbdMapEditorWindow::BuildControls(QVBoxLayout* layout) {
     grid->addWidget(filter_, 1, 1);
     grid->addWidget(macro_description_, 1, 1);
     grid->addWidget(edit_macro_, 2, 1, Qt::AlignLeft);
-    grid->addWidget(current_map, 0, 2);
+    grid->addWidget(map_list_label_, 0, 2);
     grid->addWidget(map_list_, 1, 2, 2, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
@@ -410,7 +410,8 @@ void CKbdMapEditorWindow::ShowChoice() {
     string_->setVisible(choice == ActionChoice::String);
     filter_->setVisible(choice == ActionChoice::ActivateMap);
     map_list_->setVisible(choice == ActionChoice::ActivateMap);
-    map_list_->parentWidget();
+    map_list_label_->setVisible(choice == ActionChoice::ActivateMap);
+    prompt_->setBuddy(choice == ActionChoice::ActivateMap ? static_cast<QWidget*>(filter_) : string_);
     macro_description_->setVisible(choice == ActionChoice::RunMacro);
     edit_macro_->setVisible(choice == ActionChoice::RunMacro);
     edit_macro_->setEnabled(document_->selection().has_value() && document_->macro_engine());

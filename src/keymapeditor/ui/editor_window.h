@@ -121,6 +121,7 @@ private:
     QLineEdit* string_ = nullptr;
     QComboBox* filter_ = nullptr;
     QListWidget* map_list_ = nullptr;
+    QLabel* map_list_label_ = nullptr;
     QPushButton* edit_macro_ = nullptr;
     QLineEdit* status_ = nullptr;
     QLineEdit* description_ = nullptr;

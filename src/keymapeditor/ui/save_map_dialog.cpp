@@ -1,7 +1,7 @@
 #include "keymapeditor/ui/save_map_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
