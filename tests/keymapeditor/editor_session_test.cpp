@@ -145,6 +145,66 @@ TEST_F(Editor3270Test, NewMapFromTheDefaultMapOneKeyRemappedOthersKept) {
     EXPECT_EQ(practice.Log().find("\"aid\": \"PF5\""), std::string::npos);
 }
 
+TEST_F(Editor3270Test, EachKindOfActionIsMappedUnmappedAndRun) {
+    PracticeHost practice(Peers(), "tn3270");
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    auto* document = Open<tn3270::C3270Doc>("Brantix", port);
+    ASSERT_NE(document, nullptr);
+    const auto screen = [&] {
+        auto* stream = document->HostStream();
+        return stream ? ScreenOf(stream->display()) : std::string();
+    };
+    ASSERT_TRUE(WaitFor([&] { return screen().find("User ID") != std::string::npos; }));
+    const fs::path map = home_.Path() / "kinds.kbo";
+    {
+        CKbdMapEditorWindow w(document->GetEventManager(), 3, {}, true, nullptr);
+        w.message_prompt = [](const UiText&, unsigned) { return mb::IdYes; };
+        w.save_prompt = [map] { return kbmed::EditorPrompts::SaveChoice{map, "kinds"}; };
+        w.show();
+        kbmed::EditorDocument& d = w.document();
+        const auto map_key = [&d](int key, kbmed::ActionChoice choice,
+                                  const std::function<void()>& set = {}) {
+            d.ClearSelection();
+            d.Select({key, 0, 0});
+            d.ChooseAction(choice);
+            if (set) set();
+            return d.Map();
+        };
+        ASSERT_TRUE(map_key(120, kbmed::ActionChoice::String, [&d] { d.SetString("ABC"); }));
+        ASSERT_TRUE(map_key(121, kbmed::ActionChoice::Disable));
+        ASSERT_TRUE(map_key(122, kbmed::ActionChoice::ActivateMap, [&d] { d.SetMapName(""); }));
+        ASSERT_TRUE(map_key(123, kbmed::ActionChoice::ToggleNumLock));
+        ASSERT_TRUE(map_key(116, kbmed::ActionChoice::TerminalKey, [&d] { d.TerminalKeyClicked(36); }));
+        // F5 unmapped leaves no record; mapped again, it is the last record.
+        ASSERT_TRUE(d.Unmap());
+        EXPECT_FALSE(d.HasRecord());
+        ASSERT_TRUE(map_key(116, kbmed::ActionChoice::TerminalKey, [&d] { d.TerminalKeyClicked(36); }));
+        w.OnSave();
+        ASSERT_FALSE(d.modified());
+    }
+    ASSERT_TRUE(document->SetAuxiliaryKeymap(map.string()));
+    auto* view = dynamic_cast<tn3270::C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    QWidget* display = view->Display();
+    display->setFocus();
+    QTest::keyClick(display, Qt::Key_F9);  // a string typed into the User ID field
+    EXPECT_TRUE(WaitFor([&] { return screen().find("ABC") != std::string::npos; })) << screen();
+    QTest::keyClick(display, Qt::Key_F10);  // disabled
+    QTest::keyClick(display, Qt::Key_F12);  // toggles Num Lock and sends nothing
+    QTest::keyClick(display, Qt::Key_F5);
+    EXPECT_TRUE(LogShows(practice, "\"aid\": \"PA2\"")) << practice.Log();
+    const std::string log = practice.Log();
+    EXPECT_EQ(log.find("\"aid\": \"PF10\""), std::string::npos) << log;
+    EXPECT_EQ(log.find("\"aid\": \"PF12\""), std::string::npos) << log;
+    // F11 activates the session's own map again: F5 is PF5 once more.
+    QTest::keyClick(display, Qt::Key_F11);
+    Pump(200);
+    EXPECT_EQ(document->GetAuxiliaryKeymap(), "");
+    QTest::keyClick(display, Qt::Key_F5);
+    EXPECT_TRUE(LogShows(practice, "\"aid\": \"PF5\"")) << practice.Log();
+}
+
 /// An older-format map: F6 presses PA1; F7 presses PF7 and then PA3 (two actions, so a macro).
 std::vector<std::uint8_t> OlderMap() {
     std::vector<std::uint8_t> file(256, 0);
