@@ -9,10 +9,13 @@
 #include <fstream>
 
 #include "framework/emulator/builtin_keymaps.h"
+#include "interfaces/kbd_map_editor.h"
 #include "keymapeditor/map_summary.h"
 #include "keymapeditor/ui/key_options_dialog.h"
 #include "keymapeditor/ui/summary_dialog.h"
+#include "platform/com_creation.h"
 #include "platform/files.h"
+#include "platform/module_loader.h"
 #include "temp_home.h"
 
 namespace keswin::testing {
@@ -93,6 +96,26 @@ TEST(EditorDialogs, SummaryListsMarksAndPrintsToPdf) {
     ClearMarks(document.map());  // what Cancel does
     EXPECT_FALSE(DeleteMarkedRecords(document.map()));
     EXPECT_EQ(document.map().records().size(), 104u);
+}
+
+TEST(EditorModule, ServesItsClassFactoryOnlyAndNoAggregation) {
+    EnsureApp();
+    const auto file = files::FindNoCase(KESWIN_SERVICE_MODULE_DIR, "KbdMapEditor.so");
+    ASSERT_TRUE(file) << "the editor module is needed";
+    ModuleInstance* module = ModuleLoader::Load(*file);
+    ASSERT_TRUE(module);
+    auto get_class = reinterpret_cast<DllGetClassObjectFunction>(module->GetExport("DllGetClassObject"));
+    ASSERT_TRUE(get_class);
+    ComPtr<IClassFactory> factory;
+    EXPECT_EQ(get_class(CLSID_KbdMapEditor, IKbdMapEditor::kIid, factory.PutVoid()), E_NOINTERFACE);
+    ASSERT_EQ(get_class(CLSID_KbdMapEditor, IClassFactory::kIid, factory.PutVoid()), S_OK);
+    ComPtr<IUnknown> outer;
+    ASSERT_EQ(factory->CreateInstance(nullptr, IUnknown::kIid, outer.PutVoid()), S_OK);
+    ComPtr<IUnknown> aggregated;
+    EXPECT_EQ(factory->CreateInstance(outer.Get(), IUnknown::kIid, aggregated.PutVoid()), E_NOINTERFACE);
+    ComPtr<IKbdMapEditor> editor;
+    ASSERT_EQ(factory->CreateInstance(nullptr, IKbdMapEditor::kIid, editor.PutVoid()), S_OK);
+    EXPECT_EQ(editor->SetSite(nullptr), 0);
 }
 
 }  // namespace
