@@ -88,6 +88,11 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
     }
     host_->ReadWriteConfig(config);
     host_->InitializeDisplay();
+    // The session's own keyboard map, chosen in the Keyboard Maps dialog, the editor or a script.
+    if (session::CKeymapEditorLink* link = GetKeymapEditorLink()) {
+        link->LoadSettings(config);
+        if (!link->auxiliary_map().empty()) SetAuxiliaryKeymap(link->auxiliary_map());
+    }
     if (view) view->AttachHost(host_.get());
     if (!popup_ && view) {
         popup_ = CreatePopupKeyboard();
@@ -97,12 +102,6 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
                                    popup_->Visible()) != 0)
                 popup_.reset();
         }
-    }
-    // The session's own keyboard map, chosen in the Keyboard Maps dialog or by a script.
-    if (config) {
-        std::string map;
-        config->RawGetString("Keymap", "AuxiliaryMap", "", &map);
-        if (!map.empty()) SetAuxiliaryKeymap(map);
     }
     OnLoaded();
     return true;
@@ -130,7 +129,7 @@ bool CTextDispDoc::SaveDocument(IConfigReadWrite* config) {
         view->ExchangeKeymapSettings(config);
     }
     if (popup_) popup_->ExchangeSettings(config);
-    if (config) config->RawWriteString("Keymap", "AuxiliaryMap", GetAuxiliaryKeymap().c_str());
+    if (session::CKeymapEditorLink* link = GetKeymapEditorLink()) link->SaveSettings(config);
     return host_->ReadWriteConfig(config) != 0;
 }
 
@@ -250,6 +249,10 @@ bool CTextDispDoc::TranslateBuffer(std::uint8_t* buffer, int length, int directi
 
 bool CTextDispDoc::SetAuxiliaryKeymap(const std::string& name) {
     return host_ && host_->SetAuxiliaryKeymap(name);
+}
+
+const BuiltInKeymap* CTextDispDoc::EditorDefaultKeymap() const {
+    return host_ ? host_->personality().default_map : nullptr;
 }
 
 std::string CTextDispDoc::GetAuxiliaryKeymap() {

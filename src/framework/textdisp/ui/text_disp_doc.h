@@ -74,8 +74,9 @@ public:
     std::string GetDisplayListText(int row, int column, int page, int length);
     bool TranslateBuffer(std::uint8_t* buffer, int length, int direction, bool pc_file_format,
                          bool engine) override;
-    bool SetAuxiliaryKeymap(const std::string& name);
-    std::string GetAuxiliaryKeymap();
+    bool SetAuxiliaryKeymap(const std::string& name) override;
+    std::string GetAuxiliaryKeymap() override;
+    const BuiltInKeymap* EditorDefaultKeymap() const override;
     CDisplayOutput* GetDisplayHost();
     /// Types text into the terminal; a length of 0 or less means up to the NUL.
     bool PasteText(const char* text, int length) override;

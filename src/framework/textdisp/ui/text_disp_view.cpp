@@ -12,6 +12,7 @@
 #include "framework/emulator/ui/emulation_texts.h"
 #include "framework/emulator/ui/keyboard_maps_dialog.h"
 #include "framework/emulator/ui/mouse_actions_dialog.h"
+#include "framework/session/keymap_editor_link.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/display_output.h"
 #include "framework/textdisp/text_disp_selection.h"
@@ -371,7 +372,10 @@ bool CTextDispView::ShowKeyboardMaps() {
     if (!document) return false;
     const std::string key(document->GetPersonality().resource_key);
     RegisterEmulationTexts(key, {});
-    CKeyboardMapsDialog dialog(nullptr, KeyboardMapMode(), key, GetUILanguage(), window());
+    // Edit and New open the session's keyboard map editor, when it could be created.
+    session::CKeymapEditorLink* link = document->GetKeymapEditorLink();
+    CKeyboardMapsDialog dialog(link ? link->editor() : nullptr, KeyboardMapMode(), key, GetUILanguage(),
+                               window());
     dialog.document = document;
     dialog.SetMapPath(document->GetAuxiliaryKeymap());
     QPointer<CTextDispView> self(this);
