@@ -89,6 +89,9 @@ protected:
     void ChooseTransferMethod(IConfigReadWrite* config);
     bool OnTransferCommand(unsigned id);
     bool OnUpdateTransferCommand(unsigned id, ui::CommandState& state);
+    /// With the FTP method: opens an FTP session for this one, in drag-and-drop mode (0) or command
+    /// mode (1), with this session's host name and transfer mode as its defaults.
+    void OpenFtpSession(int mode);
 
 private:
     void SubscribeDocumentEvents();
