@@ -99,7 +99,10 @@ void MainWindow::PrepareSingleFrame(ui::FrameWindow* frame) {
                 for (const auto& document : personality.single_template->Documents())
                     if (!document->IsClosed()) return;
             }
-        QTimer::singleShot(0, this, [this] { close(); });
+        // A hidden window's close does not end the program by itself.
+        QTimer::singleShot(0, this, [this] {
+            if (close()) QCoreApplication::quit();
+        });
     });
 }
 
