@@ -55,3 +55,9 @@ KESWIN_EXPORT int IsVarnelSDIPersonalityDLL(::keswin::session::PersonalityClasse
                                                      keswin::ftp::CFTPView>(keswin::ftp::kFtpSdiPersonality);
     return 1;
 }
+
+// The host calls this before it creates transfer objects: the class of the FTP transfer object is
+// then registered for creation by its identifier.
+KESWIN_EXPORT int RegisterOleObjectFactory() {
+    return ::keswin::ThisModule().RegisterServer() == ::keswin::S_OK ? 1 : 0;
+}
