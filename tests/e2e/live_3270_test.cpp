@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
 #include <chrono>
@@ -24,163 +21,44 @@
 #include "emulator3270/ui/frame_wnd.h"
 #include "emulator3270/ui/personality.h"
 #include "emulator3270/ui/view.h"
-#include "framework/session/personality_entry.h"
 #include "framework/session/script_document_link.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/text_disp_automation.h"
-#include "host/host_application.h"
-#include "host/inventory_bootstrap.h"
 #include "interfaces/macro_recorder.h"
-#include "platform/files.h"
-#include "platform/message_loop.h"
-#include "platform/ui/document_template.h"
-#include "platform/ui/qt_message_pump.h"
-#include "temp_home.h"
+#include "live_session_fixture.h"
 
 namespace keswin::tn3270 {
 namespace {
 
-using comm::testing::ChildProcess;
+using testing::Installed;
 
-bool Installed(const char* program) {
-    const std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-/// The practice host on a free loopback port; the port is read from its first line.
-class PracticeHost {
+/// The practice host's 3270 service, with any further options.
+class PracticeHost : public testing::PracticeHost {
 public:
     explicit PracticeHost(const std::filesystem::path& folder, std::vector<std::string> options = {})
-        : log_(folder / "practice.jsonl"),
-          process_(Command(log_, std::move(options)), folder / "practice.out") {}
-    static std::vector<std::string> Command(const std::filesystem::path& log,
-                                            std::vector<std::string> options) {
-        std::vector<std::string> command{"/usr/bin/python3", KESWIN_PRACTICE_HOST, "--tn3270", "0", "--log",
-                                         log.string()};
-        command.insert(command.end(), options.begin(), options.end());
-        return command;
-    }
-    int Port(const std::string& service = "tn3270") {
-        int port = 0;
-        const std::string head = service + " 127.0.0.1 ";
-        comm::testing::Eventually([&] {
-            const std::string out = process_.Output();
-            const auto at = out.find(head);
-            if (at == std::string::npos || out.find("ready") == std::string::npos) return false;
-            port = std::stoi(out.substr(at + head.size()));
-            return true;
-        });
-        return port;
-    }
-    std::string Log() const {
-        std::ifstream in(log_);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-private:
-    std::filesystem::path log_;
-    ChildProcess process_;
+        : testing::PracticeHost(folder, "tn3270", std::move(options)) {}
 };
 
-class Live3270Test : public ::testing::Test {
+class Live3270Test : public testing::LiveSessionTest {
 protected:
-    static void SetUpTestSuite() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "live_3270_test";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-        loop_ = new MessageLoop;
-        pump_ = new ui::QtMessagePump(*loop_);
-    }
-
-    void SetUp() override {
-        inventory_ = host::OpenInventory(files::ModuleDir() / "modules");
-        if (!inventory_) inventory_ = host::OpenInventory(KESWIN_MODULE_DIR);
-        ASSERT_TRUE(inventory_) << "the inventory module was not found";
-        application_ = std::make_unique<host::HostApplication>(inventory_, true);
-        application_->Install();
-        window_ = std::make_unique<QMainWindow>();
-        area_ = new QMdiArea(window_.get());
-        window_->setCentralWidget(area_);
-        window_->resize(1000, 700);
-        window_->show();
-        template_ = std::make_unique<ui::DocumentTemplate>(
-            kBrantix.template_id, QString::fromUtf8(kBrantix.document_string.data()),
-            session::MakePersonalityClasses<C3270Doc, C3270FrameWnd, C3270View>(kBrantix).classes);
-        template_->SetFrameHost([this](ui::FrameWindow* frame) {
-            area_->addSubWindow(frame);
-            frame->show();
-        });
-    }
-
-    void TearDown() override {
-        if (template_) {
-            for (const auto& document : template_->Documents())
-                if (!document->IsClosed()) document->OnCloseDocument();
-            WaitFor([this] { return template_->Documents().empty(); }, 3000);
-        }
-        template_.reset();
-        window_.reset();
-        application_.reset();
-        inventory_ = nullptr;
-    }
+    void SetUp() override { StartProgram<C3270Doc, C3270FrameWnd, C3270View>(kBrantix, {1000, 700}); }
 
     C3270Doc* Open(int port, bool tn3270e = false) {
-        const auto path = home_.Path() / "live.vlw";
-        std::ofstream(path, std::ios::binary)
-            << "[Session Settings]\r\nPersonality=Brantix\r\nCommunication Method=Telnet\r\n"
-            << "[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber=" << port
-            << "\r\nAutoConnect=1\r\nAttempt3270E=" << (tn3270e ? 1 : 0) << "\r\n";
-        auto* document = dynamic_cast<C3270Doc*>(template_->OpenDocumentFile(path));
+        std::ostringstream file;
+        file << "[Session Settings]\r\nPersonality=Brantix\r\nCommunication Method=Telnet\r\n"
+             << "[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber=" << port
+             << "\r\nAutoConnect=1\r\nAttempt3270E=" << (tn3270e ? 1 : 0) << "\r\n";
+        auto* document = dynamic_cast<C3270Doc*>(OpenSessionFile(file.str()));
         if (document) document->SetStartupMode(2, true);
         return document;
-    }
-
-    /// A folder for the peers' files and logs.
-    std::filesystem::path Peers(const std::string& name = "peers") {
-        const auto folder = home_.Path() / name;
-        std::filesystem::create_directories(folder);
-        return folder;
     }
 
     /// Every row of the session's screen, each ended by a line feed.
     static std::string Screen(C3270Doc* document) {
         C3270HostStream* stream = document ? document->HostStream() : nullptr;
-        if (!stream || !stream->display()) return {};
-        CTextDispBuffer* buffer = stream->display();
-        std::string text;
-        for (int row = 0; row < buffer->visible_rows(); ++row) {
-            text += buffer->GetSelection().GetTextAt({row, 0, 0}, buffer->visible_columns(), false);
-            text += '\n';
-        }
-        return text;
+        return ScreenOf(stream ? stream->display() : nullptr);
     }
-
-    bool WaitFor(const std::function<bool()>& done, int timeout_ms = 20000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-        while (std::chrono::steady_clock::now() < end) {
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-            loop_->ProcessPending();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
-    }
-    void Pump(int ms) {
-        WaitFor([] { return false; }, ms);
-    }
-
-    static inline QApplication* app_ = nullptr;
-    static inline MessageLoop* loop_ = nullptr;
-    static inline ui::QtMessagePump* pump_ = nullptr;
-    testing::TempHome home_;
-    ComPtr<IInventoryManager2> inventory_;
-    std::unique_ptr<host::HostApplication> application_;
-    std::unique_ptr<QMainWindow> window_;
-    QMdiArea* area_ = nullptr;
-    std::unique_ptr<ui::DocumentTemplate> template_;
 };
 
 TEST_F(Live3270Test, HerculesLogoReachesTheDisplay) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "comm/socket/child_process.h"
 #include "comm/socket/loopback_peer.h"
@@ -36,18 +37,19 @@ inline bool Installed(const char* program) {
     return std::system(command.c_str()) == 0;
 }
 
-/// The practice host serving one service ("tn3270" or "tn5250") on a free loopback port; the port
-/// is read from the line it prints for the service.
+/// The practice host serving one service ("tn3270" or "tn5250") on a free loopback port, with any
+/// further options; a service's port is read from the line it prints for it.
 class PracticeHost {
 public:
-    PracticeHost(const std::filesystem::path& folder, std::string service)
+    PracticeHost(const std::filesystem::path& folder, std::string service,
+                 std::vector<std::string> options = {})
         : service_(std::move(service)),
           log_(folder / "practice.jsonl"),
-          process_({"/usr/bin/python3", KESWIN_PRACTICE_HOST, "--" + service_, "0", "--log", log_.string()},
-                   folder / "practice.out") {}
-    int Port() {
+          process_(Command(service_, log_, std::move(options)), folder / "practice.out") {}
+    /// The port of the service it was started for, or of another one that the options started.
+    int Port(const std::string& service = {}) {
         int port = 0;
-        const std::string prefix = service_ + " 127.0.0.1 ";
+        const std::string prefix = (service.empty() ? service_ : service) + " 127.0.0.1 ";
         comm::testing::Eventually([&] {
             const std::string out = process_.Output();
             const auto at = out.find(prefix);
@@ -63,6 +65,14 @@ public:
     }
 
 private:
+    static std::vector<std::string> Command(const std::string& service, const std::filesystem::path& log,
+                                            std::vector<std::string> options) {
+        std::vector<std::string> command{
+            "/usr/bin/python3", KESWIN_PRACTICE_HOST, "--" + service, "0", "--log", log.string()};
+        command.insert(command.end(), options.begin(), options.end());
+        return command;
+    }
+
     std::string service_;
     std::filesystem::path log_;
     comm::testing::ChildProcess process_;
@@ -83,7 +93,7 @@ protected:
     }
 
     template <class Document, class Frame, class View>
-    void StartProgram(const session::Personality& personality) {
+    void StartProgram(const session::Personality& personality, QSize size = {1100, 760}) {
         inventory_ = host::OpenInventory(files::ModuleDir() / "modules");
         if (!inventory_) inventory_ = host::OpenInventory(KESWIN_MODULE_DIR);
         ASSERT_TRUE(inventory_) << "the inventory module was not found";
@@ -92,7 +102,7 @@ protected:
         window_ = std::make_unique<QMainWindow>();
         area_ = new QMdiArea(window_.get());
         window_->setCentralWidget(area_);
-        window_->resize(1100, 760);
+        window_->resize(size);
         window_->show();
         template_ = std::make_unique<ui::DocumentTemplate>(
             personality.template_id, QString::fromUtf8(personality.document_string.data()),
@@ -123,8 +133,8 @@ protected:
     }
 
     /// A folder for the peers' files and logs.
-    std::filesystem::path Peers() {
-        const auto folder = home_.Path() / "peers";
+    std::filesystem::path Peers(const std::string& name = "peers") {
+        const auto folder = home_.Path() / name;
         std::filesystem::create_directories(folder);
         return folder;
     }
