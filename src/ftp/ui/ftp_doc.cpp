@@ -277,6 +277,7 @@ bool CFTPDoc::OnUpdateCommand(unsigned id, ui::CommandState& state) {
     return false;
 }
 
+// The program adds its Window and Help menus behind these; a window of its own adds Help itself.
 ui::MenuDescription CFTPDoc::BuildMenu() {
     using ui::MenuItem;
     auto command = [](unsigned id, QKeySequence key = {}) {
@@ -298,7 +299,6 @@ ui::MenuDescription CFTPDoc::BuildMenu() {
                         {command(kCmdDragAndDropMode), command(kCmdCommandMode), MenuItem::Separator(),
                          command(kCmdTextMode), command(kCmdBinaryMode), command(kCmdAutoSenseMode),
                          MenuItem::Separator(), command(kCmdConfirmation), command(kCmdHostProperties)}),
-        MenuItem::Popup(FtpText(kMenuHelp), {command(kCmdHelpTopics)}),
     };
 }
 

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "ftp/ui/ftp_strings.h"
 #include "platform/ui/document.h"
 #include "platform/ui/menu_description.h"
 #include "platform/ui/view.h"
@@ -62,7 +63,11 @@ void CFTPFrame::RebuildMenu() {
     ui::Document* document = GetActiveDocument();
     const ui::MenuDescription* menu = document ? document->GetDefaultMenu() : nullptr;
     if (!menu) return;
-    for (const ui::MenuItem& item : *menu) {
+    ui::MenuDescription items = *menu;
+    // Help, which the program's window would otherwise add.
+    items.push_back(ui::MenuItem::Popup(
+        FtpText(kMenuHelp), {ui::MenuItem::Command(kCmdHelpTopics, CommandMenuText(kCmdHelpTopics))}));
+    for (const ui::MenuItem& item : items) {
         if (!item.IsPopup()) continue;
         QMenu* popup = menu_bar_->addMenu(item.text);
         connect(popup, &QMenu::aboutToShow, this, [this, popup] { UpdateStates(popup); });

@@ -157,6 +157,9 @@ TEST_F(ViewTest, BothFrameKindsHoldASessionWithItsMenuTitleAndIcon) {
         } else {
             EXPECT_EQ(frame->minimumSize(), QSize(500, 380));
             EXPECT_EQ(frame->windowTitle(), QStringLiteral("ftp.vlw"));
+            // The program's window adds its own Window and Help menus behind the session's.
+            ASSERT_FALSE(document.GetDefaultMenu()->empty());
+            EXPECT_EQ(document.GetDefaultMenu()->back().text, QStringLiteral("&Options"));
         }
         delete frame;
     }
