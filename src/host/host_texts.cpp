@@ -38,7 +38,7 @@ constexpr TextRow kTexts[] = {
     {host_text::MacroFailed, "The macro %1 failed: %2"},
     {host_text::MacroNeedsSession, "A macro runs against a session: name a session file after the macro."},
     {host_text::UnknownOption, "Unknown option: %1"},
-    {host_text::Usage, "Usage: keswin [--no-prompt] [--macro FILE] [SESSION.vlw ...]"},
+    {host_text::Usage, "Usage: keswin [--no-prompt] [--single-window] [--macro FILE] [SESSION.vlw ...]"},
     {host_text::InventoryMissing, "The module inventory is not installed; no session can be made."},
     {host_text::OptionsTitle, "Options"},
     {host_text::OptionsShutdown, "Shutdown"},

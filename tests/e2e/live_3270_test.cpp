@@ -328,7 +328,8 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
     EXPECT_EQ(text_of(menu, 32761, text_of), QStringLiteral("C&lear Unprotected Fields"));
     RemoveFtpTransferItems(menu);
     for (const unsigned id : {11101u, 11102u, 1103u}) EXPECT_FALSE(has(menu, id, has)) << id;
-    EXPECT_TRUE(has(menu, 1101, has));  // the other transfer items stay
+    // The other transfer items stay (the FTP method has already taken send and receive away).
+    EXPECT_TRUE(has(menu, 13512, has));
     const auto separators_sound = [](const ui::MenuDescription& items, const auto& self) -> bool {
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (items[i].IsSeparator() && (i == 0 || i + 1 == items.size() || items[i + 1].IsSeparator()))

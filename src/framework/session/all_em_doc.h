@@ -137,8 +137,9 @@ protected:
     bool OnUpdateTransferCommand(unsigned id, ui::CommandState& state);
     bool OnCaptureCommand(unsigned id);
     bool OnUpdateCaptureCommand(unsigned id, ui::CommandState& state);
-    /// Hands the session to the FTP client (0 drag and drop, 1 command mode).
-    void FtpHandOver(int mode);
+    /// With the FTP method: opens an FTP session for this one, in drag-and-drop mode (0) or command
+    /// mode (1), with this session's host name and transfer mode as its defaults.
+    void OpenFtpSession(int mode);
 
 private:
     void SubscribeDocumentEvents();

@@ -230,6 +230,7 @@ void CSessionScripting::CleanUp() {
     cleaned_up_ = true;
     // A recording that is still going is discarded with the session.
     recorder_bridge_.reset();
+    if (link_->AbortOwner() != this) ReleaseScriptAbortHandle(link_->AbortOwner());
     link_->Cut();
     document_.SetHostByteWaits(nullptr, nullptr);
     document_.SetEventWaitState(nullptr);
