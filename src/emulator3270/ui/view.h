@@ -15,15 +15,9 @@ public:
     ~C3270View() override;
 
     C3270Doc* Document3270() const { return dynamic_cast<C3270Doc*>(GetDocument()); }
-    /// The transfer method's messages go to the document's transfer; the rest to the base.
+    /// The transfer method's messages go to the document's transfer; the rest (the percentage in a
+    /// minimised caption among them) to the base.
     std::intptr_t HandleMessage(Message& message) override;
-
-private:
-    /// A minimised session shows a transfer's percentage in its title until the transfer ends.
-    void ShowTransferPercent(int percent);
-    void RestoreTransferTitle();
-
-    QString title_before_percent_;
 };
 
 }  // namespace keswin::tn3270

@@ -4,6 +4,7 @@
 #include "framework/session/session_messages.h"
 #include "interfaces/config.h"
 #include "platform/text.h"
+#include "platform/ui/key_translator.h"
 #include "platform/ui/status_host.h"
 
 #include <QStatusBar>
@@ -200,6 +201,27 @@ void CAllEmView::SetStatusText(const std::string& text) {
         else
             bar->showMessage(QString::fromStdString(text::Cp1252ToUtf8(text)));
     }
+}
+
+bool CAllEmView::LeavesKeyToMenu(std::uint16_t virtual_key, const ModifierState& modifiers) const {
+    // Alt+letter is a system character: it opens the menu with that mnemonic. Only a map that gives
+    // the key an action of its own keeps it for the session, and only with terminal keys chosen.
+    // AltGr (Ctrl+Alt) types characters.
+    const bool mnemonic_key =
+        (virtual_key >= 'A' && virtual_key <= 'Z') || (virtual_key >= '0' && virtual_key <= '9');
+    if (!mnemonic_key || !modifiers.Alt() || modifiers.Ctrl()) return false;
+    session::CAllEmDoc* document = GetEmulatorDocument();
+    if (!document || !document->fOverrideWinKey()) return true;
+    const ui::KeyCode code = ui::KeyTranslator::DefaultCode(virtual_key);
+    CKey key = CKey::Make(wm::SysKeyDown, virtual_key, code.scan_code, code.extended, modifiers,
+                          const_cast<CAllEmView*>(this)->Keys().Locks());
+    key.keyState[virtual_key] |= 0x80;
+    return document->PreTranslateKey(&key) == 0;
+}
+
+bool CAllEmView::ClaimsKey(std::uint16_t virtual_key, const ModifierState& modifiers) const {
+    if (LeavesKeyToMenu(virtual_key, modifiers)) return false;
+    return CVarnBaseView::ClaimsKey(virtual_key, modifiers);
 }
 
 bool CAllEmView::OnCommand(unsigned id) {

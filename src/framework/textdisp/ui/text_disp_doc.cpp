@@ -127,6 +127,7 @@ void CTextDispDoc::SetOnline(bool online) {
         const int state = !online ? 3 : CAllEmDoc::IsConnected() ? 2 : ConnectRequested() ? 1 : 0;
         child->UpdatePane(CTextStatBarChild::Connection, state, name);
     }
+    if (CEmulatorEngine* engine = host_ ? host_->active_engine() : nullptr) engine->SetOnline(online ? 1 : 0);
     CAllEmDoc::SetOnline(online);
 }
 
@@ -186,6 +187,36 @@ void CTextDispDoc::vSetMenuHotKeys(const std::string& keys) {
 
 bool CTextDispDoc::fOverrideWinKey() {
     return host_ && host_->keyboard().GetKeyboardOptions()->use_win_std_keys != 0;
+}
+
+std::int32_t CTextDispDoc::NotifyKeyWaitKey(const CKey& key) {
+    session::CSessionScripting* scripting = GetScripting();
+    if (!scripting) return 1;
+    session::WaitKeyRecord record;
+    if (key.message == wm::Char) {
+        record.character = static_cast<int>(key.wParam);
+        record.flags = session::kWaitKeyHasCharacter;
+    } else {
+        record.virtual_key = static_cast<int>(key.wParam);
+        record.scan_code = key.ScanCode();
+        record.flags = session::kWaitKeyHasVirtualKey | session::kWaitKeyHasScanCode;
+    }
+    record.repeat = static_cast<int>(key.lParam & 0xFFFF);
+    scripting->OnKey(&record, nullptr);
+    return 1;
+}
+
+std::int32_t CTextDispDoc::NotifyKeyWaitAction(const KeyActionRecord& action) {
+    if (session::CSessionScripting* scripting = GetScripting()) {
+        const session::WaitKeyAction wait{action.character, action.key_number, action.shift_state,
+                                          action.repeat_count};
+        scripting->OnKey(nullptr, &wait);
+    }
+    return 1;
+}
+
+int CTextDispDoc::PreTranslateKey(CKey* key) {
+    return host_ && key ? host_->keyboard().PreTranslateKey(key) : 0;
 }
 
 std::string CTextDispDoc::GetDisplayListText(int row, int column, int page, int length) {

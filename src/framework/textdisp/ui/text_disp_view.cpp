@@ -60,7 +60,17 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
     display_->SetMouseHandler(dynamic_cast<CTextDispMouse*>(MouseHandler()));
     display_->SetToggleTime(ToggleInterval());
     display_->SetKeyReceiver([this](CKey& key) {
+        // A system character (Alt+letter) is the menu bar's and never becomes a key.
+        if (key.message == wm::SysChar) return;
         if (CTextDispDoc* document = GetTextDocument()) document->ReceiveDisplayKey(key);
+    });
+    display_->SetButtonReceiver([this](int code) {
+        CTextDispDoc* document = GetTextDocument();
+        if (session::CSessionScripting* scripting = document ? document->GetScripting() : nullptr)
+            scripting->OnKeyState(code);
+    });
+    display_->SetKeyClaim([this](std::uint16_t virtual_key, const ModifierState& modifiers) {
+        return !LeavesKeyToMenu(virtual_key, modifiers);
     });
     display_->SetTextReceiver([this](const std::string& text) {
         if (CTextDispDoc* document = GetTextDocument()) document->PasteText(text.c_str(), 0);
@@ -115,9 +125,17 @@ void CTextDispView::ConnectOldScriptHandlers() {
         });
 }
 
+bool CTextDispView::ClaimsKey(std::uint16_t virtual_key, const ModifierState& modifiers) const {
+    // The display saw the modifiers go down; the view did not.
+    if (display_ && display_->hasFocus()) return !LeavesKeyToMenu(virtual_key, display_->keys().Modifiers());
+    return CAllEmView::ClaimsKey(virtual_key, modifiers);
+}
+
 void CTextDispView::DetachHost() {
     if (display_) {
         display_->SetKeyReceiver(nullptr);
+        display_->SetKeyClaim(nullptr);
+        display_->SetButtonReceiver(nullptr);
         display_->SetTextReceiver(nullptr);
         display_->SetMouseHandler(nullptr);
         display_->SetLayoutReceiver(nullptr);

@@ -202,9 +202,12 @@ void TextDisplayWidget::ScheduleLockPress(LockKey key, int interval) {
 
 bool TextDisplayWidget::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
-        // Every key belongs to the session, before any shortcut.
-        event->accept();
-        return true;
+        // Keys belong to the session, before any shortcut, unless it leaves one to the menus.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key_claim_ || key_claim_(KeyTranslator::CodeOf(*key).virtual_key, keys_.Modifiers())) {
+            event->accept();
+            return true;
+        }
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -262,6 +265,13 @@ void TextDisplayWidget::Mouse(std::uint32_t message, QMouseEvent* event) {
 
 void TextDisplayWidget::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
+    if (button_receiver_) {
+        const int code = event->button() == Qt::LeftButton     ? 1
+                         : event->button() == Qt::MiddleButton ? 2
+                         : event->button() == Qt::RightButton  ? 3
+                                                               : 0;
+        if (code) button_receiver_(code);
+    }
     switch (event->button()) {
         case Qt::LeftButton:
             Mouse(mouse::LeftDown, event);
