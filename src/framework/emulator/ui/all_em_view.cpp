@@ -3,6 +3,7 @@
 #include "framework/session/base_frame.h"
 #include "framework/session/session_messages.h"
 #include "interfaces/config.h"
+#include "interfaces/host_application.h"
 #include "platform/text.h"
 #include "platform/ui/key_translator.h"
 #include "platform/ui/status_host.h"
@@ -237,9 +238,10 @@ bool CAllEmView::OnCommand(unsigned id) {
             if (mouse_) mouse_->SendSelectionHere();
             return true;
         case command::Print:
-            return PrintScreen(1), true;
         case command::PrintDirect:
-            return PrintScreen(3), true;
+            // The program's print set-up starts from the session's printer.
+            if (IHostApplication* host = CurrentHostApplication()) host->SelectPrinter(printer_.device);
+            return PrintScreen(id == command::Print ? 1 : 3), true;
         case command::SendMail:
             SendMail({});
             return true;

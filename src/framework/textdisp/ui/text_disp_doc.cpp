@@ -10,6 +10,7 @@
 #include "framework/textdisp/ui/text_disp_frame_wnd.h"
 #include "framework/textdisp/ui/text_disp_view.h"
 #include "framework/textdisp/ui/text_stat_bar_child.h"
+#include "interfaces/host_application.h"
 
 namespace keswin {
 
@@ -67,7 +68,13 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
     if (!host_) host_ = CreateHost();
     if (!host_) return false;
     CTextDispView* view = GetView();
-    if (!host_->active_engine() && !host_->Initialize(view ? view->Surface() : nullptr)) {
+    // A program that draws sessions itself hands over its drawing interface and handle.
+    IHostApplication* application = CurrentHostApplication();
+    OutsideDrawing* outside = application ? application->GetOutsideDrawingInterface() : nullptr;
+    const std::int32_t outside_handle = application ? application->GetOutsideDrawingHandle() : -1;
+    if (!host_->active_engine() &&
+        !host_->Initialize(view ? view->Surface() : nullptr, outside_handle == -1 ? nullptr : outside,
+                           outside ? outside_handle : -1)) {
         DropHost();
         return false;
     }

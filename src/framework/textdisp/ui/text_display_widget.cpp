@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "framework/textdisp/text_disp_selection.h"
+#include "interfaces/host_application.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -390,6 +391,8 @@ void TextDisplayWidget::ShowMessage(const UiText& text) {
 }
 
 std::filesystem::path TextDisplayWidget::MapFolder(int kind) {
+    // The program's folders of the user's and the workgroup's maps; on its own, the user data folder.
+    if (IHostApplication* host = CurrentHostApplication()) return host->GetFolder(kind, {});
     return kind == 1 ? files::UserDataDir() : std::filesystem::path();
 }
 
@@ -404,7 +407,15 @@ void TextDisplayWidget::ScanHotLinksNow() {
     if (!buffer_) return;
     screen_changed_ = false;
     const std::string text = buffer_->GetSelection().GetScreenText(false);
-    hot_links_ = ScanHotLinks(text, detect_urls_, detect_email_);
+    // The program decides whether links are marked, and which kinds.
+    bool urls = detect_urls_, email = detect_email_;
+    if (IHostApplication* host = CurrentHostApplication()) {
+        bool host_urls = true, host_email = true;
+        const bool enabled = host->GetHotLinkOptions(&host_urls, &host_email);
+        urls = urls && enabled && host_urls;
+        email = email && enabled && host_email;
+    }
+    hot_links_ = ScanHotLinks(text, urls, email);
     buffer_->MarkHotLinks(0, 0, 0, 0);
     for (const HotLink& link : hot_links_)
         buffer_->MarkHotLinks(static_cast<int>(link.kind), link.row, link.first, link.last);
