@@ -8,7 +8,9 @@
 #include "platform/ui/key_translator.h"
 #include "platform/ui/status_host.h"
 
+#include <QApplication>
 #include <QStatusBar>
+#include <QStyleHints>
 
 namespace keswin {
 
@@ -48,6 +50,13 @@ CAllEmView::CAllEmView(session::CAllEmDoc* document, std::unique_ptr<PrinterCata
                        QWidget* parent)
     : CVarnBaseView(document, parent), printers_(std::move(printers)), printer_(printers_.get()) {
     printer_.ResetToDefault();
+    // The desktop's lines a notch; a negative setting (one page a notch) scrolls a screen.
+    const auto wheel_lines = [this] {
+        const int lines = QApplication::styleHints()->wheelScrollLines();
+        wheel_lines_ = lines < 0 ? -1 : lines;
+    };
+    wheel_lines();
+    connect(QApplication::styleHints(), &QStyleHints::wheelScrollLinesChanged, this, wheel_lines);
 }
 
 CAllEmView::~CAllEmView() = default;

@@ -64,6 +64,10 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
         if (key.message == wm::SysChar) return;
         if (CTextDispDoc* document = GetTextDocument()) document->ReceiveDisplayKey(key);
     });
+    display_->SetWheelReceiver([this](int delta) {
+        // The program's wheel setting, where one page scrolls a screen's height.
+        WheelScroll(delta, host_ && host_->display() ? host_->display()->visible_rows() : 0);
+    });
     display_->SetButtonReceiver([this](int code) {
         CTextDispDoc* document = GetTextDocument();
         if (session::CSessionScripting* scripting = document ? document->GetScripting() : nullptr)
@@ -136,6 +140,7 @@ void CTextDispView::DetachHost() {
         display_->SetKeyReceiver(nullptr);
         display_->SetKeyClaim(nullptr);
         display_->SetButtonReceiver(nullptr);
+        display_->SetWheelReceiver(nullptr);
         display_->SetTextReceiver(nullptr);
         display_->SetMouseHandler(nullptr);
         display_->SetLayoutReceiver(nullptr);
@@ -330,7 +335,7 @@ void CTextDispView::GetKeyStateFromFlags(std::array<std::uint8_t, 256>& state, s
 }
 
 void CTextDispView::ScrollView(int code, int count) {
-    if (host_ && host_->display() && host_->active()) host_->display()->OnVScroll(code, count);
+    if (host_ && host_->display()) host_->display()->OnVScroll(code, count);
 }
 
 void CTextDispView::MarkScreenChanged() {

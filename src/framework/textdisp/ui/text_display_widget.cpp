@@ -325,6 +325,11 @@ void TextDisplayWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TextDisplayWidget::wheelEvent(QWheelEvent* event) {
+    if (wheel_receiver_) {
+        wheel_receiver_(event->angleDelta().y());
+        event->accept();
+        return;
+    }
     if (!buffer_) return;
     // A partial notch scrolls nothing.
     const int count = kWheelLines * (event->angleDelta().y() / kWheelNotch);

@@ -49,6 +49,8 @@ public:
     /// Hands a link to the desktop; by default the desktop's own handler.
     void SetLinkOpener(std::function<bool(const QUrl&)> opener) { link_opener_ = std::move(opener); }
     void SetHoldReceiver(std::function<void(bool)> receiver) { hold_receiver_ = std::move(receiver); }
+    /// The wheel turned by `delta` (120 a notch); without one the window scrolls three lines a notch.
+    void SetWheelReceiver(std::function<void(int)> receiver) { wheel_receiver_ = std::move(receiver); }
     /// A mouse button pressed in the window: 1 left, 2 middle, 3 right (a script's key wait).
     void SetButtonReceiver(std::function<void(int)> receiver) { button_receiver_ = std::move(receiver); }
     /// Told after the cells were fitted to a new window size.
@@ -154,6 +156,7 @@ private:
     std::function<void(CKey&)> key_receiver_;
     std::function<bool(std::uint16_t, const ModifierState&)> key_claim_;
     std::function<void(int)> button_receiver_;
+    std::function<void(int)> wheel_receiver_;
     std::function<void(const std::string&)> text_receiver_;
     std::function<bool(const QUrl&)> link_opener_;
     std::function<void(bool)> hold_receiver_;
