@@ -98,7 +98,7 @@ int HostApplication::ShowUtilityMessage(const MessageBoxRequest& request) {
     // The utility library's texts are code page 1252.
     const std::string caption =
         request.caption.empty() ? GetApplicationName() : text::Cp1252ToUtf8(request.caption);
-    return ShowMessage(0, text::Cp1252ToUtf8(request.text), caption, request.style);
+    return ShowMessage(request.owner, text::Cp1252ToUtf8(request.text), caption, request.style);
 }
 
 int HostApplication::DefaultAnswer(unsigned type) {

@@ -9,6 +9,7 @@
 
 #include "interfaces/event_manager.h"
 #include "interfaces/inventory.h"
+#include "platform/automation.h"
 #include "platform/message_loop.h"
 
 namespace keswin {
@@ -85,6 +86,9 @@ struct IHostApplication {
     virtual bool IsModuleAvailable(std::string_view name) = 0;
 
     // The operations below have the plain answers of a program without the option.
+    /// The program's own automation object (a script's `Application`), with a reference for the
+    /// caller; null when the program offers none.
+    virtual ComPtr<IDispatch> GetAutomationObject() { return nullptr; }
     /// What a session's login macro ("Session_Connect") gets when the session opens: 0 it runs,
     /// 2 it opens in the editor, 3 it is recorded.
     virtual int GetLoginMacroMode() { return 0; }

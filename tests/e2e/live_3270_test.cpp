@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 #include <chrono>
@@ -32,6 +33,7 @@
 #include "interfaces/macro_recorder.h"
 #include "interfaces/transfer_method.h"
 #include "live_session_fixture.h"
+#include "platform/ui/status_host.h"
 
 namespace keswin::tn3270 {
 namespace {
@@ -295,13 +297,19 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
     EXPECT_FALSE(document->IsOnline());
     EXPECT_TRUE(document->HostStream()->engine()->State().pause_after_write);
     bool waiting_seen = false;
+    QString waiting_text;
+    ui::SetStatusBarHost(window_->statusBar());
     QTimer::singleShot(50, view->Display(), [&] {
         waiting_seen = !document->NotWaitingForEscape();
+        waiting_text = window_->statusBar()->currentMessage();
         QTest::keyClick(view->Display(), Qt::Key_A);  // not Esc: still waiting
         QTimer::singleShot(20, view->Display(), [&] { QTest::keyClick(view->Display(), Qt::Key_Escape); });
     });
     EXPECT_TRUE(document->WaitForEscape());
     EXPECT_TRUE(waiting_seen);
+    EXPECT_EQ(waiting_text, QStringLiteral("Press <esc> to continue..."));
+    EXPECT_EQ(window_->statusBar()->currentMessage(), QStringLiteral("Ready"));
+    ui::SetStatusBarHost(nullptr);
     EXPECT_TRUE(document->NotWaitingForEscape());
     document->OnReplayState(false);
     EXPECT_TRUE(document->IsOnline());

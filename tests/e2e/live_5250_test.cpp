@@ -389,6 +389,12 @@ TEST_F(Live5250Test, ARecordedSignOnHasTheKeysAndTextButNotThePassword) {
     EXPECT_NE(macro.find("Session.Send PasswordBox("), std::string::npos) << macro;
     EXPECT_NE(macro.find("Session.SendKey \"ENTER\""), std::string::npos) << macro;
     EXPECT_EQ(macro.find("demo"), std::string::npos) << "the password must not be in the macro\n" << macro;
+
+    // The terminal name that a method reports is kept (and the model pane redrawn).
+    const std::string device = "QPADEV0001";
+    EXPECT_EQ(document_->CommMethodCallback(kCallbackDeviceName, reinterpret_cast<std::uintptr_t>(&name), 0),
+              1);
+    EXPECT_EQ(document_->DeviceName(), name);
 }
 
 }  // namespace
