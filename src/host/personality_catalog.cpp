@@ -1,7 +1,10 @@
 #include "host/personality_catalog.h"
 
 #include <cstdio>
+#include <filesystem>
 
+#include "interfaces/config.h"
+#include "platform/com_creation.h"
 #include "platform/files.h"
 #include "platform/module_loader.h"
 #include "platform/profile.h"
@@ -75,7 +78,16 @@ InstalledPersonality* PersonalityCatalog::Find(std::string_view name) {
 }
 
 ui::DocumentTemplate* PersonalityCatalog::TemplateForFile(const std::string& file, bool single) {
-    const std::string named = GetPrivateProfileString("Session Settings", "Personality", "", file);
+    std::string named = GetPrivateProfileString("Session Settings", "Personality", "", file);
+    std::error_code missing;
+    if (named.empty() && std::filesystem::is_regular_file(file, missing)) {
+        // An older session file names its personality once it is upgraded, which reading it
+        // through the configuration service does (a missing or unreadable file is left alone).
+        if (ComPtr<IConfigReadWrite> config = CreateInstance<IConfigReadWrite>(CLSID_ConfigReadWrite)) {
+            config->Open(file.c_str(), false, "", "");
+            config->RawGetString("Session Settings", "Personality", "", &named);
+        }
+    }
     for (auto& p : personalities_) {
         const QString file_new = p.document_template->GetDocString(ui::DocumentTemplate::FileNewName);
         if (!named.empty() && text::EqualsNoCase(file_new.toStdString(), named))
