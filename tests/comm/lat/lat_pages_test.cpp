@@ -134,6 +134,27 @@ TEST_F(LatPages, ServicesAreListedOnceAndFilteredByTheControlList) {
     }
 }
 
+TEST_F(LatPages, ADriversLongServiceNameIsCutToSixteenCharacters) {
+    // The drivers report the whole name, without an end inside the reply or with a length that
+    // runs past the request block.
+    ::setenv("KESWIN_SIM_LAT_SERVICES", (std::string(120, 'L') + ";VAX").c_str(), 1);
+    for (const bool pathworks : {false, true}) {
+        std::unique_ptr<CLatPort> port;
+        if (pathworks) {
+            port = std::make_unique<CPathworksLatPort>();
+        } else {
+            port = std::make_unique<CSuperLatPort>();
+        }
+        ASSERT_TRUE(port->BeginServiceList()) << pathworks;
+        std::string name;
+        ASSERT_TRUE(port->NextService(name)) << pathworks;
+        EXPECT_EQ(name, std::string(16, 'L')) << pathworks;
+        ASSERT_TRUE(port->NextService(name)) << pathworks;
+        EXPECT_EQ(name, "VAX") << pathworks;
+        EXPECT_FALSE(port->NextService(name)) << pathworks;
+    }
+}
+
 TEST_F(LatPages, AControlCountAboveAHundredIsCut) {
     std::string body = "UseLatServiceControl=1\r\nLatServiceControlCount=5000\r\n";
     for (int i = 0; i < 120; ++i)
