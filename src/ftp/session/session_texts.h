@@ -85,7 +85,7 @@ struct SessionText {
     std::string_view english;
 };
 
-inline constexpr std::array<SessionText, 68> kSessionTexts{{
+inline constexpr std::array<SessionText, 67> kSessionTexts{{
     {kTextTransferFile, "Transfer File"},
     {kTextFrom, "from"},
     {kTextTo, "to"},
