@@ -1042,4 +1042,173 @@ Um das Makro zu prüfen, klicken Sie auf Abbrechen. Wählen Sie das Makro dann w
             <translation>&amp;Ausführen</translation>
         </message>
     </context>
+    <context>
+        <name>Emulator\TextDisplay</name>
+        <message>
+            <source>Unable to start Mail application.  Make sure your mail application is installed correctly.</source>
+            <comment>258</comment>
+            <translation>Das E-Mail-Programm kann nicht gestartet werden.  Vergewissern Sie sich, dass Ihr E-Mail-Programm richtig installiert ist.</translation>
+        </message>
+        <message>
+            <source>This session contains a script from a previous version of Velkor. Should it be converted?  Answering "No" will remove the script mapping.</source>
+            <comment>260</comment>
+            <translation>Diese Sitzung enthält ein Skript aus einer früheren Version von Velkor. Soll es konvertiert werden?  Bei "Nein" wird die Skriptzuordnung entfernt.</translation>
+        </message>
+        <message>
+            <source>Connected to %1</source>
+            <comment>266</comment>
+            <translation>Verbunden mit %1</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <comment>267</comment>
+            <translation>Getrennt</translation>
+        </message>
+        <message>
+            <source>Connecting to %1</source>
+            <comment>268</comment>
+            <translation>Verbindung mit %1 wird hergestellt</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <comment>272</comment>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Auto Print</source>
+            <comment>273</comment>
+            <translation>Autom. Druck</translation>
+        </message>
+        <message>
+            <source>Controller</source>
+            <comment>274</comment>
+            <translation>Controller</translation>
+        </message>
+        <message>
+            <source>Hold</source>
+            <comment>277</comment>
+            <translation>Halten</translation>
+        </message>
+        <message>
+            <source>Local mode</source>
+            <comment>279</comment>
+            <translation>Lokaler Modus</translation>
+        </message>
+        <message>
+            <source>Reset connection time?</source>
+            <comment>280</comment>
+            <translation>Verbindungszeit zurücksetzen?</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <comment>281</comment>
+            <translation>Unbekannt</translation>
+        </message>
+        <message>
+            <source>Reset Terminal</source>
+            <comment>3511</comment>
+            <translation>Terminal zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Toggle Terminal Keyboard Popup</source>
+            <comment>3785</comment>
+            <translation>Terminaltastatur ein-/ausblenden</translation>
+        </message>
+        <message>
+            <source>&amp;Move Cursor Here</source>
+            <comment>3900</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>Cursor &amp;hierher bewegen</translation>
+        </message>
+        <message>
+            <source>&amp;Send %1 to Host</source>
+            <comment>3902</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>%1 an den Host &amp;senden</translation>
+        </message>
+        <message>
+            <source>&amp;Send to Host</source>
+            <comment>3904</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>An den Host &amp;senden</translation>
+        </message>
+        <message>
+            <source>&amp;Send Current Word to Host</source>
+            <comment>3905</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>Aktuelles Wort an den Host &amp;senden</translation>
+        </message>
+        <message>
+            <source>Another macro is already active.</source>
+            <comment>3925</comment>
+            <translation>Es ist bereits ein anderes Makro aktiv.</translation>
+        </message>
+        <message>
+            <source>Copy Table</source>
+            <comment>13787</comment>
+            <translation>Tabelle kopieren</translation>
+        </message>
+        <message>
+            <source>Clear Screen</source>
+            <comment>32761</comment>
+            <translation>Bildschirm löschen</translation>
+        </message>
+        <message>
+            <source>Clear History</source>
+            <comment>32762</comment>
+            <translation>Verlauf löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Emulation...</source>
+            <comment>32764</comment>
+            <translation>&amp;Emulation...</translation>
+        </message>
+        <message>
+            <source>Select Screen</source>
+            <comment>32780</comment>
+            <translation>Bildschirm auswählen</translation>
+        </message>
+        <message>
+            <source>Screen + &amp;History</source>
+            <comment>32806</comment>
+            <extracomment>group: Print range</extracomment>
+            <translation>Bildschirm + &amp;Verlauf</translation>
+        </message>
+        <message>
+            <source>Scr&amp;een</source>
+            <comment>32807</comment>
+            <extracomment>group: Print range</extracomment>
+            <translation>&amp;Bildschirm</translation>
+        </message>
+        <message>
+            <source>Velkor now supports pop-up menus.  Would you like to change your VelkorMouse settings to use pop-up menus?</source>
+            <comment>32814</comment>
+            <translation>Velkor unterstützt jetzt Kontextmenüs.  Möchten Sie Ihre VelkorMouse-Einstellungen ändern, um Kontextmenüs zu verwenden?</translation>
+        </message>
+        <message>
+            <source>Toggle Large/Small Popup Keyboard</source>
+            <comment>32902</comment>
+            <translation>Große/kleine Bildschirmtastatur umschalten</translation>
+        </message>
+        <message>
+            <source>Toggle Wide/Compressed Display</source>
+            <comment>32905</comment>
+            <translation>Breite/komprimierte Anzeige umschalten</translation>
+        </message>
+        <message>
+            <source>Change Font Properties</source>
+            <comment>32906</comment>
+            <translation>Schriftarteigenschaften ändern</translation>
+        </message>
+        <message>
+            <source>Change Color Properties</source>
+            <comment>32907</comment>
+            <translation>Farbeigenschaften ändern</translation>
+        </message>
+        <message>
+            <source>Select Screen + History</source>
+            <comment>57642</comment>
+            <translation>Bildschirm + Verlauf auswählen</translation>
+        </message>
+    </context>
 </TS>

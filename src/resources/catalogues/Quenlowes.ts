@@ -1042,4 +1042,173 @@ Para revisar la macro, haga clic en Cancelar. Después seleccione la macro de la
             <translation>E&amp;jecutar</translation>
         </message>
     </context>
+    <context>
+        <name>Emulator\TextDisplay</name>
+        <message>
+            <source>Unable to start Mail application.  Make sure your mail application is installed correctly.</source>
+            <comment>258</comment>
+            <translation>No se puede iniciar la aplicación de correo.  Compruebe que su aplicación de correo está instalada correctamente.</translation>
+        </message>
+        <message>
+            <source>This session contains a script from a previous version of Velkor. Should it be converted?  Answering "No" will remove the script mapping.</source>
+            <comment>260</comment>
+            <translation>Esta sesión contiene un script de una versión anterior de Velkor. ¿Desea convertirlo?  Si responde "No", se quitará la asignación del script.</translation>
+        </message>
+        <message>
+            <source>Connected to %1</source>
+            <comment>266</comment>
+            <translation>Conectado a %1</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <comment>267</comment>
+            <translation>Desconectado</translation>
+        </message>
+        <message>
+            <source>Connecting to %1</source>
+            <comment>268</comment>
+            <translation>Conectando con %1</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <comment>272</comment>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Auto Print</source>
+            <comment>273</comment>
+            <translation>Impresión autom.</translation>
+        </message>
+        <message>
+            <source>Controller</source>
+            <comment>274</comment>
+            <translation>Controlador</translation>
+        </message>
+        <message>
+            <source>Hold</source>
+            <comment>277</comment>
+            <translation>Retener</translation>
+        </message>
+        <message>
+            <source>Local mode</source>
+            <comment>279</comment>
+            <translation>Modo local</translation>
+        </message>
+        <message>
+            <source>Reset connection time?</source>
+            <comment>280</comment>
+            <translation>¿Restablecer el tiempo de conexión?</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <comment>281</comment>
+            <translation>Desconocido</translation>
+        </message>
+        <message>
+            <source>Reset Terminal</source>
+            <comment>3511</comment>
+            <translation>Restablecer terminal</translation>
+        </message>
+        <message>
+            <source>Toggle Terminal Keyboard Popup</source>
+            <comment>3785</comment>
+            <translation>Mostrar u ocultar el teclado del terminal</translation>
+        </message>
+        <message>
+            <source>&amp;Move Cursor Here</source>
+            <comment>3900</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Mover el cursor aquí</translation>
+        </message>
+        <message>
+            <source>&amp;Send %1 to Host</source>
+            <comment>3902</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Enviar %1 al host</translation>
+        </message>
+        <message>
+            <source>&amp;Send to Host</source>
+            <comment>3904</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Enviar al host</translation>
+        </message>
+        <message>
+            <source>&amp;Send Current Word to Host</source>
+            <comment>3905</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Enviar la palabra actual al host</translation>
+        </message>
+        <message>
+            <source>Another macro is already active.</source>
+            <comment>3925</comment>
+            <translation>Ya hay otra macro activa.</translation>
+        </message>
+        <message>
+            <source>Copy Table</source>
+            <comment>13787</comment>
+            <translation>Copiar tabla</translation>
+        </message>
+        <message>
+            <source>Clear Screen</source>
+            <comment>32761</comment>
+            <translation>Borrar pantalla</translation>
+        </message>
+        <message>
+            <source>Clear History</source>
+            <comment>32762</comment>
+            <translation>Borrar historial</translation>
+        </message>
+        <message>
+            <source>&amp;Emulation...</source>
+            <comment>32764</comment>
+            <translation>&amp;Emulación...</translation>
+        </message>
+        <message>
+            <source>Select Screen</source>
+            <comment>32780</comment>
+            <translation>Seleccionar pantalla</translation>
+        </message>
+        <message>
+            <source>Screen + &amp;History</source>
+            <comment>32806</comment>
+            <extracomment>group: Print range</extracomment>
+            <translation>Pantalla + &amp;historial</translation>
+        </message>
+        <message>
+            <source>Scr&amp;een</source>
+            <comment>32807</comment>
+            <extracomment>group: Print range</extracomment>
+            <translation>&amp;Pantalla</translation>
+        </message>
+        <message>
+            <source>Velkor now supports pop-up menus.  Would you like to change your VelkorMouse settings to use pop-up menus?</source>
+            <comment>32814</comment>
+            <translation>Velkor admite ahora menús contextuales.  ¿Desea cambiar la configuración de VelkorMouse para usar menús contextuales?</translation>
+        </message>
+        <message>
+            <source>Toggle Large/Small Popup Keyboard</source>
+            <comment>32902</comment>
+            <translation>Alternar teclado emergente grande/pequeño</translation>
+        </message>
+        <message>
+            <source>Toggle Wide/Compressed Display</source>
+            <comment>32905</comment>
+            <translation>Alternar pantalla ancha/comprimida</translation>
+        </message>
+        <message>
+            <source>Change Font Properties</source>
+            <comment>32906</comment>
+            <translation>Cambiar propiedades de fuente</translation>
+        </message>
+        <message>
+            <source>Change Color Properties</source>
+            <comment>32907</comment>
+            <translation>Cambiar propiedades de color</translation>
+        </message>
+        <message>
+            <source>Select Screen + History</source>
+            <comment>57642</comment>
+            <translation>Seleccionar pantalla + historial</translation>
+        </message>
+    </context>
 </TS>

@@ -1042,4 +1042,173 @@ Pour revoir la macro, cliquez sur Annuler. Sélectionnez ensuite la macro de la 
             <translation>E&amp;xécuter</translation>
         </message>
     </context>
+    <context>
+        <name>Emulator\TextDisplay</name>
+        <message>
+            <source>Unable to start Mail application.  Make sure your mail application is installed correctly.</source>
+            <comment>258</comment>
+            <translation>Impossible de lancer l'application de messagerie.  Vérifiez que votre application de messagerie est installée correctement.</translation>
+        </message>
+        <message>
+            <source>This session contains a script from a previous version of Velkor. Should it be converted?  Answering "No" will remove the script mapping.</source>
+            <comment>260</comment>
+            <translation>Cette session contient un script d'une version antérieure de Velkor. Faut-il le convertir ?  Si vous répondez "Non", l'affectation du script sera supprimée.</translation>
+        </message>
+        <message>
+            <source>Connected to %1</source>
+            <comment>266</comment>
+            <translation>Connecté à %1</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <comment>267</comment>
+            <translation>Déconnecté</translation>
+        </message>
+        <message>
+            <source>Connecting to %1</source>
+            <comment>268</comment>
+            <translation>Connexion à %1</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <comment>272</comment>
+            <translation>Impression</translation>
+        </message>
+        <message>
+            <source>Auto Print</source>
+            <comment>273</comment>
+            <translation>Impression auto</translation>
+        </message>
+        <message>
+            <source>Controller</source>
+            <comment>274</comment>
+            <translation>Contrôleur</translation>
+        </message>
+        <message>
+            <source>Hold</source>
+            <comment>277</comment>
+            <translation>Attente</translation>
+        </message>
+        <message>
+            <source>Local mode</source>
+            <comment>279</comment>
+            <translation>Mode local</translation>
+        </message>
+        <message>
+            <source>Reset connection time?</source>
+            <comment>280</comment>
+            <translation>Réinitialiser la durée de connexion ?</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <comment>281</comment>
+            <translation>Inconnu</translation>
+        </message>
+        <message>
+            <source>Reset Terminal</source>
+            <comment>3511</comment>
+            <translation>Réinitialiser le terminal</translation>
+        </message>
+        <message>
+            <source>Toggle Terminal Keyboard Popup</source>
+            <comment>3785</comment>
+            <translation>Afficher/masquer le clavier du terminal</translation>
+        </message>
+        <message>
+            <source>&amp;Move Cursor Here</source>
+            <comment>3900</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Déplacer le curseur ici</translation>
+        </message>
+        <message>
+            <source>&amp;Send %1 to Host</source>
+            <comment>3902</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Envoyer %1 à l'hôte</translation>
+        </message>
+        <message>
+            <source>&amp;Send to Host</source>
+            <comment>3904</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Envoyer à l'hôte</translation>
+        </message>
+        <message>
+            <source>&amp;Send Current Word to Host</source>
+            <comment>3905</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Envoyer le mot actuel à l'hôte</translation>
+        </message>
+        <message>
+            <source>Another macro is already active.</source>
+            <comment>3925</comment>
+            <translation>Une autre macro est déjà active.</translation>
+        </message>
+        <message>
+            <source>Copy Table</source>
+            <comment>13787</comment>
+            <translation>Copier le tableau</translation>
+        </message>
+        <message>
+            <source>Clear Screen</source>
+            <comment>32761</comment>
+            <translation>Effacer l'écran</translation>
+        </message>
+        <message>
+            <source>Clear History</source>
+            <comment>32762</comment>
+            <translation>Effacer l'historique</translation>
+        </message>
+        <message>
+            <source>&amp;Emulation...</source>
+            <comment>32764</comment>
+            <translation>É&amp;mulation...</translation>
+        </message>
+        <message>
+            <source>Select Screen</source>
+            <comment>32780</comment>
+            <translation>Sélectionner l'écran</translation>
+        </message>
+        <message>
+            <source>Screen + &amp;History</source>
+            <comment>32806</comment>
+            <extracomment>group: Print range</extracomment>
+            <translation>Écran + &amp;historique</translation>
+        </message>
+        <message>
+            <source>Scr&amp;een</source>
+            <comment>32807</comment>
+            <extracomment>group: Print range</extracomment>
+            <translation>&amp;Écran</translation>
+        </message>
+        <message>
+            <source>Velkor now supports pop-up menus.  Would you like to change your VelkorMouse settings to use pop-up menus?</source>
+            <comment>32814</comment>
+            <translation>Velkor prend désormais en charge les menus contextuels.  Voulez-vous modifier vos paramètres VelkorMouse pour utiliser les menus contextuels ?</translation>
+        </message>
+        <message>
+            <source>Toggle Large/Small Popup Keyboard</source>
+            <comment>32902</comment>
+            <translation>Basculer grand/petit clavier contextuel</translation>
+        </message>
+        <message>
+            <source>Toggle Wide/Compressed Display</source>
+            <comment>32905</comment>
+            <translation>Basculer affichage large/compressé</translation>
+        </message>
+        <message>
+            <source>Change Font Properties</source>
+            <comment>32906</comment>
+            <translation>Modifier les propriétés de police</translation>
+        </message>
+        <message>
+            <source>Change Color Properties</source>
+            <comment>32907</comment>
+            <translation>Modifier les propriétés de couleur</translation>
+        </message>
+        <message>
+            <source>Select Screen + History</source>
+            <comment>57642</comment>
+            <translation>Sélectionner l'écran + l'historique</translation>
+        </message>
+    </context>
 </TS>
