@@ -54,6 +54,8 @@ bool CFTPDoc::OnOpenDocument(const std::filesystem::path& path) {
     manager_->SetOpenedFromFile(true);
     language_ =
         static_cast<std::uint16_t>(GetPrivateProfileInt("Session Settings", "Language", language_, path));
+    if (language_ == 0) language_ = kLanguageEnglish;
+    manager_->SetLanguage(language_);
     icon_ = GetPrivateProfileString("Shell", "Icon", "", path).substr(0, 259);
     SetModifiedFlag(false);
     return true;
@@ -107,6 +109,11 @@ bool CFTPDoc::SaveModified() {
     if (answer == IDNO) return true;
     if (IHostApplication* host = CurrentHostApplication()) host->OnSaveCancelled();
     return false;
+}
+
+void CFTPDoc::SpeakSessionLanguage() {
+    SetUILanguage(language_);
+    menu_ = BuildMenu();
 }
 
 bool CFTPDoc::OnCommand(unsigned id) {

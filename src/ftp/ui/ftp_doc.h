@@ -25,6 +25,8 @@ public:
     CFTPManager& Manager() { return *manager_; }
     CSessionUiProxy& UiProxy() { return ui_; }
     std::uint16_t SessionLanguage() const { return language_; }
+    /// Makes the session's language the current one and rebuilds the menu bar in it.
+    void SpeakSessionLanguage();
 
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::filesystem::path& path) override;

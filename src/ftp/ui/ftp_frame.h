@@ -12,6 +12,8 @@ public:
     explicit CFTPFrameMDI(unsigned resource_id, QWidget* parent = nullptr);
 
     QSize minimumSizeHint() const override { return {500, 380}; }
+    /// The session in front speaks its own language: menus, dialogs and the form follow it.
+    void OnMDIActivate(bool activate, FrameWindow* activated, FrameWindow* deactivated) override;
 };
 
 }  // namespace keswin::ftp

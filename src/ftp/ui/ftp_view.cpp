@@ -35,7 +35,9 @@
 #include "ftp/ui/status_strip.h"
 #include "ftp/ui/text_viewer.h"
 #include "ftp/ui/waiting_dialog.h"
+#include "platform/text.h"
 #include "platform/ui/frame_window.h"
+#include "utility/languages.h"
 #include "utility/message_box.h"
 #include "utility/ui/help.h"
 
@@ -52,9 +54,12 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+constexpr char kTextIdProperty[] = "keswinTextId";
+
 QLabel* Label(unsigned id, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(FtpText(id), parent);
     label->setBuddy(buddy);
+    label->setProperty(kTextIdProperty, id);
     return label;
 }
 
@@ -213,8 +218,8 @@ void CFTPView::BuildForm() {
     connect(drives_, &QComboBox::activated, this, [this](int index) {
         const QString path = drives_->itemData(index).toString();
         if (!manager_.ChangeLocalFolder(path.toStdString(), false)) {
-            ShowMessageBox({std::string(SessionTextOf(kTextUnableToChangeDrive)),
-                            std::string(SessionTextOf(kTextDriveError)), MB_OK});
+            MessageBox(SessionText(kTextUnableToChangeDrive, GetUILanguage()),
+                       SessionText(kTextDriveError, GetUILanguage()), Buttons::Ok);
             return;
         }
         manager_.RecordCommand("Drive '" + path.toStdString() + "'");
@@ -230,7 +235,24 @@ void CFTPView::BuildForm() {
 }
 
 void CFTPView::OnInitialUpdate() {
+    // The session file has been read by now: its language is the one the window speaks.
+    document_->SpeakSessionLanguage();
+    Retranslate();
     manager_.AttachView();
+}
+
+void CFTPView::Retranslate() {
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const QVariant id = label->property(kTextIdProperty);
+        if (id.isValid()) label->setText(FtpText(id.toUInt()));
+    }
+    for (QAction* action : toolbar_->actions()) {
+        const unsigned id = action->data().toUInt();
+        if (id == 0) continue;
+        action->setText(CommandTooltip(id));
+        action->setToolTip(CommandTooltip(id));
+        action->setStatusTip(CommandPrompt(id));
+    }
 }
 
 void CFTPView::TreeActivated(CDirListBox* tree) {
@@ -263,7 +285,7 @@ void CFTPView::RunCommandLine() {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if ((!manager_.IsIdle() && text.trimmed().compare(QStringLiteral("abort"), Qt::CaseInsensitive) != 0) ||
         now - last_command_ms_ < kCommandSpacingMs) {
-        MessageBox(std::string(SessionTextOf(kTextInProgress)), std::string(SessionTextOf(kTextBusy)),
+        MessageBox(SessionText(kTextInProgress, GetUILanguage()), SessionText(kTextBusy, GetUILanguage()),
                    Buttons::Ok);
         return;
     }
@@ -444,7 +466,8 @@ int CFTPView::MessageBox(const std::string& text, const std::string& caption, Bu
     if (buttons == Buttons::YesNo) style = MB_YESNO | MB_ICONQUESTION;
     if (buttons == Buttons::YesNoCancel) style = MB_YESNOCANCEL | MB_ICONQUESTION;
     if (buttons == Buttons::AbortRetryIgnore) style = MB_ABORTRETRYIGNORE | MB_ICONERROR;
-    return ShowMessageBox({text, caption, style});
+    // The session's texts are UTF-8, the message box's the text code page.
+    return ShowMessageBox({text::Utf8ToCp1252(text), text::Utf8ToCp1252(caption), style});
 }
 
 bool CFTPView::PromptRename(const std::string& caption, std::string& name, std::string& new_name,

@@ -36,6 +36,8 @@ public:
     ~CFTPView() override;
 
     void OnInitialUpdate() override;
+    /// Gives the labels and toolbar the texts of the current user-interface language.
+    void Retranslate();
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(unsigned id, ui::CommandState& state) override;
     bool OnKeyMessage(KeyMessage& message) override;
