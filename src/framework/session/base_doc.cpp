@@ -12,7 +12,7 @@
 
 #include "framework/session/base_frame.h"
 #include "framework/session/base_view.h"
-#include "framework/session/data_trace.h"
+#include "interfaces/data_trace.h"
 #include "framework/session/session_automation.h"
 #include "framework/session/session_messages.h"
 #include "framework/session/session_options.h"
