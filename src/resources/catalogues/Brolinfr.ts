@@ -830,7 +830,7 @@ Rubriques d'aide</translation>
             <source>&amp;Edit</source>
             <comment>30002</comment>
             <extracomment>group: Menu bar</extracomment>
-            <translation>&amp;Edition</translation>
+            <translation>&amp;Édition</translation>
         </message>
         <message>
             <source>&amp;Actions</source>

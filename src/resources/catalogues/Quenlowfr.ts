@@ -299,7 +299,7 @@ Annuler l'enregistrement</translation>
             <source>&amp;Edit</source>
             <comment>28811</comment>
             <extracomment>group: Menu bar</extracomment>
-            <translation>&amp;Edition</translation>
+            <translation>&amp;Édition</translation>
         </message>
         <message>
             <source>&amp;Connection</source>
