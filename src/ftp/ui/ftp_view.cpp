@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -40,6 +39,7 @@
 #include "utility/languages.h"
 #include "utility/message_box.h"
 #include "utility/ui/help.h"
+#include "utility/ui/loc_file_dialog.h"
 
 namespace keswin::ftp {
 
@@ -437,8 +437,10 @@ bool CFTPView::ClaimsKey(std::uint16_t, const ModifierState&) const {
 void CFTPView::CopyToFile() {
     QTextCursor selection = log_->textCursor();
     if (!selection.hasSelection()) return;
-    const QString name = QFileDialog::getSaveFileName(this, FtpText(kDlgCopyToFileTitle), QString(),
-                                                      QStringLiteral("Text Files (*.TXT);;All Files (*)"));
+    CLocFileDialog dialog(false, kFtpResourceKey, GetUILanguage(), kDlgCopyToFileTitle, {},
+                          FtpText(kDlgCopyToFileFilter), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString name = QString::fromStdString(dialog.GetPathName().string());
     if (name.isEmpty()) return;
     QFile out(name);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return;

@@ -705,7 +705,7 @@ Bestätigung</translation>
             <source>Loc&amp;al files:</source>
             <comment>22326</comment>
             <extracomment>group: FTP window</extracomment>
-            <translation>Lokale &amp;Dateien:</translation>
+            <translation>Lokale Dat&amp;eien:</translation>
         </message>
         <message>
             <source>Ho&amp;st files:</source>
@@ -730,13 +730,13 @@ Aktualisieren</translation>
             <source>H&amp;ost folder:</source>
             <comment>22330</comment>
             <extracomment>group: FTP window</extracomment>
-            <translation>Host&amp;ordner:</translation>
+            <translation>Hos&amp;tordner:</translation>
         </message>
         <message>
             <source>D&amp;rives:</source>
             <comment>22332</comment>
             <extracomment>group: FTP window</extracomment>
-            <translation>Lauf&amp;werke:</translation>
+            <translation>Laufwe&amp;rke:</translation>
         </message>
         <message>
             <source>FTP&gt;</source>
@@ -823,31 +823,31 @@ Hilfethemen</translation>
         <message>
             <source>&amp;File</source>
             <comment>30001</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>&amp;Datei</translation>
         </message>
         <message>
             <source>&amp;Edit</source>
             <comment>30002</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>&amp;Bearbeiten</translation>
         </message>
         <message>
             <source>&amp;Actions</source>
             <comment>30003</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>&amp;Aktionen</translation>
         </message>
         <message>
             <source>&amp;Options</source>
             <comment>30004</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>&amp;Optionen</translation>
         </message>
         <message>
             <source>&amp;Help</source>
             <comment>30005</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>&amp;Hilfe</translation>
         </message>
         <message>
@@ -914,7 +914,7 @@ Hilfethemen</translation>
             <source>&amp;Drag and Drop Mode</source>
             <comment>30108</comment>
             <extracomment>group: Options menu</extracomment>
-            <translation>&amp;Drag &amp; Drop-Modus</translation>
+            <translation>&amp;Drag &amp;&amp; Drop-Modus</translation>
         </message>
         <message>
             <source>&amp;Command Mode</source>

@@ -730,13 +730,13 @@ Actualizar</translation>
             <source>H&amp;ost folder:</source>
             <comment>22330</comment>
             <extracomment>group: FTP window</extracomment>
-            <translation>Carp&amp;eta del host:</translation>
+            <translation>Carpeta del hos&amp;t:</translation>
         </message>
         <message>
             <source>D&amp;rives:</source>
             <comment>22332</comment>
             <extracomment>group: FTP window</extracomment>
-            <translation>&amp;Unidades:</translation>
+            <translation>Unida&amp;des:</translation>
         </message>
         <message>
             <source>FTP&gt;</source>
@@ -823,31 +823,31 @@ Temas de ayuda</translation>
         <message>
             <source>&amp;File</source>
             <comment>30001</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>&amp;Archivo</translation>
         </message>
         <message>
             <source>&amp;Edit</source>
             <comment>30002</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>&amp;Edición</translation>
         </message>
         <message>
             <source>&amp;Actions</source>
             <comment>30003</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>Ac&amp;ciones</translation>
         </message>
         <message>
             <source>&amp;Options</source>
             <comment>30004</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>&amp;Opciones</translation>
         </message>
         <message>
             <source>&amp;Help</source>
             <comment>30005</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>Ay&amp;uda</translation>
         </message>
         <message>

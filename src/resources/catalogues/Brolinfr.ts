@@ -705,7 +705,7 @@ Confirmation</translation>
             <source>Loc&amp;al files:</source>
             <comment>22326</comment>
             <extracomment>group: FTP window</extracomment>
-            <translation>Fichiers loc&amp;aux :</translation>
+            <translation>Fichiers locau&amp;x :</translation>
         </message>
         <message>
             <source>Ho&amp;st files:</source>
@@ -730,7 +730,7 @@ Actualiser</translation>
             <source>H&amp;ost folder:</source>
             <comment>22330</comment>
             <extracomment>group: FTP window</extracomment>
-            <translation>D&amp;ossier de l'hôte :</translation>
+            <translation>Dossier de l'&amp;hôte :</translation>
         </message>
         <message>
             <source>D&amp;rives:</source>
@@ -823,31 +823,31 @@ Rubriques d'aide</translation>
         <message>
             <source>&amp;File</source>
             <comment>30001</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>&amp;Fichier</translation>
         </message>
         <message>
             <source>&amp;Edit</source>
             <comment>30002</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>&amp;Édition</translation>
         </message>
         <message>
             <source>&amp;Actions</source>
             <comment>30003</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>A&amp;ctions</translation>
         </message>
         <message>
             <source>&amp;Options</source>
             <comment>30004</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>&amp;Options</translation>
         </message>
         <message>
             <source>&amp;Help</source>
             <comment>30005</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Menu bar; FTP window</extracomment>
             <translation>&amp;Aide</translation>
         </message>
         <message>

@@ -407,7 +407,7 @@ Aufzeichnung abbrechen</translation>
             <source>File Transfer &amp;Drag and Drop...	Alt+D</source>
             <comment>28832</comment>
             <extracomment>group: Transfer menu</extracomment>
-            <translation>Dateiübertragung per &amp;Drag &amp; Drop...	Alt+D</translation>
+            <translation>Dateiübertragung per &amp;Drag &amp;&amp; Drop...	Alt+D</translation>
         </message>
         <message>
             <source>File Transfer Comma&amp;nd Mode...	Alt+Y</source>
