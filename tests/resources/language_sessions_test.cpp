@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTimer>
@@ -156,6 +158,21 @@ TEST_F(LanguageSessions, ASessionFilesLanguageIsObeyedAndItsSectionsAndKeysStayE
     EXPECT_NE(saved.str().find("Communication Method="), std::string::npos) << saved.str();
     for (const char* translated : {"Sitzung", "Verbindung", "Sprache"})
         EXPECT_EQ(saved.str().find(translated), std::string::npos) << translated;
+}
+
+TEST_F(LanguageSessions, QtsOwnButtonsSpeakTheLanguageInFront) {
+    const auto yes_no = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return (box.button(QMessageBox::Yes)->text() + QLatin1Char('/') + box.button(QMessageBox::No)->text())
+            .toStdString();
+    };
+    resources::CatalogueTranslations::UseQtTexts(kLanguageGerman);
+    EXPECT_EQ(yes_no(), "&Ja/&Nein");
+    resources::CatalogueTranslations::UseQtTexts(kLanguageSpanish);
+    EXPECT_EQ(yes_no(), "&S\u00ed/&No");
+    resources::CatalogueTranslations::UseQtTexts(kLanguageEnglish);
+    EXPECT_EQ(yes_no(), "&Yes/&No");
 }
 
 }  // namespace
