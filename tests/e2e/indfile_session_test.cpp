@@ -3,6 +3,9 @@
 // session's Transfer object (what a macro's Transfer.SendFile reaches) moves files up and back in
 // DFT (model 29) and CUT (model 21), in batches with the progress dialog, and meets the host's faults.
 
+#include <QPointer>
+#include <QProgressBar>
+
 #include "indfile_session.h"
 
 namespace keswin::tn3270 {
@@ -167,6 +170,65 @@ TEST_F(IndFileSessionTest, BatchOfTwoWithProgressDialogAndCancel) {
     EXPECT_TRUE(clicked);
     ASSERT_TRUE(WaitFor([&] { return ScreenShown(document); }, 20000));
     EXPECT_FALSE(fs::exists(host.Folder() / "BIG.BIN")) << host.Log();
+    EXPECT_TRUE(WaitFor([&] { return Screen(document).find("Main menu") != std::string::npos; }))
+        << Screen(document);
+}
+
+/// Presses a dialog's Abort button when its turn in the UI thread's queue comes.
+class AbortPresser final : public MessageTarget {
+public:
+    QPointer<QWidget> dialog;
+    bool pressed = false;
+    std::intptr_t HandleMessage(Message&) override {
+        if (auto* button = dialog ? dialog->findChild<QPushButton*>() : nullptr) {
+            button->click();
+            pressed = true;
+        }
+        return 0;
+    }
+};
+
+TEST_F(IndFileSessionTest, AbortAsTheSecondFileOfABatchStartsEndsTheBatch) {
+    IndFileHost host(home_.Path(), {});
+    C3270Doc* document = OpenAndLogOn(host, 29);
+    ASSERT_NE(document, nullptr) << host.Log();
+    ComPtr<IDispatch> transfer = document->GetTransferAutomationObject();
+    ASSERT_TRUE(transfer);
+    Put(transfer.Get(), "OrliskLocalFileFormat", Variant("binary"));
+    Put(transfer.Get(), "OrliskEnableCRLFHandling", Variant(false));
+    WriteBytes(local_ / "one.bin", EveryByte(100));
+    WriteBytes(local_ / "two.bin", EveryByte(100));
+
+    // The moment the progress dialog turns to the second file (its bar goes back to 0 before the
+    // method hands that file to the session), the press is queued: it comes up just as the first
+    // file has ended and the second is on its way.
+    AbortPresser presser;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (presser.dialog) return;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!widget->inherits("keswin::xfer::CXferProgressDlg") || !widget->isVisible()) continue;
+            presser.dialog = widget;
+            for (QProgressBar* bar : widget->findChildren<QProgressBar*>()) {
+                QObject::connect(bar, &QProgressBar::valueChanged, [&, widget](int value) {
+                    if (value != 0 || presser.pressed) return;
+                    for (QLabel* label : widget->findChildren<QLabel*>())
+                        if (label->text().contains("file 2 of 2"))
+                            PostMessage(presser.Id(), Message{WM_USER, 0, 0, nullptr});
+                });
+            }
+        }
+    });
+    watch.start(1);
+    const std::string batch = (local_ / "one.bin").string() + "|" + (local_ / "two.bin").string();
+    EXPECT_FALSE(Call(transfer.Get(), "SendFile", {Variant(batch)}).ToBool()) << host.Log();
+    watch.stop();
+    WaitFor([] { return false; }, 1500);
+    ASSERT_TRUE(presser.pressed) << "the second file never began";
+    EXPECT_EQ(ReadBytes(host.Folder() / "ONE.BIN"), EveryByte(100));
+    EXPECT_FALSE(fs::exists(host.Folder() / "TWO.BIN")) << "the host was never asked for the second file\n"
+                                                        << host.Log();
+    EXPECT_TRUE(WaitFor([&] { return ScreenShown(document); }, 5000));
     EXPECT_TRUE(WaitFor([&] { return Screen(document).find("Main menu") != std::string::npos; }))
         << Screen(document);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/com_creation.h"
 #include "platform/message_loop.h"
+#include "platform/wait_cursor.h"
 #include "services/events/dispatch_forms.h"
 #include "utility/hose_packets.h"
 #include "utility/loc_string.h"
@@ -170,6 +171,7 @@ int CCommBase::Connect() {
     // A disconnect ended the waits of the last connection; this one starts with none ended.
     abort_event_.ResetEvent();
     aborted_ = false;
+    const CWaitCursor busy;
     PostStateChange(kCommConnecting, 0);
     connect_request_ = 0;
     return DoConnect();
@@ -177,6 +179,7 @@ int CCommBase::Connect() {
 
 int CCommBase::Disconnect() {
     if (GetState() == kCommDisconnected) return 0;
+    const CWaitCursor busy;
     PostStateChange(kCommDisconnecting, 0);
     EndPacedWrites();
     return DoDisconnect();
@@ -411,6 +414,8 @@ int CCommBase::PacedWrite(const std::uint8_t* data, int length, bool end_of_reco
         return result;
     };
     const auto aborted = [&] { return kCommErrorPacedWriteAborted; };
+    // An empty packet writes nothing: in record mode it would be an end-of-record mark alone.
+    if (length <= 0) return 0;
 
     if (pace.char_pause_on || pace.char_echo_wait_on) {
         const int timeout = pace.char_echo_wait_on ? pace.char_echo_wait_ms : pace.line_echo_wait_ms;

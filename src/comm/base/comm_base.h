@@ -48,6 +48,8 @@ public:
     STATE_COMM GetState() override { return static_cast<STATE_COMM>(state_.load()); }
     const char* GetDescriptionText() override { return description_.c_str(); }
     void GetDescription(std::string* out) override;
+    /// Start and end a connection (`DoConnect`, `DoDisconnect`) under the wait cursor; each does
+    /// nothing (0) in the state it would reach.
     int Connect() override;
     int Disconnect() override;
     void SetHold(bool hold) override;
@@ -136,7 +138,8 @@ protected:
     /// Hands received bytes to the session in packets of up to 1024 bytes, the last one carrying
     /// `end_of_record`; an empty buffer travels as one empty packet. Returns 1.
     int PutHostData(const void* data, int length, bool end_of_record);
-    /// Writes one packet through the pacing settings; 0, a write error, or 14 when aborted.
+    /// Writes one packet through the pacing settings; 0, a write error, or 14 when aborted. An empty
+    /// packet writes nothing.
     int PacedWrite(const std::uint8_t* data, int length, bool end_of_record, std::stop_token stop = {});
     /// Received bytes count as the echo that a paced write waits for.
     void NoteEcho(int count);

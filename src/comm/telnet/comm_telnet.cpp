@@ -13,7 +13,6 @@
 #include "comm/telnet/engine/tn3270e_reject_reason.h"
 #include "comm/telnet/telnet_connection.h"
 #include "comm/telnet/telnet_strings.h"
-#include "comm/telnet/ui/wait_cursor.h"
 #include "interfaces/host_application.h"
 #include "services/events/dispatch_forms.h"
 #include "utility/hose_packets.h"
@@ -21,6 +20,7 @@
 #include "utility/message_box.h"
 #include "utility/module_frame.h"
 #include "utility/ui/menu_resources.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin::telnet {
 
@@ -216,8 +216,9 @@ int CCommTelnet::Initialize(IEventManager* events, std::uint16_t language, Targe
 
 int CCommTelnet::ShowProperties(TargetId view) {
     if (view == 0) return 2;
-    // The program may have been told the host already: it is taken as if chosen in the sheet.
-    if (IHostApplication* application = CurrentHostApplication()) {
+    // The suite's program may have been told the host already: it is taken as if chosen in the
+    // sheet. A preset without a name presets nothing, so the user is asked as usual.
+    if (CVarnWinApp* application = CurrentVarnWinApp()) {
         std::string preset;
         if (application->GetPresetHostName(&preset) && !preset.empty()) {
             SetConnectTarget(preset.c_str());
@@ -242,16 +243,6 @@ int CCommTelnet::UpdateMenu(void* menu) {
 
 const char* CCommTelnet::ResourceKey() const {
     return kTelnetResourceKey;
-}
-
-int CCommTelnet::Connect() {
-    const WaitCursor busy;
-    return CCommBase::Connect();
-}
-
-int CCommTelnet::Disconnect() {
-    const WaitCursor busy;
-    return CCommBase::Disconnect();
 }
 
 TelnetSheetData CCommTelnet::SheetData() const {

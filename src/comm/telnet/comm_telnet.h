@@ -51,9 +51,6 @@ public:
     int ShowProperties(TargetId view) override;
     /// Puts "Telnet Properties" (command 3771) into the session's menu; 0 when it did.
     int UpdateMenu(void* menu) override;
-    /// With the wait cursor while they start or end the connection.
-    int Connect() override;
-    int Disconnect() override;
     const char* ResourceKey() const override;
     static constexpr unsigned kPropertiesCommand = 3771;
     int GetAutoConnect() override { return settings().options.auto_connect ? 1 : 0; }

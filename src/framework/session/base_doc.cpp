@@ -12,7 +12,6 @@
 
 #include "framework/session/base_frame.h"
 #include "framework/session/base_view.h"
-#include "interfaces/data_trace.h"
 #include "framework/session/session_automation.h"
 #include "framework/session/session_messages.h"
 #include "framework/session/session_options.h"
@@ -21,6 +20,7 @@
 #include "framework/session/ui/existing_macros_dialog.h"
 #include "framework/session/ui/macros_dialog.h"
 #include "framework/session/ui/new_session_dialog.h"
+#include "interfaces/data_trace.h"
 #include "interfaces/host_application.h"
 #include "interfaces/transfer_automation.h"
 #include "platform/com_creation.h"

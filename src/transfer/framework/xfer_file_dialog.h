@@ -24,6 +24,7 @@ struct XferFileDialogSetup {
     bool allow_multiple = true;
     bool offer_host_name = false;
     std::string resource_key;
+    unsigned help_file_id = 0;  ///< the module's help (F1)
     LanguageId language = kLanguageEnglish;
     TargetId parent = 0;
 };

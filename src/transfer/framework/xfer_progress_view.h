@@ -29,7 +29,8 @@ struct XferProgressSetup {
     TargetId session = 0;  ///< owner of the dialog
     std::string title;     ///< empty: keep the dialog's own title
     bool single_file_send = false;
-    std::string resource_key;  ///< the method module's texts
+    std::string resource_key;   ///< the method module's texts
+    unsigned help_file_id = 0;  ///< the module's help (F1)
     LanguageId language = kLanguageEnglish;
     /// The Abort button; the dialog calls it once.
     std::function<void()> on_abort;

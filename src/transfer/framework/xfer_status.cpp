@@ -56,10 +56,12 @@ const CXferStatus::Ids& CXferStatus::MessageIds() {
     return ids;
 }
 
-CXferStatus::CXferStatus(TargetId session_window, CXferStatusCallback* callback, std::string resource_key)
+CXferStatus::CXferStatus(TargetId session_window, CXferStatusCallback* callback, std::string resource_key,
+                         unsigned help_file_id)
     : session_(session_window),
       callback_(callback),
       resource_key_(std::move(resource_key)),
+      help_file_id_(help_file_id),
       thread_(std::this_thread::get_id()) {}
 
 CXferStatus::~CXferStatus() {
@@ -123,6 +125,7 @@ void CXferStatus::CreateDialog(bool sending, unsigned title_id) {
     setup.session = session_;
     if (title_id != 0) setup.title = Text(title_id);
     setup.resource_key = resource_key_;
+    setup.help_file_id = help_file_id_;
     setup.language = GetUILanguage();
     setup.on_abort = [this] {
         if (callback_) callback_->OnUserAbort();

@@ -29,7 +29,8 @@ public:
 /// own thread, in the order of the reports, and posts the percentage done to the session window.
 class CXferStatus final : public MessageTarget {
 public:
-    CXferStatus(TargetId session_window, CXferStatusCallback* callback, std::string resource_key);
+    CXferStatus(TargetId session_window, CXferStatusCallback* callback, std::string resource_key,
+                unsigned help_file_id = 0);
     ~CXferStatus() override;
 
     void BeginBatch(int files, std::int64_t bytes);
@@ -67,6 +68,7 @@ private:
     const TargetId session_;
     CXferStatusCallback* const callback_;
     const std::string resource_key_;
+    const unsigned help_file_id_;
     const std::thread::id thread_;
     std::unique_ptr<CXferProgressView> view_;
 

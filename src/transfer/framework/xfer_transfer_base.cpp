@@ -53,7 +53,8 @@ int CXferTransferBase::Initialize(TargetId session_window, IEventManager* events
     language_ = language;
     events_ = ComPtr<IEventManager>(events);
     session_window_ = session_window;
-    status_ = std::make_unique<CXferStatus>(session_window, this, std::string(module_.resource_key));
+    status_ = std::make_unique<CXferStatus>(session_window, this, std::string(module_.resource_key),
+                                            module_.help_file_id);
 
     const auto subscribe = [&](std::string_view name, CEventHandler* handler) {
         auto event = std::make_unique<CEventObject>(events, name, handler);
@@ -158,6 +159,7 @@ XferFileDialogSetup CXferTransferBase::FileDialogSetup(bool send, const std::str
     setup.offer_host_name = !send && OfferHostFileName();
     if (setup.offer_host_name) setup.initial_name = Text(text_id::kUseHostFileName);
     setup.resource_key = std::string(module_.resource_key);
+    setup.help_file_id = module_.help_file_id;
     setup.language = language_;
     setup.parent = session_window_;
     return setup;

@@ -83,6 +83,20 @@ void SetOrliskDialogs(OrliskDialogs dialogs) {
     Dialogs() = std::move(dialogs);
 }
 
+/// The method's own place in the UI thread's queue: a start waits there, behind whatever the user
+/// did meanwhile, before it reaches the session.
+class CXferOrlisk::StartCourier final : public MessageTarget {
+public:
+    explicit StartCourier(CXferOrlisk& method) : method_(method) {}
+    std::intptr_t HandleMessage(Message& message) override {
+        method_.DeliverStart(static_cast<unsigned>(message.wparam));
+        return 0;
+    }
+
+private:
+    CXferOrlisk& method_;
+};
+
 CXferOrlisk::CXferOrlisk() : CXferTransferBase(xfer::XferModuleInfo{kOrliskResourceKey, kOrliskHelpFile}) {}
 
 CXferOrlisk::~CXferOrlisk() = default;
@@ -102,6 +116,8 @@ int CXferOrlisk::Abort() {
     if (Mode() != kXferIdle || BatchRunning()) PostGeneral(kOrliskAbort, sending_, false);
     SetResult(kXferResultFailed);
     next_index_ = -1;
+    // A start still on its way goes no further: the abort ends the whole batch.
+    pending_start_.reset();
     SetMode(kXferIdle);
     return 0;
 }
@@ -284,14 +300,26 @@ bool CXferOrlisk::StartNextOrliskTransfer(bool send, bool first) {
         return false;
     }
     SetMode(kXferWithSession);
-    if (!PostMessage(SessionWindow(), MakeMessage(MessageIds().start, 0, block.ToBlock()))) {
+    // Posted to ourselves first: an Abort that the queue holds before this start still stops it.
+    if (!courier_) courier_ = std::make_unique<StartCourier>(*this);
+    pending_start_ = block.ToBlock();
+    if (!PostMessage(courier_->Id(), Message{0, ++start_serial_, 0, nullptr})) {
         EndBatch(kXferResultFailed);
         return false;
     }
     return true;
 }
 
+void CXferOrlisk::DeliverStart(unsigned serial) {
+    if (serial != start_serial_ || !pending_start_ || !BatchRunning()) return;
+    const OrliskRequestBlock block = *pending_start_;
+    pending_start_.reset();
+    // Handed over at once: nothing can come between this check and the session's start.
+    if (!SendMessage(SessionWindow(), MakeMessage(MessageIds().start, 0, block))) EndBatch(kXferResultFailed);
+}
+
 void CXferOrlisk::EndBatch(int result) {
+    pending_start_.reset();
     if (xfer::CXferStatus* status = Status()) status->CloseDialog(false);
     if (BatchRunning()) PostGeneral(kOrliskBatchDone, sending_, true);
     next_index_ = -1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "transfer/framework/xfer_transfer_base.h"
@@ -108,6 +109,11 @@ public:
     std::string RecordFormatName(int record_format) const;
 
 private:
+    class StartCourier;
+
+    /// Hands the start of the next file to the session once the queue comes to it, unless the
+    /// batch has ended meanwhile (an Abort while one file ends and the next begins).
+    void DeliverStart(unsigned serial);
     void EndBatch(int result);
     void ReportProgress();
     /// A host name made from a local file's name that the host command can carry unchanged.
@@ -122,6 +128,9 @@ private:
     std::int64_t bytes_at_last_retry_ = -1;
     std::int64_t current_size_ = 0;
     bool sending_ = false;
+    std::unique_ptr<StartCourier> courier_;
+    std::optional<OrliskRequestBlock> pending_start_;
+    unsigned start_serial_ = 0;
 };
 
 }  // namespace keswin::orlisk

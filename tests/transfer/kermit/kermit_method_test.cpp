@@ -55,6 +55,7 @@ public:
             recorded.push_back(name + ":" + reinterpret_cast<const char*>(block->arg));
         } else if (name == "CommFlush") {
             ++flushes;
+            flush_sides.push_back(static_cast<int>(block->arg));
         }
         return 1;
     }
@@ -65,6 +66,7 @@ public:
     std::vector<int> command_mode;
     std::vector<std::string> recorded;
     int flushes = 0;
+    std::vector<int> flush_sides;
 
 private:
     IEventManager* events_;
@@ -140,6 +142,11 @@ TEST_F(KermitMethodTest, SendFilesAndReceiveFilesCrossWithGkermitAndSwitchTheLin
         EXPECT_TRUE(method_->SendFiles((local_.Path() / "up.bin").string(), ""));
         EXPECT_EQ(peer.Wait(), 0);
         EXPECT_TRUE(ReadContent(remote_.Path() / "up.bin") == content);
+        // Each emptied direction reached the communication method; the link's end emptied both.
+        std::lock_guard lock(session_->mutex_);
+        const std::vector<int>& sides = session_->flush_sides;
+        ASSERT_GE(sides.size(), 2u);
+        EXPECT_EQ(std::vector<int>(sides.end() - 2, sides.end()), (std::vector<int>{0, 1}));
     }
     WriteContent(remote_.Path() / "down.bin", content);
     method_->Shutdown();
@@ -216,11 +223,34 @@ TEST_F(KermitMethodTest, ShutdownInMidTransferEndsAndKeysTypedMeanwhileArriveAft
     ASSERT_TRUE(wire_->Loop().comm_got.WaitFor(sent.size() + 1));
 }
 
+/// A command window that only remembers how to tell the method it was closed.
+class FakeView final : public kermit::CKermitCommandView {
+public:
+    explicit FakeView(std::function<void()> closed) : closed(std::move(closed)) {}
+    TargetId Window() const override { return 0; }
+    void Show(bool) override {}
+    std::function<void()> closed;
+};
+
 TEST_F(KermitMethodTest, CommandModeAnswersByOutcomeAndRecords) {
     int server_fd = -1;
     Attach(SocketLine(&server_fd));
     ScriptedPeer server(server_fd);
+    // Without a window there is no command mode, for a script either.
     ASSERT_EQ(method_->StartCommandMode(0), 0);
+    EXPECT_FALSE(method_->CommandModeOpen());
+    EXPECT_EQ(method_->RunCommandLine("pwd"), 0);
+
+    FakeView* view = nullptr;
+    kermit::SetKermitCommandViewFactory([&](const kermit::KermitCommandViewSetup& setup) {
+        auto made = std::make_unique<FakeView>(setup.closed);
+        view = made.get();
+        return made;
+    });
+    ASSERT_EQ(method_->StartCommandMode(0), 0);
+    kermit::SetKermitCommandViewFactory({});
+    // A real window deletes itself once command mode closed it.
+    std::unique_ptr<FakeView> owned(view);
     EXPECT_EQ(method_->RunCommandLine("fly"), 0);
     EXPECT_EQ(method_->RunCommandLine("pwd"), 1);
     EXPECT_EQ(method_->RunCommandLine("set packet-length 3000"), 0);
@@ -253,7 +283,7 @@ TEST_F(KermitMethodTest, CommandModeAnswersByOutcomeAndRecords) {
     // "finish" closed command mode before it ran; the recorder heard both ends.
     EXPECT_FALSE(method_->CommandModeOpen());
     std::lock_guard lock(session_->mutex_);
-    EXPECT_EQ(session_->command_mode, (std::vector<int>{1, 0}));
+    EXPECT_EQ(session_->command_mode, (std::vector<int>{1, 0, 1, 0}));
     const std::vector<std::string> expected = {
         "RecordRawCommandEvent:Transfer.Command \"pwd\"\r\n",
         "RecordRawCommandEvent:Transfer.Command \"set packet-length 3000\"\r\n",
@@ -267,15 +297,6 @@ TEST_F(KermitMethodTest, CommandModeAnswersByOutcomeAndRecords) {
     ASSERT_GE(session_->sets.size(), 2u);
     EXPECT_EQ(session_->sets.back().values[1], 7);
 }
-
-/// A command window that only remembers how to tell the method it was closed.
-class FakeView final : public kermit::CKermitCommandView {
-public:
-    explicit FakeView(std::function<void()> closed) : closed(std::move(closed)) {}
-    TargetId Window() const override { return 0; }
-    void Show(bool) override {}
-    std::function<void()> closed;
-};
 
 TEST_F(KermitMethodTest, TheCloseButtonTellsTheRecorderThatCommandModeClosed) {
     FakeView* view = nullptr;

@@ -67,9 +67,11 @@ TEST(KermitModule, XferMethodKermitFindsItAndScriptsDriveItsTransfers) {
         ComPtr<IDispatch> script = method.As<IDispatch>();
         ASSERT_TRUE(script);
         EXPECT_EQ(Call(script.Get(), "ProtocolName", DispatchKind::PropertyGet).ToString(), "KERMIT");
-        EXPECT_FALSE(Call(script.Get(), "Command", DispatchKind::Method, {Variant("set packet-length 3000")})
-                         .ToBool());
-        EXPECT_TRUE(Call(script.Get(), "Command", DispatchKind::Method, {Variant("set timeout 2")}).ToBool());
+        // Without a window system the command window cannot be made, so there is no command mode
+        // for a script either: every command answers FALSE and changes nothing.
+        for (const char* line : {"set packet-length 3000", "set packet-length 2048"})
+            EXPECT_FALSE(Call(script.Get(), "Command", DispatchKind::Method, {Variant(line)}).ToBool())
+                << line;
         EXPECT_EQ(Call(script.Get(), "KermitPacketSize", DispatchKind::PropertyGet).ToInt(), 1024);
         EXPECT_TRUE(Call(script.Get(), "SendFile", DispatchKind::Method,
                          {Variant((local.Path() / "script.bin").string())})

@@ -100,6 +100,23 @@ TEST_F(OrliskTest, BatchOfTwoPostsBothFilesThenEndsTheBatch) {
     EXPECT_EQ(method.Mode(), kXferIdle);
 }
 
+TEST_F(OrliskTest, AnAbortBetweenTwoFilesEndsTheWholeBatch) {
+    // The first file ends and the method starts the second; the user's Abort is handled before
+    // the session has taken that start.
+    session.on_start = [&](const OrliskTransferRequest& request) {
+        if (request.keep_command_position) return;  // only the first file types its command afresh
+        method.Notify(kXferNotifyNextFile, 0, 0);
+        method.Abort();
+    };
+    const std::string a = File("a.txt"), b = File("b.txt");
+    EXPECT_FALSE(method.SendFiles(a + "|" + b, ""));
+    loop.RunUntil([] { return false; }, std::chrono::milliseconds(50));
+    ASSERT_EQ(session.starts.size(), 1u) << "the second file never reaches the session";
+    EXPECT_EQ(method.Mode(), kXferIdle);
+    EXPECT_EQ(method.Result(), kXferResultFailed);
+    EXPECT_EQ(session.generals, std::vector<int>{kOrliskAbort});
+}
+
 TEST_F(OrliskTest, EveryFailedEndMakesTheCallFail) {
     struct Case {
         const char* name;

@@ -22,10 +22,17 @@ CXferComLink::CXferComLink(const CXferComLink& other)
       rx_pos_(other.rx_pos_),
       break_state_(other.break_state_),
       flush_each_char_(other.flush_each_char_),
-      flush_(other.flush_) {}
+      flush_(other.flush_),
+      drain_(other.drain_),
+      last_write_(other.last_write_) {}
 
 CXferComLink::~CXferComLink() {
     FlushTxBuffer();
+    if (drain_) drain_(last_write_);
+    // Host data that follows the transfer stays in the hose for the session; only the link's own
+    // buffers and the communication method's are emptied.
+    ClearSide(1, 0, false);
+    ClearSide(0, 0, false);
 }
 
 LinkResult CXferComLink::Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout,
@@ -44,6 +51,7 @@ LinkResult CXferComLink::Write(std::span<const std::uint8_t> data, std::chrono::
     // A whole packet goes out as it is, behind whatever single characters wait.
     if (FlushTxBuffer() == 0) return {LinkStatus::Failed, data.size()};
     if (data.empty()) return {LinkStatus::Ok, 0};
+    last_write_ = data.size();
     const int put = owner_.WriteToHost(data);
     if (put < 0) return {LinkStatus::Failed, data.size()};
     const auto done = static_cast<std::size_t>(put);
@@ -108,6 +116,10 @@ int CXferComLink::GetBuffer(std::span<std::uint8_t> buffer) {
 }
 
 int CXferComLink::ClearLink(int side, unsigned count) {
+    return ClearSide(side, count, true);
+}
+
+int CXferComLink::ClearSide(int side, unsigned count, bool host_data_too) {
     // The communication method's transmit side is 0, its receive side 1.
     if (flush_) flush_(side == 1 ? 0 : 1);
     if (side == 1) {
@@ -116,12 +128,13 @@ int CXferComLink::ClearLink(int side, unsigned count) {
     }
     const bool held = rx_count_ > static_cast<int>(count);
     rx_count_ = rx_pos_ = 0;
-    owner_.DropHostData();
+    if (host_data_too) owner_.DropHostData();
     return held ? 0 : kRefused;
 }
 
 int CXferComLink::FlushTxBuffer() {
     if (tx_count_ == 0) return 1;
+    last_write_ = static_cast<std::size_t>(tx_count_);
     const int put = owner_.WriteToHost(std::span(tx_buffer_.data(), static_cast<std::size_t>(tx_count_)));
     const bool all = put == tx_count_;
     tx_count_ = 0;

@@ -10,6 +10,20 @@
 
 namespace keswin::transfer {
 
+/// The state of a serial line's modem and error signals, as a serial link reports it.
+struct LinkLineStatus {
+    bool carrier = false;
+    bool clear_to_send = false;
+    bool data_set_ready = false;
+    bool ring = false;
+    bool break_seen = false;
+    int overruns = 0;
+    int parity_errors = 0;
+    int framing_errors = 0;
+};
+/// Told of a change of a serial line's status.
+using LinkStatusCallback = void (*)(const LinkLineStatus& status, void* context);
+
 /// What `GetBufferInfo` reports.
 struct LinkBufferInfo {
     int rxWaiting = 0;
@@ -24,9 +38,9 @@ struct LinkBufferInfo {
 /// port: line format, handshake and break are accepted and ignored. Used on the worker thread only.
 ///
 /// Emptying a direction fires "CommFlush" (through `flush`) so that the communication method drops
-/// its own buffers too. Nothing is emptied when the link goes away: after a good transfer the last
-/// acknowledgement may still be on its way, and after a failed one the engine has already emptied
-/// both directions.
+/// its own buffers too; so does the link's end, for both directions. After a good transfer the last
+/// acknowledgement may still be on its way: the owner then gives the link a drain wait
+/// (`DrainBeforeClear`), which runs after the link's own buffer has gone and before the flushes.
 class CXferComLink final : public ComLink {
 public:
     /// Library link codes.
@@ -41,7 +55,11 @@ public:
     CXferComLink(HostDataPort& owner, bool flushEachChar, int txSize, FlushNotice flush = {});
     /// A copy has buffers of its own.
     CXferComLink(const CXferComLink& other);
+    /// Sends what waits, runs the drain wait when one is set, then empties both directions.
     ~CXferComLink() override;
+    /// What the link's end waits for before it empties the directions: the time the line needs for
+    /// the bytes of the last write (given).
+    void DrainBeforeClear(std::function<void(std::size_t last_write)> wait) { drain_ = std::move(wait); }
 
     // The engine's side.
     LinkResult Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout,
@@ -77,12 +95,19 @@ public:
     /// Side 1 empties the transmit buffer (0); any other the receive buffer: 0 when it held more
     /// than `count` bytes, delivered ones included, else kRefused. Fires "CommFlush" either way.
     int ClearLink(int side, unsigned count);
+    /// No line, so no line status: the record stays as it is.
+    void UpdateLineStatus(LinkLineStatus&) {}
+    /// No line events to report: the callback is never called.
+    void ReportLinkStatus(LinkStatusCallback) {}
     int BlockingOn() { return kNotSupported; }
     int BlockingOff() { return kNotSupported; }
     /// Sends the transmit buffer; 1 when it was empty or all of it was taken, 0 otherwise.
     int FlushTxBuffer();
 
 private:
+    /// `ClearLink`; `host_data_too` also drops what waits in the hose from the host.
+    int ClearSide(int side, unsigned count, bool host_data_too);
+
     HostDataPort& owner_;
     std::vector<std::uint8_t> tx_buffer_;
     int tx_count_ = 0;
@@ -92,6 +117,8 @@ private:
     bool break_state_ = false;
     bool flush_each_char_;
     FlushNotice flush_;
+    std::function<void(std::size_t)> drain_;
+    std::size_t last_write_ = 0;
 };
 
 }  // namespace keswin::transfer

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/sync.h"
 #include "transfer/framework/xfer_status.h"
 
 namespace keswin::xfer {
@@ -109,10 +110,23 @@ void CXferSerialImp::AfterFileSelection() {
 }
 
 transfer::CXferComLink CXferSerialImp::MakeLink() {
-    return transfer::CXferComLink(HostPort(), FlushEachCharacter(), 1024, [this](int side) {
-        // The record of "CommFlush": the result word, then the side.
-        std::int32_t record[2] = {0, side};
-        FireEvent("CommFlush", reinterpret_cast<std::intptr_t>(record));
+    // The event's record is the result word and the side: 0 transmit, 1 receive.
+    return transfer::CXferComLink(HostPort(), FlushEachCharacter(), 1024,
+                                  [this](int side) { FireEvent("CommFlush", side); });
+}
+
+void CXferSerialImp::DrainAfterSuccess(transfer::CXferComLink& link) {
+    int speed = 0;
+    {
+        std::lock_guard lock(lineMutex_);
+        speed = savedLine_.values[5];
+    }
+    // A method that reports no line speed has no line of its own to drain (Telnet).
+    if (speed <= 0) return;
+    link.DrainBeforeClear([speed, stop = WorkerStop()](std::size_t bytes) {
+        // Ten bits a byte on the line, and a little for the method to hand them to its port.
+        const auto line_ms = static_cast<long long>(bytes) * 10 * 1000 / speed;
+        SleepFor(std::chrono::milliseconds(line_ms + 20), stop);
     });
 }
 
@@ -166,6 +180,7 @@ int CXferSerialImp::RunDriver(bool send) {
         result = RunReceiveEngine(link, monitor, folder ? target : target.parent_path(),
                                   folder ? fs::path() : target.filename());
     }
+    if (result.status == 0) DrainAfterSuccess(link);
     FinishTransfer(result.status, result.files, send ? 1 : 0);
     SetMonitor(nullptr);
     monitor.Close();

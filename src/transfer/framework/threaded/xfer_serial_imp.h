@@ -61,6 +61,9 @@ protected:
     void AfterFileSelection() override;
     /// A link over the hoses whose flushes reach the communication method.
     transfer::CXferComLink MakeLink();
+    /// After a good transfer: lets the link's last write leave a serial line (at the speed the
+    /// communication method reported) before the link's end empties the method's buffers.
+    void DrainAfterSuccess(transfer::CXferComLink& link);
     /// The translation of file buffers through "XlateBufferEvent", when `translate` is set.
     transfer::FileEngine::Translation Translation();
     /// Registers a running transfer's monitor as the target of `Abort` (null to clear it); an abort

@@ -36,6 +36,7 @@ CXferFileDialog::CXferFileDialog(CXferTransferBase& method, const XferFileDialog
         return FromCp1252(LoadXferText(setup.resource_key, id, setup.language));
     };
     dialog_->setWindowTitle(FromCp1252(setup.title));
+    dialog_->SetFileDialogHelp(setup.help_file_id, 0);
     dialog_->setLabelText(QFileDialog::Accept,
                           text(setup.send ? text_id::kSendButton : text_id::kReceiveButton));
     if (setup.send) {

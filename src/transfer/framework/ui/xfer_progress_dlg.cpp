@@ -56,6 +56,7 @@ CXferProgressDlg::CXferProgressDlg(const XferProgressSetup& setup, QWidget* pare
       throughput_(new QLabel(this)),
       abort_(new QPushButton(this)) {
     setModal(false);
+    SetDialogHelp(setup.help_file_id, {});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(file_line_);
     auto* group = new QVBoxLayout(file_group_);

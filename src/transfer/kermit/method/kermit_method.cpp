@@ -235,7 +235,13 @@ int CKermitMethod::StartCommandMode(TargetId parent) {
         CloseWindow(true);
     };
     view_ = CreateKermitCommandView(setup);
-    window_ = view_ ? view_->Window() : 0;
+    if (!view_) {
+        // No window, no command mode: a script's command then answers FALSE, and the recorder
+        // learns that command mode closed again.
+        CloseWindow(true);
+        return 0;
+    }
+    window_ = view_->Window();
     return 0;
 }
 
@@ -393,6 +399,7 @@ int CKermitMethod::DoCommand() {
     transfer::LocalFileEngine files(fs::path(), false);
     CKermitEngine engine(link, monitor, files);
     const int status = engine.ServerCommand(send_, pendingCommand_, commandText_);
+    if (status == 0) DrainAfterSuccess(link);
     SetMonitor(nullptr);
     if (status != 0) {
         SetResult(kXferResultFailed);

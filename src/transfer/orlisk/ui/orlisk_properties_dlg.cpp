@@ -34,7 +34,6 @@ void Select(QComboBox* combo, int index) {
 CXferOrliskPropertiesDlg::CXferOrliskPropertiesDlg(CXferOrlisk& method, QWidget* parent)
     : CLocDialog(kTemplate, kOrliskResourceKey, method.Language(), parent),
       method_(method),
-      tso_(method.Template()),
       environment_(new QComboBox(this)),
       record_format_(new QComboBox(this)),
       lrecl_label_(new QLabel(Text(text::kLrecLabel), this)),
@@ -52,6 +51,7 @@ CXferOrliskPropertiesDlg::CXferOrliskPropertiesDlg(CXferOrlisk& method, QWidget*
       show_command_(new QCheckBox(Text(text::kShowCommand), this)),
       tso_button_(new QPushButton(Text(text::kTsoButton), this)) {
     setWindowTitle(Text(text::kPropertiesCaption));
+    SetDialogHelp(kOrliskHelpFile, {});
     auto* form = new QFormLayout;
     const auto row = [&](unsigned label_id, QWidget* field, QLabel* label = nullptr,
                          QWidget* unit = nullptr) {
@@ -145,21 +145,25 @@ void CXferOrliskPropertiesDlg::Collect(COrliskRequest& request) const {
 }
 
 void CXferOrliskPropertiesDlg::RunTsoDialog() {
-    // The TSO dialog sees this dialog's record length and format.
-    tso_.lrecl = lrecl_->value();
-    tso_.record_format = record_format_->currentIndex();
-    CXferOrliskTsoDlg dialog(tso_, Language(), this);
-    if (dialog.exec() == QDialog::Accepted) lrecl_->setValue(tso_.lrecl);
+    // The TSO dialog works on the template itself, with this dialog's record length and format
+    // lent to it; its OK keeps what it set, whatever this dialog's own answer is. The record
+    // length it confirms comes back into this dialog's field; the format is only lent.
+    COrliskRequest& request = method_.Template();
+    const int kept_lrecl = request.lrecl;
+    const int kept_format = request.record_format;
+    request.lrecl = lrecl_->value();
+    request.record_format = record_format_->currentIndex();
+    CXferOrliskTsoDlg dialog(request, Language(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        lrecl_->setValue(request.lrecl);
+    } else {
+        request.lrecl = kept_lrecl;
+    }
+    request.record_format = kept_format;
 }
 
 void CXferOrliskPropertiesDlg::accept() {
-    COrliskRequest& request = method_.Template();
-    request.block_size = tso_.block_size;
-    request.units = tso_.units;
-    request.primary = tso_.primary;
-    request.secondary = tso_.secondary;
-    request.average_block = tso_.average_block;
-    Collect(request);
+    Collect(method_.Template());
     CLocDialog::accept();
 }
 

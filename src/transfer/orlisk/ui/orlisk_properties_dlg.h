@@ -15,8 +15,8 @@ namespace keswin::orlisk {
 class CXferOrlisk;
 
 /// "IND$FILE Properties": the host environment, the file and record formats, time-outs, retries,
-/// packet size and additional options of the method's template; OK writes them, with the TSO
-/// settings of "&TSO Properties...".
+/// packet size and additional options of the method's template; OK writes them. "&TSO
+/// Properties..." edits the template's TSO settings at once (its own OK keeps them).
 class CXferOrliskPropertiesDlg final : public CLocDialog {
     Q_OBJECT
 public:
@@ -37,11 +37,10 @@ protected:
 private:
     void EnableLrecl();
     void RunTsoDialog();
-    /// The fields into a request (the TSO settings of the template stay).
+    /// The fields into a request (its TSO settings stay).
     void Collect(COrliskRequest& request) const;
 
     CXferOrlisk& method_;
-    COrliskRequest tso_;
     QComboBox* environment_;
     QComboBox* record_format_;
     QLabel* lrecl_label_;

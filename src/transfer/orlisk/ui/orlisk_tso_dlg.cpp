@@ -34,6 +34,7 @@ CXferOrliskTsoDlg::CXferOrliskTsoDlg(COrliskRequest& request, LanguageId languag
       average_(NumberField(this, 0, 32760)),
       average_unit_(new QLabel(Text(text::kBytes), this)) {
     setWindowTitle(Text(text::kTsoCaption));
+    SetDialogHelp(kOrliskHelpFile, {});
     auto* form = new QFormLayout;
     const auto row = [&](unsigned label_id, QWidget* field) {
         auto* label = new QLabel(Text(label_id), this);

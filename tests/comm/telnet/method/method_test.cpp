@@ -371,5 +371,33 @@ TEST_F(TelnetMethod, TheHostsCloseEndsAWaitingPacedWriteQuietly) {
     peer.Join();
 }
 
+TEST_F(TelnetMethod, AnEmptyPacketInRecordModeSendsNoEndOfRecordAlone) {
+    // A 3270 host that agrees end-of-record: each record it reads ends in IAC EOR, and an empty
+    // packet of the session's is no record at all.
+    LoopbackPeer peer;
+    std::string reply;
+    std::string record;
+    peer.Serve([&](int fd) {
+        LoopbackPeer::WriteAll(fd, "\xff\xfb\x19", 3);
+        reply = ReadText(fd, 3);
+        record = ReadText(fd, 3);
+        ::shutdown(fd, SHUT_RDWR);
+    });
+    ASSERT_TRUE(
+        session.Open(6, {{"HostName", "127.0.0.1"}, {"PortNumber", peer.PortText()}, {"Attempt3270E", "0"}}));
+    COMM_TERMTYPE type = static_cast<COMM_TERMTYPE>(21);
+    session.Fire("CommSetTermType", reinterpret_cast<std::intptr_t>(&type));
+    ASSERT_EQ(session.method->Connect(), 0);
+    ASSERT_TRUE(session.RunUntil([&] { return session.method->IsConnected(); })) << session.LogText();
+    session.RunFor(200ms);
+    session.Send("");
+    session.Send("\x7d");
+    // The host closes once it has read three bytes.
+    ASSERT_TRUE(session.RunUntil([&] { return !session.method->IsActive(); })) << session.LogText();
+    peer.Join();
+    EXPECT_EQ(reply, "\xff\xfd\x19");
+    EXPECT_EQ(record, "\x7d\xff\xef") << "no IAC EOR of its own before the record";
+}
+
 }  // namespace
 }  // namespace keswin::telnet

@@ -13,7 +13,6 @@
 
 #include "comm/telnet/comm_telnet.h"
 #include "comm/telnet/telnet_strings.h"
-#include "comm/telnet/ui/wait_cursor.h"
 #include "platform/com_creation.h"
 #include "platform/files.h"
 #include "platform/ui/menu_description.h"
@@ -47,7 +46,7 @@ public:
     IInventoryManager2* GetInventoryManager() override { return nullptr; }
     bool GetPresetCommMethod(std::string*) override { return false; }
     bool GetPresetHostName(std::string* name) override {
-        if (preset_host.empty()) return false;
+        if (preset_host.empty() && !preset_without_name) return false;
         *name = preset_host;
         return true;
     }
@@ -84,6 +83,8 @@ public:
     bool IsModuleAvailable(std::string_view) override { return true; }
 
     std::string preset_host;
+    /// Answers that there is a preset, and names no host.
+    bool preset_without_name = false;
     bool connect_at_once = false;
     std::string connect_target;
     std::vector<std::pair<std::string, std::uint16_t>> selections;
@@ -152,6 +153,18 @@ TEST_F(TelnetMethodUi, APresetHostNeedsNoSheet) {
     EXPECT_EQ(method->ShowProperties(1), 1);
     EXPECT_STREQ(method->GetDescriptionText(), "preset.example");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // A preset that names no host presets nothing: the sheet asks.
+    host.preset_host.clear();
+    host.preset_without_name = true;
+    bool asked = false;
+    WhenTheSheetShows([&](QDialog& sheet, QLineEdit&) {
+        asked = true;
+        sheet.reject();
+    });
+    EXPECT_EQ(method->ShowProperties(1), 2);
+    EXPECT_TRUE(asked);
+    EXPECT_STREQ(method->GetDescriptionText(), "preset.example");
 }
 
 TEST_F(TelnetMethodUi, TheProgramsTextsAndConnectTargetAreAsked) {
@@ -191,20 +204,6 @@ TEST_F(TelnetMethodUi, TheMenuGetsTheTelnetPropertiesItem) {
     EXPECT_EQ(method->UpdateMenu(&other), 0);
     ASSERT_EQ(other[0].children.size(), 2u);
     EXPECT_EQ(other[0].children[1].id, 3771u);
-}
-
-TEST(TelnetWaitCursor, ShowsWhileItLivesAndNests) {
-    EXPECT_FALSE(WaitCursor::Showing());
-    {
-        const WaitCursor outer;
-        EXPECT_TRUE(WaitCursor::Showing());
-        {
-            const WaitCursor inner;
-            EXPECT_TRUE(WaitCursor::Showing());
-        }
-        EXPECT_TRUE(WaitCursor::Showing());
-    }
-    EXPECT_FALSE(WaitCursor::Showing());
 }
 
 }  // namespace

@@ -109,6 +109,24 @@ TEST(XferComLink, ClearingTellsTheCommunicationMethodWhichSide) {
     EXPECT_EQ(flushed, (std::vector<int>{1, 1, 0, 1}));
 }
 
+TEST(XferComLink, ItsEndSendsWhatWaitsLetsItDrainThenEmptiesBothSides) {
+    FakePort port;
+    std::vector<std::string> order;
+    {
+        CXferComLink link(port, false, 1024, [&](int side) {
+            order.push_back("flush " + std::to_string(side) + " after " + std::to_string(port.writes.size()));
+        });
+        link.PutChar('A');
+        link.PutChar('C');
+        link.PutChar('K');
+        link.DrainBeforeClear([&](std::size_t last) { order.push_back("drain " + std::to_string(last)); });
+        port.incoming = {"prompt$ "};
+    }
+    ASSERT_EQ(port.writes, std::vector<std::string>{"ACK"});
+    EXPECT_EQ(order, (std::vector<std::string>{"drain 3", "flush 0 after 1", "flush 1 after 1"}));
+    EXPECT_EQ(port.incoming.size(), 1u) << "host data after the transfer stays for the session";
+}
+
 TEST(XferComLink, BreakIsOnlyRememberedAndACopyOwnsItsBuffers) {
     FakePort port;
     CXferComLink link(port, false, 1024);

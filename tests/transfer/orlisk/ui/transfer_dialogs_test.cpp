@@ -31,8 +31,10 @@
 #include "transfer/orlisk/ui/orlisk_file_dialog.h"
 #include "transfer/orlisk/ui/orlisk_properties_dlg.h"
 #include "transfer/orlisk/ui/orlisk_tso_dlg.h"
+#include "transfer/orlisk/ui/orlisk_ui.h"
 #include "transfer/orlisk/xfer_orlisk.h"
 #include "utility/message_box.h"
+#include "utility/ui/help.h"
 
 namespace keswin::orlisk {
 namespace {
@@ -179,6 +181,78 @@ TEST_F(TransferDialogsTest, TsoDialogFitsTheBlockSizeToTheRecords) {
     dialog.accept();
     EXPECT_EQ(request.block_size, 1040);
     EXPECT_EQ(request.units, COrliskRequest::kTracks);
+}
+
+TEST_F(TransferDialogsTest, TsoChangesAreKeptByTheirOwnOk) {
+    method.Template().lrecl = 80;
+    method.Template().record_format = COrliskRequest::kDefault;
+    method.Template().block_size = 0;
+    CXferOrliskPropertiesDlg dialog(method, nullptr);
+    dialog.show();
+    dialog.Lrecl()->setValue(100);
+    // Answers the TSO dialog once it is up: sets a block size and a record length, then OK or Cancel.
+    const auto answer_tso = [](bool ok, int block, int lrecl) {
+        QTimer::singleShot(50, [=] {
+            auto* tso = qobject_cast<CXferOrliskTsoDlg*>(QApplication::activeModalWidget());
+            if (!tso) {
+                ADD_FAILURE() << "no TSO dialog";
+                return;
+            }
+            tso->BlockSize()->setValue(block);
+            tso->Lrecl()->setValue(lrecl);
+            ok ? tso->accept() : tso->reject();
+        });
+    };
+    // Cancel: nothing of it stays, and the lent record length goes back.
+    answer_tso(false, 4000, 120);
+    dialog.TsoButton()->click();
+    EXPECT_EQ(method.Template().block_size, 0);
+    EXPECT_EQ(method.Template().lrecl, 80);
+    EXPECT_EQ(dialog.Lrecl()->value(), 100);
+    // OK: the TSO settings are the template's at once, even when the properties are cancelled;
+    // its record length comes back to the properties' field, the record format stays the template's.
+    answer_tso(true, 6000, 120);
+    dialog.TsoButton()->click();
+    EXPECT_EQ(dialog.Lrecl()->value(), 120);
+    dialog.reject();
+    EXPECT_EQ(method.Template().block_size, 6000);
+    EXPECT_EQ(method.Template().lrecl, 120);
+    EXPECT_EQ(method.Template().record_format, COrliskRequest::kDefault);
+}
+
+TEST_F(TransferDialogsTest, HelpOpensTheModulesHelpFromEveryDialog) {
+    std::vector<HelpRequest> asked;
+    SetHelpHook([&](const HelpRequest& request) { asked.push_back(request); });
+    InstallOrliskUi();
+    // The host-file dialog as the method makes it: F1.
+    std::unique_ptr<xfer::CXferFileDialogBase> chooser = method.CreateFileDialog(true, "All Files|*.*||");
+    ASSERT_TRUE(chooser);
+    auto* file_dialog = static_cast<xfer::CXferFileDialog*>(chooser.get())->Dialog();
+    file_dialog->show();
+    file_dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(file_dialog));
+    QTest::keyClick(file_dialog, Qt::Key_F1);
+    EXPECT_EQ(asked.size(), 1u) << "F1 in the host-file dialog";
+    file_dialog->reject();
+    // The properties and TSO dialogs: their Help buttons.
+    CXferOrliskPropertiesDlg properties(method, nullptr);
+    COrliskRequest request;
+    CXferOrliskTsoDlg tso(request, kLanguageEnglish, nullptr);
+    for (QDialog* dialog : {static_cast<QDialog*>(&properties), static_cast<QDialog*>(&tso)}) {
+        dialog->show();
+        QPushButton* help = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == "&Help") help = button;
+        ASSERT_NE(help, nullptr);
+        help->click();
+    }
+    RemoveOrliskUi();
+    SetHelpHook({});
+    ASSERT_EQ(asked.size(), 3u);
+    for (const HelpRequest& request : asked) {
+        EXPECT_EQ(request.resource_key, kOrliskResourceKey);
+        EXPECT_EQ(request.help_file_id, kOrliskHelpFile);
+    }
 }
 
 TEST_F(TransferDialogsTest, ProgressDialogShowsTheBatchAndAbortsOnce) {
