@@ -772,6 +772,31 @@ Aufzeichnung abbrechen</translation>
             <comment>33347</comment>
             <translation>Mitschnittdatei auswählen</translation>
         </message>
+        <message>
+            <source>No file transfer protocols available</source>
+            <comment>3775</comment>
+            <translation>Keine Dateiübertragungsprotokolle verfügbar</translation>
+        </message>
+        <message>
+            <source>The current file transfer protocol is busy.  Unable to change protocols at this time.</source>
+            <comment>3780</comment>
+            <translation>Das aktuelle Dateiübertragungsprotokoll ist beschäftigt.  Das Protokoll kann jetzt nicht gewechselt werden.</translation>
+        </message>
+        <message>
+            <source>Unable to initialize the selected file transfer protocol.</source>
+            <comment>3781</comment>
+            <translation>Das ausgewählte Dateiübertragungsprotokoll kann nicht initialisiert werden.</translation>
+        </message>
+        <message>
+            <source>File Transfer Protocol</source>
+            <comment>3782</comment>
+            <translation>Dateiübertragungsprotokoll</translation>
+        </message>
+        <message>
+            <source>Select a file transfer protocol for this session.</source>
+            <comment>3783</comment>
+            <translation>Wählen Sie ein Dateiübertragungsprotokoll für diese Sitzung.</translation>
+        </message>
     </context>
     <context>
         <name>Torvik32</name>

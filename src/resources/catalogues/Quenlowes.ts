@@ -772,6 +772,31 @@ Cancelar grabación</translation>
             <comment>33347</comment>
             <translation>Seleccionar archivo de captura</translation>
         </message>
+        <message>
+            <source>No file transfer protocols available</source>
+            <comment>3775</comment>
+            <translation>No hay ningún protocolo de transferencia de archivos disponible</translation>
+        </message>
+        <message>
+            <source>The current file transfer protocol is busy.  Unable to change protocols at this time.</source>
+            <comment>3780</comment>
+            <translation>El protocolo de transferencia de archivos actual está ocupado.  No se puede cambiar de protocolo en este momento.</translation>
+        </message>
+        <message>
+            <source>Unable to initialize the selected file transfer protocol.</source>
+            <comment>3781</comment>
+            <translation>No se puede inicializar el protocolo de transferencia de archivos seleccionado.</translation>
+        </message>
+        <message>
+            <source>File Transfer Protocol</source>
+            <comment>3782</comment>
+            <translation>Protocolo de transferencia de archivos</translation>
+        </message>
+        <message>
+            <source>Select a file transfer protocol for this session.</source>
+            <comment>3783</comment>
+            <translation>Seleccione un protocolo de transferencia de archivos para esta sesión.</translation>
+        </message>
     </context>
     <context>
         <name>Torvik32</name>

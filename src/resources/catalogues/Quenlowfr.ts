@@ -772,6 +772,31 @@ Annuler l'enregistrement</translation>
             <comment>33347</comment>
             <translation>Sélectionner le fichier de capture</translation>
         </message>
+        <message>
+            <source>No file transfer protocols available</source>
+            <comment>3775</comment>
+            <translation>Aucun protocole de transfert de fichiers disponible</translation>
+        </message>
+        <message>
+            <source>The current file transfer protocol is busy.  Unable to change protocols at this time.</source>
+            <comment>3780</comment>
+            <translation>Le protocole de transfert de fichiers actuel est occupé.  Impossible de changer de protocole pour le moment.</translation>
+        </message>
+        <message>
+            <source>Unable to initialize the selected file transfer protocol.</source>
+            <comment>3781</comment>
+            <translation>Impossible d'initialiser le protocole de transfert de fichiers sélectionné.</translation>
+        </message>
+        <message>
+            <source>File Transfer Protocol</source>
+            <comment>3782</comment>
+            <translation>Protocole de transfert de fichiers</translation>
+        </message>
+        <message>
+            <source>Select a file transfer protocol for this session.</source>
+            <comment>3783</comment>
+            <translation>Sélectionnez un protocole de transfert de fichiers pour cette session.</translation>
+        </message>
     </context>
     <context>
         <name>Torvik32</name>

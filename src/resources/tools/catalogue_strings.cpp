@@ -8,6 +8,7 @@
 
 #include "framework/emulator/ui_text.h"
 #include "framework/session/session_texts.h"
+#include "framework/session/xfer_host.h"
 #include "platform/module_loader.h"
 #include "platform/text.h"
 #include "utility/string_tables.h"
@@ -35,8 +36,9 @@ std::string Json(std::string_view text) {
 
 int main(int argc, char** argv) {
     using namespace keswin;
-    session::LoadText(0);           // registers the framework's texts
-    LoadText(texts::Disconnected);  // and the emulator layer's
+    session::LoadText(0);            // registers the framework's texts
+    session::EnsureXferHostTexts();  // with those of its transfer host
+    LoadText(texts::Disconnected);   // and the emulator layer's
     for (int i = 1; i < argc; ++i) {
         std::string error;
         if (!ModuleLoader::Load(argv[i], &error)) {
