@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "emulator3270/engine/key_caps.h"
 #include "emulator3270/ui/action_map.h"
 #include "emulator3270/ui/frame_wnd.h"
 #include "emulator3270/ui/personality.h"
+#include "framework/ibmhost/ui/tn_popup_keyboard.h"
 #include "framework/session/event_subscription.h"
 #include "framework/session/script_event_wait.h"
 #include "framework/session/session_scripting.h"
@@ -21,6 +23,8 @@ constexpr int kFirstModel = 21, kLastModel = 36;
 constexpr unsigned kFtpTransferItems[] = {11101, 11102, 1103};
 constexpr unsigned kClearScreenCommand = 32761;
 constexpr UiText kClearUnprotected{32761, "C&lear Unprotected Fields\tAlt+Z"};
+constexpr UiText kMapNotActive{13773, "Map not active when disconnected."};
+constexpr int k3270KeyboardType = 3;
 }  // namespace
 
 void RemoveFtpTransferItems(ui::MenuDescription& menu) {
@@ -155,6 +159,17 @@ void C3270Doc::OnReplayState(bool replaying) {
     SetOnline(!replaying);
     if (C3270HostStream* stream = HostStream(); stream && stream->engine())
         stream->engine()->SetPauseAfterWrite(replaying);
+}
+
+std::unique_ptr<CPopupKeyboardHost> C3270Doc::CreatePopupKeyboard() {
+    const KeyCapTable& caps = KeyCapsForLanguage(CTnPopupKeyboard::KeyboardLayoutLanguage());
+    auto caps_of = [&caps](int key, bool shifted, bool third) -> std::uint16_t {
+        if (key < 0 || key >= kKeyCodes) return 0;
+        const KeyCap& cap = caps[static_cast<std::size_t>(key)];
+        return third ? cap.third : shifted ? cap.shifted : cap.plain;
+    };
+    return std::make_unique<CTnPopupKeyboard>(GetEventManager(), k3270KeyboardType, this, caps_of,
+                                              LoadText(kMapNotActive));
 }
 
 ui::MenuDescription C3270Doc::BuildSessionMenu() const {

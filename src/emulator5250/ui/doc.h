@@ -27,6 +27,8 @@ public:
 
     // The text-display document.
     std::unique_ptr<CTextDispHost> CreateHost() override;
+    /// The 5250 popup keyboard (keyboard type 4) with the characters of the 5250 key banks.
+    std::unique_ptr<CPopupKeyboardHost> CreatePopupKeyboard() override;
     std::unique_ptr<CNamedActionMap> CreateMouseHandler(IConfigReadWrite* config,
                                                         CTextDispView* view) override;
     int OnLoaded() override;
@@ -51,7 +53,7 @@ public:
     bool TranslateBuffer(std::uint8_t* buffer, int length, int direction, bool pc_file_format,
                          bool engine) override;
     /// Offline while a captured file replays.
-    void OnReplayState(bool replaying) { SetOnline(!replaying); }
+    void OnReplayState(bool replaying) override { SetOnline(!replaying); }
     /// The session menu without the file-transfer items; over SNA APPC also without the FTP items.
     ui::MenuDescription BuildSessionMenu() const override;
     void FireTerminalType(int model) override;

@@ -2,6 +2,7 @@
 // its commands and their update rules.
 #include "framework/session/all_em_doc.h"
 #include "framework/session/base_view.h"
+#include "framework/session/capture_controller.h"
 #include "framework/session/session_texts.h"
 #include "framework/session/ui/file_transfer_protocol_dialog.h"
 #include "interfaces/host_application.h"
@@ -54,12 +55,12 @@ int CAllEmDoc::SetTransferMethod(const ITEMInfo& item) {
 }
 
 bool CAllEmDoc::OnCommand(unsigned id) {
-    if (OnTransferCommand(id)) return true;
+    if (OnTransferCommand(id) || OnCaptureCommand(id)) return true;
     return CVarnBaseDoc::OnCommand(id);
 }
 
 bool CAllEmDoc::OnUpdateCommand(unsigned id, ui::CommandState& state) {
-    if (OnUpdateTransferCommand(id, state)) return true;
+    if (OnUpdateTransferCommand(id, state) || OnUpdateCaptureCommand(id, state)) return true;
     return CVarnBaseDoc::OnUpdateCommand(id, state);
 }
 
@@ -75,9 +76,14 @@ bool CAllEmDoc::OnTransferCommand(unsigned id) {
             return true;
         }
         case emulator_command::XferCommandMode:
-            if (xfer_host_ && !xfer_host_->IsFtp()) xfer_host_->RunCommandMode(ViewTarget());
+            if (xfer_host_ && xfer_host_->IsFtp()) {
+                FtpHandOver(1);
+            } else if (xfer_host_) {
+                xfer_host_->RunCommandMode(ViewTarget());
+            }
             return true;
         case emulator_command::XferDragDrop:
+            if (xfer_host_ && xfer_host_->IsFtp()) FtpHandOver(0);
             return true;
         case emulator_command::XferProtocol: {
             if (!xfer_host_) return true;
@@ -129,6 +135,9 @@ void CAllEmDoc::OnNotifyBeginDisconnect(bool by_host) {
 }
 
 void CAllEmDoc::OnCloseDocument() {
+    // A replay ends before the document: its thread feeds this document's hand-over.
+    StopReplay();
+    if (capture_ && capture_->engine()) capture_->engine()->Stop();
     if (xfer_host_ && GetState() != DocState::Initializing && GetState() != DocState::FirstUpdate) {
         if (xfer_host_->GetState() != 0) xfer_host_->Abort();
         if (!xfer_host_->Name().empty() || xfer_host_->HasMethod()) xfer_host_->Shutdown();

@@ -124,6 +124,7 @@ void CVarnBaseDoc::CleanUp() {
     if (trace_) {
         trace_->Stop(ViewTarget());
         trace_.Reset();
+        OnTraceCap(1);
     }
     connection_.reset();
     method_.reset();
@@ -661,6 +662,7 @@ bool CVarnBaseDoc::OnCommand(unsigned id) {
                 if (trace_ && trace_->Init(events_.Get()) == 0 && connection_ &&
                     trace_->Start(ViewTarget(), connection_->HoseToHost(), connection_->HoseFromHost()) ==
                         0) {
+                    OnTraceCap(0);
                     return true;
                 }
             }
@@ -668,6 +670,7 @@ bool CVarnBaseDoc::OnCommand(unsigned id) {
                 trace_->Stop(ViewTarget());
                 trace_.Reset();
             }
+            OnTraceCap(1);
             return true;
         }
         case command_id::FileClose:

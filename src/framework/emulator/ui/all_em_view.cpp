@@ -1,5 +1,6 @@
 #include "framework/emulator/ui/all_em_view.h"
 
+#include "framework/session/all_em_doc.h"
 #include "framework/session/base_frame.h"
 #include "framework/session/session_messages.h"
 #include "interfaces/config.h"
@@ -27,6 +28,7 @@ struct MessageIds {
     MessageId get_font = RegisterMessage(emulator_message::kGetFont);
     MessageId button_press = RegisterMessage(emulator_message::kButtonPress);
     MessageId wheel_roll = RegisterMessage(emulator_message::kWheelRoll);
+    MessageId replay_state = RegisterMessage(session::kWmReplayState);
 };
 
 const MessageIds& Ids() {
@@ -122,6 +124,13 @@ std::intptr_t CAllEmView::HandleMessage(Message& message) {
                             : message.id == ids.scroll_lock ? LockKey::ScrollLock
                                                             : LockKey::CapsLock;
         RequestLockKey(key, message.wparam != 0);
+        return 0;
+    }
+    if (message.id == ids.replay_state) {
+        if (auto* document = dynamic_cast<session::CAllEmDoc*>(GetDocument())) {
+            if (document->GetState() != session::DocState::Closing)
+                document->OnReplayState(message.wparam != 0);
+        }
         return 0;
     }
     if (message.id == ids.update_highlight) {

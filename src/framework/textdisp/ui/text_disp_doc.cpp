@@ -4,6 +4,7 @@
 
 #include "platform/text.h"
 
+#include "framework/emulator/ui/popup_keyboard_host.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_mouse.h"
 #include "framework/textdisp/text_disp_selection.h"
@@ -17,6 +18,7 @@ CTextDispDoc::CTextDispDoc(const session::Personality& personality) : CAllEmDoc(
 
 CTextDispDoc::~CTextDispDoc() {
     // The host and everything it owns go before the emulator document; the views forget it first.
+    popup_.reset();
     ForgetHost();
     host_.reset();
 }
@@ -84,6 +86,15 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
     host_->ReadWriteConfig(config);
     host_->InitializeDisplay();
     if (view) view->AttachHost(host_.get());
+    if (!popup_ && view) {
+        popup_ = CreatePopupKeyboard();
+        if (popup_) {
+            popup_->ExchangeSettings(config);
+            if (popup_->Initialize(this, view, popup_->KeyboardType(), popup_->Left(), popup_->Top(),
+                                   popup_->Visible()) != 0)
+                popup_.reset();
+        }
+    }
     OnLoaded();
     return true;
 }
@@ -109,7 +120,13 @@ bool CTextDispDoc::SaveDocument(IConfigReadWrite* config) {
         if (CNamedActionMap* mouse = view->MouseHandler()) mouse->ExchangeMouseSettings(config, nullptr);
         view->ExchangeKeymapSettings(config);
     }
+    if (popup_) popup_->ExchangeSettings(config);
     return host_->ReadWriteConfig(config) != 0;
+}
+
+void CTextDispDoc::OnCloseDocument() {
+    if (popup_) popup_->Close();
+    CAllEmDoc::OnCloseDocument();
 }
 
 void CTextDispDoc::KeyboardReceive(CKey* key) {
@@ -284,6 +301,11 @@ bool CTextDispDoc::GetFontAutoSize() {
 
 void CTextDispDoc::SetFontSize(int width, int height, bool automatic) {
     if (host_) host_->SetFontSize(width, height, automatic);
+}
+
+std::optional<std::string> CTextDispDoc::ScreenText() {
+    if (!host_ || !host_->display()) return std::nullopt;
+    return host_->display()->GetSelection().GetScreenText(false);
 }
 
 bool CTextDispDoc::CopyToFile(const std::filesystem::path& path) {

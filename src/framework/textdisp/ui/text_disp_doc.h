@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/emulator/ui/popup_keyboard_host.h"
 #include "framework/session/all_em_doc.h"
 #include "framework/textdisp/text_disp_host.h"
 
@@ -37,6 +38,10 @@ public:
     /// The view's mouse handler for the host, reading its settings.
     virtual std::unique_ptr<CNamedActionMap> CreateMouseHandler(IConfigReadWrite* config,
                                                                 CTextDispView* view);
+    /// The popup terminal keyboard of this kind of session; none here.
+    virtual std::unique_ptr<CPopupKeyboardHost> CreatePopupKeyboard() { return nullptr; }
+    /// The session's popup keyboard host, or null.
+    CPopupKeyboardHost* GetPopupKeyboard() const { return popup_.get(); }
     /// The printer pane (2) of the status bar.
     virtual void ShowPrinterPane(int state);
     /// The macro engine of the loaded keyboard map.
@@ -59,7 +64,7 @@ public:
     void OnNotifyConnected() override;
     void OnNotifyDisconnected(bool by_host) override;
     void OnHoldState(bool hold) override;
-    void OnTraceCap(int state);
+    void OnTraceCap(int state) override;
     void NotifyTermType(COMM_TERMTYPE type) override;
     void vSetMenuHotKeys(const std::string& keys) override;
     bool fOverrideWinKey() override;
@@ -71,8 +76,9 @@ public:
     std::string GetAuxiliaryKeymap();
     CDisplayOutput* GetDisplayHost();
     /// Types text into the terminal; a length of 0 or less means up to the NUL.
-    virtual bool PasteText(const char* text, int length);
+    bool PasteText(const char* text, int length) override;
     void ProcessReceivedData(const std::uint8_t* data, std::size_t length) override;
+    void OnCloseDocument() override;
     bool GetCursorPosition(int* row, int* column, int* page);
     virtual bool SetCursorPosition(int row, int column, int page);
     bool GetLastPosition(int* row, int* column, int* page);
@@ -83,7 +89,8 @@ public:
     int GetFontWidth();
     bool GetFontAutoSize();
     void SetFontSize(int width, int height, bool automatic);
-    bool CopyToFile(const std::filesystem::path& path);
+    bool CopyToFile(const std::filesystem::path& path) override;
+    std::optional<std::string> ScreenText() override;
     bool SendData(const std::uint8_t* data, std::size_t length) override;
 
     // ---- TextDispDocumentLink
@@ -109,6 +116,8 @@ private:
     QString MethodDescription() const;
 
     std::unique_ptr<CTextDispHost> host_;
+    // Acts on the host: goes before it.
+    std::unique_ptr<CPopupKeyboardHost> popup_;
 };
 
 }  // namespace keswin

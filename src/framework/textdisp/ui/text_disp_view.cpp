@@ -2,9 +2,11 @@
 
 #include <QCursor>
 #include <QPrintDialog>
+
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QVBoxLayout>
+#include "framework/emulator/ui/popup_keyboard_host.h"
 
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/display_output.h"
@@ -50,6 +52,34 @@ CTextDispDoc* CTextDispView::GetTextDocument() const {
     return dynamic_cast<CTextDispDoc*>(GetDocument());
 }
 
+bool CTextDispView::InterceptPasteKey(const QKeyEvent& event) {
+    // Ctrl+V pastes, as the Edit menu says, unless the keyboard map gives it a job.
+    if (event.key() != Qt::Key_V || event.modifiers() != Qt::ControlModifier || !host_) return false;
+    ModifierState control;
+    control.left_ctrl = true;
+    CKey key = CKey::Make(wm::KeyDown, 'V', 0x2F, false, control);
+    if (host_->keyboard().PreTranslateKey(&key) != 0) return false;
+    CTextDispDoc* document = GetTextDocument();
+    ui::CommandState state;
+    if (document && document->OnUpdateCommand(session::emulator_command::Paste, state) && state.enabled)
+        document->OnCommand(session::emulator_command::Paste);
+    return true;
+}
+
+void CTextDispView::keyPressEvent(QKeyEvent* event) {
+    // Keys that reach the view itself (its frame had the focus) take the same way as the display's.
+    if (InterceptPasteKey(*event)) {
+        event->accept();
+        return;
+    }
+    CAllEmView::keyPressEvent(event);
+}
+
+CPopupKeyboardHost* CTextDispView::PopupKeyboard() const {
+    CTextDispDoc* document = GetTextDocument();
+    return document ? document->GetPopupKeyboard() : nullptr;
+}
+
 void CTextDispView::AttachHost(CTextDispHost* host) {
     if (host == host_ || !display_) return;
     DetachHost();
@@ -62,6 +92,7 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
     display_->SetKeyReceiver([this](CKey& key) {
         if (CTextDispDoc* document = GetTextDocument()) document->ReceiveDisplayKey(key);
     });
+    display_->SetKeyInterceptor([this](const QKeyEvent& event) { return InterceptPasteKey(event); });
     display_->SetTextReceiver([this](const std::string& text) {
         if (CTextDispDoc* document = GetTextDocument()) document->PasteText(text.c_str(), 0);
     });
@@ -208,6 +239,12 @@ bool CTextDispView::OnCommand(unsigned id) {
         case command::ToggleWide:
             if (buffer) buffer->ToggleWideDisplay();
             return true;
+        case command::TogglePopup:
+            if (CPopupKeyboardHost* popup = PopupKeyboard()) popup->ToggleKeyboard();
+            return true;
+        case command::TogglePopupSize:
+            if (CPopupKeyboardHost* popup = PopupKeyboard()) popup->SetKeyboardSize(-1);
+            return true;
         default:
             return CAllEmView::OnCommand(id);
     }
@@ -241,10 +278,17 @@ bool CTextDispView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
         case command::CopyScreenToHistory:
             state.enabled = buffer && buffer->page().history_rows() > 0;
             return true;
-        case command::TogglePopup:
-        case command::TogglePopupSize:
-            state.enabled = false;  // no on-screen keyboard in this program
+        case command::TogglePopup: {
+            CPopupKeyboardHost* popup = PopupKeyboard();
+            state.enabled = popup != nullptr;
+            state.checked = popup && popup->IsKeyboardOpen();
             return true;
+        }
+        case command::TogglePopupSize: {
+            CPopupKeyboardHost* popup = PopupKeyboard();
+            state.enabled = popup && popup->Handle() >= 0;
+            return true;
+        }
         default:
             return CAllEmView::OnUpdateCommand(id, state);
     }

@@ -8,6 +8,7 @@
 namespace keswin {
 
 class CTextDispDoc;
+class CPopupKeyboardHost;
 
 /// Command numbers of the text display view.
 namespace textdisp_command {
@@ -30,6 +31,9 @@ public:
     ~CTextDispView() override;
 
     CTextDispDoc* GetTextDocument() const;
+    CPopupKeyboardHost* PopupKeyboard() const;
+    /// Ctrl+V that the keyboard map does not take runs Paste; true when the key was taken.
+    bool InterceptPasteKey(const QKeyEvent& event);
     ui::TextDisplayWidget* Display() const { return display_; }
     /// The window that the host draws into.
     DisplaySurface* Surface() const { return display_; }
@@ -65,6 +69,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     /// Whether a display exists and the host is active (the commands that act on the screen).
     bool DisplayActive() const;
     bool HasSelection() const;

@@ -225,6 +225,10 @@ void TextDisplayWidget::Deliver(const std::vector<KeyMessage>& messages) {
 }
 
 void TextDisplayWidget::keyPressEvent(QKeyEvent* event) {
+    if (key_interceptor_ && key_interceptor_(*event)) {
+        event->accept();
+        return;
+    }
     Deliver(keys_.Press(*event));
     event->accept();
 }

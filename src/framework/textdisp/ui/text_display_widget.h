@@ -36,6 +36,11 @@ public:
     CTextDispBuffer* buffer() const { return buffer_; }
     /// Receives every keyboard message of the window.
     void SetKeyReceiver(std::function<void(CKey&)> receiver) { key_receiver_ = std::move(receiver); }
+    /// Sees each key press first: true when it took the key (the session's own Paste key that the
+    /// keyboard map does not take, say), which then goes no further.
+    void SetKeyInterceptor(std::function<bool(const QKeyEvent&)> interceptor) {
+        key_interceptor_ = std::move(interceptor);
+    }
     void SetMouseHandler(CTextDispMouse* mouse) { mouse_ = mouse; }
     /// Text typed by a mouse action (code page 1252).
     void SetTextReceiver(std::function<void(const std::string&)> receiver) {
@@ -145,6 +150,7 @@ private:
     QPointer<QMenu> context_menu_;
     bool updating_scroll_ = false;
     std::function<void(CKey&)> key_receiver_;
+    std::function<bool(const QKeyEvent&)> key_interceptor_;
     std::function<void(const std::string&)> text_receiver_;
     std::function<bool(const QUrl&)> link_opener_;
     std::function<void(bool)> hold_receiver_;
