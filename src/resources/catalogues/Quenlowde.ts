@@ -797,6 +797,134 @@ Aufzeichnung abbrechen</translation>
             <comment>3783</comment>
             <translation>Wählen Sie ein Dateiübertragungsprotokoll für diese Sitzung.</translation>
         </message>
+        <message>
+            <source>PC Key: </source>
+            <comment>1105</comment>
+            <translation>PC-Taste: </translation>
+        </message>
+        <message>
+            <source>Unable to initialize popup keyboards.</source>
+            <comment>3784</comment>
+            <translation>Die Bildschirmtastaturen können nicht initialisiert werden.</translation>
+        </message>
+        <message>
+            <source>Select the file where you want to save all incoming data.  To stop the capture, select Stop Capture on the Tools menu.</source>
+            <comment>28890</comment>
+            <translation>Wählen Sie die Datei, in der alle eingehenden Daten gespeichert werden.  Um den Mitschnitt zu beenden, wählen Sie im Menü Extras den Befehl Mitschnitt beenden.</translation>
+        </message>
+        <message>
+            <source>Select the files you want to paste to the host.  To change the rate at which characters are sent to the host, click the Properties button.</source>
+            <comment>28891</comment>
+            <translation>Wählen Sie die Dateien, die Sie beim Host einfügen möchten.  Um die Geschwindigkeit zu ändern, mit der Zeichen an den Host gesendet werden, klicken Sie auf Eigenschaften.</translation>
+        </message>
+        <message>
+            <source>Copy screen to &amp;beginning of capture file</source>
+            <comment>28892</comment>
+            <extracomment>group: Capture dialog</extracomment>
+            <translation>Bildschirm an den &amp;Anfang der Mitschnittdatei kopieren</translation>
+        </message>
+        <message>
+            <source>&amp;Convert international characters</source>
+            <comment>28893</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>Internationale Zeichen &amp;umsetzen</translation>
+        </message>
+        <message>
+            <source>&amp;Modify...</source>
+            <comment>28894</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>Ä&amp;ndern...</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <comment>28895</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>&amp;Eigenschaften...</translation>
+        </message>
+        <message>
+            <source>The selection could not be written to %s.</source>
+            <comment>28896</comment>
+            <translation>Die Auswahl konnte nicht in %s geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Copy to File</source>
+            <comment>32804</comment>
+            <translation>In Datei kopieren</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)|*.*|Text Files (*.TXT)|*.TXT||</source>
+            <comment>32805</comment>
+            <translation>Alle Dateien (*.*)|*.*|Textdateien (*.TXT)|*.TXT||</translation>
+        </message>
+        <message>
+            <source>Paste from File</source>
+            <comment>32817</comment>
+            <translation>Aus Datei einfügen</translation>
+        </message>
+        <message>
+            <source>&amp;Start Paste</source>
+            <comment>32818</comment>
+            <extracomment>group: Paste dialog</extracomment>
+            <translation>Einfügen &amp;starten</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <comment>32819</comment>
+            <translation>Mitschnitt</translation>
+        </message>
+        <message>
+            <source>&amp;Start Capture</source>
+            <comment>32820</comment>
+            <extracomment>group: Capture dialog</extracomment>
+            <translation>Mitschnitt &amp;starten</translation>
+        </message>
+        <message>
+            <source>Stop &amp;Capture</source>
+            <comment>32829</comment>
+            <extracomment>group: Transfer menu</extracomment>
+            <translation>Mitsch&amp;nitt beenden</translation>
+        </message>
+        <message>
+            <source>Start &amp;Capture...</source>
+            <comment>32830</comment>
+            <extracomment>group: Transfer menu</extracomment>
+            <translation>Mitsch&amp;nitt starten...</translation>
+        </message>
+        <message>
+            <source>Replay captured file</source>
+            <comment>33333</comment>
+            <translation>Mitschnittdatei wiedergeben</translation>
+        </message>
+        <message>
+            <source>All Incoming Data|*.CAP|Text Files|*.TXT|All Files|*.*|</source>
+            <comment>33334</comment>
+            <translation>Alle eingehenden Daten|*.CAP|Textdateien|*.TXT|Alle Dateien|*.*|</translation>
+        </message>
+        <message>
+            <source>Text Files|*.TXT|All Files|*.*|</source>
+            <comment>33335</comment>
+            <translation>Textdateien|*.TXT|Alle Dateien|*.*|</translation>
+        </message>
+        <message>
+            <source>All Incoming Data|*.CAP|Text Only|*.TXT|</source>
+            <comment>33341</comment>
+            <translation>Alle eingehenden Daten|*.CAP|Nur Text|*.TXT|</translation>
+        </message>
+        <message>
+            <source>Characters will be converted from host characters to %s characters.</source>
+            <comment>33342</comment>
+            <translation>Die Zeichen werden von Hostzeichen in den Zeichensatz %s umgesetzt.</translation>
+        </message>
+        <message>
+            <source>Characters will be converted from %s characters to host characters.</source>
+            <comment>33343</comment>
+            <translation>Die Zeichen werden vom Zeichensatz %s in Hostzeichen umgesetzt.</translation>
+        </message>
+        <message>
+            <source>Characters will not be converted.</source>
+            <comment>33344</comment>
+            <translation>Die Zeichen werden nicht umgesetzt.</translation>
+        </message>
     </context>
     <context>
         <name>Torvik32</name>

@@ -797,6 +797,134 @@ Cancelar grabación</translation>
             <comment>3783</comment>
             <translation>Seleccione un protocolo de transferencia de archivos para esta sesión.</translation>
         </message>
+        <message>
+            <source>PC Key: </source>
+            <comment>1105</comment>
+            <translation>Tecla de PC: </translation>
+        </message>
+        <message>
+            <source>Unable to initialize popup keyboards.</source>
+            <comment>3784</comment>
+            <translation>No se pueden inicializar los teclados emergentes.</translation>
+        </message>
+        <message>
+            <source>Select the file where you want to save all incoming data.  To stop the capture, select Stop Capture on the Tools menu.</source>
+            <comment>28890</comment>
+            <translation>Seleccione el archivo en el que desea guardar todos los datos entrantes.  Para detener la captura, elija Detener captura en el menú Herramientas.</translation>
+        </message>
+        <message>
+            <source>Select the files you want to paste to the host.  To change the rate at which characters are sent to the host, click the Properties button.</source>
+            <comment>28891</comment>
+            <translation>Seleccione los archivos que desea pegar en el host.  Para cambiar la velocidad a la que se envían los caracteres al host, haga clic en el botón Propiedades.</translation>
+        </message>
+        <message>
+            <source>Copy screen to &amp;beginning of capture file</source>
+            <comment>28892</comment>
+            <extracomment>group: Capture dialog</extracomment>
+            <translation>Copiar la pantalla al pr&amp;incipio del archivo de captura</translation>
+        </message>
+        <message>
+            <source>&amp;Convert international characters</source>
+            <comment>28893</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>&amp;Convertir caracteres internacionales</translation>
+        </message>
+        <message>
+            <source>&amp;Modify...</source>
+            <comment>28894</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>&amp;Modificar...</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <comment>28895</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>&amp;Propiedades...</translation>
+        </message>
+        <message>
+            <source>The selection could not be written to %s.</source>
+            <comment>28896</comment>
+            <translation>No se pudo escribir la selección en %s.</translation>
+        </message>
+        <message>
+            <source>Copy to File</source>
+            <comment>32804</comment>
+            <translation>Copiar a archivo</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)|*.*|Text Files (*.TXT)|*.TXT||</source>
+            <comment>32805</comment>
+            <translation>Todos los archivos (*.*)|*.*|Archivos de texto (*.TXT)|*.TXT||</translation>
+        </message>
+        <message>
+            <source>Paste from File</source>
+            <comment>32817</comment>
+            <translation>Pegar desde archivo</translation>
+        </message>
+        <message>
+            <source>&amp;Start Paste</source>
+            <comment>32818</comment>
+            <extracomment>group: Paste dialog</extracomment>
+            <translation>I&amp;niciar pegado</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <comment>32819</comment>
+            <translation>Captura</translation>
+        </message>
+        <message>
+            <source>&amp;Start Capture</source>
+            <comment>32820</comment>
+            <extracomment>group: Capture dialog</extracomment>
+            <translation>I&amp;niciar captura</translation>
+        </message>
+        <message>
+            <source>Stop &amp;Capture</source>
+            <comment>32829</comment>
+            <extracomment>group: Transfer menu</extracomment>
+            <translation>Detener c&amp;aptura</translation>
+        </message>
+        <message>
+            <source>Start &amp;Capture...</source>
+            <comment>32830</comment>
+            <extracomment>group: Transfer menu</extracomment>
+            <translation>Iniciar c&amp;aptura...</translation>
+        </message>
+        <message>
+            <source>Replay captured file</source>
+            <comment>33333</comment>
+            <translation>Reproducir archivo capturado</translation>
+        </message>
+        <message>
+            <source>All Incoming Data|*.CAP|Text Files|*.TXT|All Files|*.*|</source>
+            <comment>33334</comment>
+            <translation>Todos los datos entrantes|*.CAP|Archivos de texto|*.TXT|Todos los archivos|*.*|</translation>
+        </message>
+        <message>
+            <source>Text Files|*.TXT|All Files|*.*|</source>
+            <comment>33335</comment>
+            <translation>Archivos de texto|*.TXT|Todos los archivos|*.*|</translation>
+        </message>
+        <message>
+            <source>All Incoming Data|*.CAP|Text Only|*.TXT|</source>
+            <comment>33341</comment>
+            <translation>Todos los datos entrantes|*.CAP|Sólo texto|*.TXT|</translation>
+        </message>
+        <message>
+            <source>Characters will be converted from host characters to %s characters.</source>
+            <comment>33342</comment>
+            <translation>Los caracteres se convertirán de caracteres del host a caracteres %s.</translation>
+        </message>
+        <message>
+            <source>Characters will be converted from %s characters to host characters.</source>
+            <comment>33343</comment>
+            <translation>Los caracteres se convertirán de caracteres %s a caracteres del host.</translation>
+        </message>
+        <message>
+            <source>Characters will not be converted.</source>
+            <comment>33344</comment>
+            <translation>Los caracteres no se convertirán.</translation>
+        </message>
     </context>
     <context>
         <name>Torvik32</name>

@@ -797,6 +797,134 @@ Annuler l'enregistrement</translation>
             <comment>3783</comment>
             <translation>Sélectionnez un protocole de transfert de fichiers pour cette session.</translation>
         </message>
+        <message>
+            <source>PC Key: </source>
+            <comment>1105</comment>
+            <translation>Touche PC : </translation>
+        </message>
+        <message>
+            <source>Unable to initialize popup keyboards.</source>
+            <comment>3784</comment>
+            <translation>Impossible d'initialiser les claviers contextuels.</translation>
+        </message>
+        <message>
+            <source>Select the file where you want to save all incoming data.  To stop the capture, select Stop Capture on the Tools menu.</source>
+            <comment>28890</comment>
+            <translation>Sélectionnez le fichier dans lequel enregistrer toutes les données entrantes.  Pour arrêter la capture, choisissez Arrêter la capture dans le menu Outils.</translation>
+        </message>
+        <message>
+            <source>Select the files you want to paste to the host.  To change the rate at which characters are sent to the host, click the Properties button.</source>
+            <comment>28891</comment>
+            <translation>Sélectionnez les fichiers à coller vers l'hôte.  Pour modifier la vitesse d'envoi des caractères à l'hôte, cliquez sur le bouton Propriétés.</translation>
+        </message>
+        <message>
+            <source>Copy screen to &amp;beginning of capture file</source>
+            <comment>28892</comment>
+            <extracomment>group: Capture dialog</extracomment>
+            <translation>Copier l'écran au &amp;début du fichier de capture</translation>
+        </message>
+        <message>
+            <source>&amp;Convert international characters</source>
+            <comment>28893</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>&amp;Convertir les caractères internationaux</translation>
+        </message>
+        <message>
+            <source>&amp;Modify...</source>
+            <comment>28894</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>&amp;Modifier...</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <comment>28895</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>&amp;Propriétés...</translation>
+        </message>
+        <message>
+            <source>The selection could not be written to %s.</source>
+            <comment>28896</comment>
+            <translation>Impossible d'écrire la sélection dans %s.</translation>
+        </message>
+        <message>
+            <source>Copy to File</source>
+            <comment>32804</comment>
+            <translation>Copier dans un fichier</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)|*.*|Text Files (*.TXT)|*.TXT||</source>
+            <comment>32805</comment>
+            <translation>Tous les fichiers (*.*)|*.*|Fichiers texte (*.TXT)|*.TXT||</translation>
+        </message>
+        <message>
+            <source>Paste from File</source>
+            <comment>32817</comment>
+            <translation>Coller depuis un fichier</translation>
+        </message>
+        <message>
+            <source>&amp;Start Paste</source>
+            <comment>32818</comment>
+            <extracomment>group: Paste dialog</extracomment>
+            <translation>&amp;Lancer le collage</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <comment>32819</comment>
+            <translation>Capture</translation>
+        </message>
+        <message>
+            <source>&amp;Start Capture</source>
+            <comment>32820</comment>
+            <extracomment>group: Capture dialog</extracomment>
+            <translation>&amp;Lancer la capture</translation>
+        </message>
+        <message>
+            <source>Stop &amp;Capture</source>
+            <comment>32829</comment>
+            <extracomment>group: Transfer menu</extracomment>
+            <translation>Arrêter la c&amp;apture</translation>
+        </message>
+        <message>
+            <source>Start &amp;Capture...</source>
+            <comment>32830</comment>
+            <extracomment>group: Transfer menu</extracomment>
+            <translation>Démarrer la c&amp;apture...</translation>
+        </message>
+        <message>
+            <source>Replay captured file</source>
+            <comment>33333</comment>
+            <translation>Rejouer un fichier capturé</translation>
+        </message>
+        <message>
+            <source>All Incoming Data|*.CAP|Text Files|*.TXT|All Files|*.*|</source>
+            <comment>33334</comment>
+            <translation>Toutes les données entrantes|*.CAP|Fichiers texte|*.TXT|Tous les fichiers|*.*|</translation>
+        </message>
+        <message>
+            <source>Text Files|*.TXT|All Files|*.*|</source>
+            <comment>33335</comment>
+            <translation>Fichiers texte|*.TXT|Tous les fichiers|*.*|</translation>
+        </message>
+        <message>
+            <source>All Incoming Data|*.CAP|Text Only|*.TXT|</source>
+            <comment>33341</comment>
+            <translation>Toutes les données entrantes|*.CAP|Texte seulement|*.TXT|</translation>
+        </message>
+        <message>
+            <source>Characters will be converted from host characters to %s characters.</source>
+            <comment>33342</comment>
+            <translation>Les caractères seront convertis des caractères de l'hôte en caractères %s.</translation>
+        </message>
+        <message>
+            <source>Characters will be converted from %s characters to host characters.</source>
+            <comment>33343</comment>
+            <translation>Les caractères seront convertis des caractères %s en caractères de l'hôte.</translation>
+        </message>
+        <message>
+            <source>Characters will not be converted.</source>
+            <comment>33344</comment>
+            <translation>Les caractères ne seront pas convertis.</translation>
+        </message>
     </context>
     <context>
         <name>Torvik32</name>

@@ -19,6 +19,7 @@
 #include "platform/password_scrambler.h"
 #include "resources/loader/catalogue_translations.h"
 #include "support/temp_home.h"
+#include "utility/languages.h"
 #include "utility/message_box.h"
 #include "utility/resource_modules.h"
 #include "utility/string_tables.h"
@@ -251,7 +252,9 @@ TEST_P(SuperLatLanguage, RegisteringOrRemovingItsLanguageModuleLeavesTheMethodUs
     });
 
     ASSERT_TRUE(session.Open(1, {{"ServiceName", "LAB"}}));
+    // A German session in front: the method and the program speak German.
     Method()->LangChangeCommand(kLanguageGerman);
+    SetUILanguage(kLanguageGerman);
     AnswerPasswords({"wrong", "secret"});
     EXPECT_EQ(session.method->Connect(), kCommErrorShownByMethod);
     ASSERT_EQ(prompts.size(), 1u);
@@ -270,6 +273,7 @@ TEST_P(SuperLatLanguage, RegisteringOrRemovingItsLanguageModuleLeavesTheMethodUs
     ModuleLoader::Free(german);
     EXPECT_EQ(FindResourceModule("CommMethod\\Slat", kLanguageGerman), nullptr);
     EXPECT_EQ(FindString(kSlatResourceKey, strings::kSlatTitle, kLanguageGerman), "SuperLAT connection");
+    SetUILanguage(kLanguageEnglish);
     session.data.clear();
     boxes.clear();
     ASSERT_EQ(session.method->Connect(), 0) << ::testing::PrintToString(boxes);
