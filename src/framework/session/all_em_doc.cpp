@@ -37,6 +37,9 @@ constexpr int kOemCodePage = 437;
 
 CAllEmDoc::CAllEmDoc(const Personality& personality) : CVarnBaseDoc(personality) {
     SubscribeDocumentEvents();
+    keymap_link_ = std::make_unique<CKeymapEditorLink>(GetEventManager());
+    // The editor is optional: without it the session has no map editing, and nothing else changes.
+    keymap_link_->CreateEditor(this, personality.keyboard_type);
 }
 
 CAllEmDoc::~CAllEmDoc() {
@@ -64,9 +67,14 @@ void CAllEmDoc::SubscribeDocumentEvents() {
     const auto add = [&](const char* name, EventSubscription::Handler handler) {
         subscriptions_.push_back(std::make_unique<EventSubscription>(events, name, std::move(handler)));
     };
-    add("KMEDGetDefMap", [](EventBlock* block) {
-        // This layer names no default keyboard map.
-        if (block && block->arg) *reinterpret_cast<std::intptr_t*>(block->arg) = 0;
+    add("KMEDGetDefMap", [this](EventBlock* block) {
+        // The session's built-in map, connected or not, so that a new map keeps every key it has.
+        if (!block || !block->arg) return 1;
+        auto* request = reinterpret_cast<KbdMapDefaultRequest*>(block->arg);
+        request->block.clear();
+        request->macro_text.clear();
+        if (const BuiltInKeymap* map = EditorDefaultKeymap())
+            request->block.assign(map->block.begin(), map->block.end());
         return 1;
     });
     add("XlateBufferEvent", [this](EventBlock* block) {

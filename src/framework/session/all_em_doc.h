@@ -6,8 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "framework/emulator/builtin_keymaps.h"
 #include "framework/session/base_doc.h"
 #include "framework/session/capture_replay.h"
+#include "framework/session/keymap_editor_link.h"
 #include "framework/session/xfer_host.h"
 #include "platform/sync.h"
 
@@ -67,6 +69,15 @@ public:
     /// The session menu with the emulator's commands: Edit, Transfer and more Options. The layers
     /// that carry these commands handle them; until one does, its items are disabled.
     ui::MenuDescription BuildSessionMenu() const override;
+
+    // ---- keyboard maps
+    /// The session's link to the keyboard map editor (null only while the document is built).
+    CKeymapEditorLink* GetKeymapEditorLink() const { return keymap_link_.get(); }
+    /// The map that the editor starts a new map from ("KMEDGetDefMap"); null: none.
+    virtual const BuiltInKeymap* EditorDefaultKeymap() const { return nullptr; }
+    /// The keyboard map loaded over the session's default map, by path (empty: none).
+    virtual bool SetAuxiliaryKeymap(const std::string& name) { return false; }
+    virtual std::string GetAuxiliaryKeymap() { return {}; }
 
     // ---- file transfer
     /// The session's transfer-method host; null until the session is loaded.
@@ -153,6 +164,7 @@ private:
     bool capture_tried_ = false;
     std::filesystem::path replay_folder_;
     CCaptureReplay replay_{*this};
+    std::unique_ptr<CKeymapEditorLink> keymap_link_;
 };
 
 }  // namespace keswin::session

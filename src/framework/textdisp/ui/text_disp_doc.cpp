@@ -1,16 +1,19 @@
 #include "framework/textdisp/ui/text_disp_doc.h"
 
 #include <QCursor>
+#include <algorithm>
 
 #include "platform/text.h"
 
 #include "framework/emulator/ui/popup_keyboard_host.h"
+#include "framework/emulator/ui_text.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_mouse.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/text_disp_frame_wnd.h"
 #include "framework/textdisp/ui/text_disp_view.h"
 #include "framework/textdisp/ui/text_stat_bar_child.h"
+#include "utility/ui/loc_text.h"
 
 namespace keswin {
 
@@ -85,6 +88,11 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
     }
     host_->ReadWriteConfig(config);
     host_->InitializeDisplay();
+    // The session's own keyboard map, chosen in the Keyboard Maps dialog, the editor or a script.
+    if (session::CKeymapEditorLink* link = GetKeymapEditorLink()) {
+        link->LoadSettings(config);
+        if (!link->auxiliary_map().empty()) SetAuxiliaryKeymap(link->auxiliary_map());
+    }
     if (view) view->AttachHost(host_.get());
     if (!popup_ && view) {
         popup_ = CreatePopupKeyboard();
@@ -121,12 +129,33 @@ bool CTextDispDoc::SaveDocument(IConfigReadWrite* config) {
         view->ExchangeKeymapSettings(config);
     }
     if (popup_) popup_->ExchangeSettings(config);
+    if (session::CKeymapEditorLink* link = GetKeymapEditorLink()) link->SaveSettings(config);
     return host_->ReadWriteConfig(config) != 0;
 }
 
 void CTextDispDoc::OnCloseDocument() {
     if (popup_) popup_->Close();
     CAllEmDoc::OnCloseDocument();
+}
+
+ui::MenuDescription CTextDispDoc::BuildSessionMenu() const {
+    using ui::MenuItem;
+    ui::MenuDescription menu = CAllEmDoc::BuildSessionMenu();
+    if (menu.empty()) return menu;
+    std::vector<MenuItem>& options = menu.back().children;
+    const auto text = [](const UiText& t) { return FromCp1252(LoadText(t)); };
+    const auto at = [&options](unsigned command) {
+        return std::find_if(options.begin(), options.end(),
+                            [command](const MenuItem& i) { return i.id == command; });
+    };
+    // After Session Options, and the mouse actions after the keyboard maps.
+    auto session_options = at(session::command_id::SessionOptions);
+    options.insert(session_options == options.end() ? options.end() : session_options + 1,
+                   MenuItem::Command(textdisp_command::Emulation, text(texts::EmulationMenu)));
+    auto maps = at(session::emulator_command::KeyboardMaps);
+    options.insert(maps == options.end() ? options.end() : maps + 1,
+                   MenuItem::Command(textdisp_command::VelkorMouse, text(texts::VelkorMouseMenu)));
+    return menu;
 }
 
 void CTextDispDoc::KeyboardReceive(CKey* key) {
@@ -220,6 +249,10 @@ bool CTextDispDoc::TranslateBuffer(std::uint8_t* buffer, int length, int directi
 
 bool CTextDispDoc::SetAuxiliaryKeymap(const std::string& name) {
     return host_ && host_->SetAuxiliaryKeymap(name);
+}
+
+const BuiltInKeymap* CTextDispDoc::EditorDefaultKeymap() const {
+    return host_ ? host_->personality().default_map : nullptr;
 }
 
 std::string CTextDispDoc::GetAuxiliaryKeymap() {

@@ -57,6 +57,8 @@ public:
     // ---- the emulator document
     bool LoadDocument(IConfigReadWrite* config) override;
     bool SaveDocument(IConfigReadWrite* config) override;
+    /// The emulator menu with the emulation properties and the mouse actions under Options.
+    ui::MenuDescription BuildSessionMenu() const override;
     void KeyboardReceive(CKey* key) override;
     /// A key from the display window, in the keyboard map's own record.
     virtual void ReceiveDisplayKey(CKey& key);
@@ -72,8 +74,9 @@ public:
     std::string GetDisplayListText(int row, int column, int page, int length);
     bool TranslateBuffer(std::uint8_t* buffer, int length, int direction, bool pc_file_format,
                          bool engine) override;
-    bool SetAuxiliaryKeymap(const std::string& name);
-    std::string GetAuxiliaryKeymap();
+    bool SetAuxiliaryKeymap(const std::string& name) override;
+    std::string GetAuxiliaryKeymap() override;
+    const BuiltInKeymap* EditorDefaultKeymap() const override;
     CDisplayOutput* GetDisplayHost();
     /// Types text into the terminal; a length of 0 or less means up to the NUL.
     bool PasteText(const char* text, int length) override;

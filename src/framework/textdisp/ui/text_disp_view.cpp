@@ -8,6 +8,11 @@
 #include <QVBoxLayout>
 #include "framework/emulator/ui/popup_keyboard_host.h"
 
+#include "framework/emulator/ui/dialog_properties.h"
+#include "framework/emulator/ui/emulation_texts.h"
+#include "framework/emulator/ui/keyboard_maps_dialog.h"
+#include "framework/emulator/ui/mouse_actions_dialog.h"
+#include "framework/session/keymap_editor_link.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/display_output.h"
 #include "framework/textdisp/text_disp_selection.h"
@@ -19,6 +24,7 @@
 #include "interfaces/host_application.h"
 #include "interfaces/script_converter.h"
 #include "interfaces/script_engine.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin {
 
@@ -207,10 +213,16 @@ bool CTextDispView::OnCommand(unsigned id) {
             ShowEmulationProperties(-1);
             return true;
         case command::ChangeColors:
-            ShowEmulationProperties(1);
+            ShowEmulationProperties(CDialogProperties::ColorsTab);
             return true;
         case command::ChangeFonts:
-            ShowEmulationProperties(2);
+            ShowEmulationProperties(CDialogProperties::FontsTab);
+            return true;
+        case command::VelkorMouse:
+            ShowMouseActions();
+            return true;
+        case session::emulator_command::KeyboardMaps:
+            ShowKeyboardMaps();
             return true;
         case command::ClearHistory:
             if (buffer) buffer->ClearHistory();
@@ -258,6 +270,12 @@ bool CTextDispView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
         case command::Emulation:
         case command::ChangeColors:
         case command::ChangeFonts:
+            state.enabled = SheetPersonality() != nullptr && host_ != nullptr;
+            return true;
+        case command::VelkorMouse:
+            state.enabled = MouseHandler() != nullptr;
+            return true;
+        case session::emulator_command::KeyboardMaps:
         case command::ToggleWide:
             state.enabled = true;
             return true;
@@ -300,9 +318,85 @@ int CTextDispView::OnGetFont(GlyphRequest* request) {
     return ui::RenderGlyphRequest(display_->cell_painter(), row_offset, request);
 }
 
+bool CTextDispView::ShowEmulationProperties(int page) {
+    const EmulationSheetPersonality* personality = SheetPersonality();
+    CTextDispBuffer* buffer = host_ ? host_->display() : nullptr;
+    CTextDispDoc* document = GetTextDocument();
+    if (!personality || !buffer || !document) return false;
+    EmulationTerminalSettings terminal;
+    TabStopBlock stops{};
+    if (!ExchangeEngineSettings(terminal, stops, false)) return false;
+    CTextDispOptions options = buffer->options();
+    CKeyboardOptions keyboard = *host_->keyboard().GetKeyboardOptions();
+    CTextDispColors colors = buffer->colors();
+    CTextDispPrintSettings printer = host_->print_settings();
+    EmulationRecords records{&options, &terminal, &keyboard, &stops,
+                             &colors,  &printer,  buffer,    document->IsConnected()};
+    const QPointer<CTextDispView> self(this);
+    if (!RunEmulationProperties(*personality, records, page, window())) return false;
+    // The session may have closed while the sheet was open.
+    if (!self || host_ != document->GetHost() || !host_ || host_->display() != buffer) return false;
+    buffer->options() = options;
+    buffer->colors() = colors;
+    *host_->keyboard().GetKeyboardOptions() = keyboard;
+    host_->print_settings() = printer;
+    ExchangeEngineSettings(terminal, stops, true);
+    host_->ApplySettings();
+    document->SetModifiedFlag(true);
+    return true;
+}
+
+std::span<const std::uint32_t> CTextDispView::OfferedMouseActions() const {
+    static constexpr std::uint32_t kOffered[] = {mouseaction::None,       mouseaction::TypeWordAsKey,
+                                                 mouseaction::MoveCursor, mouseaction::TypeEnter,
+                                                 mouseaction::RunMacro,   mouseaction::PopupMenu};
+    return kOffered;
+}
+
+bool CTextDispView::ShowMouseActions() {
+    CNamedActionMap* handler = MouseHandler();
+    CTextDispDoc* document = GetTextDocument();
+    if (!handler || !document) return false;
+    const std::string key(document->GetPersonality().resource_key);
+    CMouseActionsDialog dialog(handler, OfferedMouseActions(), false, document->GetSessionScript(), key,
+                               GetUILanguage(), window());
+    const QPointer<CTextDispView> self(this);
+    if (dialog.exec() != QDialog::Accepted || !self || MouseHandler() != handler) return false;
+    dialog.CommitActions();
+    document->SetModifiedFlag(true);
+    return true;
+}
+
+bool CTextDispView::ShowKeyboardMaps() {
+    CTextDispDoc* document = GetTextDocument();
+    if (!document) return false;
+    const std::string key(document->GetPersonality().resource_key);
+    RegisterEmulationTexts(key, {});
+    // Edit and New open the session's keyboard map editor, when it could be created.
+    session::CKeymapEditorLink* link = document->GetKeymapEditorLink();
+    CKeyboardMapsDialog dialog(link ? link->editor() : nullptr, KeyboardMapMode(), key, GetUILanguage(),
+                               window());
+    dialog.document = document;
+    dialog.SetMapPath(document->GetAuxiliaryKeymap());
+    QPointer<CTextDispView> self(this);
+    dialog.map_deleted = [self, document] {
+        if (self) document->SetAuxiliaryKeymap({});
+    };
+    // Locations: the program's options on their Folders page (the third).
+    if (CurrentVarnWinApp())
+        dialog.open_locations = [self] {
+            if (CVarnWinApp* host = CurrentVarnWinApp(); host && self) host->ShowOptionsDialog(self->Id(), 2);
+        };
+    if (dialog.exec() != QDialog::Accepted || !self || !dialog.Changed()) return false;
+    if (!document->SetAuxiliaryKeymap(dialog.MapPath().string())) return false;
+    document->SetModifiedFlag(true);
+    return true;
+}
+
 bool CTextDispView::PrintScreen(int kind) {
     if (!host_ || !host_->display()) return false;
     ui::ScreenPrinter printer(*host_->display());
+    printer.UseSettings(host_->print_settings());
     printer.alternate_size = host_->IsAlternateSize();
     QPrinter device(QPrinter::HighResolution);
     // Without a printer the dialog still offers a file; a direct print then asks too.

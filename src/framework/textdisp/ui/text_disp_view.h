@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "framework/emulator/ui/all_em_view.h"
+#include "framework/emulator/ui/emulation_records.h"
 #include "framework/textdisp/ui/text_display_widget.h"
 
 namespace keswin {
@@ -16,7 +17,7 @@ inline constexpr unsigned Emulation = 32764, ClearHistory = 32762, ClearScreen =
                           CopyScreenToHistory = 32760, CopyToFile = 32802, SelectAll = 57642,
                           SelectScreen = 32780, CopyTable = 13787, ResetTerminal = 3511, TogglePopup = 3785,
                           ToggleWide = 32905, TogglePopupSize = 32902, ChangeColors = 32907,
-                          ChangeFonts = 32906;
+                          ChangeFonts = 32906, VelkorMouse = 13793;
 }  // namespace textdisp_command
 
 /// The view of a text-display session: holds the display window that paints the host's display
@@ -63,9 +64,27 @@ public:
     bool SendMail(const std::string& address) override;
     void SendString(const std::string& text) override;
 
-    /// Opens the emulation properties, on the page of a class when one is named; nothing here
-    /// (the personality's view has the sheet).
-    virtual bool ShowEmulationProperties(int page) { return false; }
+    /// Opens the emulation properties (on a page of `CDialogProperties::Page` when `page` is 0-6);
+    /// after OK the settings apply and the document is marked modified. False without a sheet for
+    /// the personality, without a host, or after Cancel.
+    virtual bool ShowEmulationProperties(int page);
+    /// The mouse-actions dialog over the view's mouse handler; true after OK.
+    bool ShowMouseActions();
+    /// The Keyboard Maps dialog; true when it changed the session's map.
+    bool ShowKeyboardMaps();
+
+    /// What the personality's emulation sheet shows; null: the personality has none.
+    virtual const EmulationSheetPersonality* SheetPersonality() const { return nullptr; }
+    /// The engine's settings and tab stops into the records (`to_engine` false) or back into the
+    /// engine; false without an engine.
+    virtual bool ExchangeEngineSettings(EmulationTerminalSettings& settings, TabStopBlock& stops,
+                                        bool to_engine) {
+        return false;
+    }
+    /// The mouse actions that the personality offers in the VelkorMouse dialog, in list order.
+    virtual std::span<const std::uint32_t> OfferedMouseActions() const;
+    /// The keyboard family whose maps the Keyboard Maps dialog lists.
+    virtual int KeyboardMapMode() const { return 3; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -1,5 +1,7 @@
 #include "framework/textdisp/ui/text_display_widget.h"
 
+#include "framework/emulator/keymap_macro_engine.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -381,6 +383,16 @@ void TextDisplayWidget::ShowContextMenu(int x, int y, const std::string& word, b
 
 void TextDisplayWidget::ShowMessage(const UiText& text) {
     QMessageBox::information(this, QString(), QString::fromStdString(LoadText(text)));
+}
+
+bool TextDisplayWidget::MacroEnginesInstalled() {
+    return CVbaKeymapMacroEngine::Installed();
+}
+
+std::unique_ptr<KeymapMacroEngine> TextDisplayWidget::CreateMacroEngine(IVBAScript* script,
+                                                                        KeymapScriptStorage& storage,
+                                                                        std::uint32_t parameter) {
+    return CVbaKeymapMacroEngine::Create(script, storage, parameter);
 }
 
 std::filesystem::path TextDisplayWidget::MapFolder(int kind) {

@@ -118,6 +118,9 @@ public:
     bool RequestLockToggle(LockKey key, bool force) override;
     LockKeyState CurrentLocks() override { return keys_.Locks(); }
     void ShowMessage(const UiText& text) override;
+    bool MacroEnginesInstalled() override;
+    std::unique_ptr<KeymapMacroEngine> CreateMacroEngine(IVBAScript* script, KeymapScriptStorage& storage,
+                                                         std::uint32_t parameter) override;
 
     CellPainter& cell_painter() { return painter_; }
 
