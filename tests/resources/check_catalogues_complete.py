@@ -14,8 +14,8 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOL = os.path.join(HERE, "..", "..", "tools", "catalogues")
-# The families whose catalogues are complete; the keyboard map editor's follow once it has texts.
-COMPLETE = ["Brolin", "Talvor", "Dorwick", "Quenlow", "Sarvik", "Holdane", "Fenrod"]
+# The families of the translated modules, all complete.
+COMPLETE = ["Brolin", "Talvor", "Ivrel", "Dorwick", "Quenlow", "Sarvik", "Holdane", "Fenrod"]
 
 
 def main(strings_tool, folder, modules):

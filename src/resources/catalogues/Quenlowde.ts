@@ -1363,5 +1363,10 @@ Um das Makro zu prüfen, klicken Sie auf Abbrechen. Wählen Sie das Makro dann w
             <comment>57642</comment>
             <translation>Bildschirm + Verlauf auswählen</translation>
         </message>
+        <message>
+            <source>VelkorMo&amp;use...</source>
+            <comment>13793</comment>
+            <translation>VelkorMo&amp;use...</translation>
+        </message>
     </context>
 </TS>

@@ -1363,5 +1363,10 @@ Para revisar la macro, haga clic en Cancelar. Después seleccione la macro de la
             <comment>57642</comment>
             <translation>Seleccionar pantalla + historial</translation>
         </message>
+        <message>
+            <source>VelkorMo&amp;use...</source>
+            <comment>13793</comment>
+            <translation>VelkorMo&amp;use...</translation>
+        </message>
     </context>
 </TS>

@@ -1363,5 +1363,10 @@ Pour revoir la macro, cliquez sur Annuler. Sélectionnez ensuite la macro de la 
             <comment>57642</comment>
             <translation>Sélectionner l'écran + l'historique</translation>
         </message>
+        <message>
+            <source>VelkorMo&amp;use...</source>
+            <comment>13793</comment>
+            <translation>VelkorMo&amp;use...</translation>
+        </message>
     </context>
 </TS>
