@@ -9,6 +9,7 @@
 #include "emulator3270/ui/personality.h"
 #include "framework/ibmhost/ui/tn_popup_keyboard.h"
 #include "framework/session/event_subscription.h"
+#include "framework/session/macro_recorder_bridge.h"
 #include "framework/session/script_event_wait.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/ui/text_disp_view.h"
@@ -194,7 +195,7 @@ bool C3270Doc::SendRecordWithHeader(std::span<const std::uint8_t> header,
 }
 
 void C3270Doc::OnNewScreen() {
-    if (IEventManager* events = GetEventManager()) session::FireNamedEvent(events, "RecordNewScreenEvent");
+    session::RecordNewScreen(GetEventManager());
     if (session::CSessionScripting* scripting = GetScripting())
         scripting->OnEvent(session::kScriptEventHostWrite, 0);
 }
@@ -206,18 +207,11 @@ void C3270Doc::OnEventWaitEvent(int event) {
 }
 
 void C3270Doc::OnRecordKey(std::string_view name) {
-    IEventManager* events = GetEventManager();
-    if (!events || name.empty()) return;
-    const std::string text(name);
-    session::FireNamedEvent(events, "RecordSynchKeyEvent", reinterpret_cast<std::intptr_t>(text.c_str()));
+    session::RecordSynchKey(GetEventManager(), name);
 }
 
 void C3270Doc::OnRecordOutgoingData(bool hidden, std::string_view characters) {
-    IEventManager* events = GetEventManager();
-    if (!events || characters.empty()) return;
-    const std::intptr_t words[3] = {reinterpret_cast<std::intptr_t>(characters.data()),
-                                    static_cast<std::intptr_t>(characters.size()), hidden ? 1 : 0};
-    session::FireNamedEvent(events, "RecordSynchOutgoingDataEvent", reinterpret_cast<std::intptr_t>(words));
+    session::RecordSynchOutgoingData(GetEventManager(), hidden, characters);
 }
 
 }  // namespace keswin::tn3270

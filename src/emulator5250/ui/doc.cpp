@@ -129,7 +129,16 @@ int C5250Doc::CommMethodCallback(CALLBACK_IDS id, std::uintptr_t a, std::uintptr
         if (C5250HostStream* stream = HostStream()) stream->SetLinkMode(link_mode_);
         return 1;
     }
-    return id == kCallbackDeviceName ? 1 : 0;
+    if (id == kCallbackDeviceName && a) {
+        // The name the method reports for the terminal; a new one refreshes the model pane.
+        const auto& name = *reinterpret_cast<const std::string*>(a);
+        if (name != device_name_) {
+            device_name_ = name;
+            if (C5250HostStream* stream = HostStream()) ShowModel(stream->current_model());
+        }
+        return 1;
+    }
+    return 0;
 }
 
 bool C5250Doc::TranslateBuffer(std::uint8_t* buffer, int length, int direction, bool pc_file_format,

@@ -24,6 +24,8 @@ public:
 
     C5250HostStream* HostStream() const { return dynamic_cast<C5250HostStream*>(GetHost()); }
     int LinkMode() const { return link_mode_; }
+    /// The terminal name that the communication method last reported.
+    const std::string& DeviceName() const { return device_name_; }
 
     // The text-display document.
     std::unique_ptr<CTextDispHost> CreateHost() override;
@@ -91,6 +93,7 @@ private:
 
     C5250Automation automation_{*this};
     int link_mode_ = kLinkTelnet;
+    std::string device_name_;
 };
 
 }  // namespace keswin::tn5250

@@ -66,6 +66,9 @@ public:
     /// The text id of an OEM code page's name.
     static unsigned OemCodePageTextId(int code_page);
     bool fOverrideWinKey() override { return false; }
+    /// Whether the keyboard map has an action of its own for a key message: 0 no, 1 yes, 2 yes as
+    /// a control character. Nothing here; the text display asks its keyboard handler.
+    virtual int PreTranslateKey(CKey* key) { return 0; }
     /// The session menu with the emulator's commands: Edit, Transfer and more Options. The layers
     /// that carry these commands handle them; until one does, its items are disabled.
     ui::MenuDescription BuildSessionMenu() const override;
@@ -137,8 +140,9 @@ protected:
     bool OnUpdateTransferCommand(unsigned id, ui::CommandState& state);
     bool OnCaptureCommand(unsigned id);
     bool OnUpdateCaptureCommand(unsigned id, ui::CommandState& state);
-    /// Hands the session to the FTP client (0 drag and drop, 1 command mode).
-    void FtpHandOver(int mode);
+    /// With the FTP method: opens an FTP session for this one, in drag-and-drop mode (0) or command
+    /// mode (1), with this session's host name and transfer mode as its defaults.
+    void OpenFtpSession(int mode);
 
 private:
     void SubscribeDocumentEvents();

@@ -15,7 +15,6 @@
 #include "framework/session/session_messages.h"
 #include "framework/session/session_texts.h"
 #include "interfaces/host_application.h"
-#include "platform/registry.h"
 #include "platform/text.h"
 #include "utility/ui/loc_file_dialog.h"
 #include "utility/ui/loc_text.h"
@@ -23,8 +22,6 @@
 namespace keswin::session {
 
 namespace {
-
-constexpr const char* kFtpSettingsKey = "Software\\Varnel\\Velkor Keswin\\7.0\\DLLs\\FTP.DLL\\Settings";
 
 bool ClipboardHasText() {
     const QClipboard* clipboard = QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr;
@@ -288,29 +285,6 @@ void CAllEmDoc::RunCopyToFile() {
     QString text = LoadText(text_id::CopyToFileFailed, language);
     ShowMessage(text.replace(QStringLiteral("%s"), QString::fromStdString(path.string())),
                 mb::Ok | mb::IconExclamation);
-}
-
-// ---- FTP ---------------------------------------------------------------------------------------
-
-void CAllEmDoc::FtpHandOver(int mode) {
-    constexpr auto root = RegistryRoot::LocalMachine;
-    // Volatile: the values are for the FTP session that starts now, and go with the program.
-    if (Registry::CreateKey(root, kFtpSettingsKey, true)) {
-        const CCommMethod* method = GetCommMethod();
-        CConnection* connection = GetConnection();
-        std::string host;
-        if (method && text::EqualsNoCase(method->name, "Telnet") && connection) {
-            if (const char* text = connection->GetDescriptionText()) host = text;
-        }
-        Registry::SetValue(root, kFtpSettingsKey, "DefaultHost", RegistryValue::String(host));
-        Registry::SetValue(root, kFtpSettingsKey, "DefaultMode",
-                           RegistryValue::Dword(static_cast<std::uint32_t>(mode)));
-        Registry::SetValue(root, kFtpSettingsKey, "DefaultXferMode",
-                           RegistryValue::Dword(static_cast<std::uint32_t>(DefaultXferMode())));
-    }
-    if (IHostApplication* application = CurrentHostApplication())
-        application->OpenModuleSession("FTP", GetEventManager(), SessionLanguage(), {});
-    Registry::DeleteKey(root, kFtpSettingsKey);
 }
 
 }  // namespace keswin::session

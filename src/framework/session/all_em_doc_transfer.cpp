@@ -6,6 +6,7 @@
 #include "framework/session/session_texts.h"
 #include "framework/session/ui/file_transfer_protocol_dialog.h"
 #include "interfaces/host_application.h"
+#include "platform/registry.h"
 
 namespace keswin::session {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr const char* kSettings = "Session Settings";
 constexpr const char* kXferMethodKey = "Xfer Method";
 constexpr const char* kCategory = "TransferMethod";
+// The FTP session's defaults, read once by the session that the next command opens.
+constexpr const char* kFtpSettingsKey = "Software\\Varnel\\Velkor Keswin\\7.0\\DLLs\\FTP.DLL\\Settings";
 
 }  // namespace
 
@@ -77,13 +80,13 @@ bool CAllEmDoc::OnTransferCommand(unsigned id) {
         }
         case emulator_command::XferCommandMode:
             if (xfer_host_ && xfer_host_->IsFtp()) {
-                FtpHandOver(1);
+                OpenFtpSession(1);
             } else if (xfer_host_) {
                 xfer_host_->RunCommandMode(ViewTarget());
             }
             return true;
         case emulator_command::XferDragDrop:
-            if (xfer_host_ && xfer_host_->IsFtp()) FtpHandOver(0);
+            if (xfer_host_ && xfer_host_->IsFtp()) OpenFtpSession(0);
             return true;
         case emulator_command::XferProtocol: {
             if (!xfer_host_) return true;
@@ -105,6 +108,25 @@ bool CAllEmDoc::OnTransferCommand(unsigned id) {
         default:
             return false;
     }
+}
+
+void CAllEmDoc::OpenFtpSession(int mode) {
+    IHostApplication* host = CurrentHostApplication();
+    if (!host) return;
+    std::string host_name;
+    if (GetCommMethod() && GetCommMethod()->name == "Telnet") {
+        char text[261] = {};
+        if (GetHostName(text) == 0) host_name = text;
+    }
+    Registry::CreateKey(RegistryRoot::LocalMachine, kFtpSettingsKey, true);
+    Registry::SetValue(RegistryRoot::LocalMachine, kFtpSettingsKey, "DefaultHost",
+                       RegistryValue::String(host_name));
+    Registry::SetValue(RegistryRoot::LocalMachine, kFtpSettingsKey, "DefaultMode",
+                       RegistryValue::Dword(static_cast<std::uint32_t>(mode)));
+    Registry::SetValue(RegistryRoot::LocalMachine, kFtpSettingsKey, "DefaultXferMode",
+                       RegistryValue::Dword(static_cast<std::uint32_t>(DefaultXferMode())));
+    host->OpenModuleSession("FTP", GetEventManager(), SessionLanguage(), {});
+    Registry::DeleteKeyTree(RegistryRoot::LocalMachine, kFtpSettingsKey);
 }
 
 bool CAllEmDoc::OnUpdateTransferCommand(unsigned id, ui::CommandState& state) {

@@ -27,6 +27,7 @@
 #include "platform/text.h"
 #include "platform/ui/document_template.h"
 #include "utility/dispatch_helpers.h"
+#include "utility/host_services.h"
 #include "utility/languages.h"
 #include "utility/varn_win_app.h"
 
@@ -66,9 +67,11 @@ CVarnBaseDoc::CVarnBaseDoc(const Personality& personality)
     scripting_ = std::make_unique<CSessionScripting>(*this);
     Initialize();
     if (IHostApplication* host = CurrentHostApplication()) host->RegisterDocument(this);
+    NotifyDocumentCreated(this);
 }
 
 CVarnBaseDoc::~CVarnBaseDoc() {
+    NotifyDocumentDestroyed(this);
     CleanUp();
     host_name_event_.reset();
     inventory_.Reset();

@@ -143,7 +143,8 @@ public:
     virtual void OnNotifyCommError(int state, int error);
     virtual void OnNotifyHostNameChanged(const std::string& text) {}
     virtual void DoDisconnectOptions();
-    void SetOnline(bool online) { online_ = online; }
+    /// Stores the online flag; a text display also shows it and tells its engine.
+    virtual void SetOnline(bool online) { online_ = online; }
     bool IsOnline() const { return online_; }
     /// Holds host input (the connection keeps it queued).
     virtual void OnHoldState(bool hold) {}

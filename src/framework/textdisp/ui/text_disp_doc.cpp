@@ -13,6 +13,7 @@
 #include "framework/textdisp/ui/text_disp_frame_wnd.h"
 #include "framework/textdisp/ui/text_disp_view.h"
 #include "framework/textdisp/ui/text_stat_bar_child.h"
+#include "interfaces/host_application.h"
 #include "utility/ui/loc_text.h"
 
 namespace keswin {
@@ -72,7 +73,13 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
     if (!host_) host_ = CreateHost();
     if (!host_) return false;
     CTextDispView* view = GetView();
-    if (!host_->active_engine() && !host_->Initialize(view ? view->Surface() : nullptr)) {
+    // A program that draws sessions itself hands over its drawing interface and handle.
+    IHostApplication* application = CurrentHostApplication();
+    OutsideDrawing* outside = application ? application->GetOutsideDrawingInterface() : nullptr;
+    const std::int32_t outside_handle = application ? application->GetOutsideDrawingHandle() : -1;
+    if (!host_->active_engine() &&
+        !host_->Initialize(view ? view->Surface() : nullptr, outside_handle == -1 ? nullptr : outside,
+                           outside ? outside_handle : -1)) {
         DropHost();
         return false;
     }
@@ -173,6 +180,7 @@ void CTextDispDoc::SetOnline(bool online) {
         const int state = !online ? 3 : CAllEmDoc::IsConnected() ? 2 : ConnectRequested() ? 1 : 0;
         child->UpdatePane(CTextStatBarChild::Connection, state, name);
     }
+    if (CEmulatorEngine* engine = host_ ? host_->active_engine() : nullptr) engine->SetOnline(online ? 1 : 0);
     CAllEmDoc::SetOnline(online);
 }
 
@@ -232,6 +240,36 @@ void CTextDispDoc::vSetMenuHotKeys(const std::string& keys) {
 
 bool CTextDispDoc::fOverrideWinKey() {
     return host_ && host_->keyboard().GetKeyboardOptions()->use_win_std_keys != 0;
+}
+
+std::int32_t CTextDispDoc::NotifyKeyWaitKey(const CKey& key) {
+    session::CSessionScripting* scripting = GetScripting();
+    if (!scripting) return 1;
+    session::WaitKeyRecord record;
+    if (key.message == wm::Char) {
+        record.character = static_cast<int>(key.wParam);
+        record.flags = session::kWaitKeyHasCharacter;
+    } else {
+        record.virtual_key = static_cast<int>(key.wParam);
+        record.scan_code = key.ScanCode();
+        record.flags = session::kWaitKeyHasVirtualKey | session::kWaitKeyHasScanCode;
+    }
+    record.repeat = static_cast<int>(key.lParam & 0xFFFF);
+    scripting->OnKey(&record, nullptr);
+    return 1;
+}
+
+std::int32_t CTextDispDoc::NotifyKeyWaitAction(const KeyActionRecord& action) {
+    if (session::CSessionScripting* scripting = GetScripting()) {
+        const session::WaitKeyAction wait{action.character, action.key_number, action.shift_state,
+                                          action.repeat_count};
+        scripting->OnKey(nullptr, &wait);
+    }
+    return 1;
+}
+
+int CTextDispDoc::PreTranslateKey(CKey* key) {
+    return host_ && key ? host_->keyboard().PreTranslateKey(key) : 0;
 }
 
 std::string CTextDispDoc::GetDisplayListText(int row, int column, int page, int length) {

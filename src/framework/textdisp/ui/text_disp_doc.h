@@ -70,6 +70,7 @@ public:
     void NotifyTermType(COMM_TERMTYPE type) override;
     void vSetMenuHotKeys(const std::string& keys) override;
     bool fOverrideWinKey() override;
+    int PreTranslateKey(CKey* key) override;
     /// `length` cells from (row, column) of a page, counted from the origin, rows separated by CR LF.
     std::string GetDisplayListText(int row, int column, int page, int length);
     bool TranslateBuffer(std::uint8_t* buffer, int length, int direction, bool pc_file_format,
@@ -105,6 +106,9 @@ public:
     void SetOnline(bool online) override;
     void MarkScreenChanged() override;
     IEventManager* GetEventManager() override { return CAllEmDoc::GetEventManager(); }
+    /// A key and a key action typed in the session reach a script's waiting key wait.
+    std::int32_t NotifyKeyWaitKey(const CKey& key) override;
+    std::int32_t NotifyKeyWaitAction(const KeyActionRecord& action) override;
     /// The session's script engine (the keyboard map's macros run in it); null without one.
     IVBAScript* GetSessionScript() override;
 

@@ -96,9 +96,23 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
     display_->SetMouseHandler(dynamic_cast<CTextDispMouse*>(MouseHandler()));
     display_->SetToggleTime(ToggleInterval());
     display_->SetKeyReceiver([this](CKey& key) {
+        // A system character (Alt+letter) is the menu bar's and never becomes a key.
+        if (key.message == wm::SysChar) return;
         if (CTextDispDoc* document = GetTextDocument()) document->ReceiveDisplayKey(key);
     });
     display_->SetKeyInterceptor([this](const QKeyEvent& event) { return InterceptPasteKey(event); });
+    display_->SetWheelReceiver([this](int delta) {
+        // The program's wheel setting, where one page scrolls a screen's height.
+        WheelScroll(delta, host_ && host_->display() ? host_->display()->visible_rows() : 0);
+    });
+    display_->SetButtonReceiver([this](int code) {
+        CTextDispDoc* document = GetTextDocument();
+        if (session::CSessionScripting* scripting = document ? document->GetScripting() : nullptr)
+            scripting->OnKeyState(code);
+    });
+    display_->SetKeyClaim([this](std::uint16_t virtual_key, const ModifierState& modifiers) {
+        return !LeavesKeyToMenu(virtual_key, modifiers);
+    });
     display_->SetTextReceiver([this](const std::string& text) {
         if (CTextDispDoc* document = GetTextDocument()) document->PasteText(text.c_str(), 0);
     });
@@ -152,9 +166,18 @@ void CTextDispView::ConnectOldScriptHandlers() {
         });
 }
 
+bool CTextDispView::ClaimsKey(std::uint16_t virtual_key, const ModifierState& modifiers) const {
+    // The display saw the modifiers go down; the view did not.
+    if (display_ && display_->hasFocus()) return !LeavesKeyToMenu(virtual_key, display_->keys().Modifiers());
+    return CAllEmView::ClaimsKey(virtual_key, modifiers);
+}
+
 void CTextDispView::DetachHost() {
     if (display_) {
         display_->SetKeyReceiver(nullptr);
+        display_->SetKeyClaim(nullptr);
+        display_->SetButtonReceiver(nullptr);
+        display_->SetWheelReceiver(nullptr);
         display_->SetTextReceiver(nullptr);
         display_->SetMouseHandler(nullptr);
         display_->SetLayoutReceiver(nullptr);
@@ -450,7 +473,7 @@ void CTextDispView::GetKeyStateFromFlags(std::array<std::uint8_t, 256>& state, s
 }
 
 void CTextDispView::ScrollView(int code, int count) {
-    if (host_ && host_->display() && host_->active()) host_->display()->OnVScroll(code, count);
+    if (host_ && host_->display()) host_->display()->OnVScroll(code, count);
 }
 
 void CTextDispView::MarkScreenChanged() {

@@ -48,6 +48,8 @@ public:
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(unsigned id, ui::CommandState& state) override;
     std::intptr_t HandleMessage(Message& message) override;
+    /// A key that the display window passes up to the view: decided with the display's modifiers.
+    bool ClaimsKey(std::uint16_t virtual_key, const ModifierState& modifiers) const override;
 
     // ---- the emulator view's operations
     int OnGetFont(GlyphRequest* request) override;

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "framework/textdisp/text_disp_selection.h"
+#include "interfaces/host_application.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -204,9 +205,12 @@ void TextDisplayWidget::ScheduleLockPress(LockKey key, int interval) {
 
 bool TextDisplayWidget::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
-        // Every key belongs to the session, before any shortcut.
-        event->accept();
-        return true;
+        // Keys belong to the session, before any shortcut, unless it leaves one to the menus.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key_claim_ || key_claim_(KeyTranslator::CodeOf(*key).virtual_key, keys_.Modifiers())) {
+            event->accept();
+            return true;
+        }
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -268,6 +272,13 @@ void TextDisplayWidget::Mouse(std::uint32_t message, QMouseEvent* event) {
 
 void TextDisplayWidget::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
+    if (button_receiver_) {
+        const int code = event->button() == Qt::LeftButton     ? 1
+                         : event->button() == Qt::MiddleButton ? 2
+                         : event->button() == Qt::RightButton  ? 3
+                                                               : 0;
+        if (code) button_receiver_(code);
+    }
     switch (event->button()) {
         case Qt::LeftButton:
             Mouse(mouse::LeftDown, event);
@@ -320,6 +331,11 @@ void TextDisplayWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TextDisplayWidget::wheelEvent(QWheelEvent* event) {
+    if (wheel_receiver_) {
+        wheel_receiver_(event->angleDelta().y());
+        event->accept();
+        return;
+    }
     if (!buffer_) return;
     // A partial notch scrolls nothing.
     const int count = kWheelLines * (event->angleDelta().y() / kWheelNotch);
@@ -396,6 +412,8 @@ std::unique_ptr<KeymapMacroEngine> TextDisplayWidget::CreateMacroEngine(IVBAScri
 }
 
 std::filesystem::path TextDisplayWidget::MapFolder(int kind) {
+    // The program's folders of the user's and the workgroup's maps; on its own, the user data folder.
+    if (IHostApplication* host = CurrentHostApplication()) return host->GetFolder(kind, {});
     return kind == 1 ? files::UserDataDir() : std::filesystem::path();
 }
 
@@ -410,7 +428,15 @@ void TextDisplayWidget::ScanHotLinksNow() {
     if (!buffer_) return;
     screen_changed_ = false;
     const std::string text = buffer_->GetSelection().GetScreenText(false);
-    hot_links_ = ScanHotLinks(text, detect_urls_, detect_email_);
+    // The program decides whether links are marked, and which kinds.
+    bool urls = detect_urls_, email = detect_email_;
+    if (IHostApplication* host = CurrentHostApplication()) {
+        bool host_urls = true, host_email = true;
+        const bool enabled = host->GetHotLinkOptions(&host_urls, &host_email);
+        urls = urls && enabled && host_urls;
+        email = email && enabled && host_email;
+    }
+    hot_links_ = ScanHotLinks(text, urls, email);
     buffer_->MarkHotLinks(0, 0, 0, 0);
     for (const HotLink& link : hot_links_)
         buffer_->MarkHotLinks(static_cast<int>(link.kind), link.row, link.first, link.last);
