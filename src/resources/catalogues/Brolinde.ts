@@ -1108,5 +1108,15 @@ Abbrechen</translation>
             <comment>32808</comment>
             <translation>Ein Hostprofil darf kein Komma enthalten.</translation>
         </message>
+        <message>
+            <source>FTP &amp;Drag and Drop...	Alt+D</source>
+            <comment>4016</comment>
+            <translation>FTP-&amp;Drag &amp;&amp; Drop...	Alt+D</translation>
+        </message>
+        <message>
+            <source>FTP C&amp;ommand Mode..	Alt+Y</source>
+            <comment>4017</comment>
+            <translation>FTP-Befehls&amp;modus...	Alt+Y</translation>
+        </message>
     </context>
 </TS>

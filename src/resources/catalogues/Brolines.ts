@@ -1108,5 +1108,15 @@ Interrumpir</translation>
             <comment>32808</comment>
             <translation>Un perfil de host no puede contener comas.</translation>
         </message>
+        <message>
+            <source>FTP &amp;Drag and Drop...	Alt+D</source>
+            <comment>4016</comment>
+            <translation>Arrastrar y &amp;soltar FTP...	Alt+D</translation>
+        </message>
+        <message>
+            <source>FTP C&amp;ommand Mode..	Alt+Y</source>
+            <comment>4017</comment>
+            <translation>Modo de co&amp;mandos FTP...	Alt+Y</translation>
+        </message>
     </context>
 </TS>

@@ -1108,5 +1108,15 @@ Interrompre</translation>
             <comment>32808</comment>
             <translation>Un profil d'hôte ne peut pas contenir de virgule.</translation>
         </message>
+        <message>
+            <source>FTP &amp;Drag and Drop...	Alt+D</source>
+            <comment>4016</comment>
+            <translation>&amp;Glisser-déposer FTP...	Alt+D</translation>
+        </message>
+        <message>
+            <source>FTP C&amp;ommand Mode..	Alt+Y</source>
+            <comment>4017</comment>
+            <translation>Mode &amp;commande FTP...	Alt+Y</translation>
+        </message>
     </context>
 </TS>
