@@ -255,7 +255,13 @@ void CAllEmDoc::StopReplay() {
 }
 
 void CAllEmDoc::Deliver(const std::uint8_t* data, int length, std::stop_token stop) {
-    CommReceive(data, length, stop);
+    // The road of host data: a script's waits see the replayed bytes first.
+    int rest = ProtectedCommReceive(data, length, stop);
+    // What a script's lock step kept back is offered again, as the hose would.
+    while (rest > 0 && rest <= length) {
+        if (!SleepFor(HandoverPause(), stop)) return;
+        rest = ProtectedCommReceive(data + (length - rest), rest, stop);
+    }
 }
 
 bool CAllEmDoc::WaitWhileHeld(std::stop_token stop) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <fstream>
 
+#include "platform/sync.h"
+
 namespace keswin::session {
 
 bool CCaptureReplay::Start(const std::filesystem::path& path) {
@@ -44,7 +46,11 @@ void CCaptureReplay::Run(std::filesystem::path path, std::stop_token stop) {
         auto& block = blocks[current];
         file.read(reinterpret_cast<char*>(block.data()), static_cast<std::streamsize>(block.size()));
         const auto got = static_cast<std::size_t>(file.gcount());
-        if (got > 0) site_.Deliver(block.data(), static_cast<int>(got), stop);
+        if (got > 0) {
+            site_.Deliver(block.data(), static_cast<int>(got), stop);
+            // Paced as a host would send it, so that each screen is seen.
+            if (!SleepFor(kPace, stop)) break;
+        }
         current ^= 1;
         if (got < kBlockSize) break;
     }

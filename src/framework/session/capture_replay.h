@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <stop_token>
@@ -9,9 +10,9 @@
 namespace keswin::session {
 
 /// Replays a captured file as if its host had sent it, on a thread of its own: 1024 bytes at a
-/// time through the document's host-data hand-over, waiting while the session is held. One replay
-/// per document; `Stop` ends it at once and joins the thread, so a closing document never leaves
-/// it behind.
+/// time through the document's host-data hand-over, 25 ms apart, waiting while the session is held. One
+/// replay per document; `Stop` ends it at once and joins the thread, so a closing document never leaves it
+/// behind.
 class CCaptureReplay {
 public:
     /// What the replay needs of its document. `Deliver` and `WaitWhileHeld` run on the replay's
@@ -27,6 +28,8 @@ public:
     };
 
     static constexpr std::size_t kBlockSize = 1024;
+    /// The pause after each block handed over.
+    static constexpr std::chrono::milliseconds kPace{25};
 
     explicit CCaptureReplay(Site& site) : site_(site) {}
     ~CCaptureReplay() { Stop(); }

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <mutex>
 
 #include "framework/emulator/ui/popup_keyboard_host.h"
 #include "framework/session/capture_controller.h"
+#include "framework/session/script_seams.h"
 #include "session_fixture.h"
 
 namespace keswin::testing {
@@ -49,6 +52,63 @@ TEST_F(SessionTest, ReplayHandsOverTheFileInBlocksAndWaitsWhileTheSessionIsHeld)
     ASSERT_TRUE(document->StartReplay(home_.Path() / "missing.cap"));
     EXPECT_TRUE(WaitFor([&] { return !document->IsReplaying(); }));
     EXPECT_EQ(document->blocks, 0);
+}
+
+TEST_F(SessionTest, ReplayPacesItsBlocksAndAClosingSessionDoesNotWaitForThePace) {
+    TestDocument* document = NewSession();
+    ASSERT_NE(document, nullptr);
+    const fs::path four = home_.Path() / "four.cap";
+    std::ofstream(four, std::ios::binary) << Pattern(4 * 1024);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(document->StartReplay(four));
+    ASSERT_TRUE(WaitFor([&] { return !document->IsReplaying(); }));
+    EXPECT_EQ(document->blocks, 4);
+    // The hand-over's own pause, and 25 ms more after each of the four blocks.
+    EXPECT_GE(std::chrono::steady_clock::now() - start,
+              4 * session::CAllEmDoc::HandoverPause() + std::chrono::milliseconds(75));
+    // 64 blocks take well over a second; the close ends the pause at once.
+    const fs::path long_file = home_.Path() / "paced.cap";
+    std::ofstream(long_file, std::ios::binary) << Pattern(64 * 1024);
+    ASSERT_TRUE(document->StartReplay(long_file));
+    ASSERT_TRUE(WaitFor([&] { return document->blocks > 5; }));
+    const auto closing = std::chrono::steady_clock::now();
+    CloseAll();
+    EXPECT_TRUE(WaitFor([&] { return OpenDocuments() == 0; }, 3000));
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::milliseconds(1000));
+}
+
+/// A script's string wait that sees every byte and lets the terminal have it too.
+class SeeingWait final : public session::IHostByteWait {
+public:
+    bool IsWaiting() override { return true; }
+    void OnChar(std::uint8_t byte, bool* consume, bool* done) override {
+        const std::lock_guard lock(mutex);
+        seen.push_back(static_cast<char>(byte));
+        *consume = false;
+        *done = false;
+    }
+    std::string Seen() {
+        const std::lock_guard lock(mutex);
+        return seen;
+    }
+
+private:
+    std::mutex mutex;
+    std::string seen;
+};
+
+TEST_F(SessionTest, ReplayedDataReachesTheScriptsWaitsAsHostDataDoes) {
+    TestDocument* document = NewSession();
+    ASSERT_NE(document, nullptr);
+    auto wait = std::make_shared<SeeingWait>();
+    document->SetHostByteWaits(wait, nullptr);
+    const fs::path file = home_.Path() / "ready.cap";
+    std::ofstream(file, std::ios::binary) << "READY";
+    ASSERT_TRUE(document->StartReplay(file));
+    ASSERT_TRUE(WaitFor([&] { return !document->IsReplaying(); }));
+    EXPECT_EQ(wait->Seen(), "READY");
+    EXPECT_EQ(document->received, "READY");
+    document->SetHostByteWaits(nullptr, nullptr);
 }
 
 TEST_F(SessionTest, ClosingTheSessionDuringAReplayEndsTheReplayFirst) {
