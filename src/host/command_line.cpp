@@ -11,6 +11,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             options_ended = true;
         } else if (!options_ended && argument == "--no-prompt") {
             line.no_prompt = true;
+        } else if (!options_ended && argument == "--single-window") {
+            line.single_window = true;
         } else if (!options_ended && argument == "--macro") {
             if (i + 1 >= arguments.size()) {
                 if (error) *error = argument;

@@ -7,9 +7,11 @@
 
 namespace keswin::host {
 
-/// The program's command line: keswin [--no-prompt] [--macro FILE] [SESSION.vlw ...]
+/// The program's command line: keswin [--no-prompt] [--single-window] [--macro FILE] [SESSION.vlw ...]
 struct CommandLine {
     bool no_prompt = false;
+    /// Sessions whose personality offers a window of their own open in one, outside the main window.
+    bool single_window = false;
     std::optional<std::filesystem::path> macro;
     std::vector<std::filesystem::path> sessions;
 

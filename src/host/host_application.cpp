@@ -18,6 +18,8 @@
 #include "platform/ui/document.h"
 #include "platform/ui/frame_window.h"
 #include "resources/loader/catalogue_translations.h"
+#include "utility/languages.h"
+#include "utility/loc_string.h"
 #include "utility/registration.h"
 
 namespace keswin::host {
@@ -96,7 +98,7 @@ int HostApplication::ShowUtilityMessage(const MessageBoxRequest& request) {
     // The utility library's texts are code page 1252.
     const std::string caption =
         request.caption.empty() ? GetApplicationName() : text::Cp1252ToUtf8(request.caption);
-    return ShowMessage(0, text::Cp1252ToUtf8(request.text), caption, request.style);
+    return ShowMessage(request.owner, text::Cp1252ToUtf8(request.text), caption, request.style);
 }
 
 int HostApplication::DefaultAnswer(unsigned type) {
@@ -259,6 +261,25 @@ int HostApplication::DoMessageBox(std::string_view text, unsigned type, unsigned
 int HostApplication::ShowErrorMessage(std::string_view text, std::string_view caption) {
     return ShowMessage(0, text, caption.empty() ? GetApplicationName() : std::string(caption),
                        mb::Ok | mb::IconExclamation);
+}
+
+std::string HostApplication::GetDefaultMacroDescription(int mode) {
+    const QString text =
+        HostText(mode == 1 ? host_text::DefaultRecordDescription : host_text::DefaultCreateDescription);
+    return text::Utf8ToCp1252(text.toStdString());
+}
+
+int HostApplication::ShowMessageById(std::string_view resource_key, unsigned id, unsigned type,
+                                     unsigned help_id) {
+    CLocString holder;
+    if (!LoadString(holder, id, resource_key, GetUILanguage())) return DefaultAnswer(type);
+    return DoMessageBox(text::Cp1252ToUtf8(holder.Text()), type, help_id);
+}
+
+bool HostApplication::GetHotLinkOptions(bool* urls, bool* email) {
+    if (urls) *urls = options_.hot_link_urls;
+    if (email) *email = options_.hot_link_email;
+    return options_.hot_link_urls || options_.hot_link_email;
 }
 
 std::string HostApplication::GetApplicationName() {

@@ -60,6 +60,13 @@ public:
     int ShowMessage(TargetId owner, std::string_view text, std::string_view caption, unsigned type) override;
     std::string GetApplicationName() override;
     bool IsModuleAvailable(std::string_view name) override;
+    int GetLoginMacroMode() override { return options_.login_macro_mode; }
+    std::string GetDefaultMacroDescription(int mode) override;
+    int ShowMessageById(std::string_view resource_key, unsigned id, unsigned type, unsigned help_id) override;
+    bool GetHotLinkOptions(bool* urls, bool* email) override;
+    void SelectPrinter(std::string_view device) override { printer_ = device; }
+    /// The printer that the last session's print command chose; empty: the system's default.
+    const std::string& SelectedPrinter() const { return printer_; }
 
     /// The answer a box of this type gives when nobody is asked (its default button).
     static int DefaultAnswer(unsigned type);
@@ -68,6 +75,7 @@ private:
     ComPtr<IInventoryManager2> inventory_;
     bool no_prompt_;
     HostOptions options_;
+    std::string printer_;
     QPointer<MainWindow> main_;
 };
 

@@ -25,6 +25,10 @@ HostOptions HostOptions::Load() {
     o.exit_after_last = GetPrivateProfileInt("Shutdown", "Exit Velkor", 0, kFile) != 0;
     o.keep_running = GetPrivateProfileInt("Shutdown", "Keep Running", 1, kFile) != 0;
     o.flash_window = GetPrivateProfileInt("Other Options", "Flash Window", 1, kFile) != 0;
+    o.login_macro_mode = GetPrivateProfileInt("Macros", "Login Macro", 0, kFile);
+    if (o.login_macro_mode != 2 && o.login_macro_mode != 3) o.login_macro_mode = 0;
+    o.hot_link_urls = GetPrivateProfileInt("Hot Links", "URLs", 1, kFile) != 0;
+    o.hot_link_email = GetPrivateProfileInt("Hot Links", "E-mail", 1, kFile) != 0;
     o.preset_method = GetPrivateProfileString("New Sessions", "Communication Method", "", kFile);
     o.preset_host = GetPrivateProfileString("New Sessions", "Host Name", "", kFile);
     for (int kind = 0; kind < 7; ++kind)
@@ -43,6 +47,9 @@ bool HostOptions::Save() const {
     put("Shutdown", "Exit Velkor", exit_after_last ? "1" : "0");
     put("Shutdown", "Keep Running", keep_running ? "1" : "0");
     put("Other Options", "Flash Window", flash_window ? "1" : "0");
+    put("Macros", "Login Macro", std::to_string(login_macro_mode));
+    put("Hot Links", "URLs", hot_link_urls ? "1" : "0");
+    put("Hot Links", "E-mail", hot_link_email ? "1" : "0");
     put("New Sessions", "Communication Method", preset_method);
     put("New Sessions", "Host Name", preset_host);
     for (int kind = 0; kind < 7; ++kind) put("Folders", KindKey(kind), folders[kind]);

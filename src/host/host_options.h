@@ -14,6 +14,9 @@ struct HostOptions {
     bool exit_after_last = false;   ///< "Shutdown" / "Exit Velkor"
     bool keep_running = true;       ///< "Shutdown" / "Keep Running"
     bool flash_window = true;       ///< "Other Options" / "Flash Window"
+    int login_macro_mode = 0;       ///< "Macros" / "Login Macro": 0 run, 2 edit, 3 record
+    bool hot_link_urls = true;      ///< "Hot Links" / "URLs"
+    bool hot_link_email = true;     ///< "Hot Links" / "E-mail"
     std::string preset_method;      ///< "New Sessions" / "Communication Method"
     std::string preset_host;        ///< "New Sessions" / "Host Name"
     std::string folders[7];         ///< "Folders" / "Kind0" to "Kind6"; empty: the default

@@ -20,7 +20,11 @@ inline constexpr unsigned OptionsTitle = 130, OptionsShutdown = 131, OptionsConn
                           OptionsExitAfterLast = 141, OptionsFlash = 142, OptionsNewSessions = 143,
                           OptionsPresetMethod = 144, OptionsPresetHost = 145, OptionsKeepRunning = 146,
                           OptionsFolders = 147, OptionsFolderKind = 148, OptionsPageSessions = 149,
-                          OptionsBrowse = 150, OptionsFolderPath = 151, MenuHelpTopics = 152;
+                          OptionsBrowse = 150, OptionsFolderPath = 151, MenuHelpTopics = 152,
+                          OptionsLoginMacro = 153, OptionsLoginRun = 154, OptionsLoginEdit = 155,
+                          OptionsLoginRecord = 156, OptionsHotLinkUrls = 157, OptionsHotLinkEmail = 158,
+                          DefaultCreateDescription = 159;
+inline constexpr unsigned DefaultRecordDescription = 166;
 inline constexpr unsigned LanguageTitle = 160, LanguagePrompt = 161, LanguageEnglish = 162,
                           LanguageGerman = 163, LanguageFrench = 164, LanguageSpanish = 165;
 inline constexpr unsigned FolderKinds = 170;  ///< 170 to 176: the folder kinds 0 to 6

@@ -48,14 +48,14 @@ int main(int argc, char** argv) {
         catalog.Load(inventory.Get(), host::LanguageDialog::Current());
         host::MainWindow window(catalog);
         application.SetMainWindow(&window);
-        window.show();
+        if (!line->single_window || line->sessions.empty()) window.show();
         if (!inventory)
             application.ShowErrorMessage(host::HostText(host::host_text::InventoryMissing).toStdString(), {});
 
         bool all_opened = true;
         ui::Document* last_opened = nullptr;
         for (const auto& path : line->sessions) {
-            if (ui::Document* opened = window.OpenSession(path)) {
+            if (ui::Document* opened = window.OpenSession(path, line->single_window)) {
                 last_opened = opened;
             } else {
                 all_opened = false;

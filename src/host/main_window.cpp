@@ -60,8 +60,12 @@ MainWindow::MainWindow(PersonalityCatalog& catalog) : catalog_(catalog), area_(n
     g_main = this;
     ui::SetMenuChangedHook(&MenuChanged);
     connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
-    for (auto& personality : catalog_.Personalities())
+    for (auto& personality : catalog_.Personalities()) {
         personality.document_template->SetFrameHost([this](ui::FrameWindow* frame) { PrepareFrame(frame); });
+        if (personality.single_template)
+            personality.single_template->SetFrameHost(
+                [this](ui::FrameWindow* frame) { PrepareSingleFrame(frame); });
+    }
     RebuildMenu();
     resize(900, 650);
 }
@@ -85,6 +89,23 @@ void MainWindow::PrepareFrame(ui::FrameWindow* frame) {
     frame->Cascade();
 }
 
+void MainWindow::PrepareSingleFrame(ui::FrameWindow* frame) {
+    connect(frame, &QObject::destroyed, this, [this] {
+        // The program ends with its last window: a hidden main window that holds no session counts
+        // for none.
+        if (isVisible() || !area_->subWindowList().isEmpty()) return;
+        for (const auto& personality : catalog_.Personalities())
+            if (personality.single_template && !personality.single_template->Documents().empty()) {
+                for (const auto& document : personality.single_template->Documents())
+                    if (!document->IsClosed()) return;
+            }
+        // A hidden window's close does not end the program by itself.
+        QTimer::singleShot(0, this, [this] {
+            if (close()) QCoreApplication::quit();
+        });
+    });
+}
+
 void MainWindow::AfterOpen(ui::Document* document) {
     if (!document) return;
     if (auto* info = dynamic_cast<session::CBaseDocInfo*>(document)) {
@@ -101,11 +122,11 @@ ui::Document* MainWindow::NewSession(InstalledPersonality& personality) {
     return document;
 }
 
-ui::Document* MainWindow::OpenSession(const std::filesystem::path& given) {
+ui::Document* MainWindow::OpenSession(const std::filesystem::path& given, bool single) {
     // A session keeps where its file is, whatever the current folder becomes later.
     std::error_code ignored;
     const std::filesystem::path path = std::filesystem::absolute(given, ignored);
-    ui::DocumentTemplate* chosen = catalog_.TemplateForFile(path.string());
+    ui::DocumentTemplate* chosen = catalog_.TemplateForFile(path.string(), single);
     if (!chosen) {
         if (IHostApplication* host = CurrentHostApplication())
             host->ShowErrorMessage(HostText(host_text::NoPersonality).toStdString(),
@@ -114,6 +135,8 @@ ui::Document* MainWindow::OpenSession(const std::filesystem::path& given) {
     }
     ui::Document* document = chosen->OpenDocumentFile(path);
     AfterOpen(document);
+    // A session that has no window of its own lives here: then this window shows.
+    if (single && document && !isVisible() && !area_->subWindowList().isEmpty()) show();
     return document;
 }
 
@@ -323,10 +346,18 @@ void MainWindow::OnSubWindowActivated(QMdiSubWindow* window) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Each session decides: it may ask, or disconnect first and close when its method reports it.
     closing_ = true;
-    for (QMdiSubWindow* window : area_->subWindowList()) {
+    QList<QMdiSubWindow*> windows = area_->subWindowList();
+    // Sessions in windows of their own close with the program too.
+    for (const auto& personality : catalog_.Personalities()) {
+        if (!personality.single_template) continue;
+        for (const auto& document : personality.single_template->Documents())
+            for (ui::View* view : document->Views())
+                if (ui::FrameWindow* frame = view->GetParentFrame()) windows.push_back(frame);
+    }
+    for (QMdiSubWindow* window : windows) {
         if (window->isVisible() || window->isMinimized()) window->close();
     }
-    for (QMdiSubWindow* window : area_->subWindowList()) {
+    for (QMdiSubWindow* window : windows) {
         auto* frame = qobject_cast<ui::FrameWindow*>(window);
         if (window->isVisible() && !(frame && frame->IsClosing())) {
             event->ignore();

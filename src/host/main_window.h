@@ -32,8 +32,9 @@ public:
 
     /// A new session of a personality; null when it was not made (nothing is left behind).
     ui::Document* NewSession(InstalledPersonality& personality);
-    /// Opens a session file; null when it did not open.
-    ui::Document* OpenSession(const std::filesystem::path& path);
+    /// Opens a session file; null when it did not open. With `single` a personality that offers a
+    /// window of its own opens the session there; any other shows this window.
+    ui::Document* OpenSession(const std::filesystem::path& path, bool single = false);
     QMdiArea* MdiArea() const { return area_; }
     PersonalityCatalog& Catalog() { return catalog_; }
     ui::FrameWindow* ActiveFrame() const;
@@ -65,6 +66,7 @@ private:
     void FillWindowMenu(QMenu* menu);
     void ArrangeIcons();
     void PrepareFrame(ui::FrameWindow* frame);
+    void PrepareSingleFrame(ui::FrameWindow* frame);
     void AfterOpen(ui::Document* document);
 
     PersonalityCatalog& catalog_;

@@ -1,7 +1,10 @@
 #include "host/personality_catalog.h"
 
 #include <cstdio>
+#include <filesystem>
 
+#include "interfaces/config.h"
+#include "platform/com_creation.h"
 #include "platform/files.h"
 #include "platform/module_loader.h"
 #include "platform/profile.h"
@@ -43,6 +46,16 @@ void PersonalityCatalog::Load(IInventoryManager2* inventory, std::uint16_t langu
         installed.document_template = std::make_unique<ui::DocumentTemplate>(
             classes.template_id, document_string, std::move(classes.classes));
         installed.title = installed.document_template->GetDocString(ui::DocumentTemplate::DocName);
+        auto single = reinterpret_cast<session::IsVarnelPersonalityDLLFunction>(
+            module->GetExport(session::kIsVarnelSDIPersonalityDLL));
+        session::PersonalityClasses single_classes;
+        if (single && single(&single_classes) == 1 && single_classes.personality) {
+            const std::string_view text = single_classes.personality->document_string;
+            installed.single_template = std::make_unique<ui::DocumentTemplate>(
+                single_classes.template_id,
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                std::move(single_classes.classes));
+        }
         // The title of the module's resources in the language, when it has one.
         InventoryNodeHandle resources = nullptr, resource = nullptr, translated = nullptr;
         char key[8];
@@ -64,12 +77,21 @@ InstalledPersonality* PersonalityCatalog::Find(std::string_view name) {
     return nullptr;
 }
 
-ui::DocumentTemplate* PersonalityCatalog::TemplateForFile(const std::string& file) {
-    const std::string named = GetPrivateProfileString("Session Settings", "Personality", "", file);
+ui::DocumentTemplate* PersonalityCatalog::TemplateForFile(const std::string& file, bool single) {
+    std::string named = GetPrivateProfileString("Session Settings", "Personality", "", file);
+    std::error_code missing;
+    if (named.empty() && std::filesystem::is_regular_file(file, missing)) {
+        // An older session file names its personality once it is upgraded, which reading it
+        // through the configuration service does (a missing or unreadable file is left alone).
+        if (ComPtr<IConfigReadWrite> config = CreateInstance<IConfigReadWrite>(CLSID_ConfigReadWrite)) {
+            config->Open(file.c_str(), false, "", "");
+            config->RawGetString("Session Settings", "Personality", "", &named);
+        }
+    }
     for (auto& p : personalities_) {
         const QString file_new = p.document_template->GetDocString(ui::DocumentTemplate::FileNewName);
         if (!named.empty() && text::EqualsNoCase(file_new.toStdString(), named))
-            return p.document_template.get();
+            return single && p.single_template ? p.single_template.get() : p.document_template.get();
     }
     return personalities_.empty() ? nullptr : personalities_.front().document_template.get();
 }

@@ -16,6 +16,8 @@ struct InstalledPersonality {
     std::string name;  ///< the inventory name ("Brantix")
     QString title;     ///< what New shows ("IBM 3270 display session")
     std::unique_ptr<ui::DocumentTemplate> document_template;
+    /// The template of its sessions in a window of their own; null when it has none.
+    std::unique_ptr<ui::DocumentTemplate> single_template;
 };
 
 /// Finds the personality modules that the inventory lists, loads each and builds its document
@@ -28,7 +30,8 @@ public:
     /// The personality of that name, without regard to case, or null.
     InstalledPersonality* Find(std::string_view name);
     /// The template that opens a session file: the one its "Personality" key names, else the first.
-    ui::DocumentTemplate* TemplateForFile(const std::string& file);
+    /// With `single`, that personality's single-window template when it has one.
+    ui::DocumentTemplate* TemplateForFile(const std::string& file, bool single = false);
 
 private:
     std::vector<InstalledPersonality> personalities_;

@@ -5,7 +5,7 @@
 #include "platform/com.h"
 #include "platform/message_loop.h"
 
-namespace keswin::session {
+namespace keswin {
 
 inline constexpr Guid CLSID_DataTrace = MakeGuid("{B866DE40-5E20-11CE-A0A4-0000C02C620B}");
 
@@ -21,4 +21,4 @@ protected:
     ~IDataTrace() = default;
 };
 
-}  // namespace keswin::session
+}  // namespace keswin

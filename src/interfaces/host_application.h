@@ -9,9 +9,12 @@
 
 #include "interfaces/event_manager.h"
 #include "interfaces/inventory.h"
+#include "platform/automation.h"
 #include "platform/message_loop.h"
 
 namespace keswin {
+
+class OutsideDrawing;
 
 /// Message box styles and answers, as the modules pass and read them.
 namespace mb {
@@ -81,6 +84,35 @@ struct IHostApplication {
     virtual std::string GetApplicationName() = 0;
     /// Whether a module of that name is installed.
     virtual bool IsModuleAvailable(std::string_view name) = 0;
+
+    // The operations below have the plain answers of a program without the option.
+    /// The program's own automation object (a script's `Application`), with a reference for the
+    /// caller; null when the program offers none.
+    virtual ComPtr<IDispatch> GetAutomationObject() { return nullptr; }
+    /// What a session's login macro ("Session_Connect") gets when the session opens: 0 it runs,
+    /// 2 it opens in the editor, 3 it is recorded.
+    virtual int GetLoginMacroMode() { return 0; }
+    /// The description that a new macro starts with: mode 0 created, 1 recorded (code page 1252).
+    virtual std::string GetDefaultMacroDescription(int mode) { return {}; }
+    /// A session drawn by the program instead of its own window: the handle (-1: none) and the
+    /// interface it draws through (null: none).
+    virtual std::int32_t GetOutsideDrawingHandle() { return -1; }
+    virtual OutsideDrawing* GetOutsideDrawingInterface() { return nullptr; }
+    /// A message box with text `id` of the module whose texts are registered under `resource_key`,
+    /// in the user-interface language; returns the button.
+    virtual int ShowMessageById(std::string_view resource_key, unsigned id, unsigned type, unsigned help_id) {
+        return mb::IdOk;
+    }
+    /// Whether sessions mark hot links at all; `urls` and `email` tell which kinds.
+    virtual bool GetHotLinkOptions(bool* urls, bool* email) {
+        if (urls) *urls = true;
+        if (email) *email = true;
+        return true;
+    }
+    /// The printer (its device name) that the next print dialog starts with.
+    virtual void SelectPrinter(std::string_view device) {}
+    /// True when the screen fonts prefer their bitmap faces to scalable ones.
+    virtual bool UseAlternateFontFaces() { return false; }
 };
 
 /// The host of this process, or null.

@@ -74,9 +74,14 @@ int ShowMessageBox(const MessageBoxRequest& request) {
 
 int MessageBoxById(unsigned id, std::string_view resource_key, LanguageId language, unsigned style,
                    int help_id) {
+    return LocalMessageBox(0, id, resource_key, language, style, help_id);
+}
+
+int LocalMessageBox(TargetId owner, unsigned id, std::string_view resource_key, LanguageId language,
+                    unsigned style, int help_id) {
     CLocString text;
     if (!LoadString(text, id, resource_key, language)) text.Assign("Message " + std::to_string(id));
-    return ShowMessageBox({text.Text(), {}, style, help_id});
+    return ShowMessageBox({text.Text(), {}, style, help_id, owner});
 }
 
 }  // namespace keswin

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/message_loop.h"
 #include "utility/languages.h"
 
 namespace keswin {
@@ -40,6 +41,7 @@ struct MessageBoxRequest {
     std::string caption;  ///< empty: the program's name
     unsigned style = MB_OK;
     int help_id = -1;
+    TargetId owner = 0;  ///< the window the box belongs to; 0: the program's main window
 };
 
 /// Shows a message box and returns the button pressed. The host program installs one that draws a
@@ -56,5 +58,8 @@ int ShowMessageBox(const MessageBoxRequest& request);
 /// shows its number, so that the box still says something.
 int MessageBoxById(unsigned id, std::string_view resource_key, LanguageId language, unsigned style,
                    int help_id = -1);
+/// The same, owned by a window (a dialog that asks stays behind its box).
+int LocalMessageBox(TargetId owner, unsigned id, std::string_view resource_key, LanguageId language,
+                    unsigned style, int help_id = -1);
 
 }  // namespace keswin

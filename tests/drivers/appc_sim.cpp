@@ -208,8 +208,10 @@ SIM_EXPORT int AppcSimSent(int index, std::uint8_t* data, int size) {
     return static_cast<int>(r.size());
 }
 
+/// 0: TP_ENDED verbs, 1: DEALLOCATE verbs, 2: 1 while an ALLOCATE waits for the host.
 SIM_EXPORT int AppcSimCounts(int which) {
     std::lock_guard lock(g_mutex);
+    if (which == 2) return g_allocate.vcb ? 1 : 0;
     return which == 0 ? g_tp_ended : g_deallocated;
 }
 

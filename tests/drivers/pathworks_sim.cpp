@@ -77,6 +77,8 @@ extern "C" __attribute__((visibility("default"))) int PwSubmit(std::uint16_t val
             if (it == g_sockets.end()) return Finish(r, 9), 0;
             const std::string service(reinterpret_cast<const char*>(&b[20]),
                                       std::min<std::size_t>(Get16(&b[18]), 96));
+            // A driver that takes the request and never completes it: its status stays "pending".
+            if (service == "UNANSWERED") return 0;
             using keswin::testing::latsim::Outcome;
             switch (keswin::testing::latsim::Check(service, it->second.password)) {
                 case Outcome::Connected:

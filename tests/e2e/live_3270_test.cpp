@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
 #include <QtTest>
 #include <chrono>
 #include <cstdio>
@@ -21,12 +25,15 @@
 #include "emulator3270/ui/frame_wnd.h"
 #include "emulator3270/ui/personality.h"
 #include "emulator3270/ui/view.h"
+#include "framework/emulator/kbo_bytes.h"
 #include "framework/session/script_document_link.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/text_disp_automation.h"
 #include "interfaces/macro_recorder.h"
+#include "interfaces/transfer_method.h"
 #include "live_session_fixture.h"
+#include "platform/ui/status_host.h"
 
 namespace keswin::tn3270 {
 namespace {
@@ -256,6 +263,26 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
     EXPECT_EQ(SendMessage(view->Id(), std::move(typed)), 1);
     Pump(50);
     EXPECT_NE(Screen(document).find("bob"), std::string::npos) << Screen(document);
+
+    // A transfer's percentage shows in the caption of the minimised session, then the title returns.
+    auto* frame = view->GetParentFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->showMinimized();
+    Pump(50);
+    EXPECT_EQ(SendMessage(view->Id(), Message{kXferPercentMessage, 42, 0, nullptr}), 1);
+    EXPECT_EQ(frame->windowTitle(), document->GetTitle() + QStringLiteral(" (42%) "));
+    EXPECT_EQ(SendMessage(view->Id(), Message{kXferProgressClosedMessage, 0, 0, nullptr}), 1);
+    EXPECT_EQ(frame->windowTitle(), document->GetTitle());
+    frame->showNormal();
+    Pump(50);
+
+    // A script that takes the session offline shows it in the connection pane, and back.
+    document->SetOnline(false);
+    EXPECT_TRUE(panes->PaneText(CTextStatBarChild::Connection) == QStringLiteral("Local mode"))
+        << panes->PaneText(CTextStatBarChild::Connection).toStdString();
+    EXPECT_FALSE(document->HostStream()->engine()->State().online);
+    static_cast<session::CVarnBaseDoc*>(document)->SetOnline(true);
+    EXPECT_TRUE(panes->PaneText(CTextStatBarChild::Connection).startsWith(QStringLiteral("Connected to ")));
     EXPECT_EQ(document->GetDisplayListText(1, 1, 1, 80).size(), 80u);
     EXPECT_EQ(document->GetDisplayListText(1, 1, 9, 80), "");
 
@@ -270,13 +297,19 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
     EXPECT_FALSE(document->IsOnline());
     EXPECT_TRUE(document->HostStream()->engine()->State().pause_after_write);
     bool waiting_seen = false;
+    QString waiting_text;
+    ui::SetStatusBarHost(window_->statusBar());
     QTimer::singleShot(50, view->Display(), [&] {
         waiting_seen = !document->NotWaitingForEscape();
+        waiting_text = window_->statusBar()->currentMessage();
         QTest::keyClick(view->Display(), Qt::Key_A);  // not Esc: still waiting
         QTimer::singleShot(20, view->Display(), [&] { QTest::keyClick(view->Display(), Qt::Key_Escape); });
     });
     EXPECT_TRUE(document->WaitForEscape());
     EXPECT_TRUE(waiting_seen);
+    EXPECT_EQ(waiting_text, QStringLiteral("Press <esc> to continue..."));
+    EXPECT_EQ(window_->statusBar()->currentMessage(), QStringLiteral("Ready"));
+    ui::SetStatusBarHost(nullptr);
     EXPECT_TRUE(document->NotWaitingForEscape());
     document->OnReplayState(false);
     EXPECT_TRUE(document->IsOnline());
@@ -328,7 +361,8 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
     EXPECT_EQ(text_of(menu, 32761, text_of), QStringLiteral("C&lear Unprotected Fields"));
     RemoveFtpTransferItems(menu);
     for (const unsigned id : {11101u, 11102u, 1103u}) EXPECT_FALSE(has(menu, id, has)) << id;
-    EXPECT_TRUE(has(menu, 1101, has));  // the other transfer items stay
+    // The other transfer items stay (the FTP method has already taken send and receive away).
+    EXPECT_TRUE(has(menu, 13512, has));
     const auto separators_sound = [](const ui::MenuDescription& items, const auto& self) -> bool {
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (items[i].IsSeparator() && (i == 0 || i + 1 == items.size() || items[i + 1].IsSeparator()))
@@ -368,6 +402,117 @@ TEST_F(Live3270Test, KeysTypedWhileTheFrameHasTheFocusReachTheFields) {
     ASSERT_TRUE(WaitFor([&] { return Screen(document).find("Main menu") != std::string::npos; }, 5000))
         << Screen(document) << practice.Log();
     EXPECT_NE(Screen(document).find("Logged on as ALICE"), std::string::npos) << Screen(document);
+}
+
+TEST_F(Live3270Test, AScriptsKeyWaitEndsOnKeysAndButtonsTypedInTheSession) {
+    PracticeHost practice(Peers());
+    C3270Doc* document = Open(practice.Port(), true);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }))
+        << Screen(document);
+    session::CSessionScripting* scripting = document->GetScripting();
+    ASSERT_NE(scripting->GetUserScript(), nullptr) << "no script engine";
+    // Type 2: a character ignoring case; 4: a virtual key (16, Shift); 6: a mouse button. Each types its
+    // verdict into the field, so the screen shows which waits ended on the key.
+    const std::string body =
+        "    Set k = Session.KeyWait\r\n"
+        "    k.KeyType = 2\r\n    k.KeyCode = 88\r\n    k.Timeout = 15\r\n    k.Start\r\n"
+        "    If k.Status = 1 Then Session.Send \"A\"\r\n"
+        "    k.KeyType = 4\r\n    k.KeyCode = 16\r\n    k.Timeout = 15\r\n    k.Start\r\n"
+        "    If k.Status = 1 Then Session.Send \"B\"\r\n"
+        "    k.KeyType = 6\r\n    k.Timeout = 15\r\n    k.Start\r\n"
+        "    If k.Status = 1 And k.Value = 2 Then Session.Send \"C\"\r\n";
+    ASSERT_NE(scripting->GetUserScript()->AddMacro("WaitForKeys", {}, &body), 0);
+    auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    ui::TextDisplayWidget* display = view->Display();
+    // The keys come while the macro waits: "q" matches nothing, "x" ends the first wait, Shift the
+    // second, a middle click the third.
+    int step = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        switch (step++) {
+            case 0:
+                QTest::keyClick(display, Qt::Key_Q);
+                break;
+            case 1:
+                QTest::keyClick(display, Qt::Key_X);
+                break;
+            case 2:
+                QTest::keyClick(display, Qt::Key_Shift);
+                break;
+            case 3:
+                QTest::mouseClick(display, Qt::MiddleButton, {}, QPoint(5, 5));
+                break;
+            default:
+                ticker.stop();
+                break;
+        }
+    });
+    ticker.start(300);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(scripting->RunVBAMacro("WaitForKeys", ""));
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("qxABC") != std::string::npos; }, 5000))
+        << Screen(document);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+}
+
+TEST_F(Live3270Test, AltLetterOpensTheMenuUnlessTheKeyboardMapGivesItAnAction) {
+    PracticeHost practice(Peers());
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    C3270Doc* document = Open(port, true);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }))
+        << Screen(document);
+    ASSERT_TRUE(document->fOverrideWinKey()) << "terminal keys are the default";
+    QMenu* file = window_->menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Open"));
+    auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    ui::TextDisplayWidget* display = view->Display();
+    QApplication::setActiveWindow(window_.get());
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == window_.get(); }, 2000));
+    display->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == display; }, 2000));
+    bool opened = false;
+    QObject::connect(file, &QMenu::aboutToShow, [&] { opened = true; });
+
+    // The built-in map has no Alt+F: the File menu opens, and nothing reaches the field.
+    ModifierState alt;
+    alt.left_alt = true;
+    EXPECT_TRUE(view->LeavesKeyToMenu('F', alt));
+    QTest::keyClicks(display, "alice");
+    QTest::keyClick(display, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(WaitFor([&] { return opened; }, 2000));
+    file->hide();
+    WaitFor([&] { return !file->isVisible(); }, 1000);
+    // Alt+X has no menu: it goes to the session, which has nothing for it either.
+    display->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == display; }, 2000));
+    QTest::keyClick(display, Qt::Key_X, Qt::AltModifier);
+    Pump(100);
+    const std::string screen = Screen(document);
+    EXPECT_NE(screen.find("alice   "), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("alicef"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("alicex"), std::string::npos) << screen;
+
+    // A map that gives Alt+F an action of its own (Enter): the session takes the key, the menu
+    // stays shut. (A loaded map has no fall-back: Tab first.)
+    QTest::keyClick(display, Qt::Key_Tab);
+    auto bytes = test::Header(0);
+    test::TerminalKeyRecord(bytes, 'F', keyflag::Alt, 52);
+    test::U16(bytes, 0);
+    const auto map = home_.Path() / "altf.kbo";
+    std::ofstream(map, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(document->SetAuxiliaryKeymap(map.string()));
+    opened = false;
+    QTest::keyClicks(display, "demo");
+    QTest::keyClick(display, Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("Main menu") != std::string::npos; }, 5000))
+        << Screen(document) << practice.Log();
+    EXPECT_FALSE(opened);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -21,6 +22,9 @@
 #include "emulator5250/ui/frame_wnd.h"
 #include "emulator5250/ui/personality.h"
 #include "emulator5250/ui/view.h"
+#include "framework/session/event_subscription.h"
+#include "framework/session/session_scripting.h"
+#include "interfaces/macro_recorder.h"
 #include "live_session_fixture.h"
 
 namespace keswin::tn5250 {
@@ -356,6 +360,41 @@ TEST_F(Live5250Test, WholeSignOnCapturedOnLoopbackIsWellFormed) {
     const std::string expert = comm::testing::CommandOutput("tshark -r '" + capture.string() + "'" + decode +
                                                             " -q -z expert,warn 2>&1");
     EXPECT_EQ(ExpertRowsBeyondTcp(expert), 0) << expert << CaptureText(capture, decode);
+}
+
+TEST_F(Live5250Test, ARecordedSignOnHasTheKeysAndTextButNotThePassword) {
+    PracticeHost practice(Peers(), "tn5250");
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    SignOnScreen(port);
+    session::CSessionScripting* scripting = document_->GetScripting();
+    ASSERT_NE(scripting->GetUserScript(), nullptr) << "no script engine";
+    const auto macro_file = scripting->UserScriptPath();
+    const std::string name = "SignOn", description = "Signs on to the practice host";
+    RecordStartRequest start{scripting->GetUserScript(), &name, &description};
+    ASSERT_EQ(session::FireNamedEvent(document_->GetEventManager(), "RecordStartRecordingEvent",
+                                      reinterpret_cast<std::intptr_t>(&start)),
+              0);
+    Type("alice");
+    Key(Qt::Key_Tab);
+    Type("demo");
+    QTest::keyClick(display_, Qt::Key_Return);
+    ASSERT_TRUE(ScreenShows("Main Menu")) << Screen() << practice.Log();
+    ASSERT_EQ(session::FireNamedEvent(document_->GetEventManager(), "RecordStopRecordingEvent", 0), 0);
+    std::ifstream in(macro_file);
+    const std::string macro{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(macro.find("Sub SignOn"), std::string::npos) << macro;
+    EXPECT_NE(macro.find("Session.Send \"alice\""), std::string::npos) << macro;
+    EXPECT_NE(macro.find("Session.SendKey \"FTAB\""), std::string::npos) << macro;
+    EXPECT_NE(macro.find("Session.Send PasswordBox("), std::string::npos) << macro;
+    EXPECT_NE(macro.find("Session.SendKey \"ENTER\""), std::string::npos) << macro;
+    EXPECT_EQ(macro.find("demo"), std::string::npos) << "the password must not be in the macro\n" << macro;
+
+    // The terminal name that a method reports is kept (and the model pane redrawn).
+    const std::string device = "QPADEV0001";
+    EXPECT_EQ(document_->CommMethodCallback(kCallbackDeviceName, reinterpret_cast<std::uintptr_t>(&name), 0),
+              1);
+    EXPECT_EQ(document_->DeviceName(), name);
 }
 
 }  // namespace

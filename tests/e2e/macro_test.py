@@ -138,6 +138,34 @@ def main(keswin: str) -> int:
             check(result.returncode == 0 and "FROMOPEN" in result.stdout,
                   "Session_Connect ran at open: %r" % result.stdout.strip())
 
+            # A session file of the older kind names its personality and its start-up script only
+            # once upgraded: the script, converted into Session_Connect, runs at the first open.
+            # ("::" lines of the script pass into the macro as they are.)
+            macros = home / "macros"
+            macros.mkdir(parents=True, exist_ok=True)
+            (macros / "LOGIN.VSL").write_bytes(("\r\n".join([
+                ":: Set w = Session.EventWait",
+                ":: n = 0",
+                ":: Do While InStr(Session.ScreenText(1, 1, 1, 32767), \"User ID\") = 0 And n < 20",
+                "::     w.EventType = 1",
+                "::     w.Timeout = 1",
+                "::     w.Start",
+                "::     n = n + 1",
+                ":: Loop",
+                "send \"FROMOLD\"",
+            ]) + "\r\n").encode("cp1252"))
+            old = folder / "old.vlw"
+            old.write_bytes(("[Comm]\r\nCommMethod=Aldreth.dll\r\n[Comm-Telnet]\r\nHostName=127.0.0.1\r\n"
+                             "PortNumber=%d\r\nAutoConnect=1\r\n[Script]\r\n"
+                             "ScriptStartupFile=C:\\VLWIN\\SCRIPTS\\LOGIN.VSL\r\n[Dec]\r\nOperLevel=2004\r\n"
+                             % host.port).encode("cp1252"))
+            result = run(keswin, home, check_screen, old)
+            check(result.returncode == 0 and "FROMOLD" in result.stdout,
+                  "a converted old session's Session_Connect ran at open: %r %r"
+                  % (result.stdout.strip(), result.stderr.strip()[-300:]))
+            check((folder / "old.BAK").exists() and "Personality=Brantix" in old.read_text(errors="replace"),
+                  "the old session file was upgraded and kept as .BAK")
+
             # The Kermit sample, a 3270 session in line mode: the macro starts the host's gkermit
             # and sends a file of every byte value to it; SendFile answers whether it arrived.
             kermit_session = folder / "kermit.vlw"

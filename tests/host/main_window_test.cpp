@@ -13,6 +13,7 @@
 
 #include "framework/session/base_doc.h"
 #include "host/host_application.h"
+#include "host/host_options.h"
 #include "host/inventory_bootstrap.h"
 #include "host/main_window.h"
 #include "host/personality_catalog.h"
@@ -213,6 +214,37 @@ TEST_F(MainWindowTest, AFileThatDoesNotOpenLeavesNoWindow) {
 
 namespace keswin::testing {
 namespace {
+
+TEST(ProgramOptions, LoginMacroAndHotLinkChoicesAreKeptAndAnswered) {
+    EnsureQt();
+    TempHome home;
+    // Absent: the login macro runs, both kinds of link are marked; a stray mode counts as 0.
+    host::HostOptions options = host::HostOptions::Load();
+    EXPECT_EQ(options.login_macro_mode, 0);
+    EXPECT_TRUE(options.hot_link_urls && options.hot_link_email);
+    WritePrivateProfileString("Macros", "Login Macro", "7", "Options");
+    EXPECT_EQ(host::HostOptions::Load().login_macro_mode, 0);
+    options.login_macro_mode = 3;
+    options.hot_link_email = false;
+    ASSERT_TRUE(options.Save());
+
+    host::HostApplication host(nullptr, true);
+    EXPECT_EQ(host.GetLoginMacroMode(), 3);
+    bool urls = false, email = true;
+    EXPECT_TRUE(host.GetHotLinkOptions(&urls, &email));
+    EXPECT_TRUE(urls);
+    EXPECT_FALSE(email);
+    EXPECT_EQ(host.GetDefaultMacroDescription(0), "A new macro");
+    EXPECT_EQ(host.GetDefaultMacroDescription(1), "A recorded macro");
+    // Under --no-prompt a message by number answers its default button; an unknown number too.
+    EXPECT_EQ(host.ShowMessageById("Framework\\Macros", 3916, mb::YesNo, 0), mb::IdYes);
+    EXPECT_EQ(host.ShowMessageById("Framework\\Macros", 1, mb::Ok, 0), mb::IdOk);
+    EXPECT_EQ(host.GetOutsideDrawingHandle(), -1);
+    EXPECT_EQ(host.GetOutsideDrawingInterface(), nullptr);
+    EXPECT_FALSE(host.UseAlternateFontFaces());
+    host.SelectPrinter("Office");
+    EXPECT_EQ(host.SelectedPrinter(), "Office");
+}
 
 TEST(ProgramStart, TheInventoryOfTheModuleFolderListsItsPersonalities) {
     EnsureQt();

@@ -134,6 +134,11 @@ TEST_F(LocalisedTexts, MessageBoxesGoToTheHookOrToStandardErrorWithTheirDefault)
     EXPECT_EQ(MessageBoxById(400, "Personality\\Brantix", kLanguageEnglish, MB_YESNO, 77), IDYES);
     EXPECT_EQ(seen.text, "Session Options");
     EXPECT_EQ(seen.help_id, 77);
+    EXPECT_EQ(seen.owner, 0u);
+    // A box for a dialog names the dialog as its owner.
+    EXPECT_EQ(LocalMessageBox(4242, 400, "Personality\\Brantix", kLanguageEnglish, MB_OK), IDYES);
+    EXPECT_EQ(seen.owner, 4242u);
+    EXPECT_EQ(seen.text, "Session Options");
 
     struct NoPrompt final : HostServices {
         bool IsNoPromptMode() override { return true; }

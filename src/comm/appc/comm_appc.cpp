@@ -11,6 +11,8 @@
 #include "utility/hose_packets.h"
 #include "utility/loc_string.h"
 #include "utility/module_frame.h"
+#include "utility/string_tables.h"
+#include "utility/ui/menu_resources.h"
 
 namespace keswin::appc {
 
@@ -19,6 +21,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kSection = "Microsoft SNA Server 5250";
+constexpr unsigned kMenuPath = 554;
+constexpr unsigned kMenuItem = 555;
 constexpr unsigned kDefaultRemoteLu = 557;
 constexpr const char* kResourceKey = "CommMethod\\MSAPPC";
 constexpr std::uint16_t kMaxReceive = 5120;
@@ -115,6 +119,14 @@ int CConversation::Initialize(IEventManager* events, std::uint16_t language, Tar
     return 0;
 }
 
+int CConversation::UpdateMenu(void* menu) {
+    auto* description = static_cast<ui::MenuDescription*>(menu);
+    if (!description) return 1;
+    const auto path = FindString(kResourceKey, kMenuPath, Language());
+    const auto item = FindString(kResourceKey, kMenuItem, Language());
+    return path && item && SetMenuItemByPath(description, *path, *item) ? 0 : 1;
+}
+
 int CConversation::ShowProperties(TargetId) {
     const AppcPropertiesRunner runner = GetAppcPropertiesRunner();
     if (!runner) return 2;
@@ -131,6 +143,11 @@ int CConversation::ShowProperties(TargetId) {
     const int result = runner(data);
     if (result == 1) {
         settings_ = data.settings;
+        if (settings_.remote_choice == 0) {
+            CLocString text;
+            LoadString(text, kDefaultRemoteLu, kResourceKey, Language());
+            SetDescription(text.Text());
+        }
         if (settings_.remote_choice == 1) SetDescription(settings_.remote_alias);
         if (settings_.remote_choice == 2) SetDescription(settings_.remote_name);
     }

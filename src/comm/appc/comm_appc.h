@@ -55,7 +55,8 @@ public:
     int Initialize(IEventManager* events, std::uint16_t language, TargetId notify_view, int session_value,
                    CCommCallback* callback) override;
     int ShowProperties(TargetId view) override;
-    int UpdateMenu(void*) override { return 1; }
+    /// Renames the session's "Connection|Communication Method Properties" item; 0 when it did.
+    int UpdateMenu(void* menu) override;
     int GetAutoConnect() override { return settings_.auto_connect ? 1 : 0; }
     int SessionRequest(std::intptr_t a, std::intptr_t b) override;
     int DoConfig(IConfigReadWrite* config) override;

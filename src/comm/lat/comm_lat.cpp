@@ -10,6 +10,8 @@
 #include "utility/loc_string.h"
 #include "utility/message_box.h"
 #include "utility/module_frame.h"
+#include "utility/string_tables.h"
+#include "utility/ui/menu_resources.h"
 
 namespace keswin::lat {
 
@@ -102,9 +104,11 @@ int CCommLat::ShowProperties(TargetId) {
     return result;
 }
 
-int CCommLat::UpdateMenu(void*) {
-    // The session's frame carries the properties command itself.
-    return 1;
+int CCommLat::UpdateMenu(void* menu) {
+    auto* description = static_cast<ui::MenuDescription*>(menu);
+    if (!description) return 1;
+    const auto text = FindString(variant_.resource_key, variant_.menu, GetUILanguage());
+    return text && InsertLocalMenuItem(description, kPropertiesCommand, *text) ? 0 : 1;
 }
 
 void CCommLat::SetHold(bool hold) {

@@ -9,11 +9,22 @@ namespace {
 LatPropertiesRunner g_runner = nullptr;
 LatPasswordPrompt g_prompt = nullptr;
 
-constexpr LatVariant kPlat{
-    kPlatResourceKey, "Comm-PATHWORKSLat", strings::kPlatCaption, strings::kPlatHelpFile, 1024, false, 0};
-constexpr LatVariant kSlat{
-    kSlatResourceKey,       "Comm-MeridianSuperLat", strings::kSlatCaption, strings::kSlatHelpFile, 300, true,
-    strings::kSlatNotLoaded};
+constexpr LatVariant kPlat{kPlatResourceKey,
+                           "Comm-PATHWORKSLat",
+                           strings::kPlatCaption,
+                           strings::kPlatMenu,
+                           strings::kPlatHelpFile,
+                           1024,
+                           false,
+                           0};
+constexpr LatVariant kSlat{kSlatResourceKey,
+                           "Comm-MeridianSuperLat",
+                           strings::kSlatCaption,
+                           strings::kSlatMenu,
+                           strings::kSlatHelpFile,
+                           300,
+                           true,
+                           strings::kSlatNotLoaded};
 
 }  // namespace
 

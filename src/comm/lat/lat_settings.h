@@ -13,6 +13,7 @@ struct LatVariant {
     const char* resource_key;
     const char* section;
     unsigned caption;
+    unsigned menu;  ///< the text of the properties command in the session's menu
     unsigned help_file;
     int receive_buffer;
     bool break_cancels_writes;

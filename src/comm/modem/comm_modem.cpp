@@ -5,6 +5,8 @@
 #include "comm/modem/modem_strings.h"
 #include "comm/socket/message_loop_notify_queue.h"
 #include "utility/module_frame.h"
+#include "utility/string_tables.h"
+#include "utility/ui/menu_resources.h"
 
 namespace keswin::modem {
 
@@ -66,10 +68,11 @@ int CCommModem::ShowProperties(TargetId) {
     return result;
 }
 
-int CCommModem::UpdateMenu(void*) {
-    // The session's frame carries the properties command itself; there is no menu of the method's
-    // own to add to.
-    return 1;
+int CCommModem::UpdateMenu(void* menu) {
+    auto* description = static_cast<ui::MenuDescription*>(menu);
+    if (!description) return 1;
+    const auto text = FindString(kModemResourceKey, strings::kPropertiesMenu, Language());
+    return text && InsertLocalMenuItem(description, kPropertiesCommand, *text) ? 0 : 1;
 }
 
 void CCommModem::SetHold(bool hold) {

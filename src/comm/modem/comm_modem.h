@@ -42,7 +42,9 @@ public:
     int Initialize(IEventManager* events, std::uint16_t language, TargetId notify_view, int session_value,
                    CCommCallback* callback) override;
     int ShowProperties(TargetId view) override;
+    /// Gives the session's menu the method's properties command (3771); 0 when it did.
     int UpdateMenu(void* menu) override;
+    static constexpr unsigned kPropertiesCommand = 3771;
     int GetAutoConnect() override { return line_ && line_->Settings().auto_connect ? 1 : 0; }
     void SetHold(bool hold) override;
 

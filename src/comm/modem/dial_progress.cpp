@@ -5,6 +5,7 @@ namespace keswin::modem {
 namespace {
 DialProgressFactory g_factory;
 std::function<void()> g_beep;
+AddModemHook g_add_modem;
 }  // namespace
 
 void SetDialProgressFactory(DialProgressFactory factory) {
@@ -21,6 +22,14 @@ void SetBeepHook(std::function<void()> hook) {
 
 void Beep() {
     if (g_beep) g_beep();
+}
+
+void SetAddModemHook(AddModemHook hook) {
+    g_add_modem = std::move(hook);
+}
+
+const AddModemHook& GetAddModemHook() {
+    return g_add_modem;
 }
 
 }  // namespace keswin::modem

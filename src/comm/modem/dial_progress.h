@@ -33,4 +33,11 @@ namespace keswin::modem {
 void SetBeepHook(std::function<void()> hook);
 void Beep();
 
+/// Sets up a new modem when the user, told that there is none, asks to add one: the user interface
+/// installs the modem configuration dialog; true when a modem was added. Without a hook nothing is
+/// offered.
+using AddModemHook = std::function<bool(std::uint16_t language)>;
+void SetAddModemHook(AddModemHook hook);
+const AddModemHook& GetAddModemHook();
+
 }  // namespace keswin::modem

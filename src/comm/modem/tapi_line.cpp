@@ -174,8 +174,13 @@ bool CTapiLine::Init() {
     if (started_) return true;
     lines_ = LoadLineDevices();
     if (lines_.empty()) {
-        // There is nothing to dial with; the user is told how to add a modem.
-        Message(strings::kNoDevices, MB_OK | MB_ICONWARNING);
+        // There is nothing to dial with: the user may set a modem up, and dials again with it.
+        const AddModemHook& add = GetAddModemHook();
+        if (!add) {
+            Message(strings::kNoDevices, MB_OK | MB_ICONWARNING);
+        } else if (Message(strings::kNoDevices, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
+            add(language);
+        }
         return false;
     }
     location_ = LoadLocation();
@@ -298,6 +303,8 @@ bool CTapiLine::DialWithRedial(bool show_dialog) {
             owner_->OwnerClearRemoteDisconnect();
             owner_->OwnerConnecting();
             connected = DialOnce();
+            // Without any line no further number or attempt can get through: the user is asked once.
+            if (!connected && lines_.empty()) attempt_ = attempts_;
         }
     }
     progress_.reset();

@@ -28,7 +28,8 @@ public:
     int Initialize(IEventManager* events, std::uint16_t language, TargetId notify_view, int session_value,
                    CCommCallback* callback) override;
     int ShowProperties(TargetId view) override;
-    int UpdateMenu(void* menu) override { return 1; }
+    /// The RUI method adds nothing to the menu: 0 when the session has one.
+    int UpdateMenu(void* menu) override { return menu ? 0 : 1; }
     int GetAutoConnect() override { return auto_connect_ ? 1 : 0; }
     void SetConnectTarget(const char* text) override;
     int SetConfigValue(const std::string& name, const std::string& value) override;

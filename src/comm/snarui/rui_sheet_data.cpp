@@ -13,8 +13,6 @@ constexpr StringEntry kStrings[] = {
     {strings::kLuLabel, "&LU number or pool name:"},
     {strings::kRefresh, "&Refresh"},
     {strings::kAutoConnect, "A&utomatically connect when opening this session"},
-    {strings::kOk, "OK"},
-    {strings::kCancel, "Cancel"},
 };
 
 }  // namespace

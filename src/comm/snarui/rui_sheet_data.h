@@ -20,8 +20,6 @@ inline constexpr unsigned kOptionsPage = 16001;
 inline constexpr unsigned kLuLabel = 16002;
 inline constexpr unsigned kRefresh = 16003;
 inline constexpr unsigned kAutoConnect = 16004;
-inline constexpr unsigned kOk = 16005;
-inline constexpr unsigned kCancel = 16006;
 }  // namespace strings
 
 /// What the RUI settings sheet works on.

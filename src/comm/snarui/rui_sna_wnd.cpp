@@ -501,8 +501,12 @@ void CRuiSnaWnd::OnRead(LuaVerb& verb) {
         request.verb.data = nullptr;
         request.exception_only = ExceptionOnly(rh);
         if (method_answers) {
-            method_answer_ = std::make_unique<Request>(request);
-            if (!request.exception_only || bind_sense_ != 0) response_owed_ = 1;
+            // A request that asked only for an exception response gets none from the method: kept,
+            // its positive answer would go out in place of the session's next response.
+            if (!request.exception_only || bind_sense_ != 0) {
+                method_answer_ = std::make_unique<Request>(request);
+                response_owed_ = 1;
+            }
         } else {
             waiting_.push_back(request);
             if (!request.exception_only) response_owed_ = 1;

@@ -84,6 +84,8 @@ std::optional<std::optional<script::ScriptError>> ScriptContext::Run(const scrip
 void ScriptContext::Stop() {
     std::lock_guard lock(mutex_);
     if (current_) current_->RequestStop();
+    // Whatever the macro waits in (an automation call that pumps messages) ends too.
+    if (current_ && site_) AbortScript(site_->AbortOwner());
 }
 
 std::uint32_t ScriptContext::AddListSite(ComPtr<IMacroListSite> site) {

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "emulator3270/engine/key_caps.h"
 #include "emulator3270/ui/action_map.h"
 #include "emulator3270/ui/frame_wnd.h"
 #include "emulator3270/ui/personality.h"
+#include "framework/ibmhost/ui/tn_popup_keyboard.h"
 #include "framework/session/event_subscription.h"
+#include "framework/session/macro_recorder_bridge.h"
 #include "framework/session/script_event_wait.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/ui/text_disp_view.h"
@@ -21,6 +24,8 @@ constexpr int kFirstModel = 21, kLastModel = 36;
 constexpr unsigned kFtpTransferItems[] = {11101, 11102, 1103};
 constexpr unsigned kClearScreenCommand = 32761;
 constexpr UiText kClearUnprotected{32761, "C&lear Unprotected Fields\tAlt+Z"};
+constexpr UiText kMapNotActive{13773, "Map not active when disconnected."};
+constexpr int k3270KeyboardType = 3;
 }  // namespace
 
 void RemoveFtpTransferItems(ui::MenuDescription& menu) {
@@ -157,6 +162,17 @@ void C3270Doc::OnReplayState(bool replaying) {
         stream->engine()->SetPauseAfterWrite(replaying);
 }
 
+std::unique_ptr<CPopupKeyboardHost> C3270Doc::CreatePopupKeyboard() {
+    const KeyCapTable& caps = KeyCapsForLanguage(CTnPopupKeyboard::KeyboardLayoutLanguage());
+    auto caps_of = [&caps](int key, bool shifted, bool third) -> std::uint16_t {
+        if (key < 0 || key >= kKeyCodes) return 0;
+        const KeyCap& cap = caps[static_cast<std::size_t>(key)];
+        return third ? cap.third : shifted ? cap.shifted : cap.plain;
+    };
+    return std::make_unique<CTnPopupKeyboard>(GetEventManager(), k3270KeyboardType, this, caps_of,
+                                              LoadText(kMapNotActive));
+}
+
 ui::MenuDescription C3270Doc::BuildSessionMenu() const {
     ui::MenuDescription menu = CTnDoc::BuildSessionMenu();
     // On a 3270 the clear command clears the unprotected fields.
@@ -179,7 +195,7 @@ bool C3270Doc::SendRecordWithHeader(std::span<const std::uint8_t> header,
 }
 
 void C3270Doc::OnNewScreen() {
-    if (IEventManager* events = GetEventManager()) session::FireNamedEvent(events, "RecordNewScreenEvent");
+    session::RecordNewScreen(GetEventManager());
     if (session::CSessionScripting* scripting = GetScripting())
         scripting->OnEvent(session::kScriptEventHostWrite, 0);
 }
@@ -191,18 +207,11 @@ void C3270Doc::OnEventWaitEvent(int event) {
 }
 
 void C3270Doc::OnRecordKey(std::string_view name) {
-    IEventManager* events = GetEventManager();
-    if (!events || name.empty()) return;
-    const std::string text(name);
-    session::FireNamedEvent(events, "RecordSynchKeyEvent", reinterpret_cast<std::intptr_t>(text.c_str()));
+    session::RecordSynchKey(GetEventManager(), name);
 }
 
 void C3270Doc::OnRecordOutgoingData(bool hidden, std::string_view characters) {
-    IEventManager* events = GetEventManager();
-    if (!events || characters.empty()) return;
-    const std::intptr_t words[3] = {reinterpret_cast<std::intptr_t>(characters.data()),
-                                    static_cast<std::intptr_t>(characters.size()), hidden ? 1 : 0};
-    session::FireNamedEvent(events, "RecordSynchOutgoingDataEvent", reinterpret_cast<std::intptr_t>(words));
+    session::RecordSynchOutgoingData(GetEventManager(), hidden, characters);
 }
 
 }  // namespace keswin::tn3270

@@ -30,6 +30,8 @@ public:
 
     // The text-display document.
     std::unique_ptr<CTextDispHost> CreateHost() override;
+    /// The 3270 popup keyboard (keyboard type 3) with the key caps of the keyboard layout.
+    std::unique_ptr<CPopupKeyboardHost> CreatePopupKeyboard() override;
     std::unique_ptr<CNamedActionMap> CreateMouseHandler(IConfigReadWrite* config,
                                                         CTextDispView* view) override;
     int OnLoaded() override;
@@ -48,7 +50,7 @@ public:
     bool TranslateBuffer(std::uint8_t* buffer, int length, int direction, bool pc_file_format,
                          bool engine) override;
     /// Offline while a captured file replays, and each Write then waits for Esc.
-    void OnReplayState(bool replaying);
+    void OnReplayState(bool replaying) override;
     /// The session menu, without the FTP and transfer-protocol items on an SNA method.
     ui::MenuDescription BuildSessionMenu() const override;
     /// FTP and IND$FILE.

@@ -5,6 +5,10 @@
 
 namespace keswin::tn3270 {
 
+/// What the 3270 emulation sheet shows: the Brantix texts, the twelve terminal types, auto-skip on
+/// the Keyboard page and the scheme file "vltnclr.ini".
+const EmulationSheetPersonality& BrantixSheet();
+
 /// The view of a 3270 session: the text display view over the 3270 document's host stream. UI
 /// thread only.
 class C3270View final : public CTextDispView {
@@ -15,15 +19,14 @@ public:
     ~C3270View() override;
 
     C3270Doc* Document3270() const { return dynamic_cast<C3270Doc*>(GetDocument()); }
-    /// The transfer method's messages go to the document's transfer; the rest to the base.
+    /// The transfer method's messages go to the document's transfer; the rest (the percentage in a
+    /// minimised caption among them) to the base.
     std::intptr_t HandleMessage(Message& message) override;
 
-private:
-    /// A minimised session shows a transfer's percentage in its title until the transfer ends.
-    void ShowTransferPercent(int percent);
-    void RestoreTransferTitle();
-
-    QString title_before_percent_;
+    const EmulationSheetPersonality* SheetPersonality() const override;
+    /// The "TN3270" settings and tab stops of the 3270 engine.
+    bool ExchangeEngineSettings(EmulationTerminalSettings& settings, TabStopBlock& stops,
+                                bool to_engine) override;
 };
 
 }  // namespace keswin::tn3270

@@ -69,6 +69,8 @@ public:
     C5250DataStream& DataStream() { return data_stream_; }
     C5250Keyboard& Keyboard() { return keyboard_; }
     const std::vector<bool>& TabStops() const { return tab_stops_; }
+    /// The column tab stops (index 0 is column 1), for the Tabs page.
+    std::vector<bool>& MutableTabStops() { return tab_stops_; }
 
     bool KeyboardLocked() const { return state_.keyboard_state != kKeyboardUnlocked; }
     bool IndicatorOn(int number) const { return (state_.indicators >> number) & 1u; }

@@ -1,8 +1,8 @@
 #include "emulator5250/ui/colour_scheme.h"
 
 #include <array>
-#include <charconv>
-#include <optional>
+
+#include "framework/textdisp/color_scheme_store.h"
 
 namespace keswin::tn5250 {
 
@@ -36,59 +36,11 @@ constexpr std::array<ColourElement, 19> k5250Elements = {{
 constexpr ColourPersonality k5250Colours{k5250Elements,         colour::kSelection, colour::kHistory,
                                          colour::kInternetLink, colour::kEmailLink, 15};
 
-using SchemeList = std::vector<std::optional<ColorRef>>;
-
-SchemeList SplitList(std::string_view text) {
-    SchemeList out;
-    std::size_t start = 0;
-    while (start <= text.size() && out.size() < k5250Elements.size()) {
-        const std::size_t end = std::min(text.find_first_of(",\n", start), text.size());
-        std::string_view entry = text.substr(start, end - start);
-        while (!entry.empty() && (entry.front() == ' ' || entry.front() == '\r')) entry.remove_prefix(1);
-        while (!entry.empty() && (entry.back() == ' ' || entry.back() == '\r')) entry.remove_suffix(1);
-        std::uint32_t value = 0;
-        const auto [rest, error] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
-        if (!entry.empty() && error == std::errc() && rest == entry.data() + entry.size())
-            out.emplace_back(value & 0x00FFFFFF);
-        else
-            out.emplace_back(std::nullopt);
-        if (end == text.size()) break;
-        start = end + 1;
-    }
-    return out;
-}
-
-/// The colour of a missing entry, from what the scheme holds so far.
-ColorRef MissingEntry(std::size_t element, bool foreground, const std::vector<CTextDispColors::Pair>& pairs) {
-    const ColorRef background0 = pairs[0].background;
-    if (element == colour::kSelection) return foreground ? background0 : pairs[0].foreground;
-    if (element == colour::kHistory) {
-        if (foreground) return background0;
-        return background0 == Rgb(192, 192, 192) ? Rgb(0, 0, 0) : Rgb(192, 192, 192);
-    }
-    if (element >= static_cast<std::size_t>(colour::kInternetLink))
-        return foreground ? Rgb(0, 255, 255) : background0;
-    return foreground ? k5250Elements[element].foreground : k5250Elements[element].background;
-}
-
 }  // namespace
 
 std::vector<CTextDispColors::Pair> ReadSchemeLists(std::string_view backgrounds,
                                                    std::string_view foregrounds) {
-    std::vector<CTextDispColors::Pair> pairs(k5250Elements.size());
-    for (std::size_t i = 0; i < pairs.size(); ++i)
-        pairs[i] = {k5250Elements[i].foreground, k5250Elements[i].background};
-    const auto fill = [&](const SchemeList& list, bool foreground) {
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            ColorRef& target = foreground ? pairs[i].foreground : pairs[i].background;
-            target = i < list.size() && list[i] ? *list[i] : MissingEntry(i, foreground, pairs);
-        }
-    };
-    const SchemeList background_list = SplitList(backgrounds);
-    fill(background_list, false);
-    fill(SplitList(foregrounds), true);
-    fill(background_list, false);
-    return pairs;
+    return ReadSchemeColourLists(k5250Colours, backgrounds, foregrounds);
 }
 
 const ColourPersonality& Colours5250() {

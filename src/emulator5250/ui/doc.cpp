@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "emulator5250/engine/key_tables.h"
 #include "emulator5250/ui/action_map.h"
 #include "emulator5250/ui/frame_wnd.h"
 #include "emulator5250/ui/personality.h"
+#include "framework/emulator/ui_text.h"
+#include "framework/ibmhost/ui/tn_popup_keyboard.h"
 #include "framework/textdisp/ui/text_disp_view.h"
 
 namespace keswin::tn5250 {
@@ -20,6 +23,9 @@ void RemoveCommands(std::vector<ui::MenuItem>& items, std::initializer_list<unsi
     for (ui::MenuItem& item : items) RemoveCommands(item.children, ids);
 }
 
+constexpr UiText kMapNotActive{13773, "Map not active when disconnected."};
+constexpr int k5250KeyboardType = 4;
+
 bool IsAppcMethod(std::string_view name) {
     const auto same = [&](std::string_view other) {
         return name.size() == other.size() &&
@@ -34,6 +40,15 @@ bool IsAppcMethod(std::string_view name) {
 C5250Doc::C5250Doc(const session::Personality& personality) : CTnDoc(personality) {}
 
 C5250Doc::~C5250Doc() = default;
+
+std::unique_ptr<CPopupKeyboardHost> C5250Doc::CreatePopupKeyboard() {
+    auto caps_of = [](int key, bool shifted, bool third) -> std::uint16_t {
+        const KeyRow& row = LookUpKey(third ? Bank::kThird : shifted ? Bank::kSecond : Bank::kPlain, key);
+        return row.function == KeyFunction::kCharacter ? static_cast<std::uint16_t>(row.argument) : 0;
+    };
+    return std::make_unique<CTnPopupKeyboard>(GetEventManager(), k5250KeyboardType, this, caps_of,
+                                              LoadText(kMapNotActive));
+}
 
 std::unique_ptr<CTextDispHost> C5250Doc::CreateHost() {
     auto stream = std::make_unique<C5250HostStream>(Corvane5250Display(), *this);
@@ -114,7 +129,16 @@ int C5250Doc::CommMethodCallback(CALLBACK_IDS id, std::uintptr_t a, std::uintptr
         if (C5250HostStream* stream = HostStream()) stream->SetLinkMode(link_mode_);
         return 1;
     }
-    return id == kCallbackDeviceName ? 1 : 0;
+    if (id == kCallbackDeviceName && a) {
+        // The name the method reports for the terminal; a new one refreshes the model pane.
+        const auto& name = *reinterpret_cast<const std::string*>(a);
+        if (name != device_name_) {
+            device_name_ = name;
+            if (C5250HostStream* stream = HostStream()) ShowModel(stream->current_model());
+        }
+        return 1;
+    }
+    return 0;
 }
 
 bool C5250Doc::TranslateBuffer(std::uint8_t* buffer, int length, int direction, bool pc_file_format,

@@ -24,9 +24,13 @@ public:
 
     C5250HostStream* HostStream() const { return dynamic_cast<C5250HostStream*>(GetHost()); }
     int LinkMode() const { return link_mode_; }
+    /// The terminal name that the communication method last reported.
+    const std::string& DeviceName() const { return device_name_; }
 
     // The text-display document.
     std::unique_ptr<CTextDispHost> CreateHost() override;
+    /// The 5250 popup keyboard (keyboard type 4) with the characters of the 5250 key banks.
+    std::unique_ptr<CPopupKeyboardHost> CreatePopupKeyboard() override;
     std::unique_ptr<CNamedActionMap> CreateMouseHandler(IConfigReadWrite* config,
                                                         CTextDispView* view) override;
     int OnLoaded() override;
@@ -51,7 +55,7 @@ public:
     bool TranslateBuffer(std::uint8_t* buffer, int length, int direction, bool pc_file_format,
                          bool engine) override;
     /// Offline while a captured file replays.
-    void OnReplayState(bool replaying) { SetOnline(!replaying); }
+    void OnReplayState(bool replaying) override { SetOnline(!replaying); }
     /// The session menu without the file-transfer items; over SNA APPC also without the FTP items.
     ui::MenuDescription BuildSessionMenu() const override;
     void FireTerminalType(int model) override;
@@ -89,6 +93,7 @@ private:
 
     C5250Automation automation_{*this};
     int link_mode_ = kLinkTelnet;
+    std::string device_name_;
 };
 
 }  // namespace keswin::tn5250

@@ -7,6 +7,7 @@
 #include "emulator5250/engine/sense_codes.h"
 #include "emulator5250/ui/colour_scheme.h"
 #include "emulator5250/ui/display_buffer.h"
+#include "framework/session/macro_recorder_bridge.h"
 #include "framework/textdisp/text_disp_page.h"
 
 namespace keswin::tn5250 {
@@ -168,6 +169,15 @@ void C5250HostStream::AidSent(std::uint8_t) {
 
 void C5250HostStream::NewScreen() {
     if (display()) display()->UpdateView(false, false);
+    session::RecordNewScreen(GetEventManager());
+}
+
+void C5250HostStream::RecordKey(std::string_view name) {
+    session::RecordSynchKey(GetEventManager(), name);
+}
+
+void C5250HostStream::RecordOutgoingData(bool hidden, std::string_view characters) {
+    session::RecordSynchOutgoingData(GetEventManager(), hidden, characters);
 }
 
 }  // namespace keswin::tn5250

@@ -74,6 +74,8 @@ public:
     void KeyDropped() override;
     void AidSent(std::uint8_t aid) override;
     void NewScreen() override;
+    void RecordKey(std::string_view name) override;
+    void RecordOutgoingData(bool hidden, std::string_view characters) override;
 
 protected:
     std::unique_ptr<CTextDispBuffer> CreateDisplayBuffer(DisplaySurface* surface, CDisplayOutput* output,

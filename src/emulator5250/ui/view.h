@@ -15,6 +15,18 @@ public:
     ~C5250View() override;
 
     C5250Doc* Document5250() const { return dynamic_cast<C5250Doc*>(GetDocument()); }
+
+    const EmulationSheetPersonality* SheetPersonality() const override;
+    /// The "Corvane" settings and tab stops of the 5250 engine.
+    bool ExchangeEngineSettings(EmulationTerminalSettings& settings, TabStopBlock& stops,
+                                bool to_engine) override;
+    std::span<const std::uint32_t> OfferedMouseActions() const override;
+    /// 5250 keyboard maps.
+    int KeyboardMapMode() const override { return 4; }
 };
+
+/// What the 5250 emulation sheet shows: the Corvane texts, the eight terminal types, no auto-skip
+/// on the Keyboard page and the scheme file "vl5250cl.ini".
+const EmulationSheetPersonality& CorvaneSheet();
 
 }  // namespace keswin::tn5250

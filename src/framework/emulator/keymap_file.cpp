@@ -39,6 +39,106 @@ std::vector<RecordView> WalkRecords(std::span<const std::uint8_t> records) {
     return out;
 }
 
+bool RecordsOverrun(std::span<const std::uint8_t> records) {
+    std::size_t offset = 0;
+    while (offset + 2 <= records.size()) {
+        const std::uint16_t length = ReadU16(records, offset);
+        if (length < kMinRecordSize) return false;
+        if (offset + length > records.size()) return true;
+        offset += length;
+    }
+    return false;
+}
+
+namespace {
+
+// Reads the text that starts at `offset` up to its terminator; false when there is none.
+bool ReadText(std::span<const std::uint8_t> bytes, std::size_t& offset, std::string& out) {
+    const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(std::min(offset, bytes.size()));
+    const auto end = std::find(from, bytes.end(), std::uint8_t{0});
+    if (end == bytes.end()) return false;
+    out.assign(from, end);
+    offset = static_cast<std::size_t>(end - bytes.begin()) + 1;
+    return true;
+}
+
+// A nested list: items of kind 1 (one byte) and kind 4 (a text), ended by a zero byte.
+bool ReadNested(std::span<const std::uint8_t> bytes, std::size_t& offset, ActionItem& item) {
+    while (true) {
+        if (offset >= bytes.size()) return false;
+        const std::uint8_t kind = bytes[offset++];
+        if (kind == 0) return true;
+        ActionItem::Nested nested{kind, {}};
+        if (kind == 1) {
+            if (offset >= bytes.size()) return false;
+            nested.text.assign(1, static_cast<char>(bytes[offset++]));
+        } else if (kind == 4) {
+            if (!ReadText(bytes, offset, nested.text)) return false;
+            if (item.text.empty()) item.text = nested.text;
+        } else {
+            return false;
+        }
+        item.nested.push_back(std::move(nested));
+    }
+}
+
+}  // namespace
+
+std::optional<std::vector<ActionItem>> ParseActionList(std::span<const std::uint8_t> action,
+                                                       bool* unknown_kind) {
+    if (unknown_kind) *unknown_kind = false;
+    std::vector<ActionItem> items;
+    std::size_t offset = 0;
+    while (offset < action.size()) {
+        ActionItem item;
+        item.kind = action[offset++];
+        if (item.kind == 0) break;
+        if (item.kind >= 11) {
+            if (unknown_kind) *unknown_kind = true;
+            break;
+        }
+        const std::size_t left = action.size() - offset;
+        switch (item.kind) {
+            case 1:
+                if (left < 1) return std::nullopt;
+                item.byte = action[offset++];
+                break;
+            case 2:
+                if (left < 6) return std::nullopt;
+                item.modifier_flags = ReadU32(action, offset);
+                item.number = ReadU16(action, offset + 4);
+                offset += 6;
+                break;
+            case 3:
+                if (left < 2) return std::nullopt;
+                item.number = ReadU16(action, offset);
+                offset += 2;
+                break;
+            case 4:
+            case 7:
+                if (!ReadText(action, offset, item.text)) return std::nullopt;
+                break;
+            case 5:
+                if (left < 1) return std::nullopt;
+                item.byte = action[offset++];
+                if (item.byte == 4) {
+                    // The map name stands in place of the nested items.
+                    if (!ReadText(action, offset, item.text)) return std::nullopt;
+                    if (offset >= action.size() || action[offset] != 0) return std::nullopt;
+                    ++offset;
+                } else if (!ReadNested(action, offset, item)) {
+                    return std::nullopt;
+                }
+                break;
+            default:  // 6, 8, 9, 10: a nested list
+                if (!ReadNested(action, offset, item)) return std::nullopt;
+                break;
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
 std::optional<KeymapFile> KeymapFile::Parse(std::span<const std::uint8_t> bytes, ReadError* error) {
     auto fail = [error](ReadError e) {
         if (error) *error = e;

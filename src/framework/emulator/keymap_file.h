@@ -46,6 +46,32 @@ struct RecordView {
 /// would run past the bytes given; nothing outside `records` is read.
 std::vector<RecordView> WalkRecords(std::span<const std::uint8_t> records);
 
+/// Walks the records as `WalkRecords` does and says whether the walk was cut short by a record
+/// that runs past the bytes given (a damaged file rather than an end).
+bool RecordsOverrun(std::span<const std::uint8_t> records);
+
+/// One item of an action list, read by layout. Texts are the bytes up to their terminator; for the
+/// kinds with a nested list (5, 6, 8, 9, 10) `nested` holds the nested items and `text` the first
+/// text among them (for kind 5 with code 4, the map name).
+struct ActionItem {
+    std::uint8_t kind = 0;
+    std::uint8_t byte = 0;             ///< kind 1: the character; kind 5: the function code
+    std::uint32_t modifier_flags = 0;  ///< kind 2
+    std::uint16_t number = 0;          ///< kind 2: terminal key number; kind 3: key code
+    std::string text;                  ///< kinds 4 and 7: the text; nested kinds: the first text
+    struct Nested {
+        std::uint8_t kind;
+        std::string text;  ///< kind 4: the text; kind 1: its one character
+    };
+    std::vector<Nested> nested;
+};
+
+/// The items of an action list up to its end: a kind byte 0, the end of the bytes, or a kind byte
+/// of 11 and above (`*unknown_kind` is then set). Nothing when an item runs past the bytes or a text
+/// has no terminator inside them.
+std::optional<std::vector<ActionItem>> ParseActionList(std::span<const std::uint8_t> action,
+                                                       bool* unknown_kind = nullptr);
+
 /// Why a file was refused.
 enum class ReadError { CannotOpen, ShortHeader, TextDoesNotFit };
 

@@ -62,6 +62,7 @@ inline constexpr UiText ToggleWide{32905, "Toggle Wide/Compressed Display"};
 inline constexpr UiText TogglePopupSize{32902, "Toggle Large/Small Popup Keyboard"};
 inline constexpr UiText ChangeColors{32907, "Change Color Properties"};
 inline constexpr UiText ChangeFonts{32906, "Change Font Properties"};
+inline constexpr UiText VelkorMouseMenu{13793, "VelkorMo&use..."};
 }  // namespace texts
 
 /// The resource key under which the emulator layer's English texts are registered with the

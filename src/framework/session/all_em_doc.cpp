@@ -2,6 +2,9 @@
 
 #include "framework/session/emulator_automation.h"
 
+#include "framework/session/capture_controller.h"
+#include "interfaces/text_transfer.h"
+
 #include <cstdlib>
 
 #include "framework/session/base_frame.h"
@@ -34,10 +37,14 @@ constexpr int kOemCodePage = 437;
 
 CAllEmDoc::CAllEmDoc(const Personality& personality) : CVarnBaseDoc(personality) {
     SubscribeDocumentEvents();
+    keymap_link_ = std::make_unique<CKeymapEditorLink>(GetEventManager());
+    // The editor is optional: without it the session has no map editing, and nothing else changes.
+    keymap_link_->CreateEditor(this, personality.keyboard_type);
 }
 
 CAllEmDoc::~CAllEmDoc() {
-    // The host-data thread must be gone before this class's members are.
+    // The replay and host-data threads must be gone before this class's members are.
+    StopReplay();
     CleanUp();
     subscriptions_.clear();
 }
@@ -60,9 +67,14 @@ void CAllEmDoc::SubscribeDocumentEvents() {
     const auto add = [&](const char* name, EventSubscription::Handler handler) {
         subscriptions_.push_back(std::make_unique<EventSubscription>(events, name, std::move(handler)));
     };
-    add("KMEDGetDefMap", [](EventBlock* block) {
-        // This layer names no default keyboard map.
-        if (block && block->arg) *reinterpret_cast<std::intptr_t*>(block->arg) = 0;
+    add("KMEDGetDefMap", [this](EventBlock* block) {
+        // The session's built-in map, connected or not, so that a new map keeps every key it has.
+        if (!block || !block->arg) return 1;
+        auto* request = reinterpret_cast<KbdMapDefaultRequest*>(block->arg);
+        request->block.clear();
+        request->macro_text.clear();
+        if (const BuiltInKeymap* map = EditorDefaultKeymap())
+            request->block.assign(map->block.begin(), map->block.end());
         return 1;
     });
     add("XlateBufferEvent", [this](EventBlock* block) {
@@ -89,6 +101,13 @@ void CAllEmDoc::SubscribeDocumentEvents() {
         return 1;
     });
     add("MDIActivate", [](EventBlock*) { return 1; });
+    add(kPasteTextEvent, [this](EventBlock* block) {
+        // The capture and paste engine's text: a document that types into a terminal takes it.
+        auto* request = block ? reinterpret_cast<PasteTextRequest*>(block->arg) : nullptr;
+        if (!request || !request->text) return 0;
+        request->typed = PasteText(request->text, request->length);
+        return 1;
+    });
     add("XferSetXferMode", [this](EventBlock* block) {
         if (block) default_xfer_mode_ = static_cast<int>(block->arg);
         return 1;
@@ -173,6 +192,16 @@ void CAllEmDoc::CommReceive(const std::uint8_t* data, int length, std::stop_toke
         FireNamedEvent(events, "RecordIncomingDataEvent", reinterpret_cast<std::intptr_t>(&record));
     }
     if (cancel_.IsSet()) return;
+    // A replay feeds the hand-over too: one buffer at a time, whoever sent it.
+    {
+        Waitable* turn[] = {&handover_, &cancel_};
+        if (WaitAny(turn, std::nullopt, stop) != 0) return;
+    }
+    struct Release {
+        Semaphore& turn;
+        ~Release() { turn.Release(); }
+    } release{handover_};
+    if (cancel_.IsSet()) return;
     auto done = std::make_shared<Event>(Event::Reset::Manual);
     HostDataBlock block{std::vector<std::uint8_t>(data, data + length), done};
     const MessageId id = RegisterMessage(kWmCommReceive);
@@ -219,6 +248,11 @@ void CAllEmDoc::CancelHostDataWaits() {
 
 void CAllEmDoc::SetHoldState(bool hold) {
     hold_ = hold;
+    if (hold) {
+        not_held_.ResetEvent();
+    } else {
+        not_held_.Set();
+    }
     if (CConnection* connection = GetConnection()) connection->SetHold(hold);
 }
 

@@ -3,15 +3,20 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "framework/emulator/builtin_keymaps.h"
 #include "framework/session/base_doc.h"
+#include "framework/session/capture_replay.h"
+#include "framework/session/keymap_editor_link.h"
 #include "framework/session/xfer_host.h"
 #include "platform/sync.h"
 
 namespace keswin::session {
 
 class CEmulatorAutomationOps;
+class CCaptureController;
 
 /// One buffer on its way from the host-data thread to the UI thread ("WM_COMMRECEIVE"). It owns
 /// a copy of the bytes, so a message that is still queued when its session closes reads nothing
@@ -27,7 +32,7 @@ struct HostDataBlock {
 /// rely on), answers the translation and transfer-mode events, keeps the hold state, and reads
 /// and writes the emulator's session settings. Text-display and engine documents override
 /// `ProcessReceivedData`.
-class CAllEmDoc : public CVarnBaseDoc {
+class CAllEmDoc : public CVarnBaseDoc, private CCaptureReplay::Site {
 public:
     explicit CAllEmDoc(const Personality& personality);
     ~CAllEmDoc() override;
@@ -61,9 +66,21 @@ public:
     /// The text id of an OEM code page's name.
     static unsigned OemCodePageTextId(int code_page);
     bool fOverrideWinKey() override { return false; }
+    /// Whether the keyboard map has an action of its own for a key message: 0 no, 1 yes, 2 yes as
+    /// a control character. Nothing here; the text display asks its keyboard handler.
+    virtual int PreTranslateKey(CKey* key) { return 0; }
     /// The session menu with the emulator's commands: Edit, Transfer and more Options. The layers
     /// that carry these commands handle them; until one does, its items are disabled.
     ui::MenuDescription BuildSessionMenu() const override;
+
+    // ---- keyboard maps
+    /// The session's link to the keyboard map editor (null only while the document is built).
+    CKeymapEditorLink* GetKeymapEditorLink() const { return keymap_link_.get(); }
+    /// The map that the editor starts a new map from ("KMEDGetDefMap"); null: none.
+    virtual const BuiltInKeymap* EditorDefaultKeymap() const { return nullptr; }
+    /// The keyboard map loaded over the session's default map, by path (empty: none).
+    virtual bool SetAuxiliaryKeymap(const std::string& name) { return false; }
+    virtual std::string GetAuxiliaryKeymap() { return {}; }
 
     // ---- file transfer
     /// The session's transfer-method host; null until the session is loaded.
@@ -78,6 +95,38 @@ public:
     void OnNotifyBeginDisconnect(bool by_host) override;
     void OnCloseDocument() override;
 
+    // ---- capture, paste and replay
+    /// The capture controller with its engine, made on first use once the session has a view;
+    /// null while there is no view, or when the engine component is missing (then every capture
+    /// and paste command is disabled).
+    CCaptureController* GetCaptureController();
+    /// A captured file replaying starts (true) or ended (false); on the UI thread.
+    virtual void OnReplayState(bool replaying) {}
+    /// Replays a captured file on the document's replay thread; false while one runs.
+    bool StartReplay(const std::filesystem::path& path);
+    /// Ends a running replay and waits for its thread.
+    void StopReplay();
+    bool IsReplaying() const { return replay_.Running(); }
+    /// Sends text to the host through the capture and paste engine; a length below 1 means up
+    /// to the NUL. False when nothing went (empty text, busy or missing engine). Documents that
+    /// type text into a terminal override it.
+    virtual bool PasteText(const char* text, int length);
+    /// Paste of the clipboard's text (code page 1252).
+    void PasteClipboardText(const std::string& text);
+    /// The screen as text, for the start of a capture; none here.
+    virtual std::optional<std::string> ScreenText() { return std::nullopt; }
+    /// Writes the selection (or the screen) to a file; nothing here.
+    virtual bool CopyToFile(const std::filesystem::path& path) { return false; }
+    /// Start or stop a capture (the Capture command).
+    void ToggleCapture();
+    /// The automation's capture to a file: a running capture is stopped instead (`running`
+    /// set); true when a capture started or one was stopped, or without an engine.
+    bool CaptureToFile(const std::filesystem::path& path, bool* running);
+    void EndCapture();
+    /// The file handling of the capture settings: 0 overwrite, 1 append, 2 ask.
+    int CaptureFileHandling();
+    void SetCaptureFileHandling(int value);
+
     // ---- automation
     /// The emulator's part of the session's automation members; null: a session without a screen.
     virtual CEmulatorAutomationOps* AutomationOps() { return nullptr; }
@@ -89,9 +138,22 @@ protected:
     void ChooseTransferMethod(IConfigReadWrite* config);
     bool OnTransferCommand(unsigned id);
     bool OnUpdateTransferCommand(unsigned id, ui::CommandState& state);
+    bool OnCaptureCommand(unsigned id);
+    bool OnUpdateCaptureCommand(unsigned id, ui::CommandState& state);
+    /// With the FTP method: opens an FTP session for this one, in drag-and-drop mode (0) or command
+    /// mode (1), with this session's host name and transfer mode as its defaults.
+    void OpenFtpSession(int mode);
 
 private:
     void SubscribeDocumentEvents();
+    // CCaptureReplay::Site, on the replay's thread.
+    void Deliver(const std::uint8_t* data, int length, std::stop_token stop) override;
+    bool WaitWhileHeld(std::stop_token stop) override;
+    void ReplayState(bool replaying) override;
+    void RunPasteFromFile();
+    void RunReplayCommand();
+    void RunCopyToFile();
+    bool CaptureCommandsReady();
 
     std::vector<std::unique_ptr<EventSubscription>> subscriptions_;
     Event cancel_{Event::Reset::Manual};
@@ -99,6 +161,14 @@ private:
     std::atomic<bool> hold_{false};
     int default_xfer_mode_ = 0;
     std::unique_ptr<CXferHost> xfer_host_;
+    // One buffer in the hand-over at a time, whether the host or a replay sent it.
+    Semaphore handover_{1, 1};
+    Event not_held_{Event::Reset::Manual, true};
+    std::unique_ptr<CCaptureController> capture_;
+    bool capture_tried_ = false;
+    std::filesystem::path replay_folder_;
+    CCaptureReplay replay_{*this};
+    std::unique_ptr<CKeymapEditorLink> keymap_link_;
 };
 
 }  // namespace keswin::session

@@ -2,9 +2,11 @@
 // its commands and their update rules.
 #include "framework/session/all_em_doc.h"
 #include "framework/session/base_view.h"
+#include "framework/session/capture_controller.h"
 #include "framework/session/session_texts.h"
 #include "framework/session/ui/file_transfer_protocol_dialog.h"
 #include "interfaces/host_application.h"
+#include "platform/registry.h"
 
 namespace keswin::session {
 namespace {
@@ -12,6 +14,8 @@ namespace {
 constexpr const char* kSettings = "Session Settings";
 constexpr const char* kXferMethodKey = "Xfer Method";
 constexpr const char* kCategory = "TransferMethod";
+// The FTP session's defaults, read once by the session that the next command opens.
+constexpr const char* kFtpSettingsKey = "Software\\Varnel\\Velkor Keswin\\7.0\\DLLs\\FTP.DLL\\Settings";
 
 }  // namespace
 
@@ -54,12 +58,12 @@ int CAllEmDoc::SetTransferMethod(const ITEMInfo& item) {
 }
 
 bool CAllEmDoc::OnCommand(unsigned id) {
-    if (OnTransferCommand(id)) return true;
+    if (OnTransferCommand(id) || OnCaptureCommand(id)) return true;
     return CVarnBaseDoc::OnCommand(id);
 }
 
 bool CAllEmDoc::OnUpdateCommand(unsigned id, ui::CommandState& state) {
-    if (OnUpdateTransferCommand(id, state)) return true;
+    if (OnUpdateTransferCommand(id, state) || OnUpdateCaptureCommand(id, state)) return true;
     return CVarnBaseDoc::OnUpdateCommand(id, state);
 }
 
@@ -75,9 +79,14 @@ bool CAllEmDoc::OnTransferCommand(unsigned id) {
             return true;
         }
         case emulator_command::XferCommandMode:
-            if (xfer_host_ && !xfer_host_->IsFtp()) xfer_host_->RunCommandMode(ViewTarget());
+            if (xfer_host_ && xfer_host_->IsFtp()) {
+                OpenFtpSession(1);
+            } else if (xfer_host_) {
+                xfer_host_->RunCommandMode(ViewTarget());
+            }
             return true;
         case emulator_command::XferDragDrop:
+            if (xfer_host_ && xfer_host_->IsFtp()) OpenFtpSession(0);
             return true;
         case emulator_command::XferProtocol: {
             if (!xfer_host_) return true;
@@ -99,6 +108,25 @@ bool CAllEmDoc::OnTransferCommand(unsigned id) {
         default:
             return false;
     }
+}
+
+void CAllEmDoc::OpenFtpSession(int mode) {
+    IHostApplication* host = CurrentHostApplication();
+    if (!host) return;
+    std::string host_name;
+    if (GetCommMethod() && GetCommMethod()->name == "Telnet") {
+        char text[261] = {};
+        if (GetHostName(text) == 0) host_name = text;
+    }
+    Registry::CreateKey(RegistryRoot::LocalMachine, kFtpSettingsKey, true);
+    Registry::SetValue(RegistryRoot::LocalMachine, kFtpSettingsKey, "DefaultHost",
+                       RegistryValue::String(host_name));
+    Registry::SetValue(RegistryRoot::LocalMachine, kFtpSettingsKey, "DefaultMode",
+                       RegistryValue::Dword(static_cast<std::uint32_t>(mode)));
+    Registry::SetValue(RegistryRoot::LocalMachine, kFtpSettingsKey, "DefaultXferMode",
+                       RegistryValue::Dword(static_cast<std::uint32_t>(DefaultXferMode())));
+    host->OpenModuleSession("FTP", GetEventManager(), SessionLanguage(), {});
+    Registry::DeleteKeyTree(RegistryRoot::LocalMachine, kFtpSettingsKey);
 }
 
 bool CAllEmDoc::OnUpdateTransferCommand(unsigned id, ui::CommandState& state) {
@@ -129,6 +157,9 @@ void CAllEmDoc::OnNotifyBeginDisconnect(bool by_host) {
 }
 
 void CAllEmDoc::OnCloseDocument() {
+    // A replay ends before the document: its thread feeds this document's hand-over.
+    StopReplay();
+    if (capture_ && capture_->engine()) capture_->engine()->Stop();
     if (xfer_host_ && GetState() != DocState::Initializing && GetState() != DocState::FirstUpdate) {
         if (xfer_host_->GetState() != 0) xfer_host_->Abort();
         if (!xfer_host_->Name().empty() || xfer_host_->HasMethod()) xfer_host_->Shutdown();

@@ -27,6 +27,7 @@
 #include "platform/text.h"
 #include "platform/ui/document_template.h"
 #include "utility/dispatch_helpers.h"
+#include "utility/host_services.h"
 #include "utility/languages.h"
 #include "utility/varn_win_app.h"
 
@@ -66,9 +67,11 @@ CVarnBaseDoc::CVarnBaseDoc(const Personality& personality)
     scripting_ = std::make_unique<CSessionScripting>(*this);
     Initialize();
     if (IHostApplication* host = CurrentHostApplication()) host->RegisterDocument(this);
+    NotifyDocumentCreated(this);
 }
 
 CVarnBaseDoc::~CVarnBaseDoc() {
+    NotifyDocumentDestroyed(this);
     CleanUp();
     host_name_event_.reset();
     inventory_.Reset();
@@ -124,6 +127,7 @@ void CVarnBaseDoc::CleanUp() {
     if (trace_) {
         trace_->Stop(ViewTarget());
         trace_.Reset();
+        OnTraceCap(1);
     }
     connection_.reset();
     method_.reset();
@@ -661,6 +665,7 @@ bool CVarnBaseDoc::OnCommand(unsigned id) {
                 if (trace_ && trace_->Init(events_.Get()) == 0 && connection_ &&
                     trace_->Start(ViewTarget(), connection_->HoseToHost(), connection_->HoseFromHost()) ==
                         0) {
+                    OnTraceCap(0);
                     return true;
                 }
             }
@@ -668,6 +673,7 @@ bool CVarnBaseDoc::OnCommand(unsigned id) {
                 trace_->Stop(ViewTarget());
                 trace_.Reset();
             }
+            OnTraceCap(1);
             return true;
         }
         case command_id::FileClose:

@@ -24,9 +24,9 @@
 class QTimer;
 namespace keswin {
 class ITransferAutomationSource;
-}
-namespace keswin::session {
 struct IDataTrace;
+}  // namespace keswin
+namespace keswin::session {
 class CSessionScripting;
 class CSessionAutomation;
 template <class T>
@@ -143,10 +143,14 @@ public:
     virtual void OnNotifyCommError(int state, int error);
     virtual void OnNotifyHostNameChanged(const std::string& text) {}
     virtual void DoDisconnectOptions();
-    void SetOnline(bool online) { online_ = online; }
+    /// Stores the online flag; a text display also shows it and tells its engine.
+    virtual void SetOnline(bool online) { online_ = online; }
     bool IsOnline() const { return online_; }
     /// Holds host input (the connection keeps it queued).
     virtual void OnHoldState(bool hold) {}
+    /// The trace and capture state changed: 0 trace running, 1 trace stopped, 2 capturing, 3 capture
+    /// stopped. Nothing here; the status bar of a text display shows it.
+    virtual void OnTraceCap(int state) {}
     bool IsDisconnecting() const { return disconnecting_; }
     bool ConnectRequested() const { return connect_requested_; }
     bool AsyncConnectPending() const { return async_connect_pending_; }

@@ -123,4 +123,21 @@ int CMacroRecorderBridge::Stop(int flag) {
     return 0;
 }
 
+void RecordNewScreen(IEventManager* events) {
+    if (events) FireNamedEvent(events, "RecordNewScreenEvent");
+}
+
+void RecordSynchKey(IEventManager* events, std::string_view name) {
+    if (!events || name.empty()) return;
+    const std::string text(name);
+    FireNamedEvent(events, "RecordSynchKeyEvent", reinterpret_cast<std::intptr_t>(text.c_str()));
+}
+
+void RecordSynchOutgoingData(IEventManager* events, bool hidden, std::string_view characters) {
+    if (!events || characters.empty()) return;
+    const std::intptr_t words[3] = {reinterpret_cast<std::intptr_t>(characters.data()),
+                                    static_cast<std::intptr_t>(characters.size()), hidden ? 1 : 0};
+    FireNamedEvent(events, "RecordSynchOutgoingDataEvent", reinterpret_cast<std::intptr_t>(words));
+}
+
 }  // namespace keswin::session

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "framework/session/event_subscription.h"
@@ -40,5 +41,15 @@ private:
     ComPtr<IMacroRecorder> recorder_;
     std::vector<std::unique_ptr<EventSubscription>> subscriptions_;
 };
+
+// What the terminal engines tell the recorder, as the events that the bridge passes on. Each does
+// nothing without an event manager or with nothing to say.
+/// "RecordNewScreenEvent": the host wrote a screen.
+void RecordNewScreen(IEventManager* events);
+/// "RecordSynchKeyEvent" with the name of the key.
+void RecordSynchKey(IEventManager* events, std::string_view name);
+/// "RecordSynchOutgoingDataEvent": characters typed into a field; `hidden` when the field does not
+/// show them (they become a masked prompt).
+void RecordSynchOutgoingData(IEventManager* events, bool hidden, std::string_view characters);
 
 }  // namespace keswin::session

@@ -21,6 +21,9 @@ struct PersonalityClasses {
 /// returns 1.
 using IsVarnelPersonalityDLLFunction = int (*)(PersonalityClasses* out);
 inline constexpr const char* kIsVarnelPersonalityDLL = "IsVarnelPersonalityDLL";
+/// The same export, present only in a personality whose sessions can also live in a window of
+/// their own: the classes of that single-document frame.
+inline constexpr const char* kIsVarnelSDIPersonalityDLL = "IsVarnelSDIPersonalityDLL";
 
 /// The classes of a personality built on the session framework.
 template <class Document, class Frame, class View>

@@ -16,8 +16,10 @@ public:
         : document_(document), abort_owner_(abort_owner) {}
 
     CVarnBaseDoc* Document() const { return document_.load(); }
-    /// The owner of the abort handle of the session's macros.
-    const void* AbortOwner() const { return abort_owner_; }
+    /// The owner of the abort handle of the session's macros: the session's event manager while the
+    /// session has one, so that the objects that its macros drive (a transfer method) can wait on
+    /// the same handle; else the owner given at construction.
+    const void* AbortOwner() const;
     void Cut() { document_.store(nullptr); }
     /// Set from the view's first update until the session's login macro has had its turn (UI
     /// thread); kept here because the session may close while that macro runs.

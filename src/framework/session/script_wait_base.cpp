@@ -5,6 +5,12 @@
 
 namespace keswin::session {
 
+const void* ScriptDocumentLink::AbortOwner() const {
+    CVarnBaseDoc* document = Document();
+    IEventManager* events = document ? document->GetEventManager() : nullptr;
+    return events ? static_cast<const void*>(events) : abort_owner_;
+}
+
 void ScriptDocumentLink::WakeConnection() const {
     if (CVarnBaseDoc* document = Document()) {
         if (CConnection* connection = document->GetConnection()) connection->Wake();

@@ -9,6 +9,7 @@
 #include "framework/session/base_view.h"
 #include "framework/session/event_subscription.h"
 #include "framework/session/session_scripting.h"
+#include "interfaces/host_application.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "utility/dispatch_helpers.h"
@@ -119,8 +120,8 @@ std::vector<SessionMember> SessionAutomationRows() {
     return {
         {"Application", K::PropertyGet,
          [](CSessionAutomation&, Args&, Variant* r) {
-             // The program offers no automation object of its own.
-             return Answer(r, Variant(ComPtr<IDispatch>()));
+             IHostApplication* host = CurrentHostApplication();
+             return Answer(r, Variant(host ? host->GetAutomationObject() : ComPtr<IDispatch>()));
          }},
         {"Connected", K::PropertyGet,
          [](CSessionAutomation& a, Args&, Variant* r) {

@@ -9,5 +9,6 @@ inline constexpr const char* kWmHostNameChanged = "WM_HOSTNAMECHANGED";  ///< pa
 inline constexpr const char* kWmCommReceive = "WM_COMMRECEIVE";          ///< payload: HostDataBlock
 inline constexpr const char* kWmHostDataArrived = "HostDataArrived";
 inline constexpr const char* kWmKillSessionFocus = "WM_KILL_SESSION_FOCUS";
+inline constexpr const char* kWmReplayState = "WM_REPLAYSTATE";  ///< wparam: 1 replaying, 0 done
 
 }  // namespace keswin::session

@@ -8,18 +8,22 @@
 
 #include "framework/session/base_doc.h"
 #include "framework/session/base_view.h"
+#include "framework/session/event_subscription.h"
 #include "framework/session/script_collect_wait.h"
 #include "framework/session/script_event_wait.h"
 #include "framework/session/script_keypress_wait.h"
 #include "framework/session/script_lock_step.h"
 #include "framework/session/script_string_wait.h"
 #include "framework/session/session_texts.h"
+#include "framework/session/ui/macro_texts.h"
 #include "interfaces/host_application.h"
+#include "interfaces/macro_recorder.h"
 #include "platform/com_creation.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "utility/convert_sequence.h"
 #include "utility/dispatch_helpers.h"
+#include "utility/loc_string.h"
 #include "utility/pumping_wait.h"
 
 namespace keswin::session {
@@ -208,7 +212,27 @@ void CSessionScripting::HandleLoginMacro() {
         ~Done() { link->login_macro_pending = false; }
     } done{link};
     const ComPtr<IVBAScript> session(GetSessionScript());
+    IHostApplication* host = CurrentHostApplication();
+    const int mode = host ? host->GetLoginMacroMode() : 0;
+    if (mode == 3) {
+        // The recorder records the login macro anew, under its own name and description.
+        if (!session) return;
+        const std::string name(kConnectMacro);
+        CLocString description;
+        LoadString(description, macro_text::ConnectDescription, kMacroTextsKey, document_.GetSessionLangID());
+        RecordStartRequest request{session.Get(), &name, &description.Text()};
+        FireNamedEvent(document_.GetEventManager(), "RecordStartRecordingEvent",
+                       reinterpret_cast<std::intptr_t>(&request));
+        mru_.type = 3;
+        mru_.names[3] = name;
+        return;
+    }
     if (!session || !session->FindMacro(kConnectMacro, nullptr, nullptr, nullptr)) return;
+    if (mode == 2) {
+        session->EditMacro(kConnectMacro, 0, nullptr);
+        return;
+    }
+    if (mode != 0) return;
     session->RunMacro(kConnectMacro, 0, nullptr);
     if (link->Document()) PumpingWait({}, kLoginMacroPause);
 }
@@ -230,6 +254,7 @@ void CSessionScripting::CleanUp() {
     cleaned_up_ = true;
     // A recording that is still going is discarded with the session.
     recorder_bridge_.reset();
+    if (link_->AbortOwner() != this) ReleaseScriptAbortHandle(link_->AbortOwner());
     link_->Cut();
     document_.SetHostByteWaits(nullptr, nullptr);
     document_.SetEventWaitState(nullptr);

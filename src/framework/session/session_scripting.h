@@ -106,7 +106,7 @@ public:
     void ScriptFailed(std::string_view macro, std::string_view message) override;
     bool EditMacroText(std::string_view name, std::string& text) override;
     std::filesystem::path SessionFile() override;
-    const void* AbortOwner() override { return this; }
+    const void* AbortOwner() override { return link_->AbortOwner(); }
 
 private:
     IVBAScript* LoadKind(int kind, const std::filesystem::path& path, ComPtr<IVBAScript>& slot);

@@ -1,5 +1,7 @@
 #include "framework/session/session_texts.h"
 
+#include "framework/session/command_texts.h"
+
 #include <algorithm>
 #include <array>
 
@@ -173,8 +175,14 @@ const TextRow* Find(unsigned id) {
 // The framework's texts are found by the utility library under their own key, so that a
 // translation catalogue can answer for them.
 struct Registration {
-    Registration() { RegisterStringTable(kSessionTextsKey, kTexts); }
-    ~Registration() { UnregisterStringTable(kSessionTextsKey, kTexts); }
+    Registration() {
+        RegisterStringTable(kSessionTextsKey, kTexts);
+        RegisterStringTable(kSessionTextsKey, CommandTexts());
+    }
+    ~Registration() {
+        UnregisterStringTable(kSessionTextsKey, CommandTexts());
+        UnregisterStringTable(kSessionTextsKey, kTexts);
+    }
 };
 
 const char* SessionTextsKey() {

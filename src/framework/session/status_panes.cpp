@@ -107,7 +107,8 @@ void CPaneConnTime::ShowElapsed(bool on) {
 }
 
 void CPaneConnTime::ReloadTexts() {
-    if (show_elapsed_) SetText(FormatElapsed());
+    // The dimmed label speaks the new language as well as the running time.
+    SetText(show_elapsed_ ? FormatElapsed() : Label(text_id::ConnectTimeLabel));
 }
 
 // ---- row and column

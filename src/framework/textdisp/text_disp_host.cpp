@@ -126,6 +126,7 @@ int CTextDispHost::ReadWriteConfig(IConfigReadWrite* config) {
     buffer_->ReadWriteConfig(config);
     if (host_engine_) host_engine_->ReadWriteConfig(config);
     holder_->ReadWriteConfig(config);
+    print_settings_.ReadWriteConfig(config);
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/textdisp/emulator_engine.h"
 #include "framework/textdisp/keyboard_map_holder.h"
 #include "framework/textdisp/line_mode_handler.h"
+#include "framework/textdisp/print_settings.h"
 #include "framework/textdisp/text_disp_buffer.h"
 #include "framework/textdisp/text_disp_personality.h"
 
@@ -89,6 +90,8 @@ public:
     bool SetCursorPosition(int row, int column, int page, int origin);
 
     CTextDispBuffer* display() override { return buffer_.get(); }
+    /// The session's printer fonts and form feed.
+    CTextDispPrintSettings& print_settings() { return print_settings_; }
     CTranslationTables& tables() { return *tables_; }
     CKeyboardMapHolder& keyboard() { return *holder_; }
     CEmulatorEngine* active_engine() const { return active_engine_; }
@@ -157,6 +160,7 @@ private:
     bool line_mode_selected_ = false;
     bool engine_chosen_ = false;
     std::int32_t host_word_ = 0;
+    CTextDispPrintSettings print_settings_;
 };
 
 }  // namespace keswin

@@ -79,7 +79,8 @@ CFTPJob::Next CFTPLogonJob::OnDone(int result) {
     } else {
         manager_.ResetSession(true);
     }
-    if (manager_.on_logon_done_) manager_.on_logon_done_();
+    // A retry is the same logon going on.
+    if (!next.job || !next.job->IsLogon()) manager_.LogonEnded();
     return next;
 }
 

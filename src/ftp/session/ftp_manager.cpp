@@ -45,6 +45,9 @@ constexpr FileErrorText kFileErrorTexts[] = {
 // cannot run inside another's.
 bool g_in_job = false;
 
+// Set by a transfer object while the host opens its session (UI thread only).
+bool g_command_mode_request = false;
+
 struct Reentry {
     explicit Reentry(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
     ~Reentry() { flag_ = old_; }
@@ -77,6 +80,11 @@ CFTPManager::CFTPManager(IFtpSessionUi& ui)
     if (auto mode = Registry::GetValue(RegistryRoot::LocalMachine, kSettingsKey, "DefaultXferMode");
         mode && mode->type == RegistryValueType::Dword && mode->AsDword() >= 1 && mode->AsDword() <= 3)
         options_.xfer_mode = static_cast<int>(mode->AsDword());
+    if (g_command_mode_request) options_.ftp_mode = kCommandMode;
+}
+
+void CFTPManager::SetCommandModeRequest(bool requested) {
+    g_command_mode_request = requested;
 }
 
 CFTPManager::~CFTPManager() {
@@ -84,7 +92,36 @@ CFTPManager::~CFTPManager() {
     hosts_.Save();
     StopWatchdog();
     job_.reset();
+    // Whoever waits for this session stops waiting: it is gone.
+    LogonEnded();
+    if (operation_done_) operation_done_->Set();
+    if (attached_ && EventManager()) {
+        EventHandle event = 0;
+        if (EventManager()->GetEvent(&event, "XferSetFTPManager") == kEventOk && event) {
+            EventBlock block;
+            EventManager()->Fire(event, 0, &block);
+        }
+    }
     Destroy();
+}
+
+std::shared_ptr<Event> CFTPManager::CreateLogonDoneEvent() {
+    if (!logon_done_) logon_done_ = std::make_shared<Event>(Event::Reset::Manual);
+    if (logon_pending_)
+        logon_done_->ResetEvent();
+    else
+        logon_done_->Set();
+    return logon_done_;
+}
+
+void CFTPManager::LogonEnded() {
+    logon_pending_ = false;
+    if (logon_done_) logon_done_->Set();
+}
+
+void CFTPManager::PostLogon() {
+    logon_pending_ = true;
+    PostMessage(MessageTarget::Id(), Message{do_logon_message_, 0, 0, nullptr});
 }
 
 void CFTPManager::LoadHostList() {
@@ -139,8 +176,10 @@ std::intptr_t CFTPManager::HandleMessage(Message& message) {
     if (message.id == do_logon_message_) {
         if (message.wparam == 1) {
             OnOperationDone(1);
-        } else if (IsIdle()) {
-            SetJob(std::make_unique<CFTPLogonJob>(*this));
+        } else {
+            if (IsIdle()) SetJob(std::make_unique<CFTPLogonJob>(*this));
+            // A logon that did not start (or found the session busy) has ended too.
+            if (!job_ || !job_->IsLogon()) LogonEnded();
         }
         return 0;
     }
@@ -193,7 +232,7 @@ void CFTPManager::ResetSession(bool restart_logon) {
         std::unique_ptr<CFTPJob> ended = std::move(job_);
         ended->Abort();
         if (ended->IsTransfer()) SetXferLastError(kXferFailed);
-        if (ended->IsLogon() && on_logon_done_) on_logon_done_();
+        if (ended->IsLogon()) LogonEnded();
     }
     host_listing_.file_pattern.clear();
     host_listing_.Reset("");
@@ -206,7 +245,7 @@ void CFTPManager::ResetSession(bool restart_logon) {
     ui_.SetHostFolderText("");
     ui_.SetHostPattern("");
     ui_.SetProgress(0, -1);
-    if (restart_logon) PostMessage(MessageTarget::Id(), Message{do_logon_message_, 0, 0, nullptr});
+    if (restart_logon) PostLogon();
 }
 
 bool CFTPManager::ResetSession() {
@@ -336,6 +375,7 @@ void CFTPManager::SetIdle() {
         line_running_ = false;
         LineEnded(last_line_ok_);
     }
+    if (operation_done_) operation_done_->Set();
     if (on_idle_) on_idle_();
 }
 
@@ -400,6 +440,8 @@ void CFTPManager::RunCommandLine(const std::string& line) {
 void CFTPManager::LineEnded(bool ok) {
     last_line_ok_ = ok;
     line_running_ = false;
+    // A line that started no operation (or whose start failed) ends here: its waiter goes on.
+    if (operation_done_) operation_done_->Set();
 }
 
 void CFTPManager::ShowMessage(const std::string& text, const std::string& caption) {

@@ -17,6 +17,7 @@
 #include "ftp/session/local_side.h"
 #include "ftp/session/session_ui.h"
 #include "platform/message_loop.h"
+#include "platform/sync.h"
 
 namespace keswin::ftp {
 
@@ -68,6 +69,8 @@ public:
     bool IsTransferring() const;
     void SetXferLastError(int value);
     int XferLastErrorValue() const { return last_error_; }
+    /// Stores the value without announcing it (the emulator session told it).
+    void StoreXferLastError(int value) { last_error_ = value; }
     void LogonSucceeded();
     /// An operation that the engine refused to start ends as failed, on the next turn of the loop.
     void FailLater();
@@ -103,10 +106,19 @@ public:
     const std::optional<CHostEntry>& AttachData() const { return attach_data_; }
     void SetAttached(bool attached) { attached_ = attached; }
     bool Attached() const { return attached_; }
-    /// Called each time the session goes idle (the transfer object's operation-done wait).
+    /// Called each time the session goes idle.
     void SetOnIdle(std::function<void()> on_idle) { on_idle_ = std::move(on_idle); }
-    /// Called when the logon job ends, whatever its result.
-    void SetOnLogonDone(std::function<void()> on_logon_done) { on_logon_done_ = std::move(on_logon_done); }
+    /// The transfer object's operation-done event: set each time the session goes idle and when a
+    /// command line ends without starting an operation. Null clears it.
+    void SetOperationDoneEvent(std::shared_ptr<Event> event) { operation_done_ = std::move(event); }
+    /// The logon-done event, made when missing: set now when no logon is pending or running,
+    /// otherwise reset and set when the logon ends, whatever its result (also by a reset or the
+    /// manager's end).
+    std::shared_ptr<Event> CreateLogonDoneEvent();
+    /// Whether a logon is posted or running.
+    bool LogonPending() const { return logon_pending_; }
+    /// While set, a manager made meanwhile starts in command mode (a transfer object's session).
+    static void SetCommandModeRequest(bool requested);
     void SetHostFolderToList(const std::string& folder) { host_folder_to_list_ = folder; }
     const std::string& HostFolderToList() const { return host_folder_to_list_; }
 
@@ -162,6 +174,8 @@ public:
 
     /// The result of the last command line (the transfer object's Command).
     bool LastLineOk() const { return last_line_ok_; }
+    /// Whether the last command line has not ended yet.
+    bool LineRunning() const { return line_running_; }
 
     // Engine callbacks.
     void OnConnectionClosed(int reason) override;
@@ -226,7 +240,11 @@ private:
     bool last_line_ok_ = true;
     bool line_running_ = false;
     std::function<void()> on_idle_;
-    std::function<void()> on_logon_done_;
+    std::shared_ptr<Event> operation_done_;
+    std::shared_ptr<Event> logon_done_;
+    bool logon_pending_ = false;
+    void LogonEnded();
+    void PostLogon();
     friend class CFTPLogonJob;
 
     // The response watchdog: timer 0 waits the no-reply interval, timer 1 counts down.

@@ -78,6 +78,8 @@ enum SessionTextId : int {
     kTextErrorDeleting = 5106,
     kTextDeleteError = 5107,
     kTextTransferQuestion = 5108,
+    kTextMenuFtpDragAndDrop = 4016,
+    kTextMenuFtpCommandMode = 4017,
 };
 
 struct SessionText {
@@ -85,7 +87,7 @@ struct SessionText {
     std::string_view english;
 };
 
-inline constexpr std::array<SessionText, 68> kSessionTexts{{
+inline constexpr std::array<SessionText, 70> kSessionTexts{{
     {kTextTransferFile, "Transfer File"},
     {kTextFrom, "from"},
     {kTextTo, "to"},
@@ -143,6 +145,8 @@ inline constexpr std::array<SessionText, 68> kSessionTexts{{
     {kTextChangeDirectoryErrorLower, "Change Directory error"},
     {kTextUnableToCreateFolder, "Unable to create the new folder."},
     {kTextMakeDirectoryError, "Make Directory error"},
+    {kTextMenuFtpDragAndDrop, "FTP &Drag and Drop...\tAlt+D"},
+    {kTextMenuFtpCommandMode, "FTP C&ommand Mode..\tAlt+Y"},
     {kTextSettingsChanged, "The settings in %s have changed.\r\n\r\nDo you want to save the changes?"},
     {kTextErrDiskFull, "Disk full"},
     {kTextSideHost, "Host"},

@@ -2,16 +2,39 @@
 
 #include "platform/ui/frame_window.h"
 
+class QMenu;
+class QMenuBar;
+
+namespace keswin::ui {
+struct MenuItem;
+}
+
 namespace keswin::ftp {
 
-/// The child window of the program's MDI area that holds an FTP session. It keeps a minimum size,
-/// takes its cascade place among the open sessions and titles itself from the document.
-class CFTPFrameMDI : public ui::FrameWindow {
+/// The single-document frame of an FTP session: a window of its own, outside the program's MDI
+/// area, with the session's menu bar above its view. The program opens it for a session that it
+/// is asked to show in a window of its own. Commands of its menu go to the view, the document and
+/// then the frame; it keeps a minimum size and titles itself "<session> - Velkor FTP".
+class CFTPFrame : public ui::FrameWindow {
     Q_OBJECT
 public:
-    explicit CFTPFrameMDI(unsigned resource_id, QWidget* parent = nullptr);
+    explicit CFTPFrame(unsigned resource_id, QWidget* parent = nullptr);
 
-    QSize minimumSizeHint() const override { return {500, 380}; }
+    QSize minimumSizeHint() const override { return {500, 420}; }
+    void InitialUpdateFrame() override;
+    bool OnCommand(unsigned id) override;
+    bool OnUpdateCommand(unsigned id, ui::CommandState& state) override;
+    /// Builds the menu bar again from the document's menu (after a language change).
+    void RebuildMenu();
+    QMenuBar* MenuBar() const { return menu_bar_; }
+
+private:
+    void AddItem(QMenu* menu, const ui::MenuItem& item);
+    void UpdateStates(QMenu* menu);
+    bool Route(unsigned id);
+    void UpdateTitle();
+
+    QMenuBar* menu_bar_ = nullptr;
 };
 
 }  // namespace keswin::ftp

@@ -164,4 +164,28 @@ QIcon CommandIcon(unsigned command) {
     return QIcon(pixmap);
 }
 
+QIcon SessionIcon() {
+    QIcon icon;
+    for (const int size : {16, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 16.0, size / 16.0);
+        Folder(p, false, QColor(240, 200, 80));
+        // Up and down through the folder: files going both ways.
+        p.setPen(QPen(QColor(30, 90, 160), 1.5));
+        p.drawLine(QPointF(5, 12), QPointF(5, 6));
+        p.drawLine(QPointF(3, 8), QPointF(5, 6));
+        p.drawLine(QPointF(7, 8), QPointF(5, 6));
+        p.setPen(QPen(QColor(30, 120, 30), 1.5));
+        p.drawLine(QPointF(11, 6), QPointF(11, 12));
+        p.drawLine(QPointF(9, 10), QPointF(11, 12));
+        p.drawLine(QPointF(13, 10), QPointF(11, 12));
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 }  // namespace keswin::ftp

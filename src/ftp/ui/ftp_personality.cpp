@@ -22,4 +22,11 @@ const session::Personality kFtpPersonality{
     .help_file = "ftpenu",
 };
 
+const session::Personality kFtpSdiPersonality = [] {
+    session::Personality personality = kFtpPersonality;
+    personality.template_id = 946;
+    personality.document_string = "Velkor FTP\n\nFTP\nSession\n.VLW\nFTP.Document\nFTP Document";
+    return personality;
+}();
+
 }  // namespace keswin::ftp

@@ -144,16 +144,20 @@ void CFTPView::BuildForm() {
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
 
-    grid->addWidget(Label(kUiLocalFolderLabel, local_tree_, panes_), 0, 0);
-    grid->addWidget(Label(kUiLocalFilesLabel, local_files_, panes_), 0, 1);
+    pane_labels_.push_back({kUiLocalFolderLabel, Label(kUiLocalFolderLabel, local_tree_, panes_)});
+    grid->addWidget(pane_labels_.back().second, 0, 0);
+    pane_labels_.push_back({kUiLocalFilesLabel, Label(kUiLocalFilesLabel, local_files_, panes_)});
+    grid->addWidget(pane_labels_.back().second, 0, 1);
     grid->addWidget(local_pattern_, 0, 2);
     grid->addWidget(local_folder_, 1, 0, 1, 3);
     grid->addWidget(local_tree_, 2, 0);
     grid->addWidget(local_files_, 2, 1, 2, 2);
     grid->addWidget(drives_, 3, 0);
     grid->addWidget(separator, 4, 0, 1, 3);
-    grid->addWidget(Label(kUiHostFolderLabel, host_tree_, panes_), 5, 0);
-    grid->addWidget(Label(kUiHostFilesLabel, host_files_, panes_), 5, 1);
+    pane_labels_.push_back({kUiHostFolderLabel, Label(kUiHostFolderLabel, host_tree_, panes_)});
+    grid->addWidget(pane_labels_.back().second, 5, 0);
+    pane_labels_.push_back({kUiHostFilesLabel, Label(kUiHostFilesLabel, host_files_, panes_)});
+    grid->addWidget(pane_labels_.back().second, 5, 1);
     grid->addWidget(host_pattern_, 5, 2);
     grid->addWidget(host_folder_, 6, 0, 1, 3);
     grid->addWidget(host_tree_, 7, 0);
@@ -229,7 +233,13 @@ void CFTPView::BuildForm() {
     connect(host_tree_, &CDirListBox::Focused, this, [=](CDirListBox* l) { focused(&l->Model()); });
 }
 
+void CFTPView::RetranslateLabels() {
+    for (const auto& [id, label] : pane_labels_) label->setText(FtpText(id));
+}
+
 void CFTPView::OnInitialUpdate() {
+    // The frame shows the session's icon from now on.
+    document_->LoadSessionIcon();
     manager_.AttachView();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ftp/session/session_ui.h"
 #include "platform/ui/view.h"
@@ -36,6 +38,8 @@ public:
     ~CFTPView() override;
 
     void OnInitialUpdate() override;
+    /// Loads the four pane labels again in the UI language.
+    void RetranslateLabels();
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(unsigned id, ui::CommandState& state) override;
     bool OnKeyMessage(KeyMessage& message) override;
@@ -102,6 +106,7 @@ private:
     QLineEdit* host_pattern_ = nullptr;
     QPlainTextEdit* log_ = nullptr;
     QLabel* prompt_ = nullptr;
+    std::vector<std::pair<unsigned, QLabel*>> pane_labels_;
     QLineEdit* command_ = nullptr;
     CFTPStatusStrip* strip_ = nullptr;
     QPointer<CWaitingDialog> waiting_;

@@ -20,6 +20,7 @@ public:
     QCheckBox* ConnectedWarning() const { return connected_warning_; }
     QComboBox* CloseOptions() const { return close_options_; }
     QComboBox* DisconnectOption() const { return disconnect_option_; }
+    QComboBox* LoginMacro() const { return login_macro_; }
 
 private:
     HostOptions& options_;
@@ -29,6 +30,9 @@ private:
     QCheckBox* exit_after_last_;
     QCheckBox* keep_running_;
     QCheckBox* flash_;
+    QComboBox* login_macro_;
+    QCheckBox* hot_link_urls_;
+    QCheckBox* hot_link_email_;
 };
 
 }  // namespace keswin::host

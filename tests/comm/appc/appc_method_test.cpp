@@ -6,6 +6,8 @@
 #include <dlfcn.h>
 
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "comm/appc/appc_driver.h"
 #include "comm/support/idle_cpu.h"
@@ -13,6 +15,7 @@
 #include "emulator5250/engine/ebcdic_code_page.h"
 #include "emulator5250/engine/engine_host.h"
 #include "emulator5250/engine/host_link.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/password_scrambler.h"
 #include "support/temp_home.h"
@@ -159,6 +162,43 @@ TEST_F(AppcMethod, ARefusedAllocateEndsWithErrorOne) {
     ASSERT_EQ(session.method->Connect(), 0);
     ASSERT_TRUE(session.RunUntil([&] { return session.Logged("disconnected 1"); })) << session.LogText();
     EXPECT_TRUE(session.Logged("commerror 3 1"));
+}
+
+TEST_F(AppcMethod, AHostThatNeverAnswersAllocateIsGivenUpAfterThirtySeconds) {
+    host.reset(0);
+    ManualClock clock;
+    Clock::Install(&clock);
+    // The manual clock stands still: messages are handled in real time, timers fire as it moves.
+    const auto pump_until = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) {
+            loop.ProcessPending();
+            std::this_thread::sleep_for(2ms);
+        }
+        return done();
+    };
+    ASSERT_TRUE(session.Open(7, Settings()));
+    ASSERT_EQ(session.method->Connect(), 0);
+    // The steps run on 55 ms timers: time moves on until the ALLOCATE is with the host.
+    for (int i = 0; i < 100 && host.counts(2) == 0; ++i) {
+        clock.Advance(60ms);
+        pump_until([] { return false; });
+    }
+    ASSERT_EQ(host.counts(2), 1) << session.LogText();
+    clock.Advance(29900ms);
+    pump_until([] { return false; });
+    EXPECT_LT(session.FindPrefix("disconnected"), 0) << "still waiting: " << session.LogText();
+    EXPECT_EQ(host.counts(2), 1);
+    clock.Advance(200ms);
+    const bool ended = pump_until([&] { return session.Logged("disconnected 1"); });
+    EXPECT_EQ(host.counts(2), 0) << "the request was cancelled";
+    // The end of the conversation's TP runs on the steps' timers too.
+    for (int i = 0; i < 20; ++i) {
+        clock.Advance(60ms);
+        loop.ProcessPending();
+    }
+    Clock::Install(nullptr);
+    ASSERT_TRUE(ended) << session.LogText();
+    EXPECT_FALSE(session.Logged("connected"));
 }
 
 TEST_F(AppcMethod, TheSavedFileHoldsNoPlainPasswordAndAClearedOneIsGone) {

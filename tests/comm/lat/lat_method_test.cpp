@@ -155,6 +155,8 @@ TEST_P(LatMethod, RefusalsAndAMissingServiceEndWithTheirErrors) {
     const Case cases[] = {
         {"FULL", kCommErrorShownByMethod, "You have exceeded the maximum number of LAT sessions."},
         {"NOWHERE", kCommErrorSetup, nullptr},
+        // The PATHWORKS driver leaves this request pending: no status of success is no connection.
+        {"UNANSWERED", kCommErrorSetup, nullptr},
         {"", kCommErrorSetup, nullptr}};
     ASSERT_TRUE(session.Open(1));
     for (const auto& c : cases) {

@@ -152,7 +152,9 @@ TEST_F(LatPages, TheSheetConnectsWithTheChosenServiceAndIsLockedWhileConnected) 
     data.port = &port;
     data.password = "old";
     CSlatProperty sheet(data);
+    sheet.show();
     EXPECT_EQ(sheet.OkButton()->text(), "Connect");
+    EXPECT_FALSE(sheet.ApplyButton()->isVisible()) << "the pages take effect on OK";
     EXPECT_EQ(sheet.ServicesPage()->PasswordEdit()->echoMode(), QLineEdit::Password);
     EXPECT_EQ(sheet.ServicesPage()->PasswordEdit()->maxLength(), 20);
     Shoot(sheet, "lat_sheet_services");
@@ -162,7 +164,7 @@ TEST_F(LatPages, TheSheetConnectsWithTheChosenServiceAndIsLockedWhileConnected) 
     sheet.AutoConnectCheck()->setChecked(false);
     sheet.Tabs()->setCurrentIndex(1);
     Shoot(sheet, "lat_sheet_options");
-    sheet.accept();
+    sheet.OkButton()->click();
     EXPECT_EQ(data.service, "VAX");
     EXPECT_EQ(data.password, "pw");
     EXPECT_TRUE(data.save_password);
@@ -171,6 +173,7 @@ TEST_F(LatPages, TheSheetConnectsWithTheChosenServiceAndIsLockedWhileConnected) 
     LatSheetData connected = data;
     connected.active = true;
     CSlatProperty locked(connected);
+    locked.show();
     EXPECT_EQ(locked.OkButton()->text(), "OK");
     EXPECT_FALSE(locked.ServicesPage()->ServiceCombo()->isEnabled());
 }

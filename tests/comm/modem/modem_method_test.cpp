@@ -121,10 +121,10 @@ TEST_F(ModemMethod, FailedAttemptsEndWithTheMethodsOwnErrorAndNeverAsTheHosts) {
     EXPECT_EQ(session.Count("begin-connect"), 4) << "every dial reports connecting\n" << session.LogText();
 }
 
-TEST_F(ModemMethod, WithoutAModemConnectingSaysSoAndFails) {
-    ASSERT_TRUE(session.Open(1, Numbers()));
+TEST_F(ModemMethod, WithoutAModemConnectingSaysSoOnceAndFails) {
+    ASSERT_TRUE(session.Open(1, Numbers({{"AltNumber1", "5559876"}, {"Redial", "1"}, {"Redials", "2"}})));
     EXPECT_EQ(session.method->Connect(), kCommErrorShownByMethod);
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 1u) << "not once for every number and attempt";
     EXPECT_NE(boxes[0].find("no devices configured"), std::string::npos) << boxes[0];
     session.RunFor(20ms);
     EXPECT_EQ(session.method->GetState(), kCommDisconnected);

@@ -191,6 +191,37 @@ TEST_F(TapiLine, HangUpInTheDialogEndsTheDialAndEveryFurtherAttempt) {
     EXPECT_LE(modem.Dials().size(), 1u);
 }
 
+TEST_F(TapiLine, WithoutAModemTheUserMaySetOneUpAndTheNextDialUsesIt) {
+    ScriptedModem modem([](const std::string&) -> std::string { return "\r\nCONNECT\r\n"; });
+    int answer = IDNO;
+    std::vector<unsigned> styles;
+    SetMessageBoxHook([&](const MessageBoxRequest& request) {
+        styles.push_back(request.style);
+        return answer;
+    });
+    int added = 0;
+    SetAddModemHook([&](std::uint16_t) {
+        ++added;
+        UseModem(modem);
+        return true;
+    });
+    CTapiLine line(&owner);
+    line.Settings().use_country_code = false;
+    line.Settings().phone_number = "5551234";
+    EXPECT_FALSE(line.DialWithRedial(false));
+    EXPECT_EQ(added, 0) << "No: nothing is set up";
+    ASSERT_EQ(styles.size(), 1u);
+    EXPECT_EQ(styles[0] & (MB_TYPEMASK | MB_DEFMASK), MB_YESNO | MB_DEFBUTTON2)
+        << "the question, No by default";
+    answer = IDYES;
+    EXPECT_FALSE(line.DialWithRedial(false)) << "this dial still ends; the new modem serves the next";
+    EXPECT_EQ(added, 1);
+    EXPECT_TRUE(line.DialWithRedial(false));
+    EXPECT_EQ(modem.Dials(), std::vector<std::string>{"ATDT5551234"});
+    line.HangUp();
+    SetAddModemHook(nullptr);
+}
+
 TEST(DeviceConfig, HexTextMustMatchItsLength) {
     EXPECT_EQ(EncodeDeviceConfigHex({0x01, 0xAB, 0xFF}), "01ABFF");
     EXPECT_EQ(DecodeDeviceConfig(3, "01ABFF"), (std::vector<std::uint8_t>{0x01, 0xAB, 0xFF}));

@@ -188,6 +188,83 @@ TEST_F(RuiMethod, ABadBindGetsItsSenseAndNeverReachesTheSession) {
     EXPECT_EQ(session.data[2], 1);
 }
 
+TEST_F(RuiMethod, SdtBidAndSignalAreAnsweredAndTheDirectionTurnsBothWays) {
+    ConnectLu();
+    host.Send(kBind, kFlowSscpNormal, {0x6B, kRhDr1, 0}, 1, Bind());
+    ASSERT_TRUE(session.RunUntil([&] { return session.data.size() == 11 + 26; }));
+    session.Send(Record(2, "", 1));
+    ASSERT_TRUE(Written(1));
+    session.data.clear();
+
+    // The method answers SDT and BID itself, on the flow each came on; the session never sees them.
+    host.Send(kSdt, kFlowLuExpedited, {0x6B, kRhDr1, 0}, 2, {0xA0});
+    host.Send(kBid, kFlowLuNormal, {0x6B, kRhDr1, 0}, 3, {0xC8});
+    ASSERT_TRUE(Written(3)) << host.Written().size();
+    auto w = host.Written();
+    for (const auto& [i, seq, flow] : {std::tuple{1, 2, kFlowLuExpedited}, std::tuple{2, 3, kFlowLuNormal}}) {
+        EXPECT_TRUE(w[i].rh[0] & kRhResponse) << i;
+        EXPECT_TRUE(w[i].data.empty()) << "positive: " << i;
+        EXPECT_EQ(w[i].th[5], seq);
+        EXPECT_EQ(w[i].flow, flow);
+    }
+    // A BID that asks only for an exception response gets none, and never takes the place of the
+    // session's answer to what follows it.
+    host.Send(kBid, kFlowLuNormal, {0x6B, kRhDr1 | kRhException, 0}, 4, {0xC8});
+    host.Send(kLuData, kFlowLuNormal, {kRhBeginChain | kRhEndChain, kRhDr1, kRhChangeDirection}, 5, {0xF5});
+    ASSERT_TRUE(session.RunUntil([&] { return session.data.size() == 12; }));
+    EXPECT_EQ(session.data[2], 0) << "only the LU data reach the session";
+    session.Send(Record(2, "", 5));
+    ASSERT_TRUE(Written(4));
+    w = host.Written();
+    ASSERT_EQ(w.size(), 4u);
+    EXPECT_TRUE(w[3].rh[0] & kRhResponse);
+    EXPECT_EQ(w[3].th[5], 5) << "the session's answer, not one to the exception-only BID";
+
+    // The method holds the right to send; a SIGNAL asks for it: the SIGNAL is answered and a null
+    // RU with change direction hands the turn over.
+    host.Send(kSignal, kFlowLuExpedited, {0x4B, kRhDr1, 0}, 6, {0xC9, 0x00, 0x01, 0x00, 0x00});
+    ASSERT_TRUE(Written(6)) << host.Written().size();
+    w = host.Written();
+    EXPECT_TRUE(w[4].rh[0] & kRhResponse);
+    EXPECT_EQ(w[4].th[5], 6);
+    EXPECT_EQ(w[4].flow, kFlowLuExpedited);
+    EXPECT_FALSE(w[5].rh[0] & kRhResponse);
+    EXPECT_TRUE(w[5].data.empty());
+    EXPECT_TRUE(w[5].rh[2] & kRhChangeDirection);
+    EXPECT_EQ(w[5].flow, kFlowLuNormal);
+
+    // Without the turn, the session's input waits and the method asks for the turn with SIGNAL.
+    session.Send(Record(0, "\x7D\x40\x40"));
+    ASSERT_TRUE(Written(7));
+    w = host.Written();
+    EXPECT_EQ(w[6].flow, kFlowLuExpedited);
+    EXPECT_EQ(w[6].data, (std::vector<std::uint8_t>{0xC9, 0x00, 0x01, 0x00, 0x00}));
+    session.RunFor(50ms);
+    EXPECT_EQ(host.Written().size(), 7u) << "no data before the host turns the direction";
+    // The host hands the turn back: the input leaves.
+    host.Send(kLuData, kFlowLuNormal,
+              {kRhBeginChain | kRhEndChain, kRhDr1 | kRhException, kRhChangeDirection}, 7, {0xF1});
+    ASSERT_TRUE(Written(8));
+    w = host.Written();
+    EXPECT_EQ(w[7].data, (std::vector<std::uint8_t>{0x7D, 0x40, 0x40}));
+    EXPECT_EQ(w[7].flow, kFlowLuNormal);
+}
+
+TEST_F(RuiMethod, APrinterSessionOffersOnlyPrinterLusAndADisplayNone) {
+    // The LU list decides which names a script may choose.
+    struct Case {
+        int session_value;
+        const char* offered;
+        const char* refused;
+    };
+    for (const Case& c : {Case{9, "PRT01", "LU01"}, Case{9, "prt01", "POOLA"}, Case{6, "POOLA", "PRT01"}}) {
+        MethodSession s{loop, kRuiClass, "Halvard", "MSSNA Communication Settings"};
+        ASSERT_TRUE(s.Open(c.session_value));
+        EXPECT_EQ(s.Put("SNALogicalUnit", c.refused), E_INVALIDARG) << c.session_value << " " << c.refused;
+        EXPECT_EQ(s.Put("SNALogicalUnit", c.offered), S_OK) << c.session_value << " " << c.offered;
+    }
+}
+
 TEST_F(RuiMethod, TheHostsEndIsADisconnectionByTheHost) {
     ConnectLu();
     host.end();

@@ -48,6 +48,8 @@ void Shoot(QWidget& widget, const char* name) {
 TEST(RuiSheet, SelectsTheCurrentLuAndTakesTheChosenOne) {
     rui::RuiSheetData data{{"LU01", "LU02", "POOLA"}, "LU02", true, false, 1033};
     rui::CRuiSnaProperty sheet(data);
+    sheet.show();
+    EXPECT_FALSE(sheet.ApplyButton()->isVisible());
     ASSERT_NE(sheet.LuList()->currentItem(), nullptr);
     EXPECT_EQ(sheet.LuList()->currentItem()->text(), "LU02");
     Shoot(sheet, "rui_sheet_connection");
@@ -55,7 +57,7 @@ TEST(RuiSheet, SelectsTheCurrentLuAndTakesTheChosenOne) {
     sheet.AutoConnectCheck()->setChecked(false);
     sheet.Tabs()->setCurrentIndex(1);
     Shoot(sheet, "rui_sheet_options");
-    sheet.accept();
+    sheet.OkButton()->click();
     EXPECT_EQ(data.lu_name, "POOLA");
     EXPECT_FALSE(data.auto_connect);
 }
@@ -68,24 +70,25 @@ TEST(AppcSheet, RadiosEnableTheirControlsAndTheNameIsNetIdDotLu) {
     data.settings.password = "SECRET";
     data.language = 1033;
     appc::CSettingsSheet sheet(data);
-    EXPECT_EQ(sheet.AliasList()->currentText(), "AS400B");
-    EXPECT_TRUE(sheet.AliasList()->isEnabled());
-    EXPECT_FALSE(sheet.NetIdEdit()->isEnabled());
-    EXPECT_EQ(sheet.PasswordEdit()->echoMode(), QLineEdit::Password);
+    appc::CBasicPage& page = *sheet.BasicPage();
+    EXPECT_EQ(page.AliasList()->currentText(), "AS400B");
+    EXPECT_TRUE(page.AliasList()->isEnabled());
+    EXPECT_FALSE(page.NetIdEdit()->isEnabled());
+    EXPECT_EQ(page.PasswordEdit()->echoMode(), QLineEdit::Password);
     Shoot(sheet, "appc_sheet_connection");
-    sheet.RemoteName()->setChecked(true);
-    EXPECT_TRUE(sheet.NetIdEdit()->isEnabled());
+    page.RemoteName()->setChecked(true);
+    EXPECT_TRUE(page.NetIdEdit()->isEnabled());
     sheet.show();
     sheet.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
-    sheet.NetIdEdit()->setFocus();
-    QTest::keyClicks(sheet.NetIdEdit(), "NETA.");
-    EXPECT_EQ(QApplication::focusWidget(), sheet.LuNameEdit()) << "a dot moves on to the LU name";
-    QTest::keyClicks(sheet.LuNameEdit(), "HOSTLU");
-    sheet.UserEdit()->setText("QUSER");
+    page.NetIdEdit()->setFocus();
+    QTest::keyClicks(page.NetIdEdit(), "NETA.");
+    EXPECT_EQ(QApplication::focusWidget(), page.LuNameEdit()) << "a dot moves on to the LU name";
+    QTest::keyClicks(page.LuNameEdit(), "HOSTLU");
+    page.UserEdit()->setText("QUSER");
     sheet.Tabs()->setCurrentIndex(1);
     Shoot(sheet, "appc_sheet_options");
-    sheet.accept();
+    sheet.OkButton()->click();
     EXPECT_EQ(data.settings.remote_choice, 2);
     EXPECT_EQ(data.settings.remote_name, "NETA.HOSTLU");
     EXPECT_EQ(data.settings.user_id, "QUSER");
@@ -93,7 +96,9 @@ TEST(AppcSheet, RadiosEnableTheirControlsAndTheNameIsNetIdDotLu) {
     appc::AppcSheetData connected = data;
     connected.connected = true;
     appc::CSettingsSheet locked(connected);
-    EXPECT_FALSE(locked.UserEdit()->isEnabled());
+    locked.show();
+    EXPECT_FALSE(locked.BasicPage()->UserEdit()->isEnabled());
+    EXPECT_FALSE(locked.BasicPage()->RemoteAlias()->isEnabled()) << "every control of the page";
 }
 
 }  // namespace

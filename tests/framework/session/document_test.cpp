@@ -9,6 +9,7 @@
 #include "framework/session/session_texts.h"
 #include "platform/profile.h"
 #include "session_fixture.h"
+#include "utility/host_services.h"
 
 namespace keswin::testing {
 namespace {
@@ -51,6 +52,26 @@ TEST_F(DocumentTest, NewSessionUsesThePresetMethodConnectsAndNeedsSaving) {
     EXPECT_EQ(control_->connects.load(), 1);
     // The first update gives an untitled session its number after a blank.
     EXPECT_EQ(document->GetTitle(), QStringLiteral("IBM 3270 session 1"));
+}
+
+TEST_F(DocumentTest, TheHostServicesHearOfEveryDocumentMadeAndDestroyed) {
+    struct Recording final : HostServices {
+        void NotifyDocumentCreated(void* document) override { created.push_back(document); }
+        void NotifyDocumentDestroyed(void* document) override { destroyed.push_back(document); }
+        std::vector<void*> created, destroyed;
+    } services;
+    InstallHostServices(&services);
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(services.created.size(), 1u);
+    EXPECT_TRUE(services.destroyed.empty());
+    void* const made = services.created[0];
+    document->OnCloseDocument();
+    ASSERT_TRUE(WaitFor([&] { return OpenDocuments() == 0; }));
+    WaitFor([&] { return !services.destroyed.empty(); }, 2000);
+    InstallHostServices(nullptr);
+    ASSERT_EQ(services.destroyed.size(), 1u);
+    EXPECT_EQ(services.destroyed[0], made);
 }
 
 TEST_F(DocumentTest, ACancelledNewSessionLeavesItsNumberFree) {

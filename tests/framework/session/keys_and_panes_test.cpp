@@ -14,6 +14,7 @@
 #include "framework/session/status_panes.h"
 #include "framework/session/ui/new_session_dialog.h"
 #include "session_fixture.h"
+#include "utility/string_tables.h"
 
 namespace keswin::testing {
 namespace {
@@ -190,6 +191,17 @@ TEST(StatusPanes, ConnectTimeAndRowColumnTexts) {
     time->ShowElapsed(false);
     EXPECT_EQ(time->Text(), QStringLiteral("Connect time"));
     EXPECT_TRUE(time->Dimmed());
+    // The dimmed label follows a change of language too.
+    SetTranslationHook([](std::string_view, unsigned id, LanguageId language,
+                          std::string_view) -> std::optional<std::string> {
+        if (language == kLanguageGerman && id == 265) return std::string("Verbindungsdauer");
+        return std::nullopt;
+    });
+    child.SetLanguage(kLanguageGerman);
+    EXPECT_EQ(time->Text(), QStringLiteral("Verbindungsdauer"));
+    SetTranslationHook({});
+    child.SetLanguage(0x409);
+    EXPECT_EQ(time->Text(), QStringLiteral("Connect time"));
     time->OnTimerTick();  // still counting while hidden
     time->ShowElapsed(true);
     EXPECT_EQ(time->Text(), QStringLiteral("0 hr 1 min"));

@@ -1,6 +1,7 @@
 // The session's scripting host against a live test session: macros run through the real script
 // engine, host data through the real hose, and the waits and the lock step see it first.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -372,6 +373,58 @@ TEST_F(ScriptingTest, SessionQueryCloseCanCancelTheClose) {
     host_.answers = {mb::IdYes};
     FrameOf(document)->close();
     ASSERT_TRUE(WaitFor([&] { return OpenDocuments() == 0; }));
+}
+
+TEST_F(ScriptingTest, TheLoginMacroRunsOpensInTheEditorOrIsRecordedByTheProgramsChoice) {
+    const auto recorder = files::FindNoCase(KESWIN_SERVICE_MODULE_DIR, "Recorder.so");
+    ASSERT_TRUE(recorder) << "the recorder module is not built";
+    const std::string key = InProcServerKey(CLSID_MacroRecorder);
+    Registry::CreateKey(RegistryRoot::ClassesRoot, key);
+    Registry::SetValue(RegistryRoot::ClassesRoot, key, "", RegistryValue::String(recorder->string()));
+    const auto path = WriteSessionFile(
+        "login.vlw",
+        "[Session Settings]\r\nCommunication Method=Telnet\r\n[Session Macros]\r\nLines=3\r\n"
+        "Line1=\"Sub Session_Connect\"\r\nLine2=\"    Session.Caption = \"ran\"\"\r\nLine3=\"End Sub\"\r\n");
+    const auto recording_state = [](TestDocument* document) {
+        int state = -1;
+        session::FireNamedEvent(document->GetEventManager(), "RecordGetRecordingStateEvent",
+                                reinterpret_cast<std::intptr_t>(&state));
+        return state;
+    };
+    struct Case {
+        int mode;
+        bool editor_opens, runs, records;
+    };
+    for (const Case c :
+         {Case{0, false, true, false}, Case{2, true, false, false}, Case{3, false, false, true}}) {
+        SCOPED_TRACE(c.mode);
+        host_.login_macro_mode = c.mode;
+        // The editor (a dialog of the program) is closed as soon as it shows.
+        bool editor_seen = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                editor_seen = true;
+                modal->close();
+            }
+        });
+        closer.start(20);
+        TestDocument* document = OpenSession(path);
+        ASSERT_NE(document, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return document->IsConnectedForOLEAutomation(); }));
+        WaitFor([] { return false; }, 100);
+        closer.stop();
+        EXPECT_EQ(editor_seen, c.editor_opens);
+        EXPECT_EQ(Caption(document) == "ran", c.runs) << Caption(document);
+        EXPECT_EQ(recording_state(document) != kNotRecording, c.records);
+        if (c.records) {
+            EXPECT_EQ(document->GetScripting()->GetMRUScriptInfo().type, 3);
+            EXPECT_EQ(document->GetScripting()->GetMRUMacroName(3), "Session_Connect");
+            EXPECT_EQ(session::FireNamedEvent(document->GetEventManager(), "RecordStopRecordingEvent", 0), 0);
+        }
+        document->OnCloseDocument();
+        ASSERT_TRUE(WaitFor([&] { return OpenDocuments() == 0; }));
+    }
 }
 
 }  // namespace

@@ -63,12 +63,14 @@ public:
     }
     std::string GetApplicationName() override { return "Velkor Keswin"; }
     bool IsModuleAvailable(std::string_view) override { return false; }
+    int GetLoginMacroMode() override { return login_macro_mode; }
 
     int Answer(std::string_view text, unsigned type);
 
     IInventoryManager2* inventory = nullptr;
     std::string preset_method = "Telnet";
     int disconnect_option = 0;
+    int login_macro_mode = 0;
     std::filesystem::path save_as_path;
     std::vector<std::string> messages;
     std::deque<int> answers;

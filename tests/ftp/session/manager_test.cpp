@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <thread>
@@ -210,6 +211,35 @@ TEST_P(ManagerTest, WildcardDeleteOfAFolderThatFailsDeletesNothing) {
     EXPECT_TRUE(s.Command("mdelete *.txt")) << Dump(s);
     EXPECT_FALSE(fs::exists(folder_ / "my file.txt"));
     EXPECT_TRUE(fs::exists(folder_ / "empty"));
+}
+
+TEST_P(ManagerTest, AbortOfADownloadRemovesThePartialFileAndTheNextCommandGetsItsOwnReply) {
+    SessionFixture s;
+    LogOn(s);
+    s.manager->SetFtpMode(kCommandMode);
+    // Sparse: the server sends 2 GB of zeros without the disk holding them.
+    {
+        std::ofstream(folder_ / "huge.bin").close();
+        fs::resize_file(folder_ / "huge.bin", std::uintmax_t{2} << 30);
+    }
+    const fs::path target = local_.Path() / "huge.bin";
+    s.manager->RunCommandLine("binary");
+    s.manager->RunCommandLine("get huge.bin");
+    ASSERT_FALSE(s.manager->IsIdle());
+    std::error_code ec;
+    ASSERT_TRUE(
+        s.loop.RunUntil([&] { return fs::file_size(target, ec) > (1u << 20); }, std::chrono::seconds(20)))
+        << Dump(s);
+    EXPECT_TRUE(s.manager->AbortOperation());
+    ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(20))) << Dump(s);
+    EXPECT_FALSE(s.manager->LastLineOk());
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(s.manager->XferLastErrorValue(), kXferFailed);
+    // Each next line gets its own reply, not the abort's.
+    EXPECT_FALSE(s.Command("delete nosuch")) << Dump(s);
+    EXPECT_TRUE(s.Command("get \"my file.txt\"")) << Dump(s);
+    EXPECT_EQ(ReadAll(local_.Path() / "my file.txt"), "line one\nline two\n");
+    EXPECT_TRUE(s.manager->IsReady());
 }
 
 INSTANTIATE_TEST_SUITE_P(Peers, ManagerTest, ::testing::Values(PeerKind{"pyftpdlib"}, PeerKind{"vsftpd"}),

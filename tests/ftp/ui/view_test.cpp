@@ -1,23 +1,33 @@
 // An FTP window off screen against pyftpdlib: a session opened from its file logs on to its stored
 // default host without asking, the host side fills the window's lists, and three selected local
-// files dropped on a host folder go into that folder, after which the window shows the folder.
+// files dropped on a host folder go into that folder, after which the window shows the folder. Both
+// frames hold a session; a session opened for an emulator session hands its manager over and
+// answers that session's events.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMenuBar>
 
 #include "file_bytes.h"
+#include "framework/session/event_subscription.h"
+#include "ftp/session/attach_profile.h"
 #include "ftp/session/ftp_manager.h"
 #include "ftp/ui/file_list_box.h"
 #include "ftp/ui/ftp_doc.h"
 #include "ftp/ui/ftp_frame.h"
+#include "ftp/ui/ftp_frame_mdi.h"
 #include "ftp/ui/ftp_personality.h"
+#include "ftp/ui/ftp_strings.h"
 #include "ftp/ui/ftp_view.h"
 #include "peer_process.h"
 #include "platform/message_loop.h"
 #include "platform/profile.h"
+#include "service_modules.h"
 #include "temp_home.h"
+#include "utility/languages.h"
+#include "utility/string_tables.h"
 
 namespace keswin::ftp {
 namespace {
@@ -34,6 +44,8 @@ protected:
         static char name[] = "ftp_ui_tests";
         static char* argv[] = {name, nullptr};
         if (!QApplication::instance()) app_ = new QApplication(argc, argv);
+        // The module registers its texts when it loads; here the test does.
+        RegisterStringTable(kFtpResourceKey, FtpStrings());
     }
 
     bool Pump(const std::function<bool()>& done) {
@@ -53,6 +65,24 @@ protected:
         return items;
     }
 
+    /// A session file whose default host is pyftpdlib, stored with its password.
+    fs::path SessionFor(const testing::PeerProcess& peer) {
+        CHostList hosts;
+        hosts.InsertOrUpdate({"practice",
+                              "127.0.0.1 " + std::to_string(peer.Port()),
+                              "tester",
+                              "secret pw",
+                              "",
+                              local_.Path().string(),
+                              "/",
+                              {}});
+        EXPECT_TRUE(hosts.Save());
+        const fs::path session = home_.Path() / "ftp.vlw";
+        WritePrivateProfileString("Session Settings", "Personality", "FTP", session);
+        WritePrivateProfileString("FTP Settings", "DefaultHost", "practice", session);
+        return session;
+    }
+
     static inline QApplication* app_ = nullptr;
     MessageLoop loop_;
     keswin::testing::TempHome home_;
@@ -64,21 +94,7 @@ TEST_F(ViewTest, OpenedSessionLogsOnAndADropOfThreeFilesUploadsThemIntoTheFolder
     ASSERT_TRUE(peer.Running()) << peer.Error();
     fs::create_directories(root_.Path() / "sub");
     WriteAll(root_.Path() / "on host.txt", "h");
-    {
-        CHostList hosts;
-        hosts.InsertOrUpdate({"practice",
-                              "127.0.0.1 " + std::to_string(peer.Port()),
-                              "tester",
-                              "secret pw",
-                              "",
-                              local_.Path().string(),
-                              "/",
-                              {}});
-        ASSERT_TRUE(hosts.Save());
-    }
-    const fs::path session = home_.Path() / "ftp.vlw";
-    WritePrivateProfileString("Session Settings", "Personality", "FTP", session);
-    WritePrivateProfileString("FTP Settings", "DefaultHost", "practice", session);
+    const fs::path session = SessionFor(peer);
 
     CFTPDoc document(kFtpPersonality);
     ASSERT_TRUE(document.OnOpenDocument(session));
@@ -110,6 +126,99 @@ TEST_F(ViewTest, OpenedSessionLogsOnAndADropOfThreeFilesUploadsThemIntoTheFolder
     EXPECT_EQ(manager.HostListing().current_folder, "/sub");
     EXPECT_EQ(manager.XferLastErrorValue(), kXferSucceeded);
     delete frame;
+}
+
+TEST_F(ViewTest, BothFrameKindsHoldASessionWithItsMenuTitleAndIcon) {
+    testing::PeerProcess peer = testing::PeerProcess::Pyftpdlib(root_.Path());
+    ASSERT_TRUE(peer.Running()) << peer.Error();
+    const fs::path session = SessionFor(peer);
+    for (const bool single : {true, false}) {
+        CFTPDoc document(single ? kFtpSdiPersonality : kFtpPersonality);
+        ASSERT_TRUE(document.OnOpenDocument(session));
+        ui::FrameWindow* frame =
+            single ? static_cast<ui::FrameWindow*>(new CFTPFrame(946)) : new CFTPFrameMDI(945);
+        auto* view = new CFTPView(&document, frame);
+        frame->SetActiveView(view);
+        document.SetPathName(session);
+        frame->InitialUpdateFrame();
+        ASSERT_TRUE(Pump([&] { return document.Manager().IsReady() && document.Manager().IsIdle(); }));
+        EXPECT_FALSE(frame->windowIcon().isNull());
+        if (single) {
+            // A window of its own, with the session's menu bar above the view.
+            auto* sdi = static_cast<CFTPFrame*>(frame);
+            EXPECT_TRUE(frame->isWindow());
+            EXPECT_EQ(frame->minimumSize(), QSize(500, 420));
+            EXPECT_EQ(frame->windowTitle(), QStringLiteral("ftp.vlw - Velkor FTP"));
+            ASSERT_NE(sdi->MenuBar(), nullptr);
+            QStringList menus;
+            for (QAction* action : sdi->MenuBar()->actions()) menus << action->text();
+            EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Actions", "&Options", "&Help"}));
+            EXPECT_TRUE(view->isVisibleTo(frame));
+        } else {
+            EXPECT_EQ(frame->minimumSize(), QSize(500, 380));
+            EXPECT_EQ(frame->windowTitle(), QStringLiteral("ftp.vlw"));
+            // The program's window adds its own Window and Help menus behind the session's.
+            ASSERT_FALSE(document.GetDefaultMenu()->empty());
+            EXPECT_EQ(document.GetDefaultMenu()->back().text, QStringLiteral("&Options"));
+        }
+        delete frame;
+    }
+}
+
+TEST_F(ViewTest, ASessionOpenedForAnEmulatorSessionHandsOverItsManagerAndAnswersItsEvents) {
+    Registry::ResetForTesting();
+    ASSERT_EQ(keswin::testing::RegisterBuiltModule("Wendle"), S_OK);
+    ComPtr<IEventManager> events = CreateInstance<IEventManager>(CLSID_EventManager);
+    ASSERT_TRUE(events);
+    std::vector<std::intptr_t> handed;
+    session::EventSubscription set_manager(events.Get(), "XferSetFTPManager", [&](EventBlock* block) {
+        handed.push_back(block->arg);
+        return 1;
+    });
+    {
+        auto document = std::make_unique<CFTPDoc>(kFtpPersonality);
+        ASSERT_TRUE(document->OnNewDocument());
+        document->SetTitle(QStringLiteral("FTP file transfer session12"));
+        auto* frame = new CFTPFrameMDI(945);
+        auto* view = new CFTPView(document.get(), frame);
+        frame->SetActiveView(view);
+        frame->show();
+        CHostEntry wanted;
+        wanted.host_name = "ftp.example.net";
+        wanted.user_name = "Me";
+        wanted.password = "Pw, with comma";
+        const std::string profile = EncodeAttachProfile(wanted);
+        document->SetUsefulInfo(0, events.Get(), &profile);
+        CFTPManager& manager = document->Manager();
+        ASSERT_EQ(handed, std::vector<std::intptr_t>{reinterpret_cast<std::intptr_t>(&manager)});
+        EXPECT_TRUE(manager.Attached());
+        EXPECT_EQ(document->GetEventManager(), events.Get());
+        ASSERT_TRUE(manager.AttachData());
+        EXPECT_EQ(manager.AttachData()->password, wanted.password);
+
+        // The emulator session's last-error events reach the manager.
+        EXPECT_EQ(session::FireNamedEvent(events.Get(), "XferSetLastError", kXferFailed), kXferFailed);
+        EXPECT_EQ(manager.XferLastErrorValue(), kXferFailed);
+        EXPECT_EQ(session::FireNamedEvent(events.Get(), "XferLastError"), kXferFailed);
+        // Hidden for another session, left by code 3, shown again by 0.
+        session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 1);
+        EXPECT_TRUE(frame->isHidden());
+        session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 3);
+        EXPECT_TRUE(frame->isHidden());
+        session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 0);
+        EXPECT_FALSE(frame->isHidden());
+        // The language follows the emulator session; a numbered title keeps its number.
+        session::FireNamedEvent(events.Get(), "LangChangeEvent", kLanguageEnglish);
+        EXPECT_EQ(document->GetTitle(), QStringLiteral("FTP file transfer session 12"));
+        // An attached session closes without asking about its settings.
+        document->SetModifiedFlag(true);
+        EXPECT_TRUE(document->SaveModified());
+        delete frame;
+    }
+    // Its end takes the manager back.
+    EXPECT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed.back(), 0);
+    Registry::ResetForTesting();
 }
 
 }  // namespace

@@ -25,8 +25,6 @@ constexpr StringEntry kStrings[] = {
     {16110, "A&utomatically connect when opening this session"},
     {16111, "Connection"},
     {16112, "Options"},
-    {16113, "OK"},
-    {16114, "Cancel"},
 };
 
 }  // namespace

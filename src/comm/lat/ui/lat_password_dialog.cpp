@@ -3,7 +3,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "comm/lat/lat_settings.h"
@@ -14,24 +13,21 @@ namespace keswin::lat {
 
 CLatPasswordDialog::CLatPasswordDialog(const LatVariant& variant, const std::string& service,
                                        std::uint16_t language, QWidget* parent)
-    : QDialog(parent) {
-    setWindowTitle(UiText(variant, strings::kPasswordCaption, language));
+    : CLocDialog(132, variant.resource_key, language, parent) {
+    setWindowTitle(Text(strings::kPasswordCaption));
     setObjectName("LatPasswordDialog");
-    label_ = new QLabel(UiText(variant, strings::kPasswordFor, language) + FromText(service) + "\":", this);
+    // The label speaks the program's language, whatever the session's.
+    label_ =
+        new QLabel(UiText(variant, strings::kPasswordFor, GetUILanguage()) + FromText(service) + "\":", this);
     password_ = new QLineEdit(this);
     password_->setEchoMode(QLineEdit::Password);
     password_->setMaxLength(20);
     label_->setBuddy(password_);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(UiText(variant, strings::kOk, language), QDialogButtonBox::AcceptRole)
-        ->setDefault(true);
-    buttons->addButton(UiText(variant, strings::kCancel, language), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CLatPasswordDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CLatPasswordDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     layout->addWidget(password_);
-    layout->addWidget(buttons);
+    layout->addWidget(StandardButtons());
+    SetDialogHelp(variant.help_file, {});
     password_->setFocus();
 }
 

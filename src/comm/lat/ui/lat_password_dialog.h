@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
-
 #include <string>
+
+#include "utility/ui/loc_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,8 +11,9 @@ namespace keswin::lat {
 
 struct LatVariant;
 
-/// "LAT Connection": asks for the password of a service that refused the connection.
-class CLatPasswordDialog final : public QDialog {
+/// "LAT Connection": asks for the password of a service that refused the connection. The LAT
+/// methods open it once per connect; an empty password counts as none.
+class CLatPasswordDialog final : public CLocDialog {
     Q_OBJECT
 public:
     CLatPasswordDialog(const LatVariant& variant, const std::string& service, std::uint16_t language,

@@ -1,38 +1,31 @@
 #pragma once
 
-#include <QDialog>
-
 #include "comm/lat/lat_settings.h"
+#include "utility/ui/loc_property_sheet.h"
 
 class QCheckBox;
-class QPushButton;
-class QTabWidget;
 
 namespace keswin::lat {
 
 class CSlatPage1;
+class CSlatPage2;
 
-/// The LAT settings sheet: the services page and the options page ("Save service password",
-/// "Automatically connect"), with OK (which reads "Connect" while disconnected) and Cancel.
-class CSlatProperty final : public QDialog {
+/// The LAT settings sheet: the services page and the options page, with OK (which reads "Connect"
+/// while disconnected) and Cancel. The LAT methods' `ShowProperties` runs it; accepting leaves the
+/// pages' values in the sheet's record, which the method takes.
+class CSlatProperty final : public CLocPropertySheet {
     Q_OBJECT
 public:
     CSlatProperty(LatSheetData& data, QWidget* parent = nullptr);
-    void accept() override;
 
     CSlatPage1* ServicesPage() const { return services_; }
-    QCheckBox* SavePasswordCheck() const { return save_password_; }
-    QCheckBox* AutoConnectCheck() const { return auto_connect_; }
-    QTabWidget* Tabs() const { return tabs_; }
-    QPushButton* OkButton() const { return ok_; }
+    CSlatPage2* OptionsPage() const { return options_; }
+    QCheckBox* SavePasswordCheck() const;
+    QCheckBox* AutoConnectCheck() const;
 
 private:
-    LatSheetData& data_;
-    QTabWidget* tabs_;
     CSlatPage1* services_;
-    QCheckBox* save_password_;
-    QCheckBox* auto_connect_;
-    QPushButton* ok_;
+    CSlatPage2* options_;
 };
 
 }  // namespace keswin::lat

@@ -16,8 +16,11 @@
 
 namespace keswin::lat {
 
-CSlatPage1::CSlatPage1(const LatSheetData& data, QWidget* parent) : QWidget(parent), port_(data.port) {
-    const auto text = [&](unsigned id) { return UiText(*data.variant, id, data.language); };
+CSlatPage1::CSlatPage1(LatSheetData& data)
+    : CLocPropertyPage(130, data.variant->resource_key, data.language, strings::kServicesPage),
+      data_(data),
+      port_(data.port) {
+    const auto text = [&](unsigned id) { return Text(id); };
     setObjectName("ServicesPage");
     services_ = new QComboBox(this);
     services_->setEditable(true);
@@ -43,12 +46,13 @@ CSlatPage1::CSlatPage1(const LatSheetData& data, QWidget* parent) : QWidget(pare
     refresh_->setEnabled(!data.active);
     connect(refresh_, &QPushButton::clicked, this, &CSlatPage1::RefreshServices);
     services_->view()->viewport()->installEventFilter(this);
+    SetPageHelp(data.variant->help_file, {});
     RefreshServices();
 }
 
 bool CSlatPage1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) emit PressOkNow();
-    return QWidget::eventFilter(watched, event);
+    return CLocPropertyPage::eventFilter(watched, event);
 }
 
 void CSlatPage1::RefreshServices() {
@@ -71,9 +75,10 @@ void CSlatPage1::RefreshServices() {
     if (typed.isEmpty() && added) services_->setCurrentIndex(0);
 }
 
-void CSlatPage1::Store(LatSheetData& data) const {
-    data.service = ToText(services_->currentText().trimmed());
-    data.password = ToText(password_->text());
+bool CSlatPage1::OnApply() {
+    data_.service = ToText(services_->currentText().trimmed());
+    data_.password = ToText(password_->text());
+    return true;
 }
 
 }  // namespace keswin::lat

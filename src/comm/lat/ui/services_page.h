@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QWidget>
-
 #include "comm/lat/lat_settings.h"
+#include "utility/ui/loc_property_page.h"
 
 class QComboBox;
 class QLineEdit;
@@ -12,15 +11,15 @@ namespace keswin::lat {
 
 /// The "Services" page of the LAT settings: the service, chosen from what the LAT port reports
 /// (only the allowed ones when "vllat.ini" lists them) or typed, and its password. The list cannot
-/// be changed while the method is connected.
-class CSlatPage1 final : public QWidget {
+/// be changed while the method is connected. OK leaves the service and password in the sheet's record.
+class CSlatPage1 final : public CLocPropertyPage {
     Q_OBJECT
 public:
-    CSlatPage1(const LatSheetData& data, QWidget* parent = nullptr);
+    explicit CSlatPage1(LatSheetData& data);
 
     /// Adds the services the port reports that are not listed yet.
     void RefreshServices();
-    void Store(LatSheetData& data) const;
+    bool OnApply() override;
 
     QComboBox* ServiceCombo() const { return services_; }
     QPushButton* RefreshButton() const { return refresh_; }
@@ -33,6 +32,7 @@ signals:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    LatSheetData& data_;
     CLatPort* port_;
     QComboBox* services_;
     QPushButton* refresh_;

@@ -11,9 +11,13 @@
 
 namespace keswin::modem {
 
+namespace {
+constexpr unsigned kDialingDialogTemplate = 160;
+}  // namespace
+
 CDialingDialog::CDialingDialog(const std::string& line_name, std::uint16_t language,
                                std::function<void()> on_hang_up, QWidget* parent)
-    : QDialog(parent) {
+    : CLocDialog(kDialingDialogTemplate, kModemResourceKey, language, parent) {
     const auto text = [&](unsigned id) { return UiText(id, language); };
     setWindowTitle(text(strings::kDialingCaption));
     setObjectName("DialingDialog");

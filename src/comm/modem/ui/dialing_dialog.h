@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "utility/ui/loc_dialog.h"
 
 #include <functional>
 #include <string>
@@ -14,7 +14,7 @@ namespace keswin::modem {
 
 /// The modeless "Dialing" dialog: the number, the modem, the attempt and the call's progress while
 /// the line manager dials; "Hang Up" stops the dial and every further attempt.
-class CDialingDialog final : public QDialog, public CDialProgress {
+class CDialingDialog final : public CLocDialog, public CDialProgress {
     Q_OBJECT
 public:
     CDialingDialog(const std::string& line_name, std::uint16_t language, std::function<void()> on_hang_up,

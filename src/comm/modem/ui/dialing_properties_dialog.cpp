@@ -14,9 +14,13 @@
 
 namespace keswin::modem {
 
+namespace {
+constexpr unsigned kDialingPropertiesDialogTemplate = 170;
+}  // namespace
+
 CDialingPropertiesDialog::CDialingPropertiesDialog(DialLocation& location, std::uint16_t language,
                                                    QWidget* parent)
-    : QDialog(parent), location_(location) {
+    : CLocDialog(kDialingPropertiesDialogTemplate, kModemResourceKey, language, parent), location_(location) {
     const auto text = [&](unsigned id) { return UiText(id, language); };
     setWindowTitle(text(strings::kDialingPropertiesCaption));
     setObjectName("DialingPropertiesDialog");
@@ -72,7 +76,7 @@ void CDialingPropertiesDialog::accept() {
     changed.tone = tone_->isChecked();
     location_ = changed;
     SaveLocation(location_);
-    QDialog::accept();
+    CLocDialog::accept();
 }
 
 }  // namespace keswin::modem

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "utility/ui/loc_dialog.h"
 
 #include "comm/modem/telephony_setup.h"
 
@@ -12,7 +12,7 @@ namespace keswin::modem {
 
 /// "Dialing Properties": where the user dials from (the one location) and how numbers are turned
 /// into what the modem dials. Shows the number as it will be dialed; OK saves the location.
-class CDialingPropertiesDialog final : public QDialog {
+class CDialingPropertiesDialog final : public CLocDialog {
     Q_OBJECT
 public:
     CDialingPropertiesDialog(DialLocation& location, std::uint16_t language, QWidget* parent = nullptr);

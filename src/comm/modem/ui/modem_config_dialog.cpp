@@ -15,11 +15,15 @@
 namespace keswin::modem {
 
 namespace {
+constexpr unsigned kModemConfigDialogTemplate = 171;
+}  // namespace
+
+namespace {
 constexpr int kSpeeds[] = {1200, 2400, 9600, 19200, 38400, 57600, 115200};
 }
 
 CModemConfigDialog::CModemConfigDialog(LineDevice& line, bool add, std::uint16_t language, QWidget* parent)
-    : QDialog(parent), line_(line) {
+    : CLocDialog(kModemConfigDialogTemplate, kModemResourceKey, language, parent), line_(line) {
     const auto text = [&](unsigned id) { return UiText(id, language); };
     setWindowTitle(text(strings::kConfigureCaption));
     setObjectName("ModemConfigDialog");
@@ -86,7 +90,7 @@ void CModemConfigDialog::accept() {
     }
     if (changed.name.empty()) changed.name = changed.device.string();
     line_ = changed;
-    QDialog::accept();
+    CLocDialog::accept();
 }
 
 }  // namespace keswin::modem

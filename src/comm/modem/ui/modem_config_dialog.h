@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "utility/ui/loc_dialog.h"
 
 #include "comm/modem/telephony_setup.h"
 
@@ -13,7 +13,7 @@ namespace keswin::modem {
 /// "Modem Configuration": the modem's name and serial device, its speed and initialisation command,
 /// and the dial modifiers it understands. Edits a line device (the method keeps a session's own
 /// speed and command as its device configuration); with `add` it sets up a new modem.
-class CModemConfigDialog final : public QDialog {
+class CModemConfigDialog final : public CLocDialog {
     Q_OBJECT
 public:
     CModemConfigDialog(LineDevice& line, bool add, std::uint16_t language, QWidget* parent = nullptr);

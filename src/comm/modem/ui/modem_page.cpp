@@ -16,6 +16,8 @@ namespace keswin::modem {
 
 namespace {
 
+constexpr unsigned kTemplate = 154;
+
 /// The message that says why a line cannot be used, by the line check's answer.
 unsigned UnusableText(int result) {
     switch (result) {
@@ -37,8 +39,11 @@ unsigned UnusableText(int result) {
 
 }  // namespace
 
-CModemPage::CModemPage(CTapiLine& line, bool disconnected, std::uint16_t language, QWidget* parent)
-    : QWidget(parent), line_(line), disconnected_(disconnected), language_(language) {
+CModemPage::CModemPage(CTapiLine& line, bool disconnected, std::uint16_t language)
+    : CLocPropertyPage(kTemplate, kModemResourceKey, language, strings::kModemPage),
+      line_(line),
+      disconnected_(disconnected),
+      language_(language) {
     setObjectName("ModemPage");
     label_ = new QLabel(UiText(strings::kConnectUsing, language), this);
     combo_ = new QComboBox(this);
@@ -48,6 +53,7 @@ CModemPage::CModemPage(CTapiLine& line, bool disconnected, std::uint16_t languag
     auto* row = new QHBoxLayout;
     row->addWidget(icon_);
     row->addWidget(label_);
+    row->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(combo_);

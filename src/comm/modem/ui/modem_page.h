@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "utility/ui/loc_property_page.h"
 
 class QComboBox;
 class QLabel;
@@ -12,10 +12,10 @@ class CTapiLine;
 
 /// The "Modem" page of the modem properties: the line to dial with and its configuration. Without
 /// any modem, "Configure Modem" sets one up.
-class CModemPage final : public QWidget {
+class CModemPage final : public CLocPropertyPage {
     Q_OBJECT
 public:
-    CModemPage(CTapiLine& line, bool disconnected, std::uint16_t language, QWidget* parent = nullptr);
+    CModemPage(CTapiLine& line, bool disconnected, std::uint16_t language);
 
     /// Fills the list of lines again (a modem was added) and selects the stored line.
     void Refill();

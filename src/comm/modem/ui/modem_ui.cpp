@@ -4,7 +4,9 @@
 
 #include "comm/modem/comm_modem.h"
 #include "comm/modem/dial_progress.h"
+#include "comm/modem/telephony_setup.h"
 #include "comm/modem/ui/dialing_dialog.h"
+#include "comm/modem/ui/modem_config_dialog.h"
 #include "comm/modem/ui/modem_prop_sheet.h"
 
 namespace keswin::modem {
@@ -22,12 +24,19 @@ void InstallModemUi() {
     SetBeepHook([] {
         if (QApplication::instance()) QApplication::beep();
     });
+    SetAddModemHook([](std::uint16_t language) {
+        if (!QApplication::instance()) return false;
+        LineDevice added;
+        CModemConfigDialog dialog(added, true, language, QApplication::activeWindow());
+        return dialog.exec() == QDialog::Accepted && SaveLineDevice(-1, added);
+    });
 }
 
 void RemoveModemUi() {
     SetModemPropertiesRunner(nullptr);
     SetDialProgressFactory(nullptr);
     SetBeepHook(nullptr);
+    SetAddModemHook(nullptr);
 }
 
 }  // namespace keswin::modem

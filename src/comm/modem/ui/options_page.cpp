@@ -18,9 +18,15 @@
 
 namespace keswin::modem {
 
-COptionsPage::COptionsPage(CTapiLine& line, std::uint16_t language, std::function<std::string()> number,
-                           QWidget* parent)
-    : QWidget(parent), line_(line), language_(language), number_(std::move(number)) {
+namespace {
+constexpr unsigned kTemplate = 155;
+}  // namespace
+
+COptionsPage::COptionsPage(CTapiLine& line, std::uint16_t language, std::function<std::string()> number)
+    : CLocPropertyPage(kTemplate, kModemResourceKey, language, strings::kOptionsPage),
+      line_(line),
+      language_(language),
+      number_(std::move(number)) {
     const auto text = [&](unsigned id) { return UiText(id, language); };
     setObjectName("OptionsPage");
     const ModemSettings& s = line.Settings();
@@ -89,12 +95,13 @@ void COptionsPage::OpenDialingProperties() {
     emit Changed();
 }
 
-void COptionsPage::Store() {
+bool COptionsPage::OnApply() {
     ModemSettings& s = line_.Settings();
     s.redials = count_->value();
     s.redial = redial_->isChecked();
     s.signal_when_connected = beep_->isChecked();
     s.auto_connect = auto_connect_->isChecked();
+    return true;
 }
 
 }  // namespace keswin::modem

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
-
 #include <functional>
 #include <string>
+
+#include "utility/ui/loc_property_page.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,15 +16,15 @@ namespace keswin::modem {
 class CTapiLine;
 
 /// The "Options" page of the modem properties: the dialing location and its properties, redialing,
-/// connecting when the session opens and the connected signal.
-class COptionsPage final : public QWidget {
+/// connecting when the session opens and the connected signal. OK stores the page in the line
+/// manager.
+class COptionsPage final : public CLocPropertyPage {
     Q_OBJECT
 public:
     /// `number` asks the phone number page for the number as it stands.
-    COptionsPage(CTapiLine& line, std::uint16_t language, std::function<std::string()> number,
-                 QWidget* parent = nullptr);
+    COptionsPage(CTapiLine& line, std::uint16_t language, std::function<std::string()> number);
 
-    void Store();
+    bool OnApply() override;
 
     QComboBox* LocationCombo() const { return location_; }
     QCheckBox* RedialCheck() const { return redial_; }

@@ -22,9 +22,15 @@
 
 namespace keswin::modem {
 
+namespace {
+constexpr unsigned kPhoneBookDialogTemplate = 133;
+}  // namespace
+
 CPhoneBookDialog::CPhoneBookDialog(CPhoneBookEntry* record, const CTapiLine& line, std::uint16_t language,
                                    QWidget* parent)
-    : QDialog(parent), record_(record), language_(language) {
+    : CLocDialog(kPhoneBookDialogTemplate, kModemResourceKey, language, parent),
+      record_(record),
+      language_(language) {
     const auto text = [&](unsigned id) { return UiText(id, language); };
     setWindowTitle(text(strings::kPhoneBookCaption));
     setObjectName("PhoneBookDialog");
@@ -357,7 +363,7 @@ void CPhoneBookDialog::accept() {
     for (int i = 0; i < 3; ++i) record_->alternates[i] = ToText(fields_[2 + i]->text());
     record_->use_codes = check_state_ ? 1 : 0;
     record_->book = user_book_ ? 1 : 0;
-    QDialog::accept();
+    CLocDialog::accept();
 }
 
 }  // namespace keswin::modem

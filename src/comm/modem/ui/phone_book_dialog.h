@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "utility/ui/loc_dialog.h"
 
 #include <map>
 
@@ -23,7 +23,7 @@ class CTapiLine;
 /// The "Phone Book" dialog of the phone number page: browse the user or the workgroup phone book,
 /// add, edit and remove entries, and pick one; OK hands the picked entry's numbers back in the
 /// record. Books are saved as soon as an entry changes.
-class CPhoneBookDialog final : public QDialog {
+class CPhoneBookDialog final : public CLocDialog {
     Q_OBJECT
 public:
     CPhoneBookDialog(CPhoneBookEntry* record, const CTapiLine& line, std::uint16_t language,

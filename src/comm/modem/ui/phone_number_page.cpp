@@ -15,9 +15,14 @@
 
 namespace keswin::modem {
 
-CPhoneNumberPage::CPhoneNumberPage(CTapiLine& line, bool disconnected, std::uint16_t language,
-                                   QWidget* parent)
-    : QWidget(parent), line_(line), language_(language) {
+namespace {
+constexpr unsigned kTemplate = 151;
+}  // namespace
+
+CPhoneNumberPage::CPhoneNumberPage(CTapiLine& line, bool disconnected, std::uint16_t language)
+    : CLocPropertyPage(kTemplate, kModemResourceKey, language, strings::kPhonePage),
+      line_(line),
+      language_(language) {
     const auto text = [&](unsigned id) { return UiText(id, language); };
     setObjectName("PhoneNumberPage");
     const ModemSettings& s = line.Settings();
@@ -86,10 +91,16 @@ std::string CPhoneNumberPage::NumberForDialing() {
     return ToText(numbers_[0]->text().trimmed());
 }
 
-void CPhoneNumberPage::Store() {
+bool CPhoneNumberPage::OnKillActive() {
+    line_.Settings().use_country_code = use_codes_->isChecked();
+    return true;
+}
+
+bool CPhoneNumberPage::OnApply() {
     ModemSettings& s = line_.Settings();
     s.phone_number = NumberForDialing();
     for (int i = 0; i < 3; ++i) s.alternates[i] = ToText(numbers_[i + 1]->text().trimmed());
+    return true;
 }
 
 void CPhoneNumberPage::OpenBook() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QWidget>
-
 #include "comm/modem/phone_book.h"
+#include "utility/ui/loc_property_page.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,16 +15,18 @@ class CTapiLine;
 
 /// The "Phone Number" page of the modem properties: the main number and three alternates, the
 /// country and area code, and the phone book. Disabled while the method is connected or dialing.
-class CPhoneNumberPage final : public QWidget {
+/// Leaving the page stores the check in the line manager; OK stores the whole page.
+class CPhoneNumberPage final : public CLocPropertyPage {
     Q_OBJECT
 public:
-    CPhoneNumberPage(CTapiLine& line, bool disconnected, std::uint16_t language, QWidget* parent = nullptr);
+    CPhoneNumberPage(CTapiLine& line, bool disconnected, std::uint16_t language);
 
     /// Whether at least one of the four numbers is set.
     bool HasNumber() const;
     /// The country, area code and check go to the line manager; the main number is returned.
     std::string NumberForDialing();
-    void Store();
+    bool OnKillActive() override;
+    bool OnApply() override;
 
     QCheckBox* UseCodesCheck() const { return use_codes_; }
     QComboBox* CountryCombo() const { return country_; }

@@ -1,34 +1,27 @@
 #pragma once
 
-#include <QDialog>
-
 #include "comm/snarui/rui_sheet_data.h"
-
-class QCheckBox;
-class QListWidget;
-class QPushButton;
-class QTabWidget;
+#include "comm/snarui/ui/rui_advanced_page.h"
+#include "comm/snarui/ui/rui_basic_page.h"
+#include "utility/ui/loc_property_sheet.h"
 
 namespace keswin::rui {
 
-/// "Microsoft SNA Server Properties" of the RUI method: the Connection page (the LU or pool, from
-/// the SNA client's LU list) and the Options page (connect when the session opens).
-class CRuiSnaProperty final : public QDialog {
+/// "Microsoft SNA Server Properties" of the RUI method, which `ShowProperties` runs: the
+/// Connection and Options pages, OK and Cancel.
+class CRuiSnaProperty final : public CLocPropertySheet {
     Q_OBJECT
 public:
     CRuiSnaProperty(RuiSheetData& data, QWidget* parent = nullptr);
-    void accept() override;
 
-    QListWidget* LuList() const { return list_; }
-    QCheckBox* AutoConnectCheck() const { return auto_connect_; }
-    QTabWidget* Tabs() const { return tabs_; }
+    CRuiSnaBasic* BasicPage() const { return basic_; }
+    CRuiSnaAdvanced* AdvancedPage() const { return advanced_; }
+    QListWidget* LuList() const { return basic_->LuList(); }
+    QCheckBox* AutoConnectCheck() const { return advanced_->AutoConnectCheck(); }
 
 private:
-    RuiSheetData& data_;
-    QTabWidget* tabs_;
-    QListWidget* list_;
-    QPushButton* refresh_;
-    QCheckBox* auto_connect_;
+    CRuiSnaBasic* basic_;
+    CRuiSnaAdvanced* advanced_;
 };
 
 /// Installs the sheet in place of the method's hook.

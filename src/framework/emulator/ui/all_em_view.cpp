@@ -1,12 +1,17 @@
 #include "framework/emulator/ui/all_em_view.h"
 
+#include "framework/session/all_em_doc.h"
 #include "framework/session/base_frame.h"
 #include "framework/session/session_messages.h"
 #include "interfaces/config.h"
+#include "interfaces/host_application.h"
 #include "platform/text.h"
+#include "platform/ui/key_translator.h"
 #include "platform/ui/status_host.h"
 
+#include <QApplication>
 #include <QStatusBar>
+#include <QStyleHints>
 
 namespace keswin {
 
@@ -27,6 +32,7 @@ struct MessageIds {
     MessageId get_font = RegisterMessage(emulator_message::kGetFont);
     MessageId button_press = RegisterMessage(emulator_message::kButtonPress);
     MessageId wheel_roll = RegisterMessage(emulator_message::kWheelRoll);
+    MessageId replay_state = RegisterMessage(session::kWmReplayState);
 };
 
 const MessageIds& Ids() {
@@ -46,6 +52,13 @@ CAllEmView::CAllEmView(session::CAllEmDoc* document, std::unique_ptr<PrinterCata
                        QWidget* parent)
     : CVarnBaseView(document, parent), printers_(std::move(printers)), printer_(printers_.get()) {
     printer_.ResetToDefault();
+    // The desktop's lines a notch; a negative setting (one page a notch) scrolls a screen.
+    const auto wheel_lines = [this] {
+        const int lines = QApplication::styleHints()->wheelScrollLines();
+        wheel_lines_ = lines < 0 ? -1 : lines;
+    };
+    wheel_lines();
+    connect(QApplication::styleHints(), &QStyleHints::wheelScrollLinesChanged, this, wheel_lines);
 }
 
 CAllEmView::~CAllEmView() = default;
@@ -122,6 +135,13 @@ std::intptr_t CAllEmView::HandleMessage(Message& message) {
                             : message.id == ids.scroll_lock ? LockKey::ScrollLock
                                                             : LockKey::CapsLock;
         RequestLockKey(key, message.wparam != 0);
+        return 0;
+    }
+    if (message.id == ids.replay_state) {
+        if (auto* document = dynamic_cast<session::CAllEmDoc*>(GetDocument())) {
+            if (document->GetState() != session::DocState::Closing)
+                document->OnReplayState(message.wparam != 0);
+        }
         return 0;
     }
     if (message.id == ids.update_highlight) {
@@ -202,6 +222,27 @@ void CAllEmView::SetStatusText(const std::string& text) {
     }
 }
 
+bool CAllEmView::LeavesKeyToMenu(std::uint16_t virtual_key, const ModifierState& modifiers) const {
+    // Alt+letter is a system character: it opens the menu with that mnemonic. Only a map that gives
+    // the key an action of its own keeps it for the session, and only with terminal keys chosen.
+    // AltGr (Ctrl+Alt) types characters.
+    const bool mnemonic_key =
+        (virtual_key >= 'A' && virtual_key <= 'Z') || (virtual_key >= '0' && virtual_key <= '9');
+    if (!mnemonic_key || !modifiers.Alt() || modifiers.Ctrl()) return false;
+    session::CAllEmDoc* document = GetEmulatorDocument();
+    if (!document || !document->fOverrideWinKey()) return true;
+    const ui::KeyCode code = ui::KeyTranslator::DefaultCode(virtual_key);
+    CKey key = CKey::Make(wm::SysKeyDown, virtual_key, code.scan_code, code.extended, modifiers,
+                          const_cast<CAllEmView*>(this)->Keys().Locks());
+    key.keyState[virtual_key] |= 0x80;
+    return document->PreTranslateKey(&key) == 0;
+}
+
+bool CAllEmView::ClaimsKey(std::uint16_t virtual_key, const ModifierState& modifiers) const {
+    if (LeavesKeyToMenu(virtual_key, modifiers)) return false;
+    return CVarnBaseView::ClaimsKey(virtual_key, modifiers);
+}
+
 bool CAllEmView::OnCommand(unsigned id) {
     namespace command = emulator_view_command;
     switch (id) {
@@ -215,9 +256,10 @@ bool CAllEmView::OnCommand(unsigned id) {
             if (mouse_) mouse_->SendSelectionHere();
             return true;
         case command::Print:
-            return PrintScreen(1), true;
         case command::PrintDirect:
-            return PrintScreen(3), true;
+            // The program's print set-up starts from the session's printer.
+            if (IHostApplication* host = CurrentHostApplication()) host->SelectPrinter(printer_.device);
+            return PrintScreen(id == command::Print ? 1 : 3), true;
         case command::SendMail:
             SendMail({});
             return true;

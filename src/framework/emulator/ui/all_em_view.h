@@ -117,6 +117,13 @@ public:
     void WheelScroll(int delta, int screen_rows);
     void SetWheelLines(int lines) { wheel_lines_ = lines; }
 
+    // ---- keys
+    /// Alt with a letter or digit opens the program's menu whose mnemonic it is, unless terminal keys
+    /// are chosen and the keyboard map gives that key an action of its own: then the session takes
+    /// it. True when the key is the menu's.
+    bool LeavesKeyToMenu(std::uint16_t virtual_key, const ModifierState& modifiers) const;
+    bool ClaimsKey(std::uint16_t virtual_key, const ModifierState& modifiers) const override;
+
     // ---- messages and commands
     std::intptr_t HandleMessage(Message& message) override;
     bool OnCommand(unsigned id) override;

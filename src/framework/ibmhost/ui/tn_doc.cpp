@@ -9,6 +9,7 @@
 #include "framework/emulator/ui_text.h"
 #include "framework/textdisp/ui/text_disp_view.h"
 #include "platform/ui/status_host.h"
+#include "utility/ui/loc_text.h"
 
 namespace keswin {
 
@@ -90,7 +91,7 @@ bool CTnDoc::WaitForEscape() {
     qApp->removeEventFilter(&watch);
     if (!guard) return false;  // the session closed while it waited
     not_waiting_for_escape_ = true;
-    ShowStatusMessage({});
+    ShowStatusMessage(LocText(loc_text_id::IdlePrompt, kUtilityResourceKey, GetUILanguage()));
     return true;
 }
 

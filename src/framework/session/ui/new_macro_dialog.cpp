@@ -61,8 +61,11 @@ bool CNewMacroDialog::OnInitDialog() {
     if (ok_) ok_->setEnabled(!name_.empty());
     if (description_.empty()) {
         // The program's default description for the mode.
-        description_ = To1252(Text(mode_ == Record ? macro_text::DefaultRecordDescription
-                                                   : macro_text::DefaultCreateDescription));
+        if (IHostApplication* host = CurrentHostApplication())
+            description_ = host->GetDefaultMacroDescription(mode_ == Record ? 1 : 0);
+        if (description_.empty())
+            description_ = To1252(Text(mode_ == Record ? macro_text::DefaultRecordDescription
+                                                       : macro_text::DefaultCreateDescription));
     }
     description_box_->setText(Qt1252(description_));
     if (session_source_) {

@@ -16,12 +16,6 @@ constexpr int kLeftMargin = 20;
 constexpr int kLinesPerPage = 63;
 constexpr std::size_t kMaxRun = 207;
 
-void ExchangeFont(IConfigReadWrite* config, CPrintFontInfo& font) {
-    config->Int("UseDefaultFont", &font.use_default_font);
-    config->String("FaceName", &font.face_name);
-    config->Int("PointSize", &font.point_size);
-    config->String("FontType", &font.style_name);
-}
 }  // namespace
 
 ScreenPrinter::Kind ScreenPrinter::KindForRange(QAbstractPrintDialog::PrintRange range,
@@ -132,12 +126,9 @@ void ScreenPrinter::PrintText(const std::string& text, QPainter& painter, QPaged
 }
 
 int ScreenPrinter::ReadWriteConfig(IConfigReadWrite* config) {
-    if (!config) return 1;
-    config->SelectSection("Printer132");
-    ExchangeFont(config, alternate_font);
-    config->SelectSection("Printer80");
-    ExchangeFont(config, normal_font);
-    config->Int("PrintFormFeed", &form_feed);
+    CTextDispPrintSettings settings{normal_font, alternate_font, form_feed};
+    settings.ReadWriteConfig(config);
+    UseSettings(settings);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/textdisp/print_settings.h"
 #include "framework/textdisp/text_disp_buffer.h"
 
 class QPagedPaintDevice;
@@ -12,14 +13,7 @@ class QPainter;
 
 namespace keswin::ui {
 
-/// One printer font setting of a session: the screen face sized to fill the page, or a font the
-/// user picked.
-struct CPrintFontInfo {
-    int use_default_font = 1;
-    std::string style_name;
-    std::string face_name;
-    int point_size = 0;
-};
+using keswin::CPrintFontInfo;
 
 /// Prints text of the display on a paged device (a printer, or a PDF file where no printer is):
 /// the selection, the screen, the screen with its history, or a screen queued for direct printing.
@@ -41,6 +35,12 @@ public:
     /// after its character-set byte).
     void PrintText(const std::string& text, QPainter& painter, QPagedPaintDevice& device);
     int ReadWriteConfig(IConfigReadWrite* config);
+    /// Takes a session's printer fonts and form feed.
+    void UseSettings(const CTextDispPrintSettings& settings) {
+        normal_font = settings.normal_font;
+        alternate_font = settings.alternate_font;
+        form_feed = settings.form_feed;
+    }
 
     CPrintFontInfo normal_font, alternate_font;
     int form_feed = 0;

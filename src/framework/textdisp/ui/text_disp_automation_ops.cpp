@@ -38,4 +38,20 @@ bool CTextDispAutomationOps::LoadKeyboardMap(const std::string& name) {
     return text_document_.SetAuxiliaryKeymap(name);
 }
 
+bool CTextDispAutomationOps::StartCapture(const std::filesystem::path& path, bool* running) {
+    return text_document_.CaptureToFile(path, running);
+}
+
+void CTextDispAutomationOps::EndCapture() {
+    text_document_.EndCapture();
+}
+
+int CTextDispAutomationOps::CaptureFileHandling() {
+    return text_document_.CaptureFileHandling();
+}
+
+void CTextDispAutomationOps::SetCaptureFileHandling(int value) {
+    text_document_.SetCaptureFileHandling(value);
+}
+
 }  // namespace keswin

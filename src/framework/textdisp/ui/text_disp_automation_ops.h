@@ -21,6 +21,10 @@ public:
     bool GetFontAutoSize() override;
     void SetFontSize(int width, int height, bool automatic) override;
     bool LoadKeyboardMap(const std::string& name) override;
+    bool StartCapture(const std::filesystem::path& path, bool* running) override;
+    void EndCapture() override;
+    int CaptureFileHandling() override;
+    void SetCaptureFileHandling(int value) override;
 
 private:
     CTextDispDoc& text_document_;

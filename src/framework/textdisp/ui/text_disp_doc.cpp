@@ -1,15 +1,20 @@
 #include "framework/textdisp/ui/text_disp_doc.h"
 
 #include <QCursor>
+#include <algorithm>
 
 #include "platform/text.h"
 
+#include "framework/emulator/ui/popup_keyboard_host.h"
+#include "framework/emulator/ui_text.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_mouse.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/text_disp_frame_wnd.h"
 #include "framework/textdisp/ui/text_disp_view.h"
 #include "framework/textdisp/ui/text_stat_bar_child.h"
+#include "interfaces/host_application.h"
+#include "utility/ui/loc_text.h"
 
 namespace keswin {
 
@@ -17,6 +22,7 @@ CTextDispDoc::CTextDispDoc(const session::Personality& personality) : CAllEmDoc(
 
 CTextDispDoc::~CTextDispDoc() {
     // The host and everything it owns go before the emulator document; the views forget it first.
+    popup_.reset();
     ForgetHost();
     host_.reset();
 }
@@ -67,7 +73,13 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
     if (!host_) host_ = CreateHost();
     if (!host_) return false;
     CTextDispView* view = GetView();
-    if (!host_->active_engine() && !host_->Initialize(view ? view->Surface() : nullptr)) {
+    // A program that draws sessions itself hands over its drawing interface and handle.
+    IHostApplication* application = CurrentHostApplication();
+    OutsideDrawing* outside = application ? application->GetOutsideDrawingInterface() : nullptr;
+    const std::int32_t outside_handle = application ? application->GetOutsideDrawingHandle() : -1;
+    if (!host_->active_engine() &&
+        !host_->Initialize(view ? view->Surface() : nullptr, outside_handle == -1 ? nullptr : outside,
+                           outside ? outside_handle : -1)) {
         DropHost();
         return false;
     }
@@ -83,7 +95,21 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
     }
     host_->ReadWriteConfig(config);
     host_->InitializeDisplay();
+    // The session's own keyboard map, chosen in the Keyboard Maps dialog, the editor or a script.
+    if (session::CKeymapEditorLink* link = GetKeymapEditorLink()) {
+        link->LoadSettings(config);
+        if (!link->auxiliary_map().empty()) SetAuxiliaryKeymap(link->auxiliary_map());
+    }
     if (view) view->AttachHost(host_.get());
+    if (!popup_ && view) {
+        popup_ = CreatePopupKeyboard();
+        if (popup_) {
+            popup_->ExchangeSettings(config);
+            if (popup_->Initialize(this, view, popup_->KeyboardType(), popup_->Left(), popup_->Top(),
+                                   popup_->Visible()) != 0)
+                popup_.reset();
+        }
+    }
     OnLoaded();
     return true;
 }
@@ -109,7 +135,34 @@ bool CTextDispDoc::SaveDocument(IConfigReadWrite* config) {
         if (CNamedActionMap* mouse = view->MouseHandler()) mouse->ExchangeMouseSettings(config, nullptr);
         view->ExchangeKeymapSettings(config);
     }
+    if (popup_) popup_->ExchangeSettings(config);
+    if (session::CKeymapEditorLink* link = GetKeymapEditorLink()) link->SaveSettings(config);
     return host_->ReadWriteConfig(config) != 0;
+}
+
+void CTextDispDoc::OnCloseDocument() {
+    if (popup_) popup_->Close();
+    CAllEmDoc::OnCloseDocument();
+}
+
+ui::MenuDescription CTextDispDoc::BuildSessionMenu() const {
+    using ui::MenuItem;
+    ui::MenuDescription menu = CAllEmDoc::BuildSessionMenu();
+    if (menu.empty()) return menu;
+    std::vector<MenuItem>& options = menu.back().children;
+    const auto text = [](const UiText& t) { return FromCp1252(LoadText(t)); };
+    const auto at = [&options](unsigned command) {
+        return std::find_if(options.begin(), options.end(),
+                            [command](const MenuItem& i) { return i.id == command; });
+    };
+    // After Session Options, and the mouse actions after the keyboard maps.
+    auto session_options = at(session::command_id::SessionOptions);
+    options.insert(session_options == options.end() ? options.end() : session_options + 1,
+                   MenuItem::Command(textdisp_command::Emulation, text(texts::EmulationMenu)));
+    auto maps = at(session::emulator_command::KeyboardMaps);
+    options.insert(maps == options.end() ? options.end() : maps + 1,
+                   MenuItem::Command(textdisp_command::VelkorMouse, text(texts::VelkorMouseMenu)));
+    return menu;
 }
 
 void CTextDispDoc::KeyboardReceive(CKey* key) {
@@ -127,6 +180,7 @@ void CTextDispDoc::SetOnline(bool online) {
         const int state = !online ? 3 : CAllEmDoc::IsConnected() ? 2 : ConnectRequested() ? 1 : 0;
         child->UpdatePane(CTextStatBarChild::Connection, state, name);
     }
+    if (CEmulatorEngine* engine = host_ ? host_->active_engine() : nullptr) engine->SetOnline(online ? 1 : 0);
     CAllEmDoc::SetOnline(online);
 }
 
@@ -188,6 +242,36 @@ bool CTextDispDoc::fOverrideWinKey() {
     return host_ && host_->keyboard().GetKeyboardOptions()->use_win_std_keys != 0;
 }
 
+std::int32_t CTextDispDoc::NotifyKeyWaitKey(const CKey& key) {
+    session::CSessionScripting* scripting = GetScripting();
+    if (!scripting) return 1;
+    session::WaitKeyRecord record;
+    if (key.message == wm::Char) {
+        record.character = static_cast<int>(key.wParam);
+        record.flags = session::kWaitKeyHasCharacter;
+    } else {
+        record.virtual_key = static_cast<int>(key.wParam);
+        record.scan_code = key.ScanCode();
+        record.flags = session::kWaitKeyHasVirtualKey | session::kWaitKeyHasScanCode;
+    }
+    record.repeat = static_cast<int>(key.lParam & 0xFFFF);
+    scripting->OnKey(&record, nullptr);
+    return 1;
+}
+
+std::int32_t CTextDispDoc::NotifyKeyWaitAction(const KeyActionRecord& action) {
+    if (session::CSessionScripting* scripting = GetScripting()) {
+        const session::WaitKeyAction wait{action.character, action.key_number, action.shift_state,
+                                          action.repeat_count};
+        scripting->OnKey(nullptr, &wait);
+    }
+    return 1;
+}
+
+int CTextDispDoc::PreTranslateKey(CKey* key) {
+    return host_ && key ? host_->keyboard().PreTranslateKey(key) : 0;
+}
+
 std::string CTextDispDoc::GetDisplayListText(int row, int column, int page, int length) {
     if (!host_) return {};
     const int origin = CoordinateOrigin();
@@ -203,6 +287,10 @@ bool CTextDispDoc::TranslateBuffer(std::uint8_t* buffer, int length, int directi
 
 bool CTextDispDoc::SetAuxiliaryKeymap(const std::string& name) {
     return host_ && host_->SetAuxiliaryKeymap(name);
+}
+
+const BuiltInKeymap* CTextDispDoc::EditorDefaultKeymap() const {
+    return host_ ? host_->personality().default_map : nullptr;
 }
 
 std::string CTextDispDoc::GetAuxiliaryKeymap() {
@@ -284,6 +372,11 @@ bool CTextDispDoc::GetFontAutoSize() {
 
 void CTextDispDoc::SetFontSize(int width, int height, bool automatic) {
     if (host_) host_->SetFontSize(width, height, automatic);
+}
+
+std::optional<std::string> CTextDispDoc::ScreenText() {
+    if (!host_ || !host_->display()) return std::nullopt;
+    return host_->display()->GetSelection().GetScreenText(false);
 }
 
 bool CTextDispDoc::CopyToFile(const std::filesystem::path& path) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/emulator/ui/popup_keyboard_host.h"
 #include "framework/session/all_em_doc.h"
 #include "framework/textdisp/text_disp_host.h"
 
@@ -37,6 +38,10 @@ public:
     /// The view's mouse handler for the host, reading its settings.
     virtual std::unique_ptr<CNamedActionMap> CreateMouseHandler(IConfigReadWrite* config,
                                                                 CTextDispView* view);
+    /// The popup terminal keyboard of this kind of session; none here.
+    virtual std::unique_ptr<CPopupKeyboardHost> CreatePopupKeyboard() { return nullptr; }
+    /// The session's popup keyboard host, or null.
+    CPopupKeyboardHost* GetPopupKeyboard() const { return popup_.get(); }
     /// The printer pane (2) of the status bar.
     virtual void ShowPrinterPane(int state);
     /// The macro engine of the loaded keyboard map.
@@ -52,6 +57,8 @@ public:
     // ---- the emulator document
     bool LoadDocument(IConfigReadWrite* config) override;
     bool SaveDocument(IConfigReadWrite* config) override;
+    /// The emulator menu with the emulation properties and the mouse actions under Options.
+    ui::MenuDescription BuildSessionMenu() const override;
     void KeyboardReceive(CKey* key) override;
     /// A key from the display window, in the keyboard map's own record.
     virtual void ReceiveDisplayKey(CKey& key);
@@ -59,20 +66,23 @@ public:
     void OnNotifyConnected() override;
     void OnNotifyDisconnected(bool by_host) override;
     void OnHoldState(bool hold) override;
-    void OnTraceCap(int state);
+    void OnTraceCap(int state) override;
     void NotifyTermType(COMM_TERMTYPE type) override;
     void vSetMenuHotKeys(const std::string& keys) override;
     bool fOverrideWinKey() override;
+    int PreTranslateKey(CKey* key) override;
     /// `length` cells from (row, column) of a page, counted from the origin, rows separated by CR LF.
     std::string GetDisplayListText(int row, int column, int page, int length);
     bool TranslateBuffer(std::uint8_t* buffer, int length, int direction, bool pc_file_format,
                          bool engine) override;
-    bool SetAuxiliaryKeymap(const std::string& name);
-    std::string GetAuxiliaryKeymap();
+    bool SetAuxiliaryKeymap(const std::string& name) override;
+    std::string GetAuxiliaryKeymap() override;
+    const BuiltInKeymap* EditorDefaultKeymap() const override;
     CDisplayOutput* GetDisplayHost();
     /// Types text into the terminal; a length of 0 or less means up to the NUL.
-    virtual bool PasteText(const char* text, int length);
+    bool PasteText(const char* text, int length) override;
     void ProcessReceivedData(const std::uint8_t* data, std::size_t length) override;
+    void OnCloseDocument() override;
     bool GetCursorPosition(int* row, int* column, int* page);
     virtual bool SetCursorPosition(int row, int column, int page);
     bool GetLastPosition(int* row, int* column, int* page);
@@ -83,7 +93,8 @@ public:
     int GetFontWidth();
     bool GetFontAutoSize();
     void SetFontSize(int width, int height, bool automatic);
-    bool CopyToFile(const std::filesystem::path& path);
+    bool CopyToFile(const std::filesystem::path& path) override;
+    std::optional<std::string> ScreenText() override;
     bool SendData(const std::uint8_t* data, std::size_t length) override;
 
     // ---- TextDispDocumentLink
@@ -95,6 +106,9 @@ public:
     void SetOnline(bool online) override;
     void MarkScreenChanged() override;
     IEventManager* GetEventManager() override { return CAllEmDoc::GetEventManager(); }
+    /// A key and a key action typed in the session reach a script's waiting key wait.
+    std::int32_t NotifyKeyWaitKey(const CKey& key) override;
+    std::int32_t NotifyKeyWaitAction(const KeyActionRecord& action) override;
     /// The session's script engine (the keyboard map's macros run in it); null without one.
     IVBAScript* GetSessionScript() override;
 
@@ -109,6 +123,8 @@ private:
     QString MethodDescription() const;
 
     std::unique_ptr<CTextDispHost> host_;
+    // Acts on the host: goes before it.
+    std::unique_ptr<CPopupKeyboardHost> popup_;
 };
 
 }  // namespace keswin

@@ -1,8 +1,11 @@
 #include "framework/textdisp/ui/text_disp_frame_wnd.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
+#include "framework/emulator/ui/dialog_properties.h"
 #include "framework/textdisp/text_disp_host.h"
+#include "framework/textdisp/ui/text_disp_view.h"
 #include "platform/ui/view.h"
 
 namespace keswin {
@@ -31,6 +34,13 @@ bool CTextDispFrameWnd::CreateStatusBar(const char* resource_key, std::uint16_t 
     if (!child) return true;
     if (!child->Create(resource_key, language, this, events)) return false;
     const bool created = child->CreatePanes();
+    // A click on the model pane opens the emulation properties on their Terminal page.
+    QPointer<CTextDispFrameWnd> self(this);
+    child->open_terminal_page = [self] {
+        if (!self) return;
+        if (auto* view = dynamic_cast<CTextDispView*>(self->GetActiveView()))
+            view->ShowEmulationProperties(CDialogProperties::TerminalTab);
+    };
     status_child_ = child.release();  // deleted with the frame (it may sit in the program's bar)
     return created;
 }

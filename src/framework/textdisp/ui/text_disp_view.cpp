@@ -2,10 +2,17 @@
 
 #include <QCursor>
 #include <QPrintDialog>
+
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QVBoxLayout>
+#include "framework/emulator/ui/popup_keyboard_host.h"
 
+#include "framework/emulator/ui/dialog_properties.h"
+#include "framework/emulator/ui/emulation_texts.h"
+#include "framework/emulator/ui/keyboard_maps_dialog.h"
+#include "framework/emulator/ui/mouse_actions_dialog.h"
+#include "framework/session/keymap_editor_link.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/display_output.h"
 #include "framework/textdisp/text_disp_selection.h"
@@ -17,6 +24,7 @@
 #include "interfaces/host_application.h"
 #include "interfaces/script_converter.h"
 #include "interfaces/script_engine.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin {
 
@@ -50,6 +58,34 @@ CTextDispDoc* CTextDispView::GetTextDocument() const {
     return dynamic_cast<CTextDispDoc*>(GetDocument());
 }
 
+bool CTextDispView::InterceptPasteKey(const QKeyEvent& event) {
+    // Ctrl+V pastes, as the Edit menu says, unless the keyboard map gives it a job.
+    if (event.key() != Qt::Key_V || event.modifiers() != Qt::ControlModifier || !host_) return false;
+    ModifierState control;
+    control.left_ctrl = true;
+    CKey key = CKey::Make(wm::KeyDown, 'V', 0x2F, false, control);
+    if (host_->keyboard().PreTranslateKey(&key) != 0) return false;
+    CTextDispDoc* document = GetTextDocument();
+    ui::CommandState state;
+    if (document && document->OnUpdateCommand(session::emulator_command::Paste, state) && state.enabled)
+        document->OnCommand(session::emulator_command::Paste);
+    return true;
+}
+
+void CTextDispView::keyPressEvent(QKeyEvent* event) {
+    // Keys that reach the view itself (its frame had the focus) take the same way as the display's.
+    if (InterceptPasteKey(*event)) {
+        event->accept();
+        return;
+    }
+    CAllEmView::keyPressEvent(event);
+}
+
+CPopupKeyboardHost* CTextDispView::PopupKeyboard() const {
+    CTextDispDoc* document = GetTextDocument();
+    return document ? document->GetPopupKeyboard() : nullptr;
+}
+
 void CTextDispView::AttachHost(CTextDispHost* host) {
     if (host == host_ || !display_) return;
     DetachHost();
@@ -60,7 +96,22 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
     display_->SetMouseHandler(dynamic_cast<CTextDispMouse*>(MouseHandler()));
     display_->SetToggleTime(ToggleInterval());
     display_->SetKeyReceiver([this](CKey& key) {
+        // A system character (Alt+letter) is the menu bar's and never becomes a key.
+        if (key.message == wm::SysChar) return;
         if (CTextDispDoc* document = GetTextDocument()) document->ReceiveDisplayKey(key);
+    });
+    display_->SetKeyInterceptor([this](const QKeyEvent& event) { return InterceptPasteKey(event); });
+    display_->SetWheelReceiver([this](int delta) {
+        // The program's wheel setting, where one page scrolls a screen's height.
+        WheelScroll(delta, host_ && host_->display() ? host_->display()->visible_rows() : 0);
+    });
+    display_->SetButtonReceiver([this](int code) {
+        CTextDispDoc* document = GetTextDocument();
+        if (session::CSessionScripting* scripting = document ? document->GetScripting() : nullptr)
+            scripting->OnKeyState(code);
+    });
+    display_->SetKeyClaim([this](std::uint16_t virtual_key, const ModifierState& modifiers) {
+        return !LeavesKeyToMenu(virtual_key, modifiers);
     });
     display_->SetTextReceiver([this](const std::string& text) {
         if (CTextDispDoc* document = GetTextDocument()) document->PasteText(text.c_str(), 0);
@@ -115,9 +166,18 @@ void CTextDispView::ConnectOldScriptHandlers() {
         });
 }
 
+bool CTextDispView::ClaimsKey(std::uint16_t virtual_key, const ModifierState& modifiers) const {
+    // The display saw the modifiers go down; the view did not.
+    if (display_ && display_->hasFocus()) return !LeavesKeyToMenu(virtual_key, display_->keys().Modifiers());
+    return CAllEmView::ClaimsKey(virtual_key, modifiers);
+}
+
 void CTextDispView::DetachHost() {
     if (display_) {
         display_->SetKeyReceiver(nullptr);
+        display_->SetKeyClaim(nullptr);
+        display_->SetButtonReceiver(nullptr);
+        display_->SetWheelReceiver(nullptr);
         display_->SetTextReceiver(nullptr);
         display_->SetMouseHandler(nullptr);
         display_->SetLayoutReceiver(nullptr);
@@ -176,10 +236,16 @@ bool CTextDispView::OnCommand(unsigned id) {
             ShowEmulationProperties(-1);
             return true;
         case command::ChangeColors:
-            ShowEmulationProperties(1);
+            ShowEmulationProperties(CDialogProperties::ColorsTab);
             return true;
         case command::ChangeFonts:
-            ShowEmulationProperties(2);
+            ShowEmulationProperties(CDialogProperties::FontsTab);
+            return true;
+        case command::VelkorMouse:
+            ShowMouseActions();
+            return true;
+        case session::emulator_command::KeyboardMaps:
+            ShowKeyboardMaps();
             return true;
         case command::ClearHistory:
             if (buffer) buffer->ClearHistory();
@@ -208,6 +274,12 @@ bool CTextDispView::OnCommand(unsigned id) {
         case command::ToggleWide:
             if (buffer) buffer->ToggleWideDisplay();
             return true;
+        case command::TogglePopup:
+            if (CPopupKeyboardHost* popup = PopupKeyboard()) popup->ToggleKeyboard();
+            return true;
+        case command::TogglePopupSize:
+            if (CPopupKeyboardHost* popup = PopupKeyboard()) popup->SetKeyboardSize(-1);
+            return true;
         default:
             return CAllEmView::OnCommand(id);
     }
@@ -221,6 +293,12 @@ bool CTextDispView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
         case command::Emulation:
         case command::ChangeColors:
         case command::ChangeFonts:
+            state.enabled = SheetPersonality() != nullptr && host_ != nullptr;
+            return true;
+        case command::VelkorMouse:
+            state.enabled = MouseHandler() != nullptr;
+            return true;
+        case session::emulator_command::KeyboardMaps:
         case command::ToggleWide:
             state.enabled = true;
             return true;
@@ -241,10 +319,17 @@ bool CTextDispView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
         case command::CopyScreenToHistory:
             state.enabled = buffer && buffer->page().history_rows() > 0;
             return true;
-        case command::TogglePopup:
-        case command::TogglePopupSize:
-            state.enabled = false;  // no on-screen keyboard in this program
+        case command::TogglePopup: {
+            CPopupKeyboardHost* popup = PopupKeyboard();
+            state.enabled = popup != nullptr;
+            state.checked = popup && popup->IsKeyboardOpen();
             return true;
+        }
+        case command::TogglePopupSize: {
+            CPopupKeyboardHost* popup = PopupKeyboard();
+            state.enabled = popup && popup->Handle() >= 0;
+            return true;
+        }
         default:
             return CAllEmView::OnUpdateCommand(id, state);
     }
@@ -256,9 +341,85 @@ int CTextDispView::OnGetFont(GlyphRequest* request) {
     return ui::RenderGlyphRequest(display_->cell_painter(), row_offset, request);
 }
 
+bool CTextDispView::ShowEmulationProperties(int page) {
+    const EmulationSheetPersonality* personality = SheetPersonality();
+    CTextDispBuffer* buffer = host_ ? host_->display() : nullptr;
+    CTextDispDoc* document = GetTextDocument();
+    if (!personality || !buffer || !document) return false;
+    EmulationTerminalSettings terminal;
+    TabStopBlock stops{};
+    if (!ExchangeEngineSettings(terminal, stops, false)) return false;
+    CTextDispOptions options = buffer->options();
+    CKeyboardOptions keyboard = *host_->keyboard().GetKeyboardOptions();
+    CTextDispColors colors = buffer->colors();
+    CTextDispPrintSettings printer = host_->print_settings();
+    EmulationRecords records{&options, &terminal, &keyboard, &stops,
+                             &colors,  &printer,  buffer,    document->IsConnected()};
+    const QPointer<CTextDispView> self(this);
+    if (!RunEmulationProperties(*personality, records, page, window())) return false;
+    // The session may have closed while the sheet was open.
+    if (!self || host_ != document->GetHost() || !host_ || host_->display() != buffer) return false;
+    buffer->options() = options;
+    buffer->colors() = colors;
+    *host_->keyboard().GetKeyboardOptions() = keyboard;
+    host_->print_settings() = printer;
+    ExchangeEngineSettings(terminal, stops, true);
+    host_->ApplySettings();
+    document->SetModifiedFlag(true);
+    return true;
+}
+
+std::span<const std::uint32_t> CTextDispView::OfferedMouseActions() const {
+    static constexpr std::uint32_t kOffered[] = {mouseaction::None,       mouseaction::TypeWordAsKey,
+                                                 mouseaction::MoveCursor, mouseaction::TypeEnter,
+                                                 mouseaction::RunMacro,   mouseaction::PopupMenu};
+    return kOffered;
+}
+
+bool CTextDispView::ShowMouseActions() {
+    CNamedActionMap* handler = MouseHandler();
+    CTextDispDoc* document = GetTextDocument();
+    if (!handler || !document) return false;
+    const std::string key(document->GetPersonality().resource_key);
+    CMouseActionsDialog dialog(handler, OfferedMouseActions(), false, document->GetSessionScript(), key,
+                               GetUILanguage(), window());
+    const QPointer<CTextDispView> self(this);
+    if (dialog.exec() != QDialog::Accepted || !self || MouseHandler() != handler) return false;
+    dialog.CommitActions();
+    document->SetModifiedFlag(true);
+    return true;
+}
+
+bool CTextDispView::ShowKeyboardMaps() {
+    CTextDispDoc* document = GetTextDocument();
+    if (!document) return false;
+    const std::string key(document->GetPersonality().resource_key);
+    RegisterEmulationTexts(key, {});
+    // Edit and New open the session's keyboard map editor, when it could be created.
+    session::CKeymapEditorLink* link = document->GetKeymapEditorLink();
+    CKeyboardMapsDialog dialog(link ? link->editor() : nullptr, KeyboardMapMode(), key, GetUILanguage(),
+                               window());
+    dialog.document = document;
+    dialog.SetMapPath(document->GetAuxiliaryKeymap());
+    QPointer<CTextDispView> self(this);
+    dialog.map_deleted = [self, document] {
+        if (self) document->SetAuxiliaryKeymap({});
+    };
+    // Locations: the program's options on their Folders page (the third).
+    if (CurrentVarnWinApp())
+        dialog.open_locations = [self] {
+            if (CVarnWinApp* host = CurrentVarnWinApp(); host && self) host->ShowOptionsDialog(self->Id(), 2);
+        };
+    if (dialog.exec() != QDialog::Accepted || !self || !dialog.Changed()) return false;
+    if (!document->SetAuxiliaryKeymap(dialog.MapPath().string())) return false;
+    document->SetModifiedFlag(true);
+    return true;
+}
+
 bool CTextDispView::PrintScreen(int kind) {
     if (!host_ || !host_->display()) return false;
     ui::ScreenPrinter printer(*host_->display());
+    printer.UseSettings(host_->print_settings());
     printer.alternate_size = host_->IsAlternateSize();
     QPrinter device(QPrinter::HighResolution);
     // Without a printer the dialog still offers a file; a direct print then asks too.
@@ -312,7 +473,7 @@ void CTextDispView::GetKeyStateFromFlags(std::array<std::uint8_t, 256>& state, s
 }
 
 void CTextDispView::ScrollView(int code, int count) {
-    if (host_ && host_->display() && host_->active()) host_->display()->OnVScroll(code, count);
+    if (host_ && host_->display()) host_->display()->OnVScroll(code, count);
 }
 
 void CTextDispView::MarkScreenChanged() {

@@ -1,5 +1,7 @@
 #include "framework/textdisp/ui/text_display_widget.h"
 
+#include "framework/emulator/keymap_macro_engine.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include "framework/textdisp/text_disp_selection.h"
+#include "interfaces/host_application.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -202,9 +205,12 @@ void TextDisplayWidget::ScheduleLockPress(LockKey key, int interval) {
 
 bool TextDisplayWidget::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
-        // Every key belongs to the session, before any shortcut.
-        event->accept();
-        return true;
+        // Keys belong to the session, before any shortcut, unless it leaves one to the menus.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key_claim_ || key_claim_(KeyTranslator::CodeOf(*key).virtual_key, keys_.Modifiers())) {
+            event->accept();
+            return true;
+        }
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -225,6 +231,10 @@ void TextDisplayWidget::Deliver(const std::vector<KeyMessage>& messages) {
 }
 
 void TextDisplayWidget::keyPressEvent(QKeyEvent* event) {
+    if (key_interceptor_ && key_interceptor_(*event)) {
+        event->accept();
+        return;
+    }
     Deliver(keys_.Press(*event));
     event->accept();
 }
@@ -262,6 +272,13 @@ void TextDisplayWidget::Mouse(std::uint32_t message, QMouseEvent* event) {
 
 void TextDisplayWidget::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
+    if (button_receiver_) {
+        const int code = event->button() == Qt::LeftButton     ? 1
+                         : event->button() == Qt::MiddleButton ? 2
+                         : event->button() == Qt::RightButton  ? 3
+                                                               : 0;
+        if (code) button_receiver_(code);
+    }
     switch (event->button()) {
         case Qt::LeftButton:
             Mouse(mouse::LeftDown, event);
@@ -314,6 +331,11 @@ void TextDisplayWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TextDisplayWidget::wheelEvent(QWheelEvent* event) {
+    if (wheel_receiver_) {
+        wheel_receiver_(event->angleDelta().y());
+        event->accept();
+        return;
+    }
     if (!buffer_) return;
     // A partial notch scrolls nothing.
     const int count = kWheelLines * (event->angleDelta().y() / kWheelNotch);
@@ -379,7 +401,19 @@ void TextDisplayWidget::ShowMessage(const UiText& text) {
     QMessageBox::information(this, QString(), QString::fromStdString(LoadText(text)));
 }
 
+bool TextDisplayWidget::MacroEnginesInstalled() {
+    return CVbaKeymapMacroEngine::Installed();
+}
+
+std::unique_ptr<KeymapMacroEngine> TextDisplayWidget::CreateMacroEngine(IVBAScript* script,
+                                                                        KeymapScriptStorage& storage,
+                                                                        std::uint32_t parameter) {
+    return CVbaKeymapMacroEngine::Create(script, storage, parameter);
+}
+
 std::filesystem::path TextDisplayWidget::MapFolder(int kind) {
+    // The program's folders of the user's and the workgroup's maps; on its own, the user data folder.
+    if (IHostApplication* host = CurrentHostApplication()) return host->GetFolder(kind, {});
     return kind == 1 ? files::UserDataDir() : std::filesystem::path();
 }
 
@@ -394,7 +428,15 @@ void TextDisplayWidget::ScanHotLinksNow() {
     if (!buffer_) return;
     screen_changed_ = false;
     const std::string text = buffer_->GetSelection().GetScreenText(false);
-    hot_links_ = ScanHotLinks(text, detect_urls_, detect_email_);
+    // The program decides whether links are marked, and which kinds.
+    bool urls = detect_urls_, email = detect_email_;
+    if (IHostApplication* host = CurrentHostApplication()) {
+        bool host_urls = true, host_email = true;
+        const bool enabled = host->GetHotLinkOptions(&host_urls, &host_email);
+        urls = urls && enabled && host_urls;
+        email = email && enabled && host_email;
+    }
+    hot_links_ = ScanHotLinks(text, urls, email);
     buffer_->MarkHotLinks(0, 0, 0, 0);
     for (const HotLink& link : hot_links_)
         buffer_->MarkHotLinks(static_cast<int>(link.kind), link.row, link.first, link.last);

@@ -36,6 +36,16 @@ public:
     CTextDispBuffer* buffer() const { return buffer_; }
     /// Receives every keyboard message of the window.
     void SetKeyReceiver(std::function<void(CKey&)> receiver) { key_receiver_ = std::move(receiver); }
+    /// Sees each key press first: true when it took the key (the session's own Paste key that the
+    /// keyboard map does not take, say), which then goes no further.
+    void SetKeyInterceptor(std::function<bool(const QKeyEvent&)> interceptor) {
+        key_interceptor_ = std::move(interceptor);
+    }
+    /// Decides, before the program's shortcuts and menu mnemonics, whether the window keeps a key;
+    /// without one every key is the window's.
+    void SetKeyClaim(std::function<bool(std::uint16_t virtual_key, const ModifierState& modifiers)> claim) {
+        key_claim_ = std::move(claim);
+    }
     void SetMouseHandler(CTextDispMouse* mouse) { mouse_ = mouse; }
     /// Text typed by a mouse action (code page 1252).
     void SetTextReceiver(std::function<void(const std::string&)> receiver) {
@@ -44,6 +54,10 @@ public:
     /// Hands a link to the desktop; by default the desktop's own handler.
     void SetLinkOpener(std::function<bool(const QUrl&)> opener) { link_opener_ = std::move(opener); }
     void SetHoldReceiver(std::function<void(bool)> receiver) { hold_receiver_ = std::move(receiver); }
+    /// The wheel turned by `delta` (120 a notch); without one the window scrolls three lines a notch.
+    void SetWheelReceiver(std::function<void(int)> receiver) { wheel_receiver_ = std::move(receiver); }
+    /// A mouse button pressed in the window: 1 left, 2 middle, 3 right (a script's key wait).
+    void SetButtonReceiver(std::function<void(int)> receiver) { button_receiver_ = std::move(receiver); }
     /// Told after the cells were fitted to a new window size.
     void SetLayoutReceiver(std::function<void()> receiver) { layout_receiver_ = std::move(receiver); }
     /// Told once the caret moved, when the window is idle again (several moves, one call).
@@ -113,6 +127,9 @@ public:
     bool RequestLockToggle(LockKey key, bool force) override;
     LockKeyState CurrentLocks() override { return keys_.Locks(); }
     void ShowMessage(const UiText& text) override;
+    bool MacroEnginesInstalled() override;
+    std::unique_ptr<KeymapMacroEngine> CreateMacroEngine(IVBAScript* script, KeymapScriptStorage& storage,
+                                                         std::uint32_t parameter) override;
 
     CellPainter& cell_painter() { return painter_; }
 
@@ -145,6 +162,10 @@ private:
     QPointer<QMenu> context_menu_;
     bool updating_scroll_ = false;
     std::function<void(CKey&)> key_receiver_;
+    std::function<bool(const QKeyEvent&)> key_interceptor_;
+    std::function<bool(std::uint16_t, const ModifierState&)> key_claim_;
+    std::function<void(int)> button_receiver_;
+    std::function<void(int)> wheel_receiver_;
     std::function<void(const std::string&)> text_receiver_;
     std::function<bool(const QUrl&)> link_opener_;
     std::function<void(bool)> hold_receiver_;

@@ -98,7 +98,9 @@ protected:
 TEST_F(ModemPages, OkDialsOnlyWithANumberAndStoresThePages) {
     line.Settings().device_id = 1;
     CModemPropSheet sheet(line, true, 1033);
+    sheet.show();
     Shoot(sheet, "modem_sheet_phone");
+    EXPECT_FALSE(sheet.ApplyButton()->isVisible()) << "the pages take effect on OK";
     EXPECT_EQ(sheet.OkButton()->text(), "&Dial");
     EXPECT_FALSE(sheet.OkButton()->isEnabled()) << "no number yet";
     sheet.PhonePage()->NumberEdit(2)->setText("5550002");
@@ -117,7 +119,8 @@ TEST_F(ModemPages, OkDialsOnlyWithANumberAndStoresThePages) {
     EXPECT_EQ(sheet.ModemPage()->LineCombo()->currentIndex(), 1) << "the stored line is selected";
     sheet.ModemPage()->Refill();
     EXPECT_EQ(sheet.ModemPage()->LineCombo()->count(), 2) << "a refill lists every line once";
-    sheet.accept();
+    sheet.OkButton()->click();
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
     const ModemSettings& s = line.Settings();
     EXPECT_EQ(s.phone_number, "5551234");
     EXPECT_EQ(s.alternates[1], "5550002");

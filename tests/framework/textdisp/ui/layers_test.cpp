@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "framework/emulator/ui/all_em_view.h"
@@ -171,6 +173,39 @@ TEST(TextDisplayView, ClientCommandsClearTheScreenAndResetTheTerminal) {
     s.host->SetActive(false);
     view.HandleMessage(reset);
     EXPECT_EQ(s.engine->resets, 1);
+    view.DetachHost();
+}
+
+TEST(TextDisplayView, TheWheelScrollsTheProgramsLinesOrAPageAlsoWhileTheHostIsInactive) {
+    test::SessionWindow s;
+    CTextDispView view(nullptr, nullptr);
+    view.AttachHost(s.host.get());
+    CTextDispBuffer& buffer = *s.host->display();
+    for (int i = 0; i < 60; ++i) buffer.ScrollRegion(CTextDispRegion{}, 1);
+    const int bottom = buffer.OnVScroll(99, 0);  // an unknown code answers the position
+    ASSERT_GE(bottom, 48);
+    const auto turn = [&](int delta) {
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.Display(), &wheel);
+        return buffer.OnVScroll(99, 0);
+    };
+    struct Case {
+        int lines, delta, moved;
+    };
+    // Three lines a notch, a partial notch nothing, one page a notch (the screen's 24 rows), and
+    // back down; an inactive host scrolls too.
+    for (const Case c :
+         {Case{3, 120, -3}, Case{3, 60, 0}, Case{3, 240, -6}, Case{-1, 120, -24}, Case{-1, -120, 24}}) {
+        view.SetWheelLines(c.lines);
+        const int before = buffer.OnVScroll(99, 0);
+        EXPECT_EQ(turn(c.delta) - before, c.moved) << c.lines << " " << c.delta;
+    }
+    s.host->SetActive(false);
+    view.SetWheelLines(3);
+    const int before = buffer.OnVScroll(99, 0);
+    EXPECT_EQ(turn(120) - before, -3);
+    s.host->SetActive(true);
     view.DetachHost();
 }
 
