@@ -8,8 +8,10 @@ gives practice_host.py NAME, add_arguments(parser) and Service.
 
 import os
 import pty
+import re
 import select
 import shutil
+import socket
 import subprocess
 import tempfile
 import tty
@@ -18,6 +20,7 @@ NAME = "kermit"
 GKERMIT = "/usr/bin/gkermit"
 
 IAC, DONT, DO, WONT, WILL, SB, SE = 255, 254, 253, 252, 251, 250, 240
+SPECIAL = re.compile(b"[\\r\\xff]")
 
 
 def add_arguments(parser):
@@ -42,47 +45,62 @@ class TelnetLine:
     def read(self):
         """The data bytes of what arrived (maybe none); None when the client is gone."""
         try:
-            chunk = self.sock.recv(8192)
+            chunk = self.sock.recv(65536)
         except OSError:
             return None
         if not chunk:
             return None
         out, answer = bytearray(), bytearray()
-        for b in chunk:
+        pos = 0
+        while pos < len(chunk):
             if self.state == "data":
+                # Plain data up to the next IAC or CR moves as one piece.
+                special = SPECIAL.search(chunk, pos)
+                stop = special.start() if special else len(chunk)
+                out += chunk[pos:stop]
+                pos = stop
+                if not special:
+                    break
+                b = chunk[pos]
                 if b == IAC:
                     self.state = "iac"
                 else:
                     out.append(b)
-                    if b == 13:
-                        self.state = "cr"
-            elif self.state == "cr":
-                self.state = "data"
-                if b != 0:
-                    out.append(b)
-                    if b == IAC:
-                        out.pop()
-                        self.state = "iac"
-            elif self.state == "iac":
-                if b == IAC:
-                    out.append(b)
-                    self.state = "data"
-                elif WILL <= b <= DONT:
-                    self.verb, self.state = b, "option"
-                else:
-                    self.state = "sub" if b == SB else "data"
-            elif self.state == "option":
-                if self.verb in (DO, WILL):
-                    answer += bytes([IAC, WONT if self.verb == DO else DONT, b])
-                self.state = "data"
-            elif self.state == "sub":
-                if b == IAC:
-                    self.state = "subiac"
-            elif self.state == "subiac":
-                self.state = "data" if b == SE else "sub"
+                    self.state = "cr"
+            else:
+                self._command_byte(chunk[pos], out, answer)
+            pos += 1
         if answer:
             self.sock.sendall(bytes(answer))
         return bytes(out)
+
+    def _command_byte(self, b, out, answer):
+        """One byte after a CR or inside a Telnet command."""
+        if self.state == "cr":
+            self.state = "data"
+            if b == IAC:
+                self.state = "iac"
+            elif b != 0:
+                out.append(b)
+                if b == 13:
+                    self.state = "cr"
+        elif self.state == "iac":
+            if b == IAC:
+                out.append(b)
+                self.state = "data"
+            elif WILL <= b <= DONT:
+                self.verb, self.state = b, "option"
+            else:
+                self.state = "sub" if b == SB else "data"
+        elif self.state == "option":
+            if self.verb in (DO, WILL):
+                answer += bytes([IAC, WONT if self.verb == DO else DONT, b])
+            self.state = "data"
+        elif self.state == "sub":
+            if b == IAC:
+                self.state = "subiac"
+        elif self.state == "subiac":
+            self.state = "data" if b == SE else "sub"
 
 
 class Service:
@@ -103,6 +121,8 @@ class Service:
     def handle(self, sock, peer):
         log = self.transcript.connection(NAME)
         log.event("connect", peer="%s:%d" % peer)
+        # A packet and its answer are small writes that must leave at once.
+        sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         line = TelnetLine(sock)
         try:
             line.write(("Practice Kermit host. Files are in %s\r\n"
@@ -150,19 +170,33 @@ class Service:
         process = subprocess.Popen([GKERMIT, *args, "-i", "-P", "-q", "-e", "9000"], cwd=self.folder,
                                    stdin=slave, stdout=slave, stderr=subprocess.DEVNULL, start_new_session=True)
         os.close(slave)
+        # Each packet is relayed as soon as it arrives: no waiting on either side, and gkermit's
+        # exit shows as the end of its pty. The time-out only catches a gkermit that hangs up
+        # without closing its line.
+        sock = line.sock.fileno()
+        poller = select.poll()
+        poller.register(sock, select.POLLIN)
+        poller.register(master, select.POLLIN)
+        running = True
         try:
-            while process.poll() is None:
-                ready, _, _ = select.select([line.sock, master], [], [], 0.5)
-                if line.sock in ready:
-                    data = line.read()
-                    if data is None:
-                        break
-                    os.write(master, data)
-                if master in ready:
-                    try:
-                        line.write(os.read(master, 8192))
-                    except OSError:
-                        break
+            while running:
+                ready = poller.poll(500)
+                if not ready and process.poll() is not None:
+                    break
+                for fd, _ in ready:
+                    if fd == sock:
+                        data = line.read()
+                        if data is None:
+                            running = False
+                            break
+                        if data:
+                            os.write(master, data)
+                    else:
+                        try:
+                            line.write(os.read(master, 65536))
+                        except OSError:
+                            running = False
+                            break
         except OSError:
             pass
         finally:

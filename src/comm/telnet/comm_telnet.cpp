@@ -202,7 +202,11 @@ int CCommTelnet::Initialize(IEventManager* events, std::uint16_t language, Targe
     const bool binary = settings().options.char_mode == 1;
     CTelnetConnection* connection = connection_.get();
     TelnetWriter writer = [this, connection](std::span<const std::uint8_t> bytes, bool end_of_record) {
-        const bool records = engine_ && engine_->RecordMode();
+        // The pieces of a record go out together: the socket holds them until the piece that
+        // ends it. Only a stream that marks its records with EOR has such a piece. In line mode
+        // (a 3270 session at a line-mode host, a file transfer's packets) nothing ends a record,
+        // and a held piece would wait a fifth of a second for the kernel to let it go.
+        const bool records = engine_ && engine_->EndOfRecordActive();
         return connection->SendAll(bytes, records && !end_of_record);
     };
     if (session_value == 6 || session_value == 9) {

@@ -12,6 +12,10 @@ namespace {
 constexpr std::uintptr_t kCloseTimer = 2;
 constexpr auto kCloseDelay = std::chrono::milliseconds(800);
 constexpr std::uintptr_t kPostedCreate = 2;
+constexpr std::uintptr_t kRefreshTimer = 3;
+// How often a transfer on another thread repaints the dialog at most: a stop-and-wait transfer
+// reports every packet, thousands a second, and the eye sees no more than this.
+constexpr auto kRefreshInterval = std::chrono::milliseconds(50);
 
 XferProgressFactory& Factory() {
     static XferProgressFactory factory;
@@ -66,6 +70,7 @@ CXferStatus::CXferStatus(TargetId session_window, CXferStatusCallback* callback,
 
 CXferStatus::~CXferStatus() {
     KillTimer(Id(), kCloseTimer);
+    KillTimer(Id(), kRefreshTimer);
     if (view_) PostMessage(session_, Message{kXferProgressClosedMessage, 0, 0, nullptr});
     view_.reset();
 }
@@ -232,6 +237,15 @@ void CXferStatus::Refresh() {
     PostMessage(Id(), Message{MessageIds().update, 0, 0, nullptr});
 }
 
+void CXferStatus::ShowPostedTexts() {
+    {
+        std::lock_guard lock(mutex_);
+        refresh_posted_ = false;
+    }
+    last_refresh_ = Clock::Current().Now();
+    ApplyTexts();
+}
+
 void CXferStatus::ApplyTexts() {
     if (!view_) return;
     view_->Update(Texts());
@@ -274,11 +288,18 @@ std::intptr_t CXferStatus::HandleMessage(Message& message) {
         if (message.wparam & kPostedCreate) --pending_creates_;
         CreateDialog((message.wparam & 1u) != 0, static_cast<unsigned>(message.lparam));
     } else if (message.id == ids.update) {
-        {
-            std::lock_guard lock(mutex_);
-            refresh_posted_ = false;
+        // Until the posted texts are shown, further reports only change the texts.
+        const auto now = Clock::Current().Now();
+        if (now - last_refresh_ < kRefreshInterval) {
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kRefreshInterval -
+                                                                                    (now - last_refresh_));
+            SetTimer(Id(), kRefreshTimer, std::max(wait, std::chrono::milliseconds(1)));
+            return 0;
         }
-        ApplyTexts();
+        ShowPostedTexts();
+    } else if (message.id == WM_TIMER && message.wparam == kRefreshTimer) {
+        KillTimer(Id(), kRefreshTimer);
+        ShowPostedTexts();
     } else if (message.id == ids.destroy) {
         DestroyDialog(message.wparam != 0);
     } else if (message.id == WM_TIMER && message.wparam == kCloseTimer) {

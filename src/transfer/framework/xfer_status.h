@@ -64,6 +64,8 @@ private:
     /// Hands the texts to the dialog on this window's thread.
     void Refresh();
     void ApplyTexts();
+    /// Shows the texts that a report from another thread posted, and lets the next one post.
+    void ShowPostedTexts();
 
     const TargetId session_;
     CXferStatusCallback* const callback_;
@@ -88,6 +90,7 @@ private:
     std::string activity_;
     XferProgressTexts texts_;
     bool refresh_posted_ = false;
+    Clock::TimePoint last_refresh_{};  ///< when posted texts were last shown (the dialog's thread)
     std::atomic<int> pending_creates_{0};
     int last_percent_ = -1;
 };

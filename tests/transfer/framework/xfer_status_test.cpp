@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -133,6 +135,35 @@ TEST_F(XferStatusTest, CloseFromAnotherThreadFollowsAQueuedOpen) {
     loop.RunUntil([&] { return callback.progress_closed == 1; }, std::chrono::seconds(5));
     EXPECT_EQ(callback.progress_closed, 1);
     EXPECT_EQ(session.closed, 1);
+}
+
+TEST_F(XferStatusTest, ReportsFromAnotherThreadRepaintAFewTimesAndEndWithTheLastCount) {
+    // A stop-and-wait transfer reports every packet: the dialog shows a few of the counts while
+    // they come, and the last one once they stop.
+    CXferStatus status(session.Id(), &callback, "TransferMethod\\Test");
+    status.BeginBatch(1, 100000);
+    status.OpenDialog(true, 0, false);
+    status.NewFile("x", 100000, 1);
+    loop.ProcessPending();
+    ASSERT_NE(View(), nullptr);
+    const int before = View()->updates;
+    std::atomic<bool> done{false};
+    const auto start = std::chrono::steady_clock::now();
+    std::thread worker([&] {
+        for (int bytes = 1; bytes <= 100000; ++bytes) {
+            status.Progress(bytes, 0, 0);
+            if (bytes % 1000 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        done = true;
+    });
+    loop.RunUntil([&] { return done.load(); }, std::chrono::seconds(20));
+    worker.join();
+    loop.RunUntil([&] { return View()->texts.current.find("100000 of 100000") != std::string::npos; },
+                  std::chrono::seconds(2));
+    EXPECT_NE(View()->texts.current.find("100000 of 100000"), std::string::npos) << View()->texts.current;
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LE(View()->updates - before, took / std::chrono::milliseconds(50) + 2)
+        << "at most one repaint in each 50 ms";
 }
 
 TEST_F(XferStatusTest, AbortButtonReachesTheMethodAndHideShows) {

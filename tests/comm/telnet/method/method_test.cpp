@@ -399,5 +399,39 @@ TEST_F(TelnetMethod, AnEmptyPacketInRecordModeSendsNoEndOfRecordAlone) {
     EXPECT_EQ(record, "\x7d\xff\xef") << "no IAC EOR of its own before the record";
 }
 
+TEST_F(TelnetMethod, ARecordModeTerminalAtALineModeHostSendsEachPacketAtOnce) {
+    // A 3270 session at a host that agrees no option: nothing marks a record's end, so a packet
+    // that ends no record (a file transfer's) must not wait in the socket for a piece that never
+    // comes. Ten packets, each answered before the next goes: held ones take two seconds.
+    constexpr int kRounds = 10;
+    const std::string packet = "\x01" + std::string(90, 'D') + "\r";
+    LoopbackPeer peer;
+    std::string got;
+    peer.Serve([&](int fd) {
+        for (int i = 0; i < kRounds; ++i) {
+            got += ReadText(fd, packet.size());
+            LoopbackPeer::WriteAll(fd, "Y", 1);
+        }
+        ReadText(fd, 1);  // until we close
+    });
+    ASSERT_TRUE(
+        session.Open(6, {{"HostName", "127.0.0.1"}, {"PortNumber", peer.PortText()}, {"Attempt3270E", "0"}}));
+    COMM_TERMTYPE type = static_cast<COMM_TERMTYPE>(21);
+    session.Fire("CommSetTermType", reinterpret_cast<std::intptr_t>(&type));
+    ASSERT_EQ(session.method->Connect(), 0);
+    ASSERT_TRUE(session.RunUntil([&] { return session.method->IsConnected(); })) << session.LogText();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 1; i <= kRounds; ++i) {
+        session.Send(packet, false);
+        ASSERT_TRUE(session.RunUntil([&] { return session.data.size() >= static_cast<std::size_t>(i); }))
+            << "answer " << i;
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, 1s) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    EXPECT_EQ(session.method->Disconnect(), 0);
+    peer.Join();
+    EXPECT_EQ(got.size(), packet.size() * kRounds);
+}
+
 }  // namespace
 }  // namespace keswin::telnet
