@@ -222,6 +222,8 @@ int HostApplication::ShowMessage(TargetId owner, std::string_view text, std::str
         return DefaultAnswer(type);
     }
     const ButtonRow& row = RowOf(type);
+    // The box's buttons speak the language of the session in front.
+    resources::CatalogueTranslations::UseQtTexts(GetUILanguage());
     QMessageBox box(main_);
     box.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))

@@ -19,6 +19,8 @@
 #include "platform/ui/frame_window.h"
 #include "platform/ui/status_host.h"
 #include "platform/ui/view.h"
+#include "resources/loader/catalogue_translations.h"
+#include "utility/languages.h"
 #include "utility/ui/help.h"
 #include "utility/varn_win_app.h"
 
@@ -340,6 +342,8 @@ void MainWindow::OnSubWindowActivated(QMdiSubWindow* window) {
     active_ = activated;
     if (deactivated) deactivated->OnMDIActivate(false, activated, deactivated);
     if (activated) activated->OnMDIActivate(true, activated, deactivated);
+    // Qt's own dialogs and buttons follow the language of the session in front.
+    resources::CatalogueTranslations::UseQtTexts(GetUILanguage());
     RebuildMenu();
 }
 

@@ -8,6 +8,8 @@
 #define SIM_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
+int g_record_reads = 0;
+
 void Entry(std::uint8_t* at, const char* name, std::uint16_t kind) {
     std::memcpy(at, name, std::strlen(name));
     at[9] = static_cast<std::uint8_t>(kind);
@@ -21,6 +23,7 @@ SIM_EXPORT std::uint16_t sbpuinit_dll(std::uint8_t*, int, int, void*, std::uint8
 }
 
 SIM_EXPORT std::uint16_t sepdcrec(std::uint8_t* record, int size, std::uint16_t* word) {
+    ++g_record_reads;
     if (size != 3892) return 1;
     std::memset(record, 0, 3892);
     *word = 0;
@@ -45,3 +48,8 @@ SIM_EXPORT std::uint16_t sepdcrec(std::uint8_t* record, int size, std::uint16_t*
 }
 
 SIM_EXPORT void sbputerm() {}
+
+/// How often the record was read, for the tests.
+SIM_EXPORT int SimSnadmodRecordReads() {
+    return g_record_reads;
+}

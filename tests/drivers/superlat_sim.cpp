@@ -105,7 +105,8 @@ extern "C" __attribute__((visibility("default"))) int SlatIoControl(int handle, 
                 if (h->next_service >= services.size()) return 1;
                 std::memset(out, 0, out_size);
                 const std::string& name = services[h->next_service++].name;
-                std::memcpy(out, name.data(), std::min<std::size_t>(name.size(), 16));
+                // Like a driver that fills the whole reply: a long name comes without its end.
+                std::memcpy(out, name.data(), std::min<std::size_t>(name.size(), kSlatServiceReplySize));
                 *returned = kSlatServiceReplySize;
                 return 1;
             }

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "framework/session/session_texts.h"
+#include "keymapeditor/editor_texts.h"
 #include "platform/files.h"
 #include "platform/module_loader.h"
 #include "platform/registry.h"
 #include "platform/text.h"
 #include "resources/loader/catalogue_translations.h"
 #include "temp_home.h"
+#include "utility/languages.h"
 #include "utility/registration.h"
 #include "utility/resource_modules.h"
 #include "utility/string_tables.h"
@@ -109,6 +111,24 @@ TEST_F(ResourceModules, TranslationsArriveInTheTextCodePage) {
               "\xD6"
               "ffnen");
     UnregisterStringTable(resources::kSharedFrameworkResourceKey, kTexts);
+}
+
+TEST_F(ResourceModules, TheKeyboardMapEditorSpeaksTheLanguageOfItsModule) {
+    // The English texts as the editor's module registers them.
+    const StringEntry texts[] = {{kbmed::t::Caption.id, kbmed::t::Caption.english.data()}};
+    RegisterStringTable(kbmed::kEditorKey, texts);
+    CatalogueTranslations::Install([](std::string_view key, LanguageId language) {
+        return text::EqualsNoCase(key, kbmed::kEditorKey) && language == kLanguageGerman
+                   ? Installed("Ivrelde")
+                   : fs::path();
+    });
+    SetUILanguage(kLanguageGerman);
+    EXPECT_EQ(kbmed::Text(kbmed::t::Caption), "Tastaturbelegungs-Editor");
+    // A text the module does not register keeps its English wording.
+    EXPECT_EQ(kbmed::Text(kbmed::t::SaveChanges), kbmed::t::SaveChanges.english);
+    SetUILanguage(kLanguageEnglish);
+    EXPECT_EQ(kbmed::Text(kbmed::t::Caption), "Keyboard Map Editor");
+    UnregisterStringTable(kbmed::kEditorKey, texts);
 }
 
 }  // namespace

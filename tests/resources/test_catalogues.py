@@ -26,6 +26,11 @@ class CatalogueCheck(unittest.TestCase):
         code, out = run("check", "--strings", STRINGS, os.path.join(FIXTURES, "bad", "Quenlowde.ts"))
         self.assertEqual(code, 1)
         self.assertIn("Personality\\ANSI group File menu: mnemonic Ö on 1, 2", out)
+        # A text of two menus counts in both: here the second one.
+        self.assertIn("Personality\\ANSI group Print menu: mnemonic D on 5, 6", out)
+        self.assertNotIn("group Edit menu", out)
+        # A lone ampersand would be a second mnemonic; "&&" is the plain one.
+        self.assertIn("Personality\\ANSI 7: two mnemonics in '&Drag & Drop'", out)
         self.assertIn("Personality\\ANSI 3: placeholders ['%1', '%2'] became ['%1']", out)
         self.assertIn("Personality\\ANSI 4: no translation of 'Saved.'", out)
         self.assertIn("Framework\\Session 236: no translation of 'Connect Error'", out)

@@ -135,9 +135,9 @@ std::optional<CPhoneBook::Entries> CPhoneBook::Parse(std::span<const std::uint8_
         if (!count32) return std::nullopt;
         count = *count32;
     }
-    // Every entry takes at least a key, a class tag and 30 bytes of fields: no count beyond that
-    // can be true.
-    if (count > bytes.size() / 33 + 1) return std::nullopt;
+    // Every entry takes at least 22 bytes (an empty key, a class reference, version, book, seven
+    // empty strings and the check): no count beyond that can be true.
+    if (count > bytes.size() / 22) return std::nullopt;
     bool class_known = false;
     for (std::uint64_t i = 0; i < count; ++i) {
         auto key = in.String();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "comm/drivers/driver_library.h"
@@ -35,10 +36,14 @@ std::uint16_t Get16(const std::uint8_t* at) {
 extern "C" __attribute__((visibility("default"))) void EISInitialize() {
     std::lock_guard lock(g_mutex);
     if (g_loaded) return;
-    static keswin::comm::CDriverLibrary library("SNADMOD", "libsnadmod.so");
-    auto* init = library.Find<SbpuInit>("sbpuinit_dll");
-    auto* read = library.Find<SepdcRec>("sepdcrec");
-    auto* term = library.Find<SbpuTerm>("sbputerm");
+    // A library that was not there at the first attempt is looked for again at the next, as every
+    // other step of a failed attempt is tried again.
+    static std::unique_ptr<keswin::comm::CDriverLibrary> library;
+    if (!library || !library->Present())
+        library = std::make_unique<keswin::comm::CDriverLibrary>("SNADMOD", "libsnadmod.so");
+    auto* init = library->Find<SbpuInit>("sbpuinit_dll");
+    auto* read = library->Find<SepdcRec>("sepdcrec");
+    auto* term = library->Find<SbpuTerm>("sbputerm");
     if (!init || !read || !term) return;
     std::uint8_t out[8] = {};
     static std::uint8_t parameters[64] = {};

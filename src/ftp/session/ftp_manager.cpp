@@ -130,8 +130,7 @@ void CFTPManager::LoadHostList() {
 
 std::string CFTPManager::Text(int id) const {
     // The module's texts in the session's language when the module registered them, else English.
-    if (auto text = FindString(kSessionResourceKey, static_cast<unsigned>(id), language_)) return *text;
-    return std::string(SessionTextOf(id));
+    return SessionText(id, language_);
 }
 
 void CFTPManager::AttachView() {

@@ -1,5 +1,9 @@
 #include "ftp/session/session_texts.h"
 
+#include "platform/text.h"
+#include "utility/languages.h"
+#include "utility/string_tables.h"
+
 namespace keswin::ftp {
 
 std::string_view SessionTextOf(int id) {
@@ -8,9 +12,16 @@ std::string_view SessionTextOf(int id) {
     return {};
 }
 
+std::string SessionText(int id, std::uint16_t language) {
+    // Translations arrive in the text code page; the session's texts, like its file names, are UTF-8.
+    if (auto text = FindString(kSessionResourceKey, static_cast<unsigned>(id), language))
+        return text::Cp1252ToUtf8(*text);
+    return std::string(SessionTextOf(id));
+}
+
 std::string FormatText(int id, std::initializer_list<std::string> args) {
     // The texts are the module's own; only their conversions are replaced, never the arguments' text.
-    const std::string_view format = SessionTextOf(id);
+    const std::string format = SessionText(id, GetUILanguage());
     std::string out;
     auto next = args.begin();
     for (std::size_t i = 0; i < format.size(); ++i) {

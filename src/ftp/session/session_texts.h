@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -87,7 +88,7 @@ struct SessionText {
     std::string_view english;
 };
 
-inline constexpr std::array<SessionText, 70> kSessionTexts{{
+inline constexpr std::array<SessionText, 69> kSessionTexts{{
     {kTextTransferFile, "Transfer File"},
     {kTextFrom, "from"},
     {kTextTo, "to"},
@@ -160,9 +161,13 @@ inline constexpr std::array<SessionText, 70> kSessionTexts{{
     {kTextTransferQuestion, "Transfer file \"%s\" %s host?"},
 }};
 
+/// The English text of a number.
 std::string_view SessionTextOf(int id);
+/// A text in a language, as UTF-8: the translation of the installed language module, else English.
+std::string SessionText(int id, std::uint16_t language);
 
-/// A text with its "%s", "%d" and "%lld" filled in order from `args` (already as text).
+/// A text in the user-interface language with its "%s", "%d" and "%lld" filled in order from `args`
+/// (already as text, UTF-8).
 std::string FormatText(int id, std::initializer_list<std::string> args);
 
 }  // namespace keswin::ftp

@@ -12,35 +12,38 @@ namespace keswin::ftp {
 
 namespace {
 
+/// A command: its prompt and tooltip under the command's id, its menu text under `menu_id`.
 struct CommandText {
     unsigned id;
+    unsigned menu_id;
     const char* menu;
     const char* prompt;  ///< "status prompt\ntooltip"
 };
 
 constexpr CommandText kCommands[] = {
-    {kCmdTransfer, "&Transfer", "Transfer Selected File(s)\nTransfer File(s)"},
-    {kCmdRename, "&Rename...", "Rename the Selected File\nRename File"},
-    {kCmdDelete, "&Delete", "Delete the Selected File(s)\nDelete File(s)"},
-    {kCmdView, "&View...", "View the Selected File(s)\nView File"},
-    {kCmdChangeFolder, "C&hange Folder...", "Change the Current Folder\nChange Folder"},
-    {kCmdCreateFolder, "&Create Folder...", "Create a New Folder\nCreate Folder"},
-    {kCmdRemoveFolder, "Re&move Folder", "Remove the Selected Folder\nRemove Folder"},
-    {kCmdDragAndDropMode, "&Drag and Drop Mode", "Show the Local and Host Files\nDrag and Drop Mode"},
-    {kCmdCommandMode, "&Command Mode", "Type FTP Commands\nCommand Mode"},
-    {kCmdTextMode, "&Text Mode", "Transfer Files as Text\nText Mode"},
-    {kCmdBinaryMode, "&Binary Mode", "Transfer Files as Binary\nBinary Mode"},
-    {kCmdAutoSenseMode, "&Auto-Sense Mode", "Decide Text or Binary for Each File\nAuto-Sense Mode"},
-    {kCmdConfirmation, "Co&nfirmation...", "Choose the Questions to Ask\nConfirmation"},
-    {kCmdHostProperties, "&Host Properties...", "Change the Properties of the Current Host\nHost Properties"},
-    {kCmdConnectToAnother, "&Connect to Another Host...",
+    {kCmdTransfer, 30101, "&Transfer", "Transfer Selected File(s)\nTransfer File(s)"},
+    {kCmdRename, 30102, "&Rename...", "Rename the Selected File\nRename File"},
+    {kCmdDelete, 30103, "&Delete", "Delete the Selected File(s)\nDelete File(s)"},
+    {kCmdView, 30104, "&View...", "View the Selected File(s)\nView File"},
+    {kCmdChangeFolder, 30105, "C&hange Folder...", "Change the Current Folder\nChange Folder"},
+    {kCmdCreateFolder, 30106, "&Create Folder...", "Create a New Folder\nCreate Folder"},
+    {kCmdRemoveFolder, 30107, "Re&move Folder", "Remove the Selected Folder\nRemove Folder"},
+    {kCmdDragAndDropMode, 30108, "&Drag and Drop Mode", "Show the Local and Host Files\nDrag and Drop Mode"},
+    {kCmdCommandMode, 30109, "&Command Mode", "Type FTP Commands\nCommand Mode"},
+    {kCmdTextMode, 30110, "&Text Mode", "Transfer Files as Text\nText Mode"},
+    {kCmdBinaryMode, 30111, "&Binary Mode", "Transfer Files as Binary\nBinary Mode"},
+    {kCmdAutoSenseMode, 30112, "&Auto-Sense Mode", "Decide Text or Binary for Each File\nAuto-Sense Mode"},
+    {kCmdConfirmation, 30113, "Co&nfirmation...", "Choose the Questions to Ask\nConfirmation"},
+    {kCmdHostProperties, 30114, "&Host Properties...",
+     "Change the Properties of the Current Host\nHost Properties"},
+    {kCmdConnectToAnother, 30115, "&Connect to Another Host...",
      "Log On to Another FTP Host\nConnect to Another Host"},
-    {kCmdRefresh, "&Refresh", "Refresh the Local and Host File Lists\nRefresh"},
-    {kCmdAbort, "&Abort Operation", "Abort the Current FTP Operation\nAbort"},
-    {kCmdCopy, "&Copy", "Copy the Selection to the Clipboard\nCopy"},
-    {kCmdCopyToFile, "Copy to &File...", "Copy the Selection to a File\nCopy to File"},
-    {kCmdSelectAll, "Select &All", "Select the Whole Log\nSelect All"},
-    {kCmdHelpTopics, "&Help Topics", "Show the FTP Help\nHelp Topics"},
+    {kCmdRefresh, 30116, "&Refresh", "Refresh the Local and Host File Lists\nRefresh"},
+    {kCmdAbort, 30117, "&Abort Operation", "Abort the Current FTP Operation\nAbort"},
+    {kCmdCopy, 30118, "&Copy", "Copy the Selection to the Clipboard\nCopy"},
+    {kCmdCopyToFile, 30119, "Copy to &File...", "Copy the Selection to a File\nCopy to File"},
+    {kCmdSelectAll, 30120, "Select &All", "Select the Whole Log\nSelect All"},
+    {kCmdHelpTopics, 30121, "&Help Topics", "Show the FTP Help\nHelp Topics"},
 };
 
 constexpr StringEntry kUiTexts[] = {
@@ -117,7 +120,10 @@ constexpr StringEntry kUiTexts[] = {
 
 std::vector<StringEntry> BuildTable() {
     std::vector<StringEntry> table(std::begin(kUiTexts), std::end(kUiTexts));
-    for (const auto& c : kCommands) table.push_back({c.id, c.prompt});
+    for (const auto& c : kCommands) {
+        table.push_back({c.id, c.prompt});
+        table.push_back({c.menu_id, c.menu});
+    }
     for (const auto& t : kSessionTexts) table.push_back({static_cast<unsigned>(t.id), t.english.data()});
     for (const auto& t : kEngineTexts) table.push_back({static_cast<unsigned>(t.id), t.english.data()});
     return table;
@@ -152,7 +158,7 @@ QString CommandTooltip(unsigned id) {
 
 QString CommandMenuText(unsigned id) {
     const CommandText* c = FindCommand(id);
-    return c ? QString::fromUtf8(c->menu) : QString();
+    return c ? FtpText(c->menu_id) : QString();
 }
 
 }  // namespace keswin::ftp

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -35,9 +34,12 @@
 #include "ftp/ui/status_strip.h"
 #include "ftp/ui/text_viewer.h"
 #include "ftp/ui/waiting_dialog.h"
+#include "platform/text.h"
 #include "platform/ui/frame_window.h"
+#include "utility/languages.h"
 #include "utility/message_box.h"
 #include "utility/ui/help.h"
+#include "utility/ui/loc_file_dialog.h"
 
 namespace keswin::ftp {
 
@@ -217,8 +219,8 @@ void CFTPView::BuildForm() {
     connect(drives_, &QComboBox::activated, this, [this](int index) {
         const QString path = drives_->itemData(index).toString();
         if (!manager_.ChangeLocalFolder(path.toStdString(), false)) {
-            ShowMessageBox({std::string(SessionTextOf(kTextUnableToChangeDrive)),
-                            std::string(SessionTextOf(kTextDriveError)), MB_OK});
+            MessageBox(SessionText(kTextUnableToChangeDrive, GetUILanguage()),
+                       SessionText(kTextDriveError, GetUILanguage()), Buttons::Ok);
             return;
         }
         manager_.RecordCommand("Drive '" + path.toStdString() + "'");
@@ -273,7 +275,7 @@ void CFTPView::RunCommandLine() {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if ((!manager_.IsIdle() && text.trimmed().compare(QStringLiteral("abort"), Qt::CaseInsensitive) != 0) ||
         now - last_command_ms_ < kCommandSpacingMs) {
-        MessageBox(std::string(SessionTextOf(kTextInProgress)), std::string(SessionTextOf(kTextBusy)),
+        MessageBox(SessionText(kTextInProgress, GetUILanguage()), SessionText(kTextBusy, GetUILanguage()),
                    Buttons::Ok);
         return;
     }
@@ -425,8 +427,10 @@ bool CFTPView::ClaimsKey(std::uint16_t, const ModifierState&) const {
 void CFTPView::CopyToFile() {
     QTextCursor selection = log_->textCursor();
     if (!selection.hasSelection()) return;
-    const QString name = QFileDialog::getSaveFileName(this, FtpText(kDlgCopyToFileTitle), QString(),
-                                                      QStringLiteral("Text Files (*.TXT);;All Files (*)"));
+    CLocFileDialog dialog(false, kFtpResourceKey, GetUILanguage(), kDlgCopyToFileTitle, {},
+                          FtpText(kDlgCopyToFileFilter), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString name = QString::fromStdString(dialog.GetPathName().string());
     if (name.isEmpty()) return;
     QFile out(name);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return;
@@ -454,7 +458,8 @@ int CFTPView::MessageBox(const std::string& text, const std::string& caption, Bu
     if (buttons == Buttons::YesNo) style = MB_YESNO | MB_ICONQUESTION;
     if (buttons == Buttons::YesNoCancel) style = MB_YESNOCANCEL | MB_ICONQUESTION;
     if (buttons == Buttons::AbortRetryIgnore) style = MB_ABORTRETRYIGNORE | MB_ICONERROR;
-    return ShowMessageBox({text, caption, style});
+    // The session's texts are UTF-8, the message box's the text code page.
+    return ShowMessageBox({text::Utf8ToCp1252(text), text::Utf8ToCp1252(caption), style});
 }
 
 bool CFTPView::PromptRename(const std::string& caption, std::string& name, std::string& new_name,

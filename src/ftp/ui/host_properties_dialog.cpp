@@ -29,7 +29,7 @@ CHostPropertiesDialog::CHostPropertiesDialog(CHostOption& options, const QString
     setWindowTitle(Text(kDlgHostPropsTitle));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
-        QString::fromStdString(std::string(SessionTextOf(kTextHostPropertiesFor))) + profile_name, this));
+        QString::fromStdString(SessionText(kTextHostPropertiesFor, Language())) + profile_name, this));
     translate_ = new QCheckBox(Text(kDlgTranslate), this);
     refresh_ = new QCheckBox(Text(kDlgRefreshAuto), this);
     abort_now_ = new QRadioButton(Text(kDlgAbortImmediately), this);

@@ -193,7 +193,8 @@ void CLogonDialog::DeleteProfile() {
     const QString name = profile_->currentText();
     if (name.isEmpty()) return;
     MessageBoxRequest box{ToCp1252(QString::fromStdString(FormatText(kTextRemoveEntry, {S(name)}))),
-                          std::string(SessionTextOf(kTextRemoveEntryCaption)), MB_YESNO | MB_ICONQUESTION};
+                          ToCp1252(Q(SessionText(kTextRemoveEntryCaption, Language()))),
+                          MB_YESNO | MB_ICONQUESTION};
     if (ShowMessageBox(box) != IDYES) return;
     const std::string next = request_.hosts->Remove(S(name));
     profile_->removeItem(profile_->findText(name));
@@ -218,7 +219,7 @@ void CLogonDialog::UpdateDelete() {
 
 void CLogonDialog::accept() {
     auto box = [&](int id) {
-        ShowMessageBox({std::string(SessionTextOf(id)), std::string(), MB_OK | MB_ICONWARNING});
+        ShowMessageBox({ToCp1252(Q(SessionText(id, Language()))), std::string(), MB_OK | MB_ICONWARNING});
     };
     QString profile = profile_->currentText().trimmed();
     QString host = host_->text().trimmed();

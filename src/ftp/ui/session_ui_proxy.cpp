@@ -1,5 +1,6 @@
 #include "ftp/ui/session_ui_proxy.h"
 
+#include "platform/text.h"
 #include "utility/message_box.h"
 
 namespace keswin::ftp {
@@ -20,7 +21,8 @@ int CSessionUiProxy::MessageBox(const std::string& text, const std::string& capt
         default:
             break;
     }
-    return ShowMessageBox({text, caption, style});
+    // The session's texts are UTF-8, the message box's the text code page.
+    return ShowMessageBox({text::Utf8ToCp1252(text), text::Utf8ToCp1252(caption), style});
 }
 
 }  // namespace keswin::ftp

@@ -407,7 +407,7 @@ Aufzeichnung abbrechen</translation>
             <source>File Transfer &amp;Drag and Drop...	Alt+D</source>
             <comment>28832</comment>
             <extracomment>group: Transfer menu</extracomment>
-            <translation>Dateiübertragung per &amp;Drag &amp; Drop...	Alt+D</translation>
+            <translation>Dateiübertragung per &amp;Drag &amp;&amp; Drop...	Alt+D</translation>
         </message>
         <message>
             <source>File Transfer Comma&amp;nd Mode...	Alt+Y</source>
@@ -777,6 +777,159 @@ Aufzeichnung abbrechen</translation>
             <comment>33347</comment>
             <translation>Mitschnittdatei auswählen</translation>
         </message>
+        <message>
+            <source>No file transfer protocols available</source>
+            <comment>3775</comment>
+            <translation>Keine Dateiübertragungsprotokolle verfügbar</translation>
+        </message>
+        <message>
+            <source>The current file transfer protocol is busy.  Unable to change protocols at this time.</source>
+            <comment>3780</comment>
+            <translation>Das aktuelle Dateiübertragungsprotokoll ist beschäftigt.  Das Protokoll kann jetzt nicht gewechselt werden.</translation>
+        </message>
+        <message>
+            <source>Unable to initialize the selected file transfer protocol.</source>
+            <comment>3781</comment>
+            <translation>Das ausgewählte Dateiübertragungsprotokoll kann nicht initialisiert werden.</translation>
+        </message>
+        <message>
+            <source>File Transfer Protocol</source>
+            <comment>3782</comment>
+            <translation>Dateiübertragungsprotokoll</translation>
+        </message>
+        <message>
+            <source>Select a file transfer protocol for this session.</source>
+            <comment>3783</comment>
+            <translation>Wählen Sie ein Dateiübertragungsprotokoll für diese Sitzung.</translation>
+        </message>
+        <message>
+            <source>PC Key: </source>
+            <comment>1105</comment>
+            <translation>PC-Taste: </translation>
+        </message>
+        <message>
+            <source>Unable to initialize popup keyboards.</source>
+            <comment>3784</comment>
+            <translation>Die Bildschirmtastaturen können nicht initialisiert werden.</translation>
+        </message>
+        <message>
+            <source>Select the file where you want to save all incoming data.  To stop the capture, select Stop Capture on the Tools menu.</source>
+            <comment>28890</comment>
+            <translation>Wählen Sie die Datei, in der alle eingehenden Daten gespeichert werden.  Um den Mitschnitt zu beenden, wählen Sie im Menü Extras den Befehl Mitschnitt beenden.</translation>
+        </message>
+        <message>
+            <source>Select the files you want to paste to the host.  To change the rate at which characters are sent to the host, click the Properties button.</source>
+            <comment>28891</comment>
+            <translation>Wählen Sie die Dateien, die Sie beim Host einfügen möchten.  Um die Geschwindigkeit zu ändern, mit der Zeichen an den Host gesendet werden, klicken Sie auf Eigenschaften.</translation>
+        </message>
+        <message>
+            <source>Copy screen to &amp;beginning of capture file</source>
+            <comment>28892</comment>
+            <extracomment>group: Capture dialog</extracomment>
+            <translation>Bildschirm an den &amp;Anfang der Mitschnittdatei kopieren</translation>
+        </message>
+        <message>
+            <source>&amp;Convert international characters</source>
+            <comment>28893</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>Internationale Zeichen &amp;umsetzen</translation>
+        </message>
+        <message>
+            <source>&amp;Modify...</source>
+            <comment>28894</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>Ä&amp;ndern...</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <comment>28895</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>&amp;Eigenschaften...</translation>
+        </message>
+        <message>
+            <source>The selection could not be written to %s.</source>
+            <comment>28896</comment>
+            <translation>Die Auswahl konnte nicht in %s geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Copy to File</source>
+            <comment>32804</comment>
+            <translation>In Datei kopieren</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)|*.*|Text Files (*.TXT)|*.TXT||</source>
+            <comment>32805</comment>
+            <translation>Alle Dateien (*.*)|*.*|Textdateien (*.TXT)|*.TXT||</translation>
+        </message>
+        <message>
+            <source>Paste from File</source>
+            <comment>32817</comment>
+            <translation>Aus Datei einfügen</translation>
+        </message>
+        <message>
+            <source>&amp;Start Paste</source>
+            <comment>32818</comment>
+            <extracomment>group: Paste dialog</extracomment>
+            <translation>Einfügen &amp;starten</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <comment>32819</comment>
+            <translation>Mitschnitt</translation>
+        </message>
+        <message>
+            <source>&amp;Start Capture</source>
+            <comment>32820</comment>
+            <extracomment>group: Capture dialog</extracomment>
+            <translation>Mitschnitt &amp;starten</translation>
+        </message>
+        <message>
+            <source>Stop &amp;Capture</source>
+            <comment>32829</comment>
+            <extracomment>group: Transfer menu</extracomment>
+            <translation>Mitsch&amp;nitt beenden</translation>
+        </message>
+        <message>
+            <source>Start &amp;Capture...</source>
+            <comment>32830</comment>
+            <extracomment>group: Transfer menu</extracomment>
+            <translation>Mitsch&amp;nitt starten...</translation>
+        </message>
+        <message>
+            <source>Replay captured file</source>
+            <comment>33333</comment>
+            <translation>Mitschnittdatei wiedergeben</translation>
+        </message>
+        <message>
+            <source>All Incoming Data|*.CAP|Text Files|*.TXT|All Files|*.*|</source>
+            <comment>33334</comment>
+            <translation>Alle eingehenden Daten|*.CAP|Textdateien|*.TXT|Alle Dateien|*.*|</translation>
+        </message>
+        <message>
+            <source>Text Files|*.TXT|All Files|*.*|</source>
+            <comment>33335</comment>
+            <translation>Textdateien|*.TXT|Alle Dateien|*.*|</translation>
+        </message>
+        <message>
+            <source>All Incoming Data|*.CAP|Text Only|*.TXT|</source>
+            <comment>33341</comment>
+            <translation>Alle eingehenden Daten|*.CAP|Nur Text|*.TXT|</translation>
+        </message>
+        <message>
+            <source>Characters will be converted from host characters to %s characters.</source>
+            <comment>33342</comment>
+            <translation>Die Zeichen werden von Hostzeichen in den Zeichensatz %s umgesetzt.</translation>
+        </message>
+        <message>
+            <source>Characters will be converted from %s characters to host characters.</source>
+            <comment>33343</comment>
+            <translation>Die Zeichen werden vom Zeichensatz %s in Hostzeichen umgesetzt.</translation>
+        </message>
+        <message>
+            <source>Characters will not be converted.</source>
+            <comment>33344</comment>
+            <translation>Die Zeichen werden nicht umgesetzt.</translation>
+        </message>
     </context>
     <context>
         <name>Torvik32</name>
@@ -1045,6 +1198,180 @@ Um das Makro zu prüfen, klicken Sie auf Abbrechen. Wählen Sie das Makro dann w
             <comment>33340</comment>
             <extracomment>group: Macros dialog</extracomment>
             <translation>&amp;Ausführen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Emulator\TextDisplay</name>
+        <message>
+            <source>Unable to start Mail application.  Make sure your mail application is installed correctly.</source>
+            <comment>258</comment>
+            <translation>Das E-Mail-Programm kann nicht gestartet werden.  Vergewissern Sie sich, dass Ihr E-Mail-Programm richtig installiert ist.</translation>
+        </message>
+        <message>
+            <source>This session contains a script from a previous version of Velkor. Should it be converted?  Answering "No" will remove the script mapping.</source>
+            <comment>260</comment>
+            <translation>Diese Sitzung enthält ein Skript aus einer früheren Version von Velkor. Soll es konvertiert werden?  Bei "Nein" wird die Skriptzuordnung entfernt.</translation>
+        </message>
+        <message>
+            <source>Connected to %1</source>
+            <comment>266</comment>
+            <translation>Verbunden mit %1</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <comment>267</comment>
+            <translation>Getrennt</translation>
+        </message>
+        <message>
+            <source>Connecting to %1</source>
+            <comment>268</comment>
+            <translation>Verbindung mit %1 wird hergestellt</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <comment>272</comment>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Auto Print</source>
+            <comment>273</comment>
+            <translation>Autom. Druck</translation>
+        </message>
+        <message>
+            <source>Controller</source>
+            <comment>274</comment>
+            <translation>Controller</translation>
+        </message>
+        <message>
+            <source>Hold</source>
+            <comment>277</comment>
+            <translation>Halten</translation>
+        </message>
+        <message>
+            <source>Local mode</source>
+            <comment>279</comment>
+            <translation>Lokaler Modus</translation>
+        </message>
+        <message>
+            <source>Reset connection time?</source>
+            <comment>280</comment>
+            <translation>Verbindungszeit zurücksetzen?</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <comment>281</comment>
+            <translation>Unbekannt</translation>
+        </message>
+        <message>
+            <source>Reset Terminal</source>
+            <comment>3511</comment>
+            <translation>Terminal zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Toggle Terminal Keyboard Popup</source>
+            <comment>3785</comment>
+            <translation>Terminaltastatur ein-/ausblenden</translation>
+        </message>
+        <message>
+            <source>&amp;Move Cursor Here</source>
+            <comment>3900</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>Cursor &amp;hierher bewegen</translation>
+        </message>
+        <message>
+            <source>&amp;Send %1 to Host</source>
+            <comment>3902</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>%1 an den Host &amp;senden</translation>
+        </message>
+        <message>
+            <source>&amp;Send to Host</source>
+            <comment>3904</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>An den Host &amp;senden</translation>
+        </message>
+        <message>
+            <source>&amp;Send Current Word to Host</source>
+            <comment>3905</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>Aktuelles Wort an den Host &amp;senden</translation>
+        </message>
+        <message>
+            <source>Another macro is already active.</source>
+            <comment>3925</comment>
+            <translation>Es ist bereits ein anderes Makro aktiv.</translation>
+        </message>
+        <message>
+            <source>Copy Table</source>
+            <comment>13787</comment>
+            <translation>Tabelle kopieren</translation>
+        </message>
+        <message>
+            <source>Clear Screen</source>
+            <comment>32761</comment>
+            <translation>Bildschirm löschen</translation>
+        </message>
+        <message>
+            <source>Clear History</source>
+            <comment>32762</comment>
+            <translation>Verlauf löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Emulation...</source>
+            <comment>32764</comment>
+            <translation>&amp;Emulation...</translation>
+        </message>
+        <message>
+            <source>Select Screen</source>
+            <comment>32780</comment>
+            <translation>Bildschirm auswählen</translation>
+        </message>
+        <message>
+            <source>Screen + &amp;History</source>
+            <comment>32806</comment>
+            <extracomment>group: Print range</extracomment>
+            <translation>Bildschirm + &amp;Verlauf</translation>
+        </message>
+        <message>
+            <source>Scr&amp;een</source>
+            <comment>32807</comment>
+            <extracomment>group: Print range</extracomment>
+            <translation>&amp;Bildschirm</translation>
+        </message>
+        <message>
+            <source>Velkor now supports pop-up menus.  Would you like to change your VelkorMouse settings to use pop-up menus?</source>
+            <comment>32814</comment>
+            <translation>Velkor unterstützt jetzt Kontextmenüs.  Möchten Sie Ihre VelkorMouse-Einstellungen ändern, um Kontextmenüs zu verwenden?</translation>
+        </message>
+        <message>
+            <source>Toggle Large/Small Popup Keyboard</source>
+            <comment>32902</comment>
+            <translation>Große/kleine Bildschirmtastatur umschalten</translation>
+        </message>
+        <message>
+            <source>Toggle Wide/Compressed Display</source>
+            <comment>32905</comment>
+            <translation>Breite/komprimierte Anzeige umschalten</translation>
+        </message>
+        <message>
+            <source>Change Font Properties</source>
+            <comment>32906</comment>
+            <translation>Schriftarteigenschaften ändern</translation>
+        </message>
+        <message>
+            <source>Change Color Properties</source>
+            <comment>32907</comment>
+            <translation>Farbeigenschaften ändern</translation>
+        </message>
+        <message>
+            <source>Select Screen + History</source>
+            <comment>57642</comment>
+            <translation>Bildschirm + Verlauf auswählen</translation>
+        </message>
+        <message>
+            <source>VelkorMo&amp;use...</source>
+            <comment>13793</comment>
+            <translation>VelkorMo&amp;use...</translation>
         </message>
     </context>
 </TS>

@@ -777,6 +777,159 @@ Cancelar grabación</translation>
             <comment>33347</comment>
             <translation>Seleccionar archivo de captura</translation>
         </message>
+        <message>
+            <source>No file transfer protocols available</source>
+            <comment>3775</comment>
+            <translation>No hay ningún protocolo de transferencia de archivos disponible</translation>
+        </message>
+        <message>
+            <source>The current file transfer protocol is busy.  Unable to change protocols at this time.</source>
+            <comment>3780</comment>
+            <translation>El protocolo de transferencia de archivos actual está ocupado.  No se puede cambiar de protocolo en este momento.</translation>
+        </message>
+        <message>
+            <source>Unable to initialize the selected file transfer protocol.</source>
+            <comment>3781</comment>
+            <translation>No se puede inicializar el protocolo de transferencia de archivos seleccionado.</translation>
+        </message>
+        <message>
+            <source>File Transfer Protocol</source>
+            <comment>3782</comment>
+            <translation>Protocolo de transferencia de archivos</translation>
+        </message>
+        <message>
+            <source>Select a file transfer protocol for this session.</source>
+            <comment>3783</comment>
+            <translation>Seleccione un protocolo de transferencia de archivos para esta sesión.</translation>
+        </message>
+        <message>
+            <source>PC Key: </source>
+            <comment>1105</comment>
+            <translation>Tecla de PC: </translation>
+        </message>
+        <message>
+            <source>Unable to initialize popup keyboards.</source>
+            <comment>3784</comment>
+            <translation>No se pueden inicializar los teclados emergentes.</translation>
+        </message>
+        <message>
+            <source>Select the file where you want to save all incoming data.  To stop the capture, select Stop Capture on the Tools menu.</source>
+            <comment>28890</comment>
+            <translation>Seleccione el archivo en el que desea guardar todos los datos entrantes.  Para detener la captura, elija Detener captura en el menú Herramientas.</translation>
+        </message>
+        <message>
+            <source>Select the files you want to paste to the host.  To change the rate at which characters are sent to the host, click the Properties button.</source>
+            <comment>28891</comment>
+            <translation>Seleccione los archivos que desea pegar en el host.  Para cambiar la velocidad a la que se envían los caracteres al host, haga clic en el botón Propiedades.</translation>
+        </message>
+        <message>
+            <source>Copy screen to &amp;beginning of capture file</source>
+            <comment>28892</comment>
+            <extracomment>group: Capture dialog</extracomment>
+            <translation>Copiar la pantalla al pr&amp;incipio del archivo de captura</translation>
+        </message>
+        <message>
+            <source>&amp;Convert international characters</source>
+            <comment>28893</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>&amp;Convertir caracteres internacionales</translation>
+        </message>
+        <message>
+            <source>&amp;Modify...</source>
+            <comment>28894</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>&amp;Modificar...</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <comment>28895</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>&amp;Propiedades...</translation>
+        </message>
+        <message>
+            <source>The selection could not be written to %s.</source>
+            <comment>28896</comment>
+            <translation>No se pudo escribir la selección en %s.</translation>
+        </message>
+        <message>
+            <source>Copy to File</source>
+            <comment>32804</comment>
+            <translation>Copiar a archivo</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)|*.*|Text Files (*.TXT)|*.TXT||</source>
+            <comment>32805</comment>
+            <translation>Todos los archivos (*.*)|*.*|Archivos de texto (*.TXT)|*.TXT||</translation>
+        </message>
+        <message>
+            <source>Paste from File</source>
+            <comment>32817</comment>
+            <translation>Pegar desde archivo</translation>
+        </message>
+        <message>
+            <source>&amp;Start Paste</source>
+            <comment>32818</comment>
+            <extracomment>group: Paste dialog</extracomment>
+            <translation>I&amp;niciar pegado</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <comment>32819</comment>
+            <translation>Captura</translation>
+        </message>
+        <message>
+            <source>&amp;Start Capture</source>
+            <comment>32820</comment>
+            <extracomment>group: Capture dialog</extracomment>
+            <translation>I&amp;niciar captura</translation>
+        </message>
+        <message>
+            <source>Stop &amp;Capture</source>
+            <comment>32829</comment>
+            <extracomment>group: Transfer menu</extracomment>
+            <translation>Detener c&amp;aptura</translation>
+        </message>
+        <message>
+            <source>Start &amp;Capture...</source>
+            <comment>32830</comment>
+            <extracomment>group: Transfer menu</extracomment>
+            <translation>Iniciar c&amp;aptura...</translation>
+        </message>
+        <message>
+            <source>Replay captured file</source>
+            <comment>33333</comment>
+            <translation>Reproducir archivo capturado</translation>
+        </message>
+        <message>
+            <source>All Incoming Data|*.CAP|Text Files|*.TXT|All Files|*.*|</source>
+            <comment>33334</comment>
+            <translation>Todos los datos entrantes|*.CAP|Archivos de texto|*.TXT|Todos los archivos|*.*|</translation>
+        </message>
+        <message>
+            <source>Text Files|*.TXT|All Files|*.*|</source>
+            <comment>33335</comment>
+            <translation>Archivos de texto|*.TXT|Todos los archivos|*.*|</translation>
+        </message>
+        <message>
+            <source>All Incoming Data|*.CAP|Text Only|*.TXT|</source>
+            <comment>33341</comment>
+            <translation>Todos los datos entrantes|*.CAP|Sólo texto|*.TXT|</translation>
+        </message>
+        <message>
+            <source>Characters will be converted from host characters to %s characters.</source>
+            <comment>33342</comment>
+            <translation>Los caracteres se convertirán de caracteres del host a caracteres %s.</translation>
+        </message>
+        <message>
+            <source>Characters will be converted from %s characters to host characters.</source>
+            <comment>33343</comment>
+            <translation>Los caracteres se convertirán de caracteres %s a caracteres del host.</translation>
+        </message>
+        <message>
+            <source>Characters will not be converted.</source>
+            <comment>33344</comment>
+            <translation>Los caracteres no se convertirán.</translation>
+        </message>
     </context>
     <context>
         <name>Torvik32</name>
@@ -1045,6 +1198,180 @@ Para revisar la macro, haga clic en Cancelar. Después seleccione la macro de la
             <comment>33340</comment>
             <extracomment>group: Macros dialog</extracomment>
             <translation>E&amp;jecutar</translation>
+        </message>
+    </context>
+    <context>
+        <name>Emulator\TextDisplay</name>
+        <message>
+            <source>Unable to start Mail application.  Make sure your mail application is installed correctly.</source>
+            <comment>258</comment>
+            <translation>No se puede iniciar la aplicación de correo.  Compruebe que su aplicación de correo está instalada correctamente.</translation>
+        </message>
+        <message>
+            <source>This session contains a script from a previous version of Velkor. Should it be converted?  Answering "No" will remove the script mapping.</source>
+            <comment>260</comment>
+            <translation>Esta sesión contiene un script de una versión anterior de Velkor. ¿Desea convertirlo?  Si responde "No", se quitará la asignación del script.</translation>
+        </message>
+        <message>
+            <source>Connected to %1</source>
+            <comment>266</comment>
+            <translation>Conectado a %1</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <comment>267</comment>
+            <translation>Desconectado</translation>
+        </message>
+        <message>
+            <source>Connecting to %1</source>
+            <comment>268</comment>
+            <translation>Conectando con %1</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <comment>272</comment>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Auto Print</source>
+            <comment>273</comment>
+            <translation>Impresión autom.</translation>
+        </message>
+        <message>
+            <source>Controller</source>
+            <comment>274</comment>
+            <translation>Controlador</translation>
+        </message>
+        <message>
+            <source>Hold</source>
+            <comment>277</comment>
+            <translation>Retener</translation>
+        </message>
+        <message>
+            <source>Local mode</source>
+            <comment>279</comment>
+            <translation>Modo local</translation>
+        </message>
+        <message>
+            <source>Reset connection time?</source>
+            <comment>280</comment>
+            <translation>¿Restablecer el tiempo de conexión?</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <comment>281</comment>
+            <translation>Desconocido</translation>
+        </message>
+        <message>
+            <source>Reset Terminal</source>
+            <comment>3511</comment>
+            <translation>Restablecer terminal</translation>
+        </message>
+        <message>
+            <source>Toggle Terminal Keyboard Popup</source>
+            <comment>3785</comment>
+            <translation>Mostrar u ocultar el teclado del terminal</translation>
+        </message>
+        <message>
+            <source>&amp;Move Cursor Here</source>
+            <comment>3900</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Mover el cursor aquí</translation>
+        </message>
+        <message>
+            <source>&amp;Send %1 to Host</source>
+            <comment>3902</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Enviar %1 al host</translation>
+        </message>
+        <message>
+            <source>&amp;Send to Host</source>
+            <comment>3904</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Enviar al host</translation>
+        </message>
+        <message>
+            <source>&amp;Send Current Word to Host</source>
+            <comment>3905</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Enviar la palabra actual al host</translation>
+        </message>
+        <message>
+            <source>Another macro is already active.</source>
+            <comment>3925</comment>
+            <translation>Ya hay otra macro activa.</translation>
+        </message>
+        <message>
+            <source>Copy Table</source>
+            <comment>13787</comment>
+            <translation>Copiar tabla</translation>
+        </message>
+        <message>
+            <source>Clear Screen</source>
+            <comment>32761</comment>
+            <translation>Borrar pantalla</translation>
+        </message>
+        <message>
+            <source>Clear History</source>
+            <comment>32762</comment>
+            <translation>Borrar historial</translation>
+        </message>
+        <message>
+            <source>&amp;Emulation...</source>
+            <comment>32764</comment>
+            <translation>&amp;Emulación...</translation>
+        </message>
+        <message>
+            <source>Select Screen</source>
+            <comment>32780</comment>
+            <translation>Seleccionar pantalla</translation>
+        </message>
+        <message>
+            <source>Screen + &amp;History</source>
+            <comment>32806</comment>
+            <extracomment>group: Print range</extracomment>
+            <translation>Pantalla + &amp;historial</translation>
+        </message>
+        <message>
+            <source>Scr&amp;een</source>
+            <comment>32807</comment>
+            <extracomment>group: Print range</extracomment>
+            <translation>&amp;Pantalla</translation>
+        </message>
+        <message>
+            <source>Velkor now supports pop-up menus.  Would you like to change your VelkorMouse settings to use pop-up menus?</source>
+            <comment>32814</comment>
+            <translation>Velkor admite ahora menús contextuales.  ¿Desea cambiar la configuración de VelkorMouse para usar menús contextuales?</translation>
+        </message>
+        <message>
+            <source>Toggle Large/Small Popup Keyboard</source>
+            <comment>32902</comment>
+            <translation>Alternar teclado emergente grande/pequeño</translation>
+        </message>
+        <message>
+            <source>Toggle Wide/Compressed Display</source>
+            <comment>32905</comment>
+            <translation>Alternar pantalla ancha/comprimida</translation>
+        </message>
+        <message>
+            <source>Change Font Properties</source>
+            <comment>32906</comment>
+            <translation>Cambiar propiedades de fuente</translation>
+        </message>
+        <message>
+            <source>Change Color Properties</source>
+            <comment>32907</comment>
+            <translation>Cambiar propiedades de color</translation>
+        </message>
+        <message>
+            <source>Select Screen + History</source>
+            <comment>57642</comment>
+            <translation>Seleccionar pantalla + historial</translation>
+        </message>
+        <message>
+            <source>VelkorMo&amp;use...</source>
+            <comment>13793</comment>
+            <translation>VelkorMo&amp;use...</translation>
         </message>
     </context>
 </TS>

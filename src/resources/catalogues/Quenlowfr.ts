@@ -299,7 +299,7 @@ Annuler l'enregistrement</translation>
             <source>&amp;Edit</source>
             <comment>28811</comment>
             <extracomment>group: Menu bar</extracomment>
-            <translation>&amp;Edition</translation>
+            <translation>&amp;Édition</translation>
         </message>
         <message>
             <source>&amp;Connection</source>
@@ -777,6 +777,159 @@ Annuler l'enregistrement</translation>
             <comment>33347</comment>
             <translation>Sélectionner le fichier de capture</translation>
         </message>
+        <message>
+            <source>No file transfer protocols available</source>
+            <comment>3775</comment>
+            <translation>Aucun protocole de transfert de fichiers disponible</translation>
+        </message>
+        <message>
+            <source>The current file transfer protocol is busy.  Unable to change protocols at this time.</source>
+            <comment>3780</comment>
+            <translation>Le protocole de transfert de fichiers actuel est occupé.  Impossible de changer de protocole pour le moment.</translation>
+        </message>
+        <message>
+            <source>Unable to initialize the selected file transfer protocol.</source>
+            <comment>3781</comment>
+            <translation>Impossible d'initialiser le protocole de transfert de fichiers sélectionné.</translation>
+        </message>
+        <message>
+            <source>File Transfer Protocol</source>
+            <comment>3782</comment>
+            <translation>Protocole de transfert de fichiers</translation>
+        </message>
+        <message>
+            <source>Select a file transfer protocol for this session.</source>
+            <comment>3783</comment>
+            <translation>Sélectionnez un protocole de transfert de fichiers pour cette session.</translation>
+        </message>
+        <message>
+            <source>PC Key: </source>
+            <comment>1105</comment>
+            <translation>Touche PC : </translation>
+        </message>
+        <message>
+            <source>Unable to initialize popup keyboards.</source>
+            <comment>3784</comment>
+            <translation>Impossible d'initialiser les claviers contextuels.</translation>
+        </message>
+        <message>
+            <source>Select the file where you want to save all incoming data.  To stop the capture, select Stop Capture on the Tools menu.</source>
+            <comment>28890</comment>
+            <translation>Sélectionnez le fichier dans lequel enregistrer toutes les données entrantes.  Pour arrêter la capture, choisissez Arrêter la capture dans le menu Outils.</translation>
+        </message>
+        <message>
+            <source>Select the files you want to paste to the host.  To change the rate at which characters are sent to the host, click the Properties button.</source>
+            <comment>28891</comment>
+            <translation>Sélectionnez les fichiers à coller vers l'hôte.  Pour modifier la vitesse d'envoi des caractères à l'hôte, cliquez sur le bouton Propriétés.</translation>
+        </message>
+        <message>
+            <source>Copy screen to &amp;beginning of capture file</source>
+            <comment>28892</comment>
+            <extracomment>group: Capture dialog</extracomment>
+            <translation>Copier l'écran au &amp;début du fichier de capture</translation>
+        </message>
+        <message>
+            <source>&amp;Convert international characters</source>
+            <comment>28893</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>&amp;Convertir les caractères internationaux</translation>
+        </message>
+        <message>
+            <source>&amp;Modify...</source>
+            <comment>28894</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>&amp;Modifier...</translation>
+        </message>
+        <message>
+            <source>&amp;Properties...</source>
+            <comment>28895</comment>
+            <extracomment>group: Capture dialog; Paste dialog</extracomment>
+            <translation>&amp;Propriétés...</translation>
+        </message>
+        <message>
+            <source>The selection could not be written to %s.</source>
+            <comment>28896</comment>
+            <translation>Impossible d'écrire la sélection dans %s.</translation>
+        </message>
+        <message>
+            <source>Copy to File</source>
+            <comment>32804</comment>
+            <translation>Copier dans un fichier</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)|*.*|Text Files (*.TXT)|*.TXT||</source>
+            <comment>32805</comment>
+            <translation>Tous les fichiers (*.*)|*.*|Fichiers texte (*.TXT)|*.TXT||</translation>
+        </message>
+        <message>
+            <source>Paste from File</source>
+            <comment>32817</comment>
+            <translation>Coller depuis un fichier</translation>
+        </message>
+        <message>
+            <source>&amp;Start Paste</source>
+            <comment>32818</comment>
+            <extracomment>group: Paste dialog</extracomment>
+            <translation>&amp;Lancer le collage</translation>
+        </message>
+        <message>
+            <source>Capture</source>
+            <comment>32819</comment>
+            <translation>Capture</translation>
+        </message>
+        <message>
+            <source>&amp;Start Capture</source>
+            <comment>32820</comment>
+            <extracomment>group: Capture dialog</extracomment>
+            <translation>&amp;Lancer la capture</translation>
+        </message>
+        <message>
+            <source>Stop &amp;Capture</source>
+            <comment>32829</comment>
+            <extracomment>group: Transfer menu</extracomment>
+            <translation>Arrêter la c&amp;apture</translation>
+        </message>
+        <message>
+            <source>Start &amp;Capture...</source>
+            <comment>32830</comment>
+            <extracomment>group: Transfer menu</extracomment>
+            <translation>Démarrer la c&amp;apture...</translation>
+        </message>
+        <message>
+            <source>Replay captured file</source>
+            <comment>33333</comment>
+            <translation>Rejouer un fichier capturé</translation>
+        </message>
+        <message>
+            <source>All Incoming Data|*.CAP|Text Files|*.TXT|All Files|*.*|</source>
+            <comment>33334</comment>
+            <translation>Toutes les données entrantes|*.CAP|Fichiers texte|*.TXT|Tous les fichiers|*.*|</translation>
+        </message>
+        <message>
+            <source>Text Files|*.TXT|All Files|*.*|</source>
+            <comment>33335</comment>
+            <translation>Fichiers texte|*.TXT|Tous les fichiers|*.*|</translation>
+        </message>
+        <message>
+            <source>All Incoming Data|*.CAP|Text Only|*.TXT|</source>
+            <comment>33341</comment>
+            <translation>Toutes les données entrantes|*.CAP|Texte seulement|*.TXT|</translation>
+        </message>
+        <message>
+            <source>Characters will be converted from host characters to %s characters.</source>
+            <comment>33342</comment>
+            <translation>Les caractères seront convertis des caractères de l'hôte en caractères %s.</translation>
+        </message>
+        <message>
+            <source>Characters will be converted from %s characters to host characters.</source>
+            <comment>33343</comment>
+            <translation>Les caractères seront convertis des caractères %s en caractères de l'hôte.</translation>
+        </message>
+        <message>
+            <source>Characters will not be converted.</source>
+            <comment>33344</comment>
+            <translation>Les caractères ne seront pas convertis.</translation>
+        </message>
     </context>
     <context>
         <name>Torvik32</name>
@@ -1045,6 +1198,180 @@ Pour revoir la macro, cliquez sur Annuler. Sélectionnez ensuite la macro de la 
             <comment>33340</comment>
             <extracomment>group: Macros dialog</extracomment>
             <translation>E&amp;xécuter</translation>
+        </message>
+    </context>
+    <context>
+        <name>Emulator\TextDisplay</name>
+        <message>
+            <source>Unable to start Mail application.  Make sure your mail application is installed correctly.</source>
+            <comment>258</comment>
+            <translation>Impossible de lancer l'application de messagerie.  Vérifiez que votre application de messagerie est installée correctement.</translation>
+        </message>
+        <message>
+            <source>This session contains a script from a previous version of Velkor. Should it be converted?  Answering "No" will remove the script mapping.</source>
+            <comment>260</comment>
+            <translation>Cette session contient un script d'une version antérieure de Velkor. Faut-il le convertir ?  Si vous répondez "Non", l'affectation du script sera supprimée.</translation>
+        </message>
+        <message>
+            <source>Connected to %1</source>
+            <comment>266</comment>
+            <translation>Connecté à %1</translation>
+        </message>
+        <message>
+            <source>Disconnected</source>
+            <comment>267</comment>
+            <translation>Déconnecté</translation>
+        </message>
+        <message>
+            <source>Connecting to %1</source>
+            <comment>268</comment>
+            <translation>Connexion à %1</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <comment>272</comment>
+            <translation>Impression</translation>
+        </message>
+        <message>
+            <source>Auto Print</source>
+            <comment>273</comment>
+            <translation>Impression auto</translation>
+        </message>
+        <message>
+            <source>Controller</source>
+            <comment>274</comment>
+            <translation>Contrôleur</translation>
+        </message>
+        <message>
+            <source>Hold</source>
+            <comment>277</comment>
+            <translation>Attente</translation>
+        </message>
+        <message>
+            <source>Local mode</source>
+            <comment>279</comment>
+            <translation>Mode local</translation>
+        </message>
+        <message>
+            <source>Reset connection time?</source>
+            <comment>280</comment>
+            <translation>Réinitialiser la durée de connexion ?</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <comment>281</comment>
+            <translation>Inconnu</translation>
+        </message>
+        <message>
+            <source>Reset Terminal</source>
+            <comment>3511</comment>
+            <translation>Réinitialiser le terminal</translation>
+        </message>
+        <message>
+            <source>Toggle Terminal Keyboard Popup</source>
+            <comment>3785</comment>
+            <translation>Afficher/masquer le clavier du terminal</translation>
+        </message>
+        <message>
+            <source>&amp;Move Cursor Here</source>
+            <comment>3900</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Déplacer le curseur ici</translation>
+        </message>
+        <message>
+            <source>&amp;Send %1 to Host</source>
+            <comment>3902</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Envoyer %1 à l'hôte</translation>
+        </message>
+        <message>
+            <source>&amp;Send to Host</source>
+            <comment>3904</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Envoyer à l'hôte</translation>
+        </message>
+        <message>
+            <source>&amp;Send Current Word to Host</source>
+            <comment>3905</comment>
+            <extracomment>group: Pop-up menu</extracomment>
+            <translation>&amp;Envoyer le mot actuel à l'hôte</translation>
+        </message>
+        <message>
+            <source>Another macro is already active.</source>
+            <comment>3925</comment>
+            <translation>Une autre macro est déjà active.</translation>
+        </message>
+        <message>
+            <source>Copy Table</source>
+            <comment>13787</comment>
+            <translation>Copier le tableau</translation>
+        </message>
+        <message>
+            <source>Clear Screen</source>
+            <comment>32761</comment>
+            <translation>Effacer l'écran</translation>
+        </message>
+        <message>
+            <source>Clear History</source>
+            <comment>32762</comment>
+            <translation>Effacer l'historique</translation>
+        </message>
+        <message>
+            <source>&amp;Emulation...</source>
+            <comment>32764</comment>
+            <translation>É&amp;mulation...</translation>
+        </message>
+        <message>
+            <source>Select Screen</source>
+            <comment>32780</comment>
+            <translation>Sélectionner l'écran</translation>
+        </message>
+        <message>
+            <source>Screen + &amp;History</source>
+            <comment>32806</comment>
+            <extracomment>group: Print range</extracomment>
+            <translation>Écran + &amp;historique</translation>
+        </message>
+        <message>
+            <source>Scr&amp;een</source>
+            <comment>32807</comment>
+            <extracomment>group: Print range</extracomment>
+            <translation>&amp;Écran</translation>
+        </message>
+        <message>
+            <source>Velkor now supports pop-up menus.  Would you like to change your VelkorMouse settings to use pop-up menus?</source>
+            <comment>32814</comment>
+            <translation>Velkor prend désormais en charge les menus contextuels.  Voulez-vous modifier vos paramètres VelkorMouse pour utiliser les menus contextuels ?</translation>
+        </message>
+        <message>
+            <source>Toggle Large/Small Popup Keyboard</source>
+            <comment>32902</comment>
+            <translation>Basculer grand/petit clavier contextuel</translation>
+        </message>
+        <message>
+            <source>Toggle Wide/Compressed Display</source>
+            <comment>32905</comment>
+            <translation>Basculer affichage large/compressé</translation>
+        </message>
+        <message>
+            <source>Change Font Properties</source>
+            <comment>32906</comment>
+            <translation>Modifier les propriétés de police</translation>
+        </message>
+        <message>
+            <source>Change Color Properties</source>
+            <comment>32907</comment>
+            <translation>Modifier les propriétés de couleur</translation>
+        </message>
+        <message>
+            <source>Select Screen + History</source>
+            <comment>57642</comment>
+            <translation>Sélectionner l'écran + l'historique</translation>
+        </message>
+        <message>
+            <source>VelkorMo&amp;use...</source>
+            <comment>13793</comment>
+            <translation>VelkorMo&amp;use...</translation>
         </message>
     </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "resources/loader/catalogue_translations.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QString>
 #include <QTranslator>
 
@@ -127,6 +129,26 @@ void CatalogueTranslations::Uninstall() {
 bool CatalogueTranslations::Select(std::string_view resource_key, LanguageId language) {
     std::lock_guard lock(S().mutex);
     return Catalogue(S(), resource_key, language) != nullptr;
+}
+
+void CatalogueTranslations::UseQtTexts(LanguageId language) {
+    static LanguageId current = kLanguageEnglish;
+    static std::unique_ptr<QTranslator> installed;
+    if (language == current || !QCoreApplication::instance()) return;
+    current = language;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed.get());
+        installed.reset();
+    }
+    const char* name = language == kLanguageGerman    ? "qtbase_de"
+                       : language == kLanguageFrench  ? "qtbase_fr"
+                       : language == kLanguageSpanish ? "qtbase_es"
+                                                      : nullptr;
+    if (!name) return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QString::fromLatin1(name), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator.get()))
+        installed = std::move(translator);
 }
 
 bool CatalogueTranslations::IsSharedFrameworkKey(std::string_view resource_key) {

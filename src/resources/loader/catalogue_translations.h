@@ -27,6 +27,9 @@ public:
     static bool Select(std::string_view resource_key, LanguageId language);
     /// The resource keys whose texts the framework modules carry for the terminal personalities.
     static bool IsSharedFrameworkKey(std::string_view resource_key);
+    /// Qt's own texts (standard buttons, the file dialog) in a language, from Qt's translations when
+    /// they are installed; English needs none. User-interface thread only.
+    static void UseQtTexts(LanguageId language);
 };
 
 /// The resource key of the modules that carry the shared framework's texts.

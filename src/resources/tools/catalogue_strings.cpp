@@ -1,12 +1,14 @@
-// keswin_catalogue_strings MODULE... : prints, as JSON, the English texts that the named modules and
-// the shared session framework register, by resource key and string id. The catalogue tool
+// keswin_catalogue_strings MODULE... : prints, as JSON, the English texts that the named modules, the
+// shared session framework and the emulator layer register, by resource key and string id. The catalogue tool
 // (tools/catalogues) compares the language catalogues with this list.
 
 #include <cstdio>
 #include <map>
 #include <string>
 
+#include "framework/emulator/ui_text.h"
 #include "framework/session/session_texts.h"
+#include "framework/session/xfer_host.h"
 #include "platform/module_loader.h"
 #include "platform/text.h"
 #include "utility/string_tables.h"
@@ -34,7 +36,9 @@ std::string Json(std::string_view text) {
 
 int main(int argc, char** argv) {
     using namespace keswin;
-    session::LoadText(0);  // registers the framework's texts
+    session::LoadText(0);            // registers the framework's texts
+    session::EnsureXferHostTexts();  // with those of its transfer host
+    LoadText(texts::Disconnected);   // and the emulator layer's
     for (int i = 1; i < argc; ++i) {
         std::string error;
         if (!ModuleLoader::Load(argv[i], &error)) {

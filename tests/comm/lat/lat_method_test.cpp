@@ -11,12 +11,18 @@
 #include <fstream>
 
 #include "comm/lat/comm_lat.h"
+#include "comm/lat/lat_strings.h"
 #include "comm/support/idle_cpu.h"
 #include "comm/support/method_session.h"
 #include "platform/files.h"
+#include "platform/module_loader.h"
 #include "platform/password_scrambler.h"
+#include "resources/loader/catalogue_translations.h"
 #include "support/temp_home.h"
+#include "utility/languages.h"
 #include "utility/message_box.h"
+#include "utility/resource_modules.h"
+#include "utility/string_tables.h"
 
 namespace keswin::lat {
 namespace {
@@ -229,6 +235,54 @@ TEST_P(LatMethod, ScriptsReachTheLatMembersAndNeverReadAPassword) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPorts, LatMethod, ::testing::ValuesIn(kModules),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The SuperLAT method with its German resource module: registered, the method speaks German;
+// removed again, it speaks English; it connects either way.
+using SuperLatLanguage = LatMethod;
+
+TEST_P(SuperLatLanguage, RegisteringOrRemovingItsLanguageModuleLeavesTheMethodUsable) {
+    ModuleInstance* german = ModuleLoader::Load(files::ModuleDir() / "Talvorde.so");
+    ASSERT_TRUE(german);
+    using Export = HRESULT (*)();
+    ASSERT_EQ(reinterpret_cast<Export>(german->GetExport("DllRegisterServer"))(), S_OK);
+    resources::CatalogueTranslations::Install([](std::string_view key, LanguageId language) {
+        return key == "CommMethod\\Slat" && language == kLanguageGerman ? files::ModuleDir() / "Talvorde.so"
+                                                                        : std::filesystem::path();
+    });
+
+    ASSERT_TRUE(session.Open(1, {{"ServiceName", "LAB"}}));
+    // A German session in front: the method and the program speak German.
+    Method()->LangChangeCommand(kLanguageGerman);
+    SetUILanguage(kLanguageGerman);
+    AnswerPasswords({"wrong", "secret"});
+    EXPECT_EQ(session.method->Connect(), kCommErrorShownByMethod);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], "&Dienstkennwort f\u00fcr  \"LAB\":");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Falsches Kennwort. Die Verbindung ist fehlgeschlagen.");
+    EXPECT_EQ(FindString(kSlatResourceKey, strings::kSlatTitle, kLanguageGerman), "SuperLAT-Verbindung");
+    ASSERT_EQ(session.method->Connect(), 0) << ::testing::PrintToString(boxes);
+    ASSERT_TRUE(session.RunUntil([&] { return session.data == "Welcome to LAB\r\n"; })) << session.data;
+    session.method->Disconnect();
+    ASSERT_TRUE(session.RunUntil([&] { return session.Logged("disconnected 0"); })) << session.LogText();
+
+    // The module goes: the entry it wrote is gone and the method falls back to its own texts.
+    ASSERT_EQ(reinterpret_cast<Export>(german->GetExport("DllUnregisterServer"))(), S_OK);
+    resources::CatalogueTranslations::Uninstall();
+    ModuleLoader::Free(german);
+    EXPECT_EQ(FindResourceModule("CommMethod\\Slat", kLanguageGerman), nullptr);
+    EXPECT_EQ(FindString(kSlatResourceKey, strings::kSlatTitle, kLanguageGerman), "SuperLAT connection");
+    SetUILanguage(kLanguageEnglish);
+    session.data.clear();
+    boxes.clear();
+    ASSERT_EQ(session.method->Connect(), 0) << ::testing::PrintToString(boxes);
+    ASSERT_TRUE(session.RunUntil([&] { return session.data == "Welcome to LAB\r\n"; })) << session.data;
+    session.method->Disconnect();
+    ASSERT_TRUE(session.RunUntil([&] { return session.Count("disconnected 0") == 2; })) << session.LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(SuperLat, SuperLatLanguage, ::testing::Values(kModules[0]),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -96,6 +96,17 @@ TEST(SuperLatConnectBlock, NamesAndPasswordsAreCutToTheirFields) {
     EXPECT_EQ(block[103], 0) << "the password ends within its 41 bytes";
 }
 
+TEST(SuperLatPort, WithNeitherDeviceConnectFailsAndTheDriverIsMissing) {
+    keswin::testing::TempHome home;  // no "drivers.ini": the default driver, which is not installed
+    CSuperLatPort port;
+    EXPECT_FALSE(port.IsDriverPresent());
+    EXPECT_EQ(port.Connect("LAB", ""), kLatFailed);
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_FALSE(port.BeginServiceList());
+    std::string name;
+    EXPECT_FALSE(port.NextService(name));
+}
+
 TEST(PathworksConnectRequest, TheServiceNameFitsTheBlock) {
     const auto r = CPathworksLatPort::ConnectRequest(7, std::string(200, 'N'));
     EXPECT_EQ(r.iocb[1], kPwConnect);
@@ -131,6 +142,29 @@ TEST_F(LatPages, ServicesAreListedOnceAndFilteredByTheControlList) {
         WriteControl("UseLatServiceControl=1\r\nLatServiceControlCount=0\r\n");
         CSlatPage1 none(data);
         EXPECT_TRUE(Listed(none).isEmpty());
+    }
+}
+
+TEST_F(LatPages, ADriversLongServiceNameIsCutToSixteenCharacters) {
+    // The drivers report the whole name, without an end inside the reply or with a length that
+    // runs past the request block.
+    std::string services(120, 'L');
+    services.append(";VAX");
+    ::setenv("KESWIN_SIM_LAT_SERVICES", services.c_str(), 1);
+    for (const bool pathworks : {false, true}) {
+        std::unique_ptr<CLatPort> port;
+        if (pathworks) {
+            port = std::make_unique<CPathworksLatPort>();
+        } else {
+            port = std::make_unique<CSuperLatPort>();
+        }
+        ASSERT_TRUE(port->BeginServiceList()) << pathworks;
+        std::string name;
+        ASSERT_TRUE(port->NextService(name)) << pathworks;
+        EXPECT_EQ(name, std::string(16, 'L')) << pathworks;
+        ASSERT_TRUE(port->NextService(name)) << pathworks;
+        EXPECT_EQ(name, "VAX") << pathworks;
+        EXPECT_FALSE(port->NextService(name)) << pathworks;
     }
 }
 

@@ -57,6 +57,15 @@ TEST(PhoneBook, ManyEntriesAndLongStringsRoundTrip) {
     EXPECT_EQ(CPhoneBook::Parse(bytes), entries);
 }
 
+TEST(PhoneBook, ABookOfManySmallEntriesReadsBack) {
+    // Entries with one-letter names and no numbers are the smallest a book can hold.
+    CPhoneBook::Entries entries;
+    for (char c = 'A'; c <= 'Z'; ++c) entries[std::string(1, c)].name = std::string(1, c);
+    const auto bytes = CPhoneBook::Serialize(entries);
+    EXPECT_EQ(bytes.size(), 2u + 19u + 26u * 24u);  // the class name is written once
+    EXPECT_EQ(CPhoneBook::Parse(bytes), entries);
+}
+
 TEST(PhoneBook, DamagedBooksAreRefused) {
     const auto good = OfficeBook();
     struct Case {

@@ -1,11 +1,14 @@
 // The LU entries of an SNA configuration record, whole and damaged.
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
+#include <fstream>
 
 #include "comm/snaludata/lu_data.h"
+#include "platform/files.h"
 #include "support/temp_home.h"
 
 namespace keswin::snaludata {
@@ -51,12 +54,31 @@ TEST(LuData, CountsAndNamesAreHeldToTheRecord) {
     EXPECT_TRUE(ReadLuEntries(std::span<const std::uint8_t>(r.data(), 100)).empty());
 }
 
-TEST(LuData, WithoutTheConfigurationLibraryNothingIsLoaded) {
+TEST(LuData, WithoutTheConfigurationLibraryNothingIsLoadedAndALaterCallTriesAgain) {
     keswin::testing::TempHome home;  // no "drivers.ini": the default library, which is not installed
     EISInitialize();
     EXPECT_EQ(GetYarvik(), nullptr);
     EISInitialize();
     EXPECT_EQ(GetYarvik(), nullptr);
+
+    // Once the library is there the record loads, and a second call reads nothing again.
+    std::ofstream(files::UserDataDir() / "drivers.ini", std::ios::binary)
+        << "[Drivers]\r\nSNADMOD=" << KESWIN_SNADMOD_SIM << "\r\n";
+    void* sim = ::dlopen(KESWIN_SNADMOD_SIM, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(sim, nullptr);
+    auto* reads = reinterpret_cast<int (*)()>(::dlsym(sim, "SimSnadmodRecordReads"));
+    ASSERT_NE(reads, nullptr);
+    EISInitialize();
+    const std::uint8_t* record = GetYarvik();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(reads(), 1);
+    const auto entries = ReadLuEntries(std::span(record, kRecordSize));
+    ASSERT_EQ(entries.size(), 5u);
+    EXPECT_EQ(entries[2].name, "PRT01");
+    EXPECT_EQ(entries[2].kind, 4);
+    EISInitialize();
+    EXPECT_EQ(reads(), 1);
+    EXPECT_EQ(GetYarvik(), record);
 }
 
 }  // namespace

@@ -186,6 +186,67 @@ TEST_F(ModemPages, PhoneBookAddsOneLinePerNameAndSavesTheBook) {
     EXPECT_TRUE(saved.entries().empty());
 }
 
+TEST_F(ModemPages, PhoneBookEditsRemovesInPlaceAndRemembersEachBooksSelection) {
+    CPhoneBook book;
+    for (const char* name : {"Alpha", "Bravo", "Charlie"}) {
+        book.entries()[name].name = name;
+        book.entries()[name].phone_number = std::string(name) + "-1";
+    }
+    std::filesystem::create_directories(PhoneBookFile(true).parent_path());
+    ASSERT_TRUE(book.Save(PhoneBookFile(true)));
+    CPhoneBookEntry record;
+    record.name = "Br";  // the first entry that starts with the record's name is selected
+    CPhoneBookDialog dialog(&record, line, 1033);
+    ASSERT_EQ(dialog.List()->currentItem()->text(), "Bravo");
+    EXPECT_EQ(dialog.NumberEdit()->text(), "Bravo-1");
+    answer = IDYES;
+
+    // A blank name is refused and the entry stays open for adding.
+    dialog.AddButton()->click();
+    QTest::keyClicks(dialog.NumberEdit(), "123");
+    dialog.AddButton()->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Entry name cannot be blank.");
+    EXPECT_EQ(dialog.CurrentMode(), CPhoneBookDialog::Mode::Add);
+    EXPECT_TRUE(dialog.AddButton()->isChecked());
+    dialog.AddButton()->click();  // nothing changed since: leaves without asking
+    EXPECT_EQ(dialog.CurrentMode(), CPhoneBookDialog::Mode::Browse);
+    EXPECT_EQ(boxes.size(), 1u);
+
+    // Edit keeps the name and saves the new number.
+    dialog.EditButton()->click();
+    EXPECT_EQ(dialog.CurrentMode(), CPhoneBookDialog::Mode::Edit);
+    EXPECT_TRUE(dialog.NameEdit()->isReadOnly());
+    EXPECT_FALSE(dialog.AddButton()->isEnabled());
+    dialog.NumberEdit()->selectAll();
+    QTest::keyClicks(dialog.NumberEdit(), "999");
+    dialog.EditButton()->click();
+    EXPECT_EQ(boxes.back(), "Save changes to Bravo?");
+    CPhoneBook saved;
+    ASSERT_EQ(saved.Load(PhoneBookFile(true)), PhoneBookError::None);
+    EXPECT_EQ(saved.entries().at("Bravo").phone_number, "999");
+
+    // Removing the middle entry selects the one now in its place; past the end, the one before.
+    dialog.RemoveButton()->click();
+    EXPECT_EQ(boxes.back(), "Remove selected entry?");
+    ASSERT_EQ(dialog.List()->count(), 2);
+    EXPECT_EQ(dialog.List()->currentItem()->text(), "Charlie");
+    EXPECT_EQ(dialog.NumberEdit()->text(), "Charlie-1");
+    dialog.RemoveButton()->click();
+    EXPECT_EQ(dialog.List()->currentItem()->text(), "Alpha");
+    ASSERT_EQ(saved.Load(PhoneBookFile(true)), PhoneBookError::None);
+    EXPECT_EQ(saved.entries().size(), 1u);
+
+    // Each book keeps its own selection.
+    dialog.WorkgroupRadio()->click();
+    EXPECT_EQ(dialog.List()->count(), 0);
+    dialog.UserRadio()->click();
+    EXPECT_EQ(dialog.List()->currentItem()->text(), "Alpha");
+    dialog.accept();
+    EXPECT_EQ(record.name, "Alpha");
+    EXPECT_EQ(record.phone_number, "Alpha-1");
+}
+
 TEST_F(ModemPages, AReadOnlyBookIsBrowsedButNotChanged) {
     const auto work = PhoneBookFile(false);
     std::filesystem::create_directories(work.parent_path());
