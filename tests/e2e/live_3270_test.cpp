@@ -560,6 +560,9 @@ TEST_F(Live3270Test, ThePopupKeyboardOpensChangesSizeAndFollowsTheLanguage) {
     view->OnCommand(command::TogglePopup);
     ASSERT_GE(popup->Handle(), 0) << "the on-screen keyboard component did not open a keyboard";
     Pump(50);
+    // A session file without a place: the keyboard opens at the view's top-left corner.
+    const QPoint corner = view->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(QPoint(popup->Left(), popup->Top()), corner);
     EXPECT_TRUE(state_of(command::TogglePopup).checked);
     ASSERT_TRUE(state_of(command::TogglePopupSize).enabled);
     const int size = popup->Size();
