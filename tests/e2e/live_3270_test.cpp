@@ -26,6 +26,8 @@
 #include "emulator3270/ui/personality.h"
 #include "emulator3270/ui/view.h"
 #include "framework/emulator/kbo_bytes.h"
+#include "framework/emulator/ui/popup_keyboard_host.h"
+#include "framework/session/event_subscription.h"
 #include "framework/session/script_document_link.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_selection.h"
@@ -513,6 +515,87 @@ TEST_F(Live3270Test, AltLetterOpensTheMenuUnlessTheKeyboardMapGivesItAnAction) {
     ASSERT_TRUE(WaitFor([&] { return Screen(document).find("Main menu") != std::string::npos; }, 5000))
         << Screen(document) << practice.Log();
     EXPECT_FALSE(opened);
+}
+
+/// Whether a menu, or one of its submenus, has a command.
+bool HasCommand(const std::vector<ui::MenuItem>& items, unsigned id) {
+    for (const ui::MenuItem& item : items)
+        if (item.id == id || HasCommand(item.children, id)) return true;
+    return false;
+}
+
+/// The popup keyboard's window, when one is shown.
+QWidget* ShownPopupKeyboard(QWidget* program) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != program && widget->isVisible() && !qobject_cast<QMenu*>(widget)) return widget;
+    return nullptr;
+}
+
+TEST_F(Live3270Test, ThePopupKeyboardOpensChangesSizeAndFollowsTheLanguage) {
+    PracticeHost practice(Peers());
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    C3270Doc* document = Open(port, true);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }))
+        << Screen(document);
+    auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    CPopupKeyboardHost* popup = document->GetPopupKeyboard();
+    ASSERT_NE(popup, nullptr);
+    namespace command = textdisp_command;
+    // Both commands are on the session's menu; the size is for an open keyboard only.
+    const ui::MenuDescription menu = document->BuildSessionMenu();
+    EXPECT_TRUE(HasCommand(menu, command::TogglePopup));
+    EXPECT_TRUE(HasCommand(menu, command::TogglePopupSize));
+    const auto state_of = [&](unsigned id) {
+        ui::CommandState state;
+        EXPECT_TRUE(view->OnUpdateCommand(id, state));
+        return state;
+    };
+    EXPECT_TRUE(state_of(command::TogglePopup).enabled);
+    EXPECT_FALSE(state_of(command::TogglePopup).checked);
+    EXPECT_FALSE(state_of(command::TogglePopupSize).enabled);
+
+    view->OnCommand(command::TogglePopup);
+    ASSERT_GE(popup->Handle(), 0) << "the on-screen keyboard component did not open a keyboard";
+    Pump(50);
+    // A session file without a place: the keyboard opens at the view's top-left corner.
+    const QPoint corner = view->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(QPoint(popup->Left(), popup->Top()), corner);
+    EXPECT_TRUE(state_of(command::TogglePopup).checked);
+    ASSERT_TRUE(state_of(command::TogglePopupSize).enabled);
+    const int size = popup->Size();
+    view->OnCommand(command::TogglePopupSize);
+    EXPECT_NE(popup->Size(), size);
+    view->OnCommand(command::TogglePopupSize);
+    EXPECT_EQ(popup->Size(), size);
+
+    // A new session language reopens the keyboard, still shown and at the same place.
+    const int handle = popup->Handle();
+    const int left = popup->Left(), top = popup->Top();
+    session::FireNamedEvent(document->GetEventManager(), "LangChangeEvent", 0x040C);
+    Pump(50);
+    EXPECT_GE(popup->Handle(), 0);
+    EXPECT_NE(popup->Handle(), handle);
+    EXPECT_TRUE(popup->IsKeyboardOpen());
+    EXPECT_EQ(popup->Left(), left);
+    EXPECT_EQ(popup->Top(), top);
+
+    // The keyboard's own close box: the next toggle opens a new keyboard.
+    QWidget* shown = ShownPopupKeyboard(window_.get());
+    ASSERT_NE(shown, nullptr);
+    shown->close();
+    ASSERT_TRUE(WaitFor([&] { return popup->Handle() < 0; }, 2000));
+    EXPECT_FALSE(state_of(command::TogglePopup).checked);
+    EXPECT_FALSE(state_of(command::TogglePopupSize).enabled);
+    view->OnCommand(command::TogglePopup);
+    EXPECT_GE(popup->Handle(), 0);
+    Pump(50);
+    EXPECT_TRUE(popup->IsKeyboardOpen());
+    view->OnCommand(command::TogglePopup);
+    EXPECT_LT(popup->Handle(), 0);
+    EXPECT_FALSE(popup->IsKeyboardOpen());
 }
 
 }  // namespace

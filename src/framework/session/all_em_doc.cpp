@@ -177,6 +177,9 @@ ui::MenuDescription CAllEmDoc::BuildSessionMenu() const {
                                                           QKeySequence(Qt::ALT | Qt::Key_B)));
     options.insert(options.begin() + 5,
                    MenuItem::Command(emulator_command::TogglePopup, t(text_id::MenuTogglePopup)));
+    // Enabled only while the popup keyboard is open (the view's update handler).
+    options.insert(options.begin() + 6,
+                   MenuItem::Command(emulator_command::TogglePopupSize, t(text_id::MenuTogglePopupSize)));
     return menu;
 }
 

@@ -64,7 +64,7 @@ inline constexpr unsigned XferSend = 1101, XferReceive = 1106, XferProtocol = 11
                           CopyToFile = 32802, PasteFromFile = 32803, Paste = 57637, KeyboardMaps = 13788,
                           ButtonsDialog = 13791, Buttons = 13792, Copy = 57634, CopyTable = 13787,
                           SelectScreen = 32780, SelectAll = 57642, ClearScreen = 32761, ClearHistory = 32762,
-                          ResetTerminal = 3511, TogglePopup = 3785;
+                          ResetTerminal = 3511, TogglePopup = 3785, TogglePopupSize = 32902;
 }  // namespace emulator_command
 
 /// The document of one terminal session: owns the session's event manager, its connection to a

@@ -116,6 +116,7 @@ constexpr TextRow kTexts[] = {
     {text_id::MenuClearHistory, "Clear History"},
     {text_id::MenuResetTerminal, "Reset Terminal"},
     {text_id::MenuTogglePopup, "Toggle Terminal Keyboard Popup"},
+    {text_id::MenuTogglePopupSize, "Toggle Large/Small Popup Keyboard"},
     // Session Options.
     {text_id::SessionOptionsTitle, "Session Options"},
     {text_id::HelpFile, "vloenu.hlp"},

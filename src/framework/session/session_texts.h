@@ -50,7 +50,7 @@ inline constexpr unsigned MenuXferSend = 28830, MenuXferReceive = 28831, MenuXfe
                           MenuButtonsDialog = 28842, MenuButtons = 28843, MenuCopy = 28844,
                           MenuCopyTable = 28845, MenuSelectScreen = 28846, MenuSelectAll = 28847,
                           MenuClearScreen = 28848, MenuClearHistory = 28849, MenuResetTerminal = 28850,
-                          MenuTogglePopup = 28851;
+                          MenuTogglePopup = 28851, MenuTogglePopupSize = 28852;
 // Session Options and its pages.
 inline constexpr unsigned SessionOptionsTitle = 400, HelpFile = 5119, OkButton = 194, AllFilesFilter = 316,
                           SelectCaptureFile = 33347, MacroNameMissing = 3926, MacroNameHasPath = 3923;

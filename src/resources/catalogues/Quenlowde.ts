@@ -515,6 +515,11 @@ Aufzeichnung abbrechen</translation>
             <translation>Terminaltastatur ein-/ausblenden</translation>
         </message>
         <message>
+            <source>Toggle Large/Small Popup Keyboard</source>
+            <comment>28852</comment>
+            <translation>Große/kleine Terminaltastatur</translation>
+        </message>
+        <message>
             <source>Unable to save session settings.</source>
             <comment>33345</comment>
             <translation>Die Sitzungseinstellungen können nicht gespeichert werden.</translation>

@@ -515,6 +515,11 @@ Cancelar grabación</translation>
             <translation>Mostrar u ocultar el teclado del terminal</translation>
         </message>
         <message>
+            <source>Toggle Large/Small Popup Keyboard</source>
+            <comment>28852</comment>
+            <translation>Teclado del terminal grande o pequeño</translation>
+        </message>
+        <message>
             <source>Unable to save session settings.</source>
             <comment>33345</comment>
             <translation>No se puede guardar la configuración de la sesión.</translation>

@@ -515,6 +515,11 @@ Annuler l'enregistrement</translation>
             <translation>Afficher/masquer le clavier du terminal</translation>
         </message>
         <message>
+            <source>Toggle Large/Small Popup Keyboard</source>
+            <comment>28852</comment>
+            <translation>Grand/petit clavier du terminal</translation>
+        </message>
+        <message>
             <source>Unable to save session settings.</source>
             <comment>33345</comment>
             <translation>Impossible d'enregistrer les paramètres de la session.</translation>

@@ -119,13 +119,11 @@ int CPopupKeyboardHost::Initialize(session::CAllEmDoc* document, CAllEmView* vie
     document_ = document;
     view_ = view;
     type_ = keyboard_type;
-    if (left == 0 && top == 0 && view) {
-        const QPoint corner = view->mapToGlobal(QPoint(0, 0));
-        left = corner.x();
-        top = corner.y();
-    }
     left_ = left;
     top_ = top;
+    // No stored place: the view's top-left corner, taken when the keyboard first opens, as the
+    // view is not laid out on the screen while the session loads.
+    at_view_corner_ = left == 0 && top == 0;
     visible_ = false;
     if (!show) return 0;
     if (!EnsureComponent()) return 1;
@@ -148,6 +146,12 @@ bool CPopupKeyboardHost::EnsureComponent() {
 
 void CPopupKeyboardHost::Open(int layout) {
     if (!component_ || !view_) return;
+    if (at_view_corner_) {
+        const QPoint corner = view_->mapToGlobal(QPoint(0, 0));
+        left_ = corner.x();
+        top_ = corner.y();
+        at_view_corner_ = false;
+    }
     int handle = -1;
     if (component_->CreateKeyboard(view_, type_, layout, size_, left_, top_, kPopupStyle, &handle, nullptr) ==
         0) {

@@ -91,6 +91,7 @@ private:
     int type_ = 0;
     int left_ = 0, top_ = 0;
     bool component_failed_ = false;
+    bool at_view_corner_ = false;
 };
 
 }  // namespace keswin

@@ -327,7 +327,7 @@ bool CTextDispView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
         }
         case command::TogglePopupSize: {
             CPopupKeyboardHost* popup = PopupKeyboard();
-            state.enabled = popup && popup->Handle() >= 0;
+            state.enabled = popup && popup->IsKeyboardOpen();
             return true;
         }
         default:
