@@ -184,6 +184,7 @@ def main(keswin: str) -> int:
                 "        w.Start",
                 "        n = n + 1",
                 "    Loop",
+                "    Print \"prompt seen \" & (n < 20)",
                 "    Session.Send \"receive\" & Chr(13)",
                 "    Print \"SendFile \" & Transfer.SendFile(\"%s\")" % payload,
                 "End Sub",
@@ -192,6 +193,8 @@ def main(keswin: str) -> int:
             arrived = host.kermit_folder / payload.name
             check(result.returncode == 0 and "SendFile True" in result.stdout,
                   "Transfer.SendFile by macro answers True: %r %r" % (result.stdout.strip(), result.stderr.strip()))
+            check("prompt seen True" in result.stdout,
+                  "the line-mode screen's text reaches the macro: %r" % result.stdout.strip())
             check(arrived.exists() and arrived.read_bytes() == payload.read_bytes(),
                   "the file reached the host's gkermit unchanged")
             if failures:

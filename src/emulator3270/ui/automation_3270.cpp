@@ -92,7 +92,10 @@ session::ScreenPosition C3270Automation::GetLastPosition() {
     return {engine->ps().Rows() - 1 + Origin(), engine->ps().Columns() - 1 + Origin(), Origin()};
 }
 
-std::string C3270Automation::GetDisplayListText(int row, int column, int, int length) {
+std::string C3270Automation::GetDisplayListText(int row, int column, int page, int length) {
+    // In line mode the screen is the text display's, which the line-mode engine writes.
+    if (C3270HostStream* stream = document_.HostStream(); stream && stream->line_mode_selected())
+        return document_.GetDisplayListText(row, column, page, length);
     C3270Engine* engine = Engine();
     if (!engine || length <= 0 || engine->ps().Columns() <= 0) return {};
     // Rows and columns come counted from the origin; a text runs on over row ends.
