@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
                                  .constData());
             }
         }
+        window.ShowUnlessSessionsHaveOwnWindows();
         if (line->macro) {
             status = all_opened ? host::RunCommandLineMacro(last_opened, *line->macro) : 1;
             host::CloseAllSessions(window);

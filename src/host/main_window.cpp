@@ -95,17 +95,27 @@ void MainWindow::PrepareSingleFrame(ui::FrameWindow* frame) {
     connect(frame, &QObject::destroyed, this, [this] {
         // The program ends with its last window: a hidden main window that holds no session counts
         // for none.
-        if (isVisible() || !area_->subWindowList().isEmpty()) return;
-        for (const auto& personality : catalog_.Personalities())
-            if (personality.single_template && !personality.single_template->Documents().empty()) {
-                for (const auto& document : personality.single_template->Documents())
-                    if (!document->IsClosed()) return;
-            }
+        if (isVisible() || !area_->subWindowList().isEmpty() || HasSessionInOwnWindow()) return;
         // A hidden window's close does not end the program by itself.
         QTimer::singleShot(0, this, [this] {
             if (close()) QCoreApplication::quit();
         });
     });
+}
+
+bool MainWindow::HasSessionInOwnWindow() const {
+    for (const auto& personality : catalog_.Personalities()) {
+        if (!personality.single_template) continue;
+        for (const auto& document : personality.single_template->Documents())
+            if (!document->IsClosed()) return true;
+    }
+    return false;
+}
+
+void MainWindow::ShowUnlessSessionsHaveOwnWindows() {
+    // A start in which no session got a window of its own (none named, none opened) must not leave
+    // the program running without any window.
+    if (!isVisible() && !HasSessionInOwnWindow()) show();
 }
 
 void MainWindow::AfterOpen(ui::Document* document) {

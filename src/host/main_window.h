@@ -35,6 +35,9 @@ public:
     /// Opens a session file; null when it did not open. With `single` a personality that offers a
     /// window of its own opens the session there; any other shows this window.
     ui::Document* OpenSession(const std::filesystem::path& path, bool single = false);
+    /// After the start's sessions have opened: shows this window unless a session lives in a window
+    /// of its own.
+    void ShowUnlessSessionsHaveOwnWindows();
     QMdiArea* MdiArea() const { return area_; }
     PersonalityCatalog& Catalog() { return catalog_; }
     ui::FrameWindow* ActiveFrame() const;
@@ -67,6 +70,8 @@ private:
     void ArrangeIcons();
     void PrepareFrame(ui::FrameWindow* frame);
     void PrepareSingleFrame(ui::FrameWindow* frame);
+    /// Whether a session that is not closed lives in a window of its own.
+    bool HasSessionInOwnWindow() const;
     void AfterOpen(ui::Document* document);
 
     PersonalityCatalog& catalog_;

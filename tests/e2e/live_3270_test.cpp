@@ -459,6 +459,36 @@ TEST_F(Live3270Test, AScriptsKeyWaitEndsOnKeysAndButtonsTypedInTheSession) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
+TEST_F(Live3270Test, AScriptLearnsTheCellAtWhichTheLastMouseActionRan) {
+    PracticeHost practice(Peers());
+    C3270Doc* document = Open(practice.Port(), true);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }))
+        << Screen(document);
+    auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    auto* map = dynamic_cast<C3270ActionMap*>(view->MouseHandler());
+    ASSERT_NE(map, nullptr);
+    ComPtr<IDispatch> session = document->GetAutomationObject();
+    ASSERT_TRUE(session);
+    const auto read = [&](const char* name) {
+        DispId id = 0;
+        EXPECT_EQ(session->GetIDOfName(name, &id), S_OK) << name;
+        std::vector<Variant> none;
+        Variant result;
+        EXPECT_EQ(session->Invoke(id, DispatchKind::PropertyGet, none, &result), S_OK) << name;
+        return result.ToInt();
+    };
+    const int origin = document->CoordinateOrigin();
+    // Ctrl+Right Click moves the cursor to the cell under the pointer, and that cell is the one a
+    // script run by the action is told.
+    CTextDispBuffer* buffer = document->GetHost()->display();
+    const auto [x, y] = buffer->CellToPoint(buffer->page().top + 6, 30);
+    map->OnMouseMessage({mouse::RightDown, mouse::KeyControl, false, x + 2, y + 2});
+    EXPECT_EQ(read("InitialMouseRow"), origin + 6);
+    EXPECT_EQ(read("InitialMouseCol"), origin + 30);
+}
+
 TEST_F(Live3270Test, AltLetterOpensTheMenuUnlessTheKeyboardMapGivesItAnAction) {
     PracticeHost practice(Peers());
     const int port = practice.Port();

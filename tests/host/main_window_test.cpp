@@ -209,6 +209,16 @@ TEST_F(MainWindowTest, AFileThatDoesNotOpenLeavesNoWindow) {
     EXPECT_FALSE(std::filesystem::exists(home_.Path() / "none.vlw"));
 }
 
+TEST_F(MainWindowTest, AStartInWindowsOfTheirOwnWhoseSessionsDidNotOpenShowsTheProgram) {
+    // --single-window keeps the program's window hidden while sessions open; when none opened, the
+    // program must not go on running without any window.
+    window_->hide();
+    EXPECT_EQ(window_->OpenSession(home_.Path() / "none.vlw", true), nullptr);
+    EXPECT_FALSE(window_->isVisible());
+    window_->ShowUnlessSessionsHaveOwnWindows();
+    EXPECT_TRUE(window_->isVisible());
+}
+
 }  // namespace
 }  // namespace keswin::testing
 

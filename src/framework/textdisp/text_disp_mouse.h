@@ -47,6 +47,9 @@ public:
     bool OnTimer(int id);
     void SendKeyCode(std::int32_t code);
     bool moving_cursor() const { return mode_ != -1; }
+    /// The screen cell (0-based, within the page) last stored for a macro that runs at a point.
+    int macro_row() const { return macro_row_; }
+    int macro_column() const { return macro_column_; }
 
 protected:
     int SendCharAction(const MouseActionRecord& a, int x, int y) override;

@@ -25,6 +25,7 @@
 #include "platform/registry.h"
 #include "session_fixture.h"
 #include "utility/dispatch_helpers.h"
+#include "utility/pumping_wait.h"
 
 namespace keswin::testing {
 namespace {
@@ -187,6 +188,23 @@ TEST_F(ScriptingTest, AnEndlessLoopStopsWhenTheMacroIsAbortedAndClosingDuringAWa
     std::vector<Variant> none;
     EXPECT_EQ(kept->Invoke(start, DispatchKind::Method, none, &result), S_OK);
     EXPECT_EQ(result.ToInt(), 0);
+}
+
+TEST_F(ScriptingTest, AStoppedMacroSignalsTheSessionsAbortHandleAndTheNextRunClearsIt) {
+    // What a macro drives (a transfer of the session) waits on the handle of the session's events:
+    // a stop must reach it while the macro is still in its loop, and a new run must start clear.
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    const std::shared_ptr<Event> handle = GetAbortHandle(document->GetEventManager());
+    bool set_at_stop = false;
+    Later(150, [&] {
+        document->AbortScripting(false);
+        set_at_stop = handle->IsSet();
+    });
+    EXPECT_NE(Run(document, "Sub Main\n    Do While True\n        n = n + 1\n    Loop\nEnd Sub\n"), "");
+    EXPECT_TRUE(set_at_stop);
+    EXPECT_EQ(Run(document, "Sub Main\n    Sleep 50\nEnd Sub\n"), "");
+    EXPECT_FALSE(handle->IsSet());
 }
 
 TEST_F(ScriptingTest, TypeFileShowsAFileInBlocksAndAnUnreadableOneFails) {

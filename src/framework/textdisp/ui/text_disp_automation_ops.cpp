@@ -14,6 +14,13 @@ session::ScreenPosition CTextDispAutomationOps::GetMousePosition() {
     return {row, column, Origin()};
 }
 
+session::ScreenPosition CTextDispAutomationOps::GetInitialMousePosition() {
+    // Where a mouse action last ran its macro; the members add the origin.
+    int row = 0, column = 0;
+    if (!text_document_.GetMacroMouseCell(&row, &column)) return {0, 0, Origin()};
+    return {row, column, Origin()};
+}
+
 bool CTextDispAutomationOps::ScreenToFile(const std::filesystem::path& path) {
     return text_document_.ScreenToFile(path);
 }

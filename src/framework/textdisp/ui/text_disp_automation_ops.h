@@ -15,6 +15,7 @@ public:
 
     int Origin() const override;
     session::ScreenPosition GetMousePosition() override;
+    session::ScreenPosition GetInitialMousePosition() override;
     bool ScreenToFile(const std::filesystem::path& path) override;
     int GetFontHeight() override;
     int GetFontWidth() override;

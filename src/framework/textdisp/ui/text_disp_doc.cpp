@@ -343,6 +343,15 @@ bool CTextDispDoc::ScreenToFile(const std::filesystem::path& path) {
     return host_ && host_->ScreenToFile(path);
 }
 
+bool CTextDispDoc::GetMacroMouseCell(int* row, int* column) {
+    CTextDispView* view = GetView();
+    const auto* mouse = view ? dynamic_cast<const CTextDispMouse*>(view->MouseHandler()) : nullptr;
+    if (!mouse || !row || !column) return false;
+    *row = mouse->macro_row();
+    *column = mouse->macro_column();
+    return true;
+}
+
 bool CTextDispDoc::GetMousePosition(int* row, int* column) {
     if (!row || !column) return false;
     *row = *column = -1;

@@ -89,6 +89,9 @@ public:
     bool ScreenToFile(const std::filesystem::path& path);
     /// The pointer's screen row and column counted from the origin; -1, -1 when it is unknown.
     bool GetMousePosition(int* row, int* column);
+    /// The cell (0-based) that the view's mouse handler last stored for a macro run at a point;
+    /// false without a handler.
+    bool GetMacroMouseCell(int* row, int* column);
     int GetFontHeight();
     int GetFontWidth();
     bool GetFontAutoSize();
