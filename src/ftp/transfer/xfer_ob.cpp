@@ -7,7 +7,6 @@
 #include "ftp/session/ftp_manager.h"
 #include "ftp/session/session_texts.h"
 #include "interfaces/host_application.h"
-#include "transfer/framework/script_sink.h"
 #include "utility/languages.h"
 #include "utility/pumping_wait.h"
 #include "utility/string_tables.h"
@@ -291,31 +290,11 @@ HRESULT CXferOb::Invoke(DispId id, DispatchKind kind, std::vector<Variant>& argu
 }
 
 HRESULT CXferOb::GetSink(IScriptSink** out) {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    if (!sink_) {
-        ComPtr<IScriptSink> sink = xfer::CreateScriptSink();
-        if (!sink) return E_OUTOFMEMORY;
-        if (SetSink(sink.Get()) != S_OK) return E_UNEXPECTED;
-    }
-    *out = ComPtr<IScriptSink>(sink_).Detach();
-    return S_OK;
+    return sink_.Get(static_cast<IDispatch*>(this), out);
 }
 
 HRESULT CXferOb::SetSink(IScriptSink* sink) {
-    if (sink && sink->AttachObject(static_cast<IDispatch*>(this)) != S_OK) return E_UNEXPECTED;
-    const bool had_sink = static_cast<bool>(sink_);
-    ComPtr<IScriptSink> old = std::move(sink_);
-    sink_ = ComPtr<IScriptSink>(sink);
-    if (!had_sink && sink_) {
-        // The sink keeps the object alive until it is taken away.
-        AddRef();
-    } else if (had_sink && !sink_) {
-        old->AttachObject(nullptr);
-        old = nullptr;
-        Release();
-    }
-    return S_OK;
+    return sink_.Set(static_cast<IDispatch*>(this), sink);
 }
 
 bool CXferOb::AutoConnect() const {

@@ -12,6 +12,7 @@
 #include "platform/sync.h"
 #include "services/events/event_handlers.h"
 #include "services/events/event_object.h"
+#include "transfer/framework/script_sink.h"
 #include "utility/module_object.h"
 
 namespace keswin::ftp {
@@ -105,7 +106,7 @@ private:
     CFTPManager* manager_ = nullptr;
     std::shared_ptr<Event> attach_wait_;
     CHostEntry profile_;
-    ComPtr<IScriptSink> sink_;
+    xfer::ScriptSinkSlot sink_;
     bool in_command_ = false;
 };
 

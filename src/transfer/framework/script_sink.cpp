@@ -40,4 +40,33 @@ ComPtr<IScriptSink> CreateScriptSink() {
     return ComPtr<IScriptSink>(static_cast<IScriptSink*>(sink.Get()));
 }
 
+HRESULT ScriptSinkSlot::Get(IDispatch* owner, IScriptSink** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (!sink_) {
+        ComPtr<IScriptSink> sink = CreateScriptSink();
+        if (!sink) return E_OUTOFMEMORY;
+        if (Set(owner, sink.Get()) != S_OK) return E_UNEXPECTED;
+    }
+    *out = ComPtr<IScriptSink>(sink_).Detach();
+    return S_OK;
+}
+
+HRESULT ScriptSinkSlot::Set(IDispatch* owner, IScriptSink* sink) {
+    if (sink && sink->AttachObject(owner) != S_OK) return E_UNEXPECTED;
+    const bool had_sink = static_cast<bool>(sink_);
+    ComPtr<IScriptSink> old = std::move(sink_);
+    sink_ = ComPtr<IScriptSink>(sink);
+    if (!had_sink && sink_) {
+        // The sink keeps the object alive until it is taken away.
+        owner->AddRef();
+    } else if (had_sink && !sink_) {
+        old->AttachObject(nullptr);
+        old = nullptr;
+        // The last reference may go here: nothing of this slot is touched afterwards.
+        owner->Release();
+    }
+    return S_OK;
+}
+
 }  // namespace keswin::xfer

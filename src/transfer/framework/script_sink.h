@@ -9,4 +9,16 @@ namespace keswin::xfer {
 /// is attached to none.
 ComPtr<IScriptSink> CreateScriptSink();
 
+/// The script sink of one automation object: made on first request and attached to the object;
+/// while attached it keeps the object alive, and taking it away (a null sink) lets the object go.
+/// Serves `IScriptObjectOwner::GetSink` and `SetSink` of the transfer objects.
+class ScriptSinkSlot {
+public:
+    HRESULT Get(IDispatch* owner, IScriptSink** out);
+    HRESULT Set(IDispatch* owner, IScriptSink* sink);
+
+private:
+    ComPtr<IScriptSink> sink_;
+};
+
 }  // namespace keswin::xfer

@@ -8,6 +8,7 @@
 #include "interfaces/script_object_owner.h"
 #include "interfaces/transfer_method.h"
 #include "platform/automation.h"
+#include "transfer/framework/script_sink.h"
 #include "transfer/framework/xfer_transfer_base.h"
 #include "utility/module_object.h"
 
@@ -73,7 +74,7 @@ private:
     CModuleObject* module_ = nullptr;
     ComPtr<IEventManager> events_;
     std::unique_ptr<CXferTransferBase> method_;
-    ComPtr<IScriptSink> sink_;
+    ScriptSinkSlot sink_;
 };
 
 }  // namespace keswin::xfer
