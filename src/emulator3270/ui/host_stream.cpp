@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "emulator3270/engine/status_panes.h"
+#include "framework/session/event_subscription.h"
 #include "framework/textdisp/text_disp_page.h"
 
 namespace keswin::tn3270 {
@@ -83,7 +84,7 @@ void C3270HostStream::SetConnected(bool connected) {
 
 void C3270HostStream::ResetAfterDisconnect() {
     if (link_) link_->ResetState();
-    if (engine() && !line_mode_selected()) engine()->ClearAfterBind(false);
+    if (engine() && !line_mode_selected()) engine()->ClearAfterBind(true);
 }
 
 void C3270HostStream::BeginConnection() {
@@ -168,6 +169,17 @@ void C3270HostStream::PrepareViewForOutput() {
     if (!buffer) return;
     const CTextDispPage& page = buffer->page();
     if (page.first_visible_row != page.top) buffer->SetVScrollPos(page.vertical_range);
+}
+
+bool C3270HostStream::SendBreak() {
+    IEventManager* events = GetEventManager();
+    return events && session::FireNamedEvent(events, "CommSendBreak") == 0;
+}
+
+bool C3270HostStream::SendSysReq() {
+    if (link_) link_->ToggleSysReq();
+    IEventManager* events = GetEventManager();
+    return events && session::FireNamedEvent(events, "CommSendSYSREQ") == 0;
 }
 
 void C3270HostStream::SetTerminalType(int model) {

@@ -96,6 +96,11 @@ public:
     void SoundAlarm() override;
     void CaptureScrollBack() override;
     void PrepareViewForOutput() override;
+    /// ATTN: "CommSendBreak", the document's break; true when the method answered 0.
+    bool SendBreak() override;
+    /// SYSREQ: the link's SYSREQ flag turns over, then "CommSendSYSREQ"; true when the method
+    /// answered 0.
+    bool SendSysReq() override;
     void SetTerminalType(int model) override;
     void ShowScreen(bool shown) override;
     void NewScreen() override {

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "emulator3270/ui/personality.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/text_display_widget.h"
+#include "interfaces/event_manager.h"
 #include "platform/key.h"
 
 namespace keswin::tn3270 {
@@ -27,10 +30,52 @@ QApplication& App() {
     return app;
 }
 
+/// The session's named events as a communication method sees them: each firing is counted by
+/// name and answered with the result set for that name (0 when none is set).
+class AnsweringEventManager final : public IEventManager {
+public:
+    HRESULT QueryInterface(const Guid&, void** out) override {
+        *out = nullptr;
+        return -1;
+    }
+    std::uint32_t AddRef() override { return 1; }
+    std::uint32_t Release() override { return 1; }
+    int GetEvent(EventHandle* out, const std::string& name) override {
+        auto [it, added] = handles_.emplace(name, handles_.size() + 1);
+        *out = it->second;
+        return kEventOk;
+    }
+    int GetEventWithDefault(EventHandle* out, const std::string& name, CEventHandler*) override {
+        return GetEvent(out, name);
+    }
+    int AddHandler(EventHandle*, const std::string&, int, CEventHandler*) override { return kEventOk; }
+    int ClearDefaultHandler(EventHandle, CEventHandler*) override { return kEventOk; }
+    int RemoveHandler(EventHandle, CEventHandler*) override { return kEventOk; }
+    int Fire(EventHandle event, std::uint32_t, void* param) override {
+        for (const auto& [name, handle] : handles_) {
+            if (handle != event) continue;
+            ++fired[name];
+            if (auto* block = static_cast<EventBlock*>(param)) block->result = answers[name];
+        }
+        return kEventOk;
+    }
+    int SetGlobalHandler(CEventHandler*) override { return kEventOk; }
+    int ClearGlobalHandler(CEventHandler*) override { return kEventOk; }
+    int HasGlobalHandler() override { return 0; }
+    std::uint32_t GetGlobalMask() override { return 0; }
+
+    std::map<std::string, int> fired;
+    std::map<std::string, std::intptr_t> answers;
+
+private:
+    std::map<std::string, EventHandle> handles_;
+};
+
 /// The document side: online, and every record that leaves is kept with its header.
 class RecordingDocument final : public TextDispDocumentLink, public C3270RecordSender {
 public:
     bool IsOnline() override { return true; }
+    IEventManager* GetEventManager() override { return &events; }
     void SendData(const std::uint8_t* bytes, int length) override { raw.emplace_back(bytes, bytes + length); }
     bool SendRecord(std::span<const std::uint8_t> data) override {
         records.push_back({{}, Bytes(data.begin(), data.end())});
@@ -46,6 +91,7 @@ public:
     };
     std::vector<Record> records;
     std::vector<Bytes> raw;
+    AnsweringEventManager events;
 };
 
 class HostStreamTest : public ::testing::Test {
@@ -136,9 +182,12 @@ TEST_F(HostStreamTest, Tn3270eRecordsAreAnsweredAndRepliesCarryTheSequence) {
     ASSERT_EQ(document_.records.size(), 4u);
     EXPECT_EQ(document_.records[3].header, (Bytes{0x00, 0x00, 0x00, 0x00, 0x01}));
 
-    // A disconnection starts the count again.
+    // A disconnection starts the count again, and leaves an empty screen with the cursor home.
+    ASSERT_NE(stream_->engine()->cursor().address, 0);
     stream_->SetConnected(false);
     stream_->ResetAfterDisconnect();
+    EXPECT_EQ(stream_->engine()->cursor().address, 0);
+    EXPECT_EQ(Row(0).substr(0, 8), std::string(8, ' '));
     stream_->SetConnected(true);
     Feed(Record({0x00, 0x00, 0x00, 0x00, 0x01}, kNameScreen));
     Key(kEnterKey);
@@ -154,6 +203,31 @@ TEST_F(HostStreamTest, NvtDataSwitchesToLineModeAndBack) {
     Feed(Record({0x00, 0x00, 0x00, 0x00, 0x02}, kNameScreen));
     EXPECT_FALSE(stream_->line_mode_selected());
     EXPECT_EQ(Row(0).substr(0, 8), " NAME   ") << "nothing of the line-mode text stays";
+}
+
+// ATTN and SYSREQ reach the communication method through its named events; the keyboard is free
+// again when the method sent them, and stays locked when it could not.
+TEST_F(HostStreamTest, AttentionAndSystemRequestGoToTheMethod) {
+    stream_->SetLinkRecord(LinkMode::Tn3270e, {.bind_image = false, .responses = false});
+    Feed(Record({0x00, 0x00, 0x00, 0x00, 0x01}, kNameScreen));
+    auto locked = [&] { return stream_->engine()->partition().keyboard_lock != kKeyboardFree; };
+
+    Key(0x19);  // ATTN
+    EXPECT_EQ(document_.events.fired["CommSendBreak"], 1);
+    EXPECT_FALSE(locked());
+
+    Key(0x7E);  // SYSREQ
+    EXPECT_EQ(document_.events.fired["CommSendSYSREQ"], 1);
+    EXPECT_TRUE(stream_->link()->SysReqFlag());
+    EXPECT_FALSE(locked());
+
+    // A method that cannot send it (its connection is not open) answers 1.
+    document_.events.answers["CommSendSYSREQ"] = 1;
+    Key(0x7E);
+    EXPECT_EQ(document_.events.fired["CommSendSYSREQ"], 2);
+    EXPECT_FALSE(stream_->link()->SysReqFlag());
+    EXPECT_TRUE(locked());
+    EXPECT_TRUE(document_.records.empty()) << "neither key sends a 3270 record";
 }
 
 // A host that negotiates nothing (the link stays TN3270, no terminal type is asked for) is a line
