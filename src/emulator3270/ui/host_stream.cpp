@@ -160,6 +160,10 @@ void C3270HostStream::SoundAlarm() {
     QApplication::beep();
 }
 
+void C3270HostStream::SetAlternateCursor(bool on) {
+    if (display()) display()->SetAlternateCursor(on);
+}
+
 void C3270HostStream::CaptureScrollBack() {
     if (display()) display()->CaptureScreenToHistory(true);
 }

@@ -94,6 +94,8 @@ public:
     void IndicatorChanged(int number, bool on) override {}
     void StatusPaneChanged(int pane) override;
     void SoundAlarm() override;
+    /// ALTCURSOR: the display shows the other cursor shape, or its own again.
+    void SetAlternateCursor(bool on) override;
     void CaptureScrollBack() override;
     void PrepareViewForOutput() override;
     /// ATTN: "CommSendBreak", the document's break; true when the method answered 0.

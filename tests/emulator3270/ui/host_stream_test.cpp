@@ -94,6 +94,16 @@ public:
     AnsweringEventManager events;
 };
 
+/// The display window, keeping the last caret rectangle that the display asked for.
+class CaretWidget final : public ui::TextDisplayWidget {
+public:
+    void SetCaret(const PixelRect& rect, bool visible) override {
+        caret = rect;
+        TextDisplayWidget::SetCaret(rect, visible);
+    }
+    PixelRect caret{};
+};
+
 class HostStreamTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { App(); }
@@ -119,7 +129,7 @@ protected:
         for (const char* c = text; *c; ++c) stream_->ExecuteKeyAction({*c, 0, kKeyActionCharacter, 1});
     }
 
-    ui::TextDisplayWidget widget_;
+    CaretWidget widget_;
     RecordingDocument document_;
     std::unique_ptr<C3270HostStream> stream_;
 };
@@ -228,6 +238,22 @@ TEST_F(HostStreamTest, AttentionAndSystemRequestGoToTheMethod) {
     EXPECT_FALSE(stream_->link()->SysReqFlag());
     EXPECT_TRUE(locked());
     EXPECT_TRUE(document_.records.empty()) << "neither key sends a 3270 record";
+}
+
+// ALTCURSOR turns the block cursor into an underline and back; the stored style stays a block.
+TEST_F(HostStreamTest, AlternateCursorKeyChangesTheCursorShape) {
+    stream_->SetLinkRecord(LinkMode::Tn3270, {});
+    Feed(Record({}, kNameScreen));
+    const int cell_height = stream_->display()->cell_height();
+    ASSERT_GT(cell_height, 2);
+    EXPECT_EQ(widget_.caret.Height(), cell_height);
+    const PixelRect block = widget_.caret;
+    Key(0x81);  // ALTCURSOR
+    EXPECT_LT(widget_.caret.Height(), cell_height);
+    EXPECT_EQ(widget_.caret.bottom, block.bottom) << "the underline lies at the foot of the cell";
+    EXPECT_EQ(stream_->display()->options().cursor_style, 0);
+    Key(0x81);
+    EXPECT_EQ(widget_.caret.Height(), cell_height);
 }
 
 // A host that negotiates nothing (the link stays TN3270, no terminal type is asked for) is a line
