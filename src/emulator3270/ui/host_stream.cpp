@@ -6,6 +6,7 @@
 #include "emulator3270/engine/status_panes.h"
 #include "framework/session/event_subscription.h"
 #include "framework/textdisp/text_disp_page.h"
+#include "framework/textdisp/text_disp_selection.h"
 
 namespace keswin::tn3270 {
 
@@ -173,6 +174,8 @@ void C3270HostStream::PrepareViewForOutput() {
     if (!buffer) return;
     const CTextDispPage& page = buffer->page();
     if (page.first_visible_row != page.top) buffer->SetVScrollPos(page.vertical_range);
+    CTextDispSelection& selection = buffer->GetSelection();
+    if (selection.has_selection()) selection.Clear(true);
 }
 
 bool C3270HostStream::SendBreak() {
