@@ -256,6 +256,36 @@ TEST_F(HostStreamTest, AlternateCursorKeyChangesTheCursorShape) {
     EXPECT_EQ(widget_.caret.Height(), cell_height);
 }
 
+// A host that ends the session in 3270 mode, then a new connection that starts as a line session
+// until the host asks for the terminal type: the 3270 engine answers the host again.
+TEST_F(HostStreamTest, AfterAReconnectionThe3270EngineRepliesAgain) {
+    stream_->SetLinkRecord(LinkMode::Tn3270, {});
+    Feed(Record({}, kNameScreen));
+    stream_->SetConnected(false);
+    stream_->ResetAfterDisconnect();
+    stream_->BeginConnection();
+    stream_->SetConnected(true);
+    ASSERT_TRUE(stream_->line_mode_selected());
+    ASSERT_TRUE(stream_->CTextDispHost::SetTerminalType(21));
+    Feed(Record({}, kNameScreen));
+    Type("AB");
+    Key(kEnterKey);
+    ASSERT_EQ(document_.records.size(), 1u);
+    EXPECT_EQ(document_.records[0].data, (Bytes{0x7D, 0x40, 0xC8, 0x11, 0x40, 0xC6, 0xC1, 0xC2}));
+}
+
+// A key that runs goes back to the live screen and drops the selection.
+TEST_F(HostStreamTest, AKeyDropsTheSelection) {
+    stream_->SetLinkRecord(LinkMode::Tn3270, {});
+    Feed(Record({}, kNameScreen));
+    CTextDispSelection& selection = stream_->display()->GetSelection();
+    const int top = stream_->display()->page().top;
+    selection.SetSelection({top, 1, 0}, {top, 4, 0});
+    ASSERT_TRUE(selection.has_selection());
+    Key(0x2C);  // RIGHT
+    EXPECT_FALSE(selection.has_selection());
+}
+
 // A host that negotiates nothing (the link stays TN3270, no terminal type is asked for) is a line
 // session: its text shows as it comes and what is typed goes out character by character. A host
 // that asks for the terminal type gets the 3270 engine.
