@@ -132,6 +132,15 @@ TEST_F(Live3270Test, PracticeHostLogOnWithTypedKeys) {
     EXPECT_NE(log.find("\"mode\": \"tn3270e\""), std::string::npos) << log;
     EXPECT_EQ(document->LinkRecord().state, 1);
     EXPECT_EQ(log.find("demo"), std::string::npos) << "the host logs no password";
+
+    // ATTN (Ctrl+F1 in the built-in map) reaches the host through the method, and the keyboard is
+    // free again once it went out.
+    QTest::keyClick(display, Qt::Key_F1, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return practice.Log().find("\"name\": \"ATTN\"") != std::string::npos; }))
+        << practice.Log();
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("ATTN received") != std::string::npos; }))
+        << Screen(document);
+    EXPECT_FALSE(document->HostStream()->engine()->partition().keyboard_lock != kKeyboardFree);
 }
 
 TEST_F(Live3270Test, ALineModeHostShowsItsTextAndGetsWhatIsTyped) {
