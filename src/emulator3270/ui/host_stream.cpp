@@ -5,8 +5,10 @@
 
 #include "emulator3270/engine/status_panes.h"
 #include "framework/session/event_subscription.h"
+#include "framework/textdisp/text_disp_mouse.h"
 #include "framework/textdisp/text_disp_page.h"
 #include "framework/textdisp/text_disp_selection.h"
+#include "framework/textdisp/ui/text_disp_view.h"
 
 namespace keswin::tn3270 {
 
@@ -107,6 +109,10 @@ bool C3270HostStream::IsAlternateSize() const {
 }
 
 void C3270HostStream::ClearScreen() {
+    // A selection or a drag in progress ends first: the held output is released, auto-scroll stops.
+    if (CTextDispView* view = GetView()) {
+        if (auto* mouse = dynamic_cast<CTextDispMouse*>(view->MouseHandler())) mouse->EndSelection();
+    }
     if (active_engine()) active_engine()->EraseInput();
 }
 
