@@ -97,9 +97,10 @@ std::string VtKeyName(int terminal_kind, std::uint32_t flags, std::uint16_t numb
 // A terminal key of a kind 2 item as a generated line.
 std::string TerminalKeyLine(int terminal_kind, std::uint32_t flags, std::uint16_t number) {
     if (terminal_kind == kIbm3270 || terminal_kind == kIbm5250) {
-        // These sessions press their keys by name; a key the terminal lacks sends nothing.
+        // These terminals' keys go by their own names ("<ENTER>"); a key the terminal lacks sends
+        // nothing.
         const auto name = OwnKeyName(terminal_kind, number);
-        return name ? "::    Session.SendKey \"" + *name + "\"\r\n" : SendLine("");
+        return SendLine(name ? "<" + *name + ">" : std::string());
     }
     return SendLine(VtKeyName(terminal_kind, flags, number));
 }
