@@ -143,12 +143,15 @@ TEST(EditorModule, ServesItsClassFactoryOnlyAndNoAggregation) {
     ComPtr<IClassFactory> factory;
     EXPECT_EQ(get_class(CLSID_KbdMapEditor, IKbdMapEditor::kIid, factory.PutVoid()), E_NOINTERFACE);
     ASSERT_EQ(get_class(CLSID_KbdMapEditor, IClassFactory::kIid, factory.PutVoid()), S_OK);
-    ComPtr<IUnknown> outer;
-    ASSERT_EQ(factory->CreateInstance(nullptr, IUnknown::kIid, outer.PutVoid()), S_OK);
-    ComPtr<IUnknown> aggregated;
-    EXPECT_EQ(factory->CreateInstance(outer.Get(), IUnknown::kIid, aggregated.PutVoid()), E_NOINTERFACE);
+    ComPtr<IUnknown> other;
+    EXPECT_EQ(factory->CreateInstance(nullptr, IUnknown::kIid, other.PutVoid()), E_NOINTERFACE);
     ComPtr<IKbdMapEditor> editor;
     ASSERT_EQ(factory->CreateInstance(nullptr, IKbdMapEditor::kIid, editor.PutVoid()), S_OK);
+    ComPtr<IUnknown> outer;
+    ASSERT_EQ(editor->QueryInterface(IUnknown::kIid, outer.PutVoid()), S_OK);
+    ComPtr<IUnknown> aggregated;
+    EXPECT_EQ(factory->CreateInstance(outer.Get(), IUnknown::kIid, aggregated.PutVoid()), E_NOINTERFACE);
+    EXPECT_EQ(factory->CreateInstance(outer.Get(), IKbdMapEditor::kIid, aggregated.PutVoid()), E_NOINTERFACE);
     EXPECT_EQ(editor->SetSite(nullptr), 0);
 }
 

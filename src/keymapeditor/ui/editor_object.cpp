@@ -15,7 +15,8 @@ HRESULT CKbdMapEditor::Create(IUnknown* outer, const Guid& iid, void** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
     if (outer) return E_NOINTERFACE;
-    if (iid != IKbdMapEditor::kIid && iid != IUnknown::kIid) return E_NOINTERFACE;
+    // The editor is made for its one interface only.
+    if (iid != IKbdMapEditor::kIid) return E_NOINTERFACE;
     return MakeComObject<CKbdMapEditor>()->QueryInterface(iid, out);
 }
 
