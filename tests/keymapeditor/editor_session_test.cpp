@@ -317,6 +317,21 @@ TEST_F(Editor3270Test, OlderMapIsConvertedKeepsABackupAndItsKeysAndMacrosWork) {
     std::ofstream(map, std::ios::binary)
         .write(reinterpret_cast<const char*>(older.data()), static_cast<std::streamsize>(older.size()));
     {
+        // A new map started from a file: the editor opens that file.
+        session::CKeymapEditorLink* link = document->GetKeymapEditorLink();
+        ASSERT_TRUE(link && link->editor());
+        std::string buffer = map.string(), title;
+        QTimer::singleShot(200, [&title] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                title = window->windowTitle().toStdString();
+                window->close();
+            }
+        });
+        link->editor()->Edit(0, 3, &buffer, true, document);
+        EXPECT_EQ(title, "older - Keyboard Map Editor");
+        EXPECT_EQ(buffer, map.string());
+    }
+    {
         CKbdMapEditorWindow w(document->GetEventManager(), 3, map, false, nullptr);
         w.message_prompt = [](const UiText&, unsigned) { return mb::IdYes; };
         w.show();
