@@ -108,7 +108,7 @@ TEST(MacroText, UpgradedStartupScriptConvertsAndRuns) {
               "Converted from VSL file: /home/u/macros/Login.vsl");
     TestHost host;
     ASSERT_FALSE(RunText(converted, host, "Session_Connect"));
-    EXPECT_EQ(host.session->calls, std::vector<std::string>{"Send logon applid(tso)<ENTER>"});
+    EXPECT_EQ(host.session->calls, (std::vector<std::string>{"Send logon applid(tso)", "SendKey ENTER"}));
 }
 
 TEST(MacroText, ConvertedKeyMacroCallsTheSessionMembers) {
@@ -126,11 +126,38 @@ TEST(MacroText, ConvertedKeyMacroCallsTheSessionMembers) {
     TestHost host;
     ASSERT_FALSE(RunText(converted, host, "PCKey_Left_Shift_F1"));
     EXPECT_EQ(host.session->calls,
-              (std::vector<std::string>{"Send <41H>", "Send <ESC>", "Send \"", "LoadKeyboardMap alt.kbo",
+              (std::vector<std::string>{"Send A", "Send \x1b", "Send \"", "LoadKeyboardMap alt.kbo",
                                         "LoadVelkorButtons tools"}));
     host.session->calls.clear();
     ASSERT_FALSE(RunText(converted, host, "PCKey_F2"));
     EXPECT_EQ(host.session->calls, (std::vector<std::string>{"Send a", "Send from invoke"}));
+}
+
+TEST(MacroText, SendNotationBecomesBytesAndKeys) {
+    // What `send` of the older language means: hexadecimal bytes, the escape byte, terminal keys
+    // by name and the tilde that takes the next character as it stands.
+    struct Case {
+        const char* vsl;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"send \"<41H>\"", {"Send A"}},
+        {"send \"<7EH><0dh>x\"", {"Send ~\rx"}},
+        {"send \"ab<ESC>[2J\"", {"Send ab\x1b[2J"}},
+        {"send \"<22H>\"", {"Send \""}},
+        {"send \"<F1>\"", {"SendKey F1"}},
+        {"send \"user<TAB>pw<ENTER>\"", {"Send user", "SendKey TAB", "Send pw", "SendKey ENTER"}},
+        {"send \"~<F1>~~\"", {"Send <F1>~"}},
+        {"send \"a<b c>d<\"", {"Send a<b c>d<"}},
+        {"send \"<KP.>\"", {"SendKey KP."}},
+        {"send \"\"", {"Send "}},
+    };
+    for (const auto& c : cases) {
+        const std::string converted = ConvertVslText(std::string("::Sub Main\n") + c.vsl + "\n::End Sub\n");
+        TestHost host;
+        ASSERT_FALSE(RunText(converted, host)) << converted;
+        EXPECT_EQ(host.session->calls, c.calls) << c.vsl << "\n" << converted;
+    }
 }
 
 TEST(MacroText, CloseMacroCreatedByTheMacrosDialogClearsCancel) {

@@ -48,6 +48,102 @@ std::vector<std::string> QuotedArguments(std::string_view rest) {
     return values;
 }
 
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    return (c & ~0x20) - 'A' + 10;
+}
+
+/// A key name of the notation "<F1>", "<KP.>" or "<ENTER>": letters, digits and the marks of the
+/// keypad names.
+bool IsKeyName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '.' || c == '-' || c == ',' || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+/// The statements of `send` with the text of the older language: "<41H>" is the byte 41
+/// (hexadecimal), "<ESC>" the escape byte, any other name in angle brackets a terminal key
+/// ("<F1>", "<ENTER>"), and a tilde takes the next character as it stands ("~<" is "<").
+/// Bytes go out with `Session.Send`, keys with `Session.SendKey`, in their order.
+std::string SendStatements(std::string_view data) {
+    std::string statements;
+    std::string expression;  // the bytes gathered for one Session.Send
+    std::string literal;     // printable characters not yet added to it
+    bool any_bytes = false;
+    const auto close_literal = [&] {
+        if (literal.empty()) return;
+        if (!expression.empty()) expression += " & ";
+        expression += Quote(literal);
+        literal.clear();
+    };
+    const auto add_byte = [&](unsigned char byte) {
+        any_bytes = true;
+        if (byte >= 32 && byte != 127) {
+            literal += static_cast<char>(byte);
+            return;
+        }
+        close_literal();
+        if (!expression.empty()) expression += " & ";
+        expression += "Chr(" + std::to_string(byte) + ")";
+    };
+    const auto flush = [&] {
+        close_literal();
+        if (!expression.empty()) statements += "    Session.Send " + expression + "\n";
+        expression.clear();
+    };
+    std::size_t i = 0;
+    while (i < data.size()) {
+        const char c = data[i];
+        if (c == '~') {
+            add_byte(static_cast<unsigned char>(i + 1 < data.size() ? data[i + 1] : '~'));
+            i += 2;
+            continue;
+        }
+        if (c == '<') {
+            const std::size_t close = data.find('>', i + 1);
+            if (close != std::string_view::npos) {
+                const std::string_view name = data.substr(i + 1, close - i - 1);
+                const bool hex = (name.size() == 2 || name.size() == 3) &&
+                                 (name.back() == 'H' || name.back() == 'h') && IsHexDigit(name[0]) &&
+                                 (name.size() == 2 || IsHexDigit(name[1]));
+                if (hex) {
+                    const int value =
+                        name.size() == 2 ? HexValue(name[0]) : HexValue(name[0]) * 16 + HexValue(name[1]);
+                    add_byte(static_cast<unsigned char>(value));
+                    i = close + 1;
+                    continue;
+                }
+                if (text::EqualsNoCase(name, "ESC")) {
+                    add_byte(27);
+                    i = close + 1;
+                    continue;
+                }
+                if (IsKeyName(name)) {
+                    flush();
+                    statements += "    Session.SendKey " + Quote(name) + "\n";
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        add_byte(static_cast<unsigned char>(c));
+        ++i;
+    }
+    flush();
+    // An empty text still sends: nothing, as the older language did.
+    if (statements.empty() && !any_bytes) statements = "    Session.Send \"\"\n";
+    if (!statements.empty()) statements.pop_back();
+    return statements;
+}
+
 struct Command {
     std::string_view word;
     std::string_view statement;  ///< the macro statement, followed by the argument
@@ -91,6 +187,7 @@ std::optional<std::string> ConvertCommand(std::string_view line) {
             if (name.empty()) return std::nullopt;
             return "    " + std::string(command.statement) + name;
         }
+        if (command.word == "send") return SendStatements(values[0]);
         return "    " + std::string(command.statement) + Quote(values[0]);
     }
     return std::nullopt;
