@@ -19,6 +19,7 @@
 #include "framework/session/ui/existing_macros_dialog.h"
 #include "framework/session/ui/macros_dialog.h"
 #include "interfaces/macro_recorder.h"
+#include "interfaces/script_converter.h"
 #include "interfaces/script_engine.h"
 #include "platform/com_creation.h"
 #include "platform/files.h"
@@ -230,6 +231,10 @@ TEST_F(ScriptingTest, TypeFileShowsAFileInBlocksAndAnUnreadableOneFails) {
                       "End Sub\n"),
               "");
     EXPECT_EQ(Caption(document), "True,False,False");
+    // No capture engine is installed here: a capture cannot start, and the document says so.
+    bool running = true;
+    EXPECT_FALSE(document->CaptureToFile(home_.Path() / "capture.txt", &running));
+    EXPECT_FALSE(running);
     // Shown as if the host had sent it: a block of 4096 bytes and one of 904.
     ASSERT_TRUE(WaitFor([&] { return document->received == content; }));
     EXPECT_EQ(document->blocks, 2);
@@ -324,6 +329,34 @@ TEST_F(ScriptingTest, TheMacrosDialogOffersTheSessionsOwnMacros) {
     EXPECT_TRUE(dialog.RecordButton()->isDefault());
     EXPECT_FALSE(dialog.RunButton()->isEnabled());
     dialog.reject();
+}
+
+TEST_F(ScriptingTest, ACompatibleScriptIsTranslatedRunAndRememberedByItsMacro) {
+    const auto engine = files::FindNoCase(KESWIN_SERVICE_MODULE_DIR, "ScriptEngine.so");
+    ASSERT_TRUE(engine);
+    const std::string key = InProcServerKey(CLSID_ScriptConverter);
+    Registry::CreateKey(RegistryRoot::ClassesRoot, key);
+    Registry::SetValue(RegistryRoot::ClassesRoot, key, "", RegistryValue::String(engine->string()));
+    TestDocument* document = NewSession();
+    ASSERT_NE(document, nullptr);
+    CSessionScripting* scripting = document->GetScripting();
+    const auto script = WriteSessionFile("logon.vsl", "::    Session.Caption = \"translated\"\nwait 2\n");
+    session::MacroMruRecord record = scripting->GetMRUScriptInfo();
+    record.type = session::CMacrosDialog::CompatibleSource;
+    record.names[session::CMacrosDialog::CompatibleSource] = "typed";
+    record.extra = script.string();
+    scripting->SetMRUScriptInfo(record);
+    host_.answers = {mb::IdOk};  // the notice of the translation: run it now
+    session::CMacrosDialog dialog(*document, nullptr);
+    dialog.show();
+    ASSERT_TRUE(dialog.RunButton()->isEnabled());
+    dialog.RunButton()->click();
+    EXPECT_EQ(Caption(document), "translated");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const session::MacroMruRecord after = scripting->GetMRUScriptInfo();
+    EXPECT_EQ(after.type, session::CMacrosDialog::CompatibleSource);
+    EXPECT_EQ(after.names[session::CMacrosDialog::CompatibleSource], "VSLFILE_logon");
+    EXPECT_EQ(after.other_file, (script.parent_path() / "logon.VLM").string());
 }
 
 TEST_F(ScriptingTest, ExistingMacrosInsertsACallOrACopyAndPutsTheSessionBack) {
