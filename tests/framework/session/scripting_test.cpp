@@ -13,6 +13,7 @@
 #include "framework/session/event_subscription.h"
 #include "framework/session/script_collect_wait.h"
 #include "framework/session/script_event_wait.h"
+#include "framework/session/script_keypress_wait.h"
 #include "framework/session/script_pattern.h"
 #include "framework/session/script_string_wait.h"
 #include "framework/session/session_scripting.h"
@@ -95,6 +96,52 @@ TEST(ScriptPatternTest, FindsTheStringWhereverItStarts) {
             if (pattern.Feed(static_cast<std::uint8_t>(c.input[i]))) at = i;
         }
         EXPECT_EQ(at, c.matched_at) << c.pattern << " in " << c.input;
+    }
+}
+
+TEST(KeypressWaitTest, KeyActionsEndTheWaitByTypeAndCount) {
+    using Action = session::WaitKeyAction;
+    struct Case {
+        int type, code, max_count;
+        std::vector<Action> actions;
+        int ends_at;  // index of the action that ends the wait, -1 for none
+        int value;
+    };
+    const Case cases[] = {
+        // The wait as it comes: any key action ends it, a Shift key alone does not.
+        {7, 0, 0, {{0, 114, 0, 0}, {'a', 65, 0, 0}}, 1, 'a'},
+        {7, 0, 2, {{'a', 65, 0, 0}, {0, 120, 0, 0}, {'b', 66, 0, 0}}, 2, 'b'},
+        {7, 0, 3, {{'x', 88, 0, 3}}, 0, 'x'},  // a repeated key counts each time
+        {5, 66, 0, {{'a', 65, 0, 0}, {'b', 66, 0, 0}}, 1, 'b'},
+        {5, 66, 0, {{'a', 65, 0, 0}}, -1, 0},
+    };
+    for (const auto& c : cases) {
+        auto wait = MakeComObject<session::CKeypressWait>(
+            std::make_shared<session::ScriptDocumentLink>(nullptr, nullptr));
+        for (const auto& [name, value] : {std::pair{"KeyType", c.type}, std::pair{"KeyCode", c.code}}) {
+            DispId id = 0;
+            ASSERT_EQ(wait->GetIDOfName(name, &id), S_OK);
+            std::vector<Variant> argument{Variant(static_cast<std::int32_t>(value))};
+            ASSERT_EQ(wait->Invoke(id, DispatchKind::PropertyPut, argument, nullptr), S_OK);
+        }
+        wait->SetMaxCount(c.max_count);
+        ASSERT_EQ(wait->StartWait(std::make_shared<Event>(Event::Reset::Manual), 0, 0), 0);
+        int ended = -1;
+        for (std::size_t i = 0; i < c.actions.size() && ended < 0; ++i) {
+            wait->OnKey(nullptr, &c.actions[i]);
+            if (!wait->IsWaiting()) ended = static_cast<int>(i);
+        }
+        EXPECT_EQ(ended, c.ends_at) << "type " << c.type << ", count " << c.max_count;
+        if (ended >= 0) {
+            EXPECT_EQ(wait->GetResult(), 1);
+            DispId id = 0;
+            wait->GetIDOfName("Value", &id);
+            Variant value;
+            std::vector<Variant> none;
+            wait->Invoke(id, DispatchKind::PropertyGet, none, &value);
+            EXPECT_EQ(value.ToInt(), c.value);
+        }
+        wait->Abort(0);
     }
 }
 
