@@ -10,12 +10,14 @@
 #include <fstream>
 #include <thread>
 
+#include "framework/session/emulator_automation.h"
 #include "framework/session/event_subscription.h"
 #include "framework/session/script_collect_wait.h"
 #include "framework/session/script_event_wait.h"
 #include "framework/session/script_keypress_wait.h"
 #include "framework/session/script_pattern.h"
 #include "framework/session/script_string_wait.h"
+#include "framework/session/session_automation.h"
 #include "framework/session/session_scripting.h"
 #include "framework/session/ui/existing_macros_dialog.h"
 #include "framework/session/ui/macros_dialog.h"
@@ -97,6 +99,37 @@ TEST(ScriptPatternTest, FindsTheStringWhereverItStarts) {
         }
         EXPECT_EQ(at, c.matched_at) << c.pattern << " in " << c.input;
     }
+}
+
+/// Emulator operations that note the texts they are given to send.
+class SendNotingOps final : public session::CEmulatorAutomationOps {
+public:
+    void SendString(const std::string& text) override { sent.push_back(text); }
+    std::vector<std::string> sent;
+};
+
+class SendNotingDocument final : public TestDocument {
+public:
+    using TestDocument::TestDocument;
+    session::CEmulatorAutomationOps* AutomationOps() override { return &ops; }
+    SendNotingOps ops;
+};
+
+TEST_F(ScriptingTest, SendLiteralHandsOnItsTextAsSendDoes) {
+    SendNotingDocument document(TestPersonalityRecord());
+    static const session::SessionMembers members(session::EmulatorAutomationRows());
+    auto object = MakeComObject<session::CSessionAutomation>(
+        std::make_shared<session::ScriptDocumentLink>(&document, nullptr), members);
+    const std::string text = "a<41H>~<CR>";
+    for (const char* name : {"Send", "SendLiteral"}) {
+        DispId id = 0;
+        ASSERT_EQ(object->GetIDOfName(name, &id), S_OK);
+        std::vector<Variant> argument{Variant(text)};
+        Variant result;
+        ASSERT_EQ(object->Invoke(id, DispatchKind::Method, argument, &result), S_OK) << name;
+    }
+    // The session's own sending decides what the notation means; neither member changes the text.
+    EXPECT_EQ(document.ops.sent, (std::vector<std::string>{text, text}));
 }
 
 TEST(KeypressWaitTest, KeyActionsEndTheWaitByTypeAndCount) {
