@@ -120,10 +120,9 @@ void MainWindow::ShowUnlessSessionsHaveOwnWindows() {
 
 void MainWindow::AfterOpen(ui::Document* document) {
     if (!document) return;
+    // Sessions wait for the program's word before they connect.
     if (auto* info = dynamic_cast<session::CBaseDocInfo*>(document)) {
-        IHostApplication* host = CurrentHostApplication();
         if (info->GetStartupMode() == 0) info->SetStartupMode(2, true);
-        (void)host;
     }
     RebuildMenu();
 }
