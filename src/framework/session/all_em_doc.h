@@ -136,6 +136,8 @@ protected:
     void CancelHostDataWaits() override;
     /// The load-time choice of the transfer method (from the session file, or by communication method).
     void ChooseTransferMethod(IConfigReadWrite* config);
+    /// True when the inventory lists the category of transfer methods.
+    bool HasTransferMethods();
     bool OnTransferCommand(unsigned id);
     bool OnUpdateTransferCommand(unsigned id, ui::CommandState& state);
     bool OnCaptureCommand(unsigned id);

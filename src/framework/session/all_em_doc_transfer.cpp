@@ -21,10 +21,12 @@ constexpr const char* kFtpSettingsKey = "Software\\Varnel\\Velkor Keswin\\7.0\\D
 
 void CAllEmDoc::ChooseTransferMethod(IConfigReadWrite* config) {
     if (!GetEventManager()) return;
-    if (!xfer_host_) {
+    // Without installed transfer methods the session has no transfer host and no transfer commands.
+    if (!xfer_host_ && HasTransferMethods()) {
         xfer_host_ = std::make_unique<CXferHost>(GetEventManager(), this);
         SetTransferAutomationSource(xfer_host_.get());
     }
+    if (!xfer_host_) return;
     const auto try_name = [this](const std::string& name) {
         ITEMInfo info;
         return !name.empty() && GetCOMItemInfo(name, kCategory, &info) && SetTransferMethod(info) == 0;
@@ -46,6 +48,12 @@ void CAllEmDoc::ChooseTransferMethod(IConfigReadWrite* config) {
         set = try_name("IND$FILE");
     }
     if (!set) xfer_host_->SetName({});
+}
+
+bool CAllEmDoc::HasTransferMethods() {
+    IInventoryManager2* inventory = GetInventoryManager();
+    InventoryNodeHandle node = nullptr;
+    return inventory && inventory->FindObject(nullptr, kCategory, &node) == 0 && node;
 }
 
 int CAllEmDoc::SetTransferMethod(const ITEMInfo& item) {

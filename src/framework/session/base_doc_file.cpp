@@ -124,9 +124,10 @@ bool CVarnBaseDoc::LoadDocument(IConfigReadWrite* config) {
             config->RawGetInt("Session Settings", "PasteInBlockMode", paste_in_block_mode_ ? 1 : 0) != 0;
         const int language = config->RawGetInt("Session Settings", "Language", language_);
         if (language > 0 && language <= 0xFFFF && language != language_) {
+            // The file's language is the session's own: taking it on is no change to be saved.
+            language_ = static_cast<std::uint16_t>(language);
             EventBlock block{0, language, 0};
             EventSource(events_.Get(), "LangChangeEvent").Fire(block);
-            language_ = static_cast<std::uint16_t>(language);
         }
         std::string user, workgroup;
         config->RawGetString("Macro", "UserFileName", "", &user);
