@@ -182,7 +182,8 @@ bool CVarnBaseDoc::GetCommMethodFrom(IConfigReadWrite* config) {
     return result;
 }
 
-bool CVarnBaseDoc::GetCOMItemInfo(const std::string& name, const char* category, ITEMInfo* info) {
+bool CVarnBaseDoc::GetCOMItemInfo(const std::string& name, const char* category, ITEMInfo* info,
+                                  std::string* listed_name) {
     if (!inventory_ || !info) return false;
     InventoryNodeHandle node = nullptr;
     if (inventory_->FindObject(nullptr, category, &node) != 0 || !node) return false;
@@ -193,7 +194,9 @@ bool CVarnBaseDoc::GetCOMItemInfo(const std::string& name, const char* category,
         if (!text::EqualsNoCase(child, name)) continue;
         InventoryNodeHandle item = nullptr;
         if (inventory_->FindObject(node, child.c_str(), &item) != 0 || !item) return false;
-        return inventory_->GetObjectInfo(item, info) == 0;
+        if (inventory_->GetObjectInfo(item, info) != 0) return false;
+        if (listed_name) *listed_name = child;
+        return true;
     }
 }
 
