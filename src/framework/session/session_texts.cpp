@@ -85,7 +85,7 @@ constexpr TextRow kTexts[] = {
     {text_id::MenuClose, "&Close"},
     {text_id::MenuSave, "&Save\tCtrl+S"},
     {text_id::MenuSaveAs, "Save &As..."},
-    {text_id::MenuConnectionProperties, "Connection &Properties..."},
+    {text_id::MenuConnectionProperties, "Communication Method &Properties..."},
     {text_id::MenuOnline, "&Online"},
     {text_id::MenuSendBreak, "Send &Break"},
     {text_id::MenuClearPort, "C&lear Port"},

@@ -338,7 +338,7 @@ Aufzeichnung abbrechen</translation>
             <translation>Speichern &amp;unter...</translation>
         </message>
         <message>
-            <source>Connection &amp;Properties...</source>
+            <source>Communication Method &amp;Properties...</source>
             <comment>28818</comment>
             <extracomment>group: Connection menu</extracomment>
             <translation>Verbindungs&amp;eigenschaften...</translation>

@@ -338,7 +338,7 @@ Cancelar grabación</translation>
             <translation>Guardar c&amp;omo...</translation>
         </message>
         <message>
-            <source>Connection &amp;Properties...</source>
+            <source>Communication Method &amp;Properties...</source>
             <comment>28818</comment>
             <extracomment>group: Connection menu</extracomment>
             <translation>&amp;Propiedades de la conexión...</translation>

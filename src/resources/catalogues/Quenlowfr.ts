@@ -338,7 +338,7 @@ Annuler l'enregistrement</translation>
             <translation>Enregistrer &amp;sous...</translation>
         </message>
         <message>
-            <source>Connection &amp;Properties...</source>
+            <source>Communication Method &amp;Properties...</source>
             <comment>28818</comment>
             <extracomment>group: Connection menu</extracomment>
             <translation>&amp;Propriétés de la connexion...</translation>

@@ -283,6 +283,13 @@ TEST_F(SessionTest, NewSessionDialogListsTheOfferedMethodsByTitleWithTelnetChose
     ASSERT_NE(dialog.List()->currentItem(), nullptr);
     EXPECT_EQ(dialog.List()->currentItem()->text(), QStringLiteral("Telnet connection"));
 
+    // Help (F1) knows the topics of the list and of both buttons.
+    EXPECT_EQ(dialog.Help().HelpFileId(), session::text_id::HelpFile);
+    EXPECT_EQ(dialog.Help().HelpIdFor(dialog.List()), 151006u);
+    for (auto* button : dialog.findChildren<QPushButton*>())
+        EXPECT_EQ(dialog.Help().HelpIdFor(button),
+                  button->text() == QStringLiteral("&Next >") ? 151004u : 151001u);
+
     // "&Next >" ends the dialog with the chosen method's descriptor.
     QTimer::singleShot(0, &dialog, [&dialog] {
         for (auto* button : dialog.findChildren<QPushButton*>())

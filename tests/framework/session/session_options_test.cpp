@@ -13,6 +13,7 @@
 #include "framework/session/file_finder.h"
 #include "framework/session/macro_file_names.h"
 #include "framework/session/session_texts.h"
+#include "framework/session/ui/character_conversion_page.h"
 #include "framework/session/ui/macro_properties_page.h"
 #include "interfaces/comm_method.h"
 #include "interfaces/text_transfer.h"
@@ -233,6 +234,38 @@ TEST_F(SessionTest, HelpTopicsOpensTheUserGuideInTheSessionsLanguage) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].help_file_id, session::text_id::HelpFile);
     EXPECT_EQ(requests[0].language, kLanguageGerman);
+}
+
+TEST_F(SessionOptionsTest, ATransferDialogOpensTheCharacterConversionPage) {
+    // What a transfer method's "Modify..." button fires: the window that asks, and its text.
+    const auto ask = [&](bool accept) {
+        QTimer::singleShot(0, [accept] {
+            auto* sheet = qobject_cast<CLocPropertySheet*>(QApplication::activeModalWidget());
+            ASSERT_NE(sheet, nullptr);
+            EXPECT_EQ(sheet->GetActiveIndex(), 1);
+            auto* page = dynamic_cast<session::CCharacterConversionPage*>(sheet->GetPage(1));
+            ASSERT_NE(page, nullptr);
+            page->CharacterSet()->setCurrentIndex(1);
+            if (accept) {
+                sheet->accept();
+            } else {
+                sheet->reject();
+            }
+        });
+        std::string name;
+        EventBlock block{0, 0, reinterpret_cast<std::intptr_t>(&name)};
+        session::EventSource(document_->GetEventManager(), "XlateDialogEvent").Fire(block);
+        return std::make_pair(block.result, name);
+    };
+    const auto [cancelled, before] = ask(false);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(before, "Windows text (ANSI)");
+    EXPECT_FALSE(document_->pc_file_format_);
+    const auto [changed, after] = ask(true);
+    EXPECT_NE(changed, 0);
+    EXPECT_EQ(after, "U.S. PC-ASCII");
+    EXPECT_TRUE(document_->pc_file_format_);
+    EXPECT_TRUE(document_->IsModified());
 }
 
 }  // namespace
