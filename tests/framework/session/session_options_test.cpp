@@ -86,12 +86,19 @@ protected:
         IEventManager* events = document_->GetEventManager();
         subscriptions_.push_back(
             std::make_unique<session::EventSubscription>(events, "CommGetPaceConfig", [](EventBlock* block) {
-                reinterpret_cast<CommPaceConfig*>(block->arg)->char_pause_ms = 120;
+                auto* pace = reinterpret_cast<CommPaceConfig*>(block->arg);
+                pace->char_pause_ms = 120;
+                // Values that the pacing controls cannot show.
+                pace->line_echo_wait_ms = 40000;
+                pace->char_pause_on = 5;
                 return 1;
             }));
         subscriptions_.push_back(std::make_unique<session::EventSubscription>(
             events, "CommGetTextxrConfig", [](EventBlock* block) {
-                reinterpret_cast<TextTransferSettings*>(block->arg)->file_handling = 1;
+                auto* settings = reinterpret_cast<TextTransferSettings*>(block->arg);
+                settings->file_handling = 1;
+                settings->blank_line_text = "longer than eight";
+                settings->paste_end_of_line = 9;
                 return 1;
             }));
         subscriptions_.push_back(std::make_unique<session::EventSubscription>(
@@ -159,8 +166,12 @@ TEST_F(SessionOptionsTest, OkWithNothingTouchedKeepsTheRealMacroFilesAndTheUnsho
     EXPECT_TRUE(document_->IsModified());
     ASSERT_EQ(pace_back_.size(), 1u);
     EXPECT_EQ(pace_back_[0].char_pause_ms, 120);
+    EXPECT_EQ(pace_back_[0].line_echo_wait_ms, 40000);
+    EXPECT_EQ(pace_back_[0].char_pause_on, 5);
     ASSERT_EQ(settings_back_.size(), 1u);
     EXPECT_EQ(settings_back_[0].file_handling, 1);
+    EXPECT_EQ(settings_back_[0].blank_line_text, "longer than eight");
+    EXPECT_EQ(settings_back_[0].paste_end_of_line, 9);
 }
 
 TEST_F(SessionOptionsTest, PickedAndTypedNamesFollowTheirRules) {
