@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -487,6 +488,39 @@ TEST_F(Live3270Test, AScriptLearnsTheCellAtWhichTheLastMouseActionRan) {
     map->OnMouseMessage({mouse::RightDown, mouse::KeyControl, false, x + 2, y + 2});
     EXPECT_EQ(read("InitialMouseRow"), origin + 6);
     EXPECT_EQ(read("InitialMouseCol"), origin + 30);
+}
+
+TEST_F(Live3270Test, PasteEndsTheSelectionAndTypesTheClipboardIntoTheField) {
+    PracticeHost practice(Peers());
+    C3270Doc* document = Open(practice.Port(), true);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }))
+        << Screen(document);
+    auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    CNamedActionMap* map = view->MouseHandler();
+    ASSERT_NE(map, nullptr);
+    CTextDispBuffer* buffer = document->GetHost()->display();
+    const auto [x1, y1] = buffer->CellToPoint(buffer->page().top + 1, 2);
+    const auto [x2, y2] = buffer->CellToPoint(buffer->page().top + 2, 20);
+    map->OnMouseMessage({mouse::LeftDown, 0, false, x1 + 2, y1 + 2});
+    map->OnMouseMessage({mouse::Move, 0, false, x2 + 2, y2 + 2});
+    map->OnMouseMessage({mouse::LeftUp, 0, false, x2 + 2, y2 + 2});
+    ASSERT_TRUE(map->HasSelection());
+    ASSERT_TRUE(document->IsHolding());  // a selection holds the host's data
+
+    QApplication::clipboard()->setText(QStringLiteral("alice"));
+    ASSERT_TRUE(document->OnCommand(session::emulator_command::Paste));
+    // The selection ends, and with it the hold; the text goes into the field at the cursor.
+    EXPECT_FALSE(map->HasSelection());
+    EXPECT_FALSE(buffer->GetSelection().has_selection());
+    EXPECT_FALSE(document->IsHolding());
+    ASSERT_TRUE(WaitFor([&] {
+        const std::string screen = Screen(document);
+        const auto row = screen.find("User ID");
+        return row != std::string::npos &&
+               screen.substr(row, screen.find('\n', row) - row).find("alice") != std::string::npos;
+    })) << Screen(document);
 }
 
 TEST_F(Live3270Test, AltLetterOpensTheMenuUnlessTheKeyboardMapGivesItAnAction) {
