@@ -356,6 +356,26 @@ TEST_F(EmulationSheetTest, ASchemeSavedInOneSessionIsPickedInAnotherAndDeleted) 
     EXPECT_TRUE(CColorSchemeStore(Colours3270(), Sheet3270().scheme_file).schemes().empty());
 }
 
+TEST_F(EmulationSheetTest, TheSchemeListIsSortedWithoutRegardToCase) {
+    {
+        CColorSchemeStore store(Colours3270(), Sheet3270().scheme_file);
+        for (const char* name : {"Zeta", "alpha", "Mid"})
+            ASSERT_TRUE(store.AddSchemeSorted({name, CTextDispColors(Colours3270())}));
+        ASSERT_TRUE(store.SaveAll());
+    }
+    Session session(Sheet3270());
+    CDialogProperties sheet(Sheet3270(), nullptr);
+    auto records = session.Records();
+    sheet.ExchangeSettings(records, 0);
+    sheet.show();
+    sheet.SetActivePage(CDialogProperties::ColorsTab);
+    QStringList shown;
+    for (int i = 0; i < sheet.ColorsPage()->SchemeBox()->count(); ++i)
+        shown << sheet.ColorsPage()->SchemeBox()->itemText(i);
+    EXPECT_EQ(shown, (QStringList{"alpha", "Mid", "Zeta"}));
+    sheet.reject();
+}
+
 TEST_F(EmulationSheetTest, TheFiveTwoFiftySheetListsItsOwnModelsAndColours) {
     Session session(Sheet5250());
     session.terminal.model = 42;
