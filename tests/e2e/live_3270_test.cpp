@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "comm/telnet/hercules.h"
+#include "components/on_screen_keyboard/keyboard_layout.h"
 #include "emulator3270/ui/action_map.h"
 #include "emulator3270/ui/doc.h"
 #include "emulator3270/ui/frame_wnd.h"
@@ -634,6 +635,33 @@ TEST_F(Live3270Test, ThePopupKeyboardOpensChangesSizeAndFollowsTheLanguage) {
     EXPECT_NE(popup->Size(), size);
     view->OnCommand(command::TogglePopupSize);
     EXPECT_EQ(popup->Size(), size);
+
+    // The key under the pointer names the PC key that types it; a click on PF1 reaches the host.
+    {
+        QWidget* keyboard = ShownPopupKeyboard(window_.get());
+        ASSERT_NE(keyboard, nullptr);
+        QWidget* keys = keyboard->findChild<QWidget*>("osk_keys");
+        QWidget* status = keyboard->findChild<QWidget*>("osk_status");
+        ASSERT_TRUE(keys && status);
+        const osk::KeyboardLayout& layout = *osk::FindLayout(osk::k3270Keyboard, 1);
+        const osk::KeySpec* pf1 = osk::KeyAt(layout, 1, 0.5);
+        ASSERT_NE(pf1, nullptr);
+        // The keys fill the widget but for a margin of 4 pixels.
+        const QPoint at(
+            static_cast<int>(4 + (pf1->column + pf1->width / 2.0) * (keys->width() - 8.0) / layout.columns),
+            static_cast<int>(4 + (pf1->row + pf1->height / 2.0) * (keys->height() - 8.0) / layout.rows));
+        QMouseEvent move(QEvent::MouseMove, at, keys->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(keys, &move);
+        EXPECT_TRUE(
+            WaitFor([&] { return status->property("text").toString().simplified() == "PC Key: F1"; }, 2000))
+            << status->property("text").toString().toStdString();
+        QTest::mouseClick(keys, Qt::LeftButton, {}, at);
+        EXPECT_TRUE(WaitFor(
+            [&] { return Screen(document).find("Help: the keys of this emulator") != std::string::npos; },
+            5000))
+            << Screen(document);
+    }
 
     // A new session language reopens the keyboard, still shown and at the same place.
     const int handle = popup->Handle();
