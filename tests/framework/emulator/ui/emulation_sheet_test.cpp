@@ -83,6 +83,7 @@ protected:
         ASSERT_EQ(RegisterBuiltModule("config"), S_OK);
         SetMessageBoxHook([this](const MessageBoxRequest& request) {
             questions.push_back(request.text);
+            captions.push_back(request.caption);
             return answer;
         });
     }
@@ -101,7 +102,7 @@ protected:
     }
 
     TempHome home_;
-    std::vector<std::string> questions;
+    std::vector<std::string> questions, captions;
     int answer = IDYES;
 };
 
@@ -308,6 +309,7 @@ TEST_F(EmulationSheetTest, ASchemeSavedInOneSessionIsPickedInAnotherAndDeleted) 
         page->OnSaveAs();
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_EQ(questions[0], "Night already exists. Overwrite scheme?");
+        EXPECT_EQ(captions[0], "Colors");  // the page's caption
         EXPECT_EQ(page->SchemeBox()->count(), 1);
         sheet.reject();
     }
@@ -349,6 +351,7 @@ TEST_F(EmulationSheetTest, ASchemeSavedInOneSessionIsPickedInAnotherAndDeleted) 
     answer = IDYES;
     third_page->OnDelete();
     EXPECT_EQ(questions.back(), "Delete scheme: Night?");
+    EXPECT_EQ(captions.back(), "");  // the program's name
     EXPECT_EQ(third_page->SchemeBox()->count(), 0);
     EXPECT_FALSE(std::filesystem::exists(home_.Path() / "vltnclr.ini"));
     third_sheet.reject();
