@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -176,6 +177,28 @@ TEST_F(EmulationSheetTest, TerminalPageStoresThePickedModelAndCharacterSetAndLoc
     Ok(sheet, records);
     EXPECT_EQ(session.terminal.model, 35);
     EXPECT_EQ(session.terminal.character_set, 16);
+}
+
+TEST_F(EmulationSheetTest, TabbingThroughTheTerminalListsPicksNoEntry) {
+    Session session(Sheet3270());
+    session.terminal.model = 27;  // a model and a character set that the lists do not hold
+    session.terminal.character_set = 30;
+    CDialogProperties sheet(Sheet3270(), nullptr);
+    auto records = session.Records();
+    sheet.ExchangeSettings(records, 0);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    sheet.SetActivePage(CDialogProperties::TerminalTab);
+    CPropTerminal* page = sheet.TerminalPage();
+    for (QListWidget* list : {page->TypeList(), page->SetList()}) {
+        list->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(list->hasFocus());
+    }
+    Ok(sheet, records);
+    EXPECT_EQ(session.terminal.model, 27);
+    EXPECT_EQ(session.terminal.character_set, 30);
 }
 
 TEST_F(EmulationSheetTest, CancelChangesNothingAndTheSheetOpensOnTheAskedPage) {
