@@ -234,8 +234,7 @@ void CPropColors::OnSaveAs() {
     const std::string bytes = ToCp1252(name->trimmed());
     if (const ColourScheme* existing = store_->FindSchemeNoCase(bytes)) {
         const QString stored = FromCp1252(existing->name);
-        if (!AskYesNo(QStringLiteral("%1 %2").arg(stored, Text(OverwriteScheme)), Title(),
-                      MB_ICONWARNING))
+        if (!AskYesNo(QStringLiteral("%1 %2").arg(stored, Text(OverwriteScheme)), Title(), MB_ICONWARNING))
             return;
         scheme_name_ = stored;
         return OnSave();
