@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,6 +15,7 @@
 #include "framework/session/file_finder.h"
 #include "framework/session/macro_file_names.h"
 #include "framework/session/session_texts.h"
+#include "framework/session/ui/capture_properties_page.h"
 #include "framework/session/ui/macro_properties_page.h"
 #include "interfaces/comm_method.h"
 #include "interfaces/text_transfer.h"
@@ -99,6 +102,8 @@ protected:
                 settings->file_handling = 1;
                 settings->blank_line_text = "longer than eight";
                 settings->paste_end_of_line = 9;
+                settings->capture_end_of_line = 7;  // the Capture page's list has five entries
+                settings->capture_type = 3;
                 return 1;
             }));
         subscriptions_.push_back(std::make_unique<session::EventSubscription>(
@@ -172,6 +177,8 @@ TEST_F(SessionOptionsTest, OkWithNothingTouchedKeepsTheRealMacroFilesAndTheUnsho
     EXPECT_EQ(settings_back_[0].file_handling, 1);
     EXPECT_EQ(settings_back_[0].blank_line_text, "longer than eight");
     EXPECT_EQ(settings_back_[0].paste_end_of_line, 9);
+    EXPECT_EQ(settings_back_[0].capture_end_of_line, 7);
+    EXPECT_EQ(settings_back_[0].capture_type, 3);
 }
 
 TEST_F(SessionOptionsTest, PickedAndTypedNamesFollowTheirRules) {
@@ -217,6 +224,11 @@ TEST_F(SessionOptionsTest, TheSessionMenuOpensItOnTheCapturePageAndConversionGoe
         auto* sheet = qobject_cast<CLocPropertySheet*>(QApplication::activeModalWidget());
         ASSERT_NE(sheet, nullptr);
         page = sheet->GetActiveIndex();
+        // Choices picked on the Capture page go back.
+        auto* capture = dynamic_cast<session::CCapturePropertiesPage*>(sheet->GetPage(0));
+        ASSERT_NE(capture, nullptr);
+        capture->EndOfLine()->setCurrentIndex(3);
+        capture->CaptureType()->button(1)->click();
         sheet->SetActivePage(1);
         auto* charset = sheet->GetActivePage()->findChild<QComboBox*>();
         ASSERT_NE(charset, nullptr);
@@ -227,6 +239,9 @@ TEST_F(SessionOptionsTest, TheSessionMenuOpensItOnTheCapturePageAndConversionGoe
     ASSERT_TRUE(document_->GetView()->OnCommand(session::command_id::SessionOptions));
     EXPECT_EQ(page, 0);
     EXPECT_TRUE(document_->pc_file_format_);
+    ASSERT_EQ(settings_back_.size(), 1u);
+    EXPECT_EQ(settings_back_[0].capture_end_of_line, 3);
+    EXPECT_EQ(settings_back_[0].capture_type, 1);
 }
 
 TEST_F(SessionTest, HelpTopicsOpensTheUserGuideInTheSessionsLanguage) {
