@@ -12,8 +12,8 @@
 
 #include "framework/emulator/named_action_map.h"
 #include "framework/emulator/ui/mouse_actions_dialog.h"
-#include "interfaces/host_application.h"
 #include "interfaces/script_engine.h"
+#include "stub_host.h"
 #include "utility/message_box.h"
 
 namespace keswin::testing {
@@ -145,34 +145,8 @@ public:
 };
 
 /// The program as the dialog asks it: the description that a new macro gets.
-class DescribingHost final : public IHostApplication {
+class DescribingHost final : public StubHostApplication {
 public:
-    DescribingHost() { InstallHostApplication(this); }
-    ~DescribingHost() override { InstallHostApplication(nullptr); }
-    IInventoryManager2* GetInventoryManager() override { return nullptr; }
-    bool GetPresetHostName(std::string*) override { return false; }
-    bool GetConnectTarget(std::string*) override { return false; }
-    int GetDisconnectOption() override { return 0; }
-    bool PromptSaveAs(std::filesystem::path*, int*, const std::filesystem::path&) override { return false; }
-    std::filesystem::path GetFolder(int, const std::filesystem::path& d) override { return d; }
-    void PostCallback(std::function<void()> f) override { f(); }
-    bool SelectLanguageResources(std::string_view, std::uint16_t) override { return true; }
-    bool OpenModuleSession(std::string_view, IEventManager*, std::uint16_t, std::string_view) override {
-        return false;
-    }
-    void EnableModeless(bool) override {}
-    void RegisterDocument(void*) override {}
-    void UnregisterDocument(void*) override {}
-    void OnDocumentTitleChanged(void*) override {}
-    bool KeepRunningOnLastClose() override { return true; }
-    void MonitorHostData(void*, const std::uint8_t*, std::size_t) override {}
-    void OnSaveCancelled() override {}
-    bool IsNoPromptMode() override { return false; }
-    int DoMessageBox(std::string_view, unsigned, unsigned) override { return 1; }
-    int ShowErrorMessage(std::string_view, std::string_view) override { return 1; }
-    int ShowMessage(TargetId, std::string_view, std::string_view, unsigned) override { return 1; }
-    std::string GetApplicationName() override { return "Velkor Keswin"; }
-    bool IsModuleAvailable(std::string_view) override { return false; }
     std::string GetDefaultMacroDescription(int mode) override {
         return mode == 0 ? "Created by the user" : "Recorded";
     }
