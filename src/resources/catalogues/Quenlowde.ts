@@ -218,14 +218,14 @@ Aufzeichnung abbrechen</translation>
             <translation>US-PC-ASCII</translation>
         </message>
         <message>
-            <source>Codepage 850 (Multilingual Latin I)</source>
+            <source>Codepage 850 (International)</source>
             <comment>12103</comment>
-            <translation>Codepage 850 (Mehrsprachig Latin I)</translation>
+            <translation>Codepage 850 (International)</translation>
         </message>
         <message>
-            <source>Codepage 852 (Slavic Latin II)</source>
+            <source>Codepage 852 (Slavic)</source>
             <comment>12104</comment>
-            <translation>Codepage 852 (Slawisch Latin II)</translation>
+            <translation>Codepage 852 (Slawisch)</translation>
         </message>
         <message>
             <source>Codepage 855 (Cyrillic)</source>
@@ -248,9 +248,9 @@ Aufzeichnung abbrechen</translation>
             <translation>Codepage 861 (Isländisch)</translation>
         </message>
         <message>
-            <source>Codepage 863 (Canadian-French)</source>
+            <source>Codepage 863 (French Canadian)</source>
             <comment>12109</comment>
-            <translation>Codepage 863 (Kanadisch-Französisch)</translation>
+            <translation>Codepage 863 (Französisch-Kanadisch)</translation>
         </message>
         <message>
             <source>Codepage 865 (Nordic)</source>

@@ -218,14 +218,14 @@ Cancelar grabación</translation>
             <translation>PC-ASCII de EE. UU.</translation>
         </message>
         <message>
-            <source>Codepage 850 (Multilingual Latin I)</source>
+            <source>Codepage 850 (International)</source>
             <comment>12103</comment>
-            <translation>Página de códigos 850 (multilingüe Latín I)</translation>
+            <translation>Página de códigos 850 (internacional)</translation>
         </message>
         <message>
-            <source>Codepage 852 (Slavic Latin II)</source>
+            <source>Codepage 852 (Slavic)</source>
             <comment>12104</comment>
-            <translation>Página de códigos 852 (eslavo Latín II)</translation>
+            <translation>Página de códigos 852 (eslavo)</translation>
         </message>
         <message>
             <source>Codepage 855 (Cyrillic)</source>
@@ -248,7 +248,7 @@ Cancelar grabación</translation>
             <translation>Página de códigos 861 (islandés)</translation>
         </message>
         <message>
-            <source>Codepage 863 (Canadian-French)</source>
+            <source>Codepage 863 (French Canadian)</source>
             <comment>12109</comment>
             <translation>Página de códigos 863 (francés canadiense)</translation>
         </message>

@@ -218,14 +218,14 @@ Annuler l'enregistrement</translation>
             <translation>PC-ASCII américain</translation>
         </message>
         <message>
-            <source>Codepage 850 (Multilingual Latin I)</source>
+            <source>Codepage 850 (International)</source>
             <comment>12103</comment>
-            <translation>Page de codes 850 (multilingue Latin I)</translation>
+            <translation>Page de codes 850 (international)</translation>
         </message>
         <message>
-            <source>Codepage 852 (Slavic Latin II)</source>
+            <source>Codepage 852 (Slavic)</source>
             <comment>12104</comment>
-            <translation>Page de codes 852 (slave Latin II)</translation>
+            <translation>Page de codes 852 (slave)</translation>
         </message>
         <message>
             <source>Codepage 855 (Cyrillic)</source>
@@ -248,7 +248,7 @@ Annuler l'enregistrement</translation>
             <translation>Page de codes 861 (islandais)</translation>
         </message>
         <message>
-            <source>Codepage 863 (Canadian-French)</source>
+            <source>Codepage 863 (French Canadian)</source>
             <comment>12109</comment>
             <translation>Page de codes 863 (français canadien)</translation>
         </message>

@@ -392,6 +392,12 @@ bool CTextDispDoc::CopyToFile(const std::filesystem::path& path) {
     return host_ && host_->CopyToFile(path);
 }
 
+void CTextDispDoc::EndViewSelection() {
+    CTextDispView* view = GetView();
+    CNamedActionMap* mouse = view ? view->MouseHandler() : nullptr;
+    if (mouse && mouse->HasSelection()) mouse->EndSelection();
+}
+
 void CTextDispDoc::SendData(const std::uint8_t* bytes, int length) {
     if (bytes && length > 0) CAllEmDoc::SendData(bytes, static_cast<std::size_t>(length));
 }
