@@ -142,6 +142,9 @@ bool C5250Keyboard::RunInSystemRequest(const KeyRow& row, bool silent) {
             SendSystemRequestLine();
             engine_.EnterSystemRequest();
             return false;
+        case KeyFunction::kHelp:
+            // Help does nothing on the input line, and the line stays open.
+            return false;
         default:
             break;
     }

@@ -178,6 +178,15 @@ TEST_F(Keyboard5250Test, SystemRequestSendsTheLineAndRestoresTheScreen) {
     EXPECT_EQ(engine.Space().cursor, 81);
 
     Key(kSysReq);
+    Type("C");
+    Key(kHelp);  // Help does nothing here: the line stays open and nothing is sent
+    EXPECT_TRUE(engine.State().system_request.active);
+    EXPECT_EQ(engine.State().operator_error, 0);
+    EXPECT_TRUE(TakeSent().empty());
+    Key(kEnter);
+    EXPECT_EQ(ReplyData(), (Bytes{0xC3}));
+
+    Key(kSysReq);
     Key(1);  // F1 is not a system-request key
     EXPECT_FALSE(engine.State().system_request.active);
     EXPECT_EQ(engine.State().operator_error, 0x0006);
