@@ -73,7 +73,7 @@ void C5250Keyboard::RunRecord(const KeyRecord& key) {
     const int repeat = std::max(1, key.repeat_count);
     if (key.shift_state & kCharacterKey) {
         std::uint8_t c = static_cast<std::uint8_t>(key.character);
-        if (c == '^' && engine_.State().english_keyboard) c = 0xAC;
+        if (c == '^' && engine_.Host().EnglishUiLanguage()) c = 0xAC;
         TypeText(std::string(repeat, static_cast<char>(c)), false, false);
         return;
     }
