@@ -490,7 +490,8 @@ void C5250Keyboard::FieldBackspace() {
         return;
     }
     const int head = ps.Segments(f).front();
-    if (ps.cursor > ps.Fields()[head].start && ps.FindInputField(ps.cursor - 1) >= 0) {
+    // Anywhere after the start of the field, in any of its segments: back to that start.
+    if (ps.cursor != ps.Fields()[head].start) {
         Move(ps.Fields()[head].start);
         return;
     }
