@@ -249,6 +249,9 @@ C5250DataStream::Step C5250DataStream::RunCommand(std::uint8_t op, std::span<con
 
 C5250DataStream::Step C5250DataStream::WriteToDisplay(std::span<const std::uint8_t> in) {
     if (in.size() < 3) return Fail(sense::kTooShort);
+    // The host writes the screen that the system-request line lies on: the line closes first, so
+    // that the fields written now are the ones that stay.
+    engine_.LeaveSystemRequest();
     auto& ps = engine_.Space();
     ApplyControlCharacter1(in[1]);
     ps.write_address = 0;

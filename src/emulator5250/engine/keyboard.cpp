@@ -37,6 +37,16 @@ void C5250Keyboard::ProcessTypeAhead(const KeyRecord* key, bool refresh) {
         queued = true;
     }
     if (engine_.KeyboardLocked()) {
+        // System Request is for a keyboard that waits on the host: it opens its line at once, and
+        // leaving the line locks the keyboard again.
+        if (key && !(key->shift_state & kCharacterKey) &&
+            LookUpKey(SelectBank(key->shift_state), key->key_number).function ==
+                KeyFunction::kSystemRequest) {
+            if (queued) queue.pop_back();
+            RunRecord(*key);
+            if (refresh) engine_.Refresh();
+            return;
+        }
         if (key && !(key->shift_state & kCharacterKey) && (key->shift_state & 0xFC) == 0) {
             const auto function = LookUpKey(Bank::kPlain, key->key_number).function;
             // Reset always gets through, also with a full queue, and Help gets through to send
@@ -99,6 +109,9 @@ void C5250Keyboard::RunKey(const KeyRow& row, bool silent) {
     // Help in an error state sends the error before AutoReset could clear it.
     if (row.function == KeyFunction::kHelp && ErrorState()) return SendHelpError();
     if (row.function == KeyFunction::kReset) return Reset();
+    if (row.function == KeyFunction::kSystemRequest && engine_.KeyboardLocked() &&
+        !state.system_request.active)
+        return engine_.EnterSystemRequest();
     if (engine_.KeyboardLocked()) {
         if (state.key_dropped_sound && !silent) engine_.Host().KeyDropped();
         return;

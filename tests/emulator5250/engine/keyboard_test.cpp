@@ -193,6 +193,35 @@ TEST_F(Keyboard5250Test, SystemRequestSendsTheLineAndRestoresTheScreen) {
     EXPECT_TRUE(TakeSent().empty());
 }
 
+TEST_F(Keyboard5250Test, SystemRequestOpensItsLineWhileTheKeyboardWaitsOnTheHost) {
+    Host(3, OneField(0x4000, 4));
+    Key(kEnter);
+    TakeSent();
+    ASSERT_TRUE(engine.KeyboardLocked());
+    Key(kSysReq);  // not queued: the line opens now
+    EXPECT_TRUE(engine.State().system_request.active);
+    EXPECT_FALSE(engine.KeyboardLocked());
+    EXPECT_TRUE(engine.State().type_ahead.empty());
+    Type("2");
+    Key(kEnter);
+    EXPECT_EQ(ReplyData(), (Bytes{0xF2}));
+    EXPECT_FALSE(engine.State().system_request.active);
+    EXPECT_TRUE(engine.KeyboardLocked());  // still waiting for the host's answer to Enter
+    EXPECT_TRUE(engine.IndicatorOn(indicator::kKeyboardLocked));
+
+    // The host writes a new screen while the line is open: the line closes, the new field stays
+    // and the host's unlock holds.
+    Key(kSysReq);
+    Type("9");
+    Host(0, {0x04, 0x11, 0x00, 0x08, 0x11, 0x05, 0x0A, 0x1D, 0x40, 0x00, 0x24, 0x00, 0x03});
+    EXPECT_FALSE(engine.State().system_request.active);
+    EXPECT_FALSE(engine.KeyboardLocked());
+    ASSERT_EQ(engine.Space().Fields().size(), 2u);
+    EXPECT_EQ(engine.Space().Fields()[1].start, 4 * 80 + 10);
+    EXPECT_EQ(CellAt(24, 2), 0x00);  // the line's text went with it
+    EXPECT_TRUE(TakeSent().empty());
+}
+
 TEST_F(Keyboard5250Test, KeysTypedWhileLockedArriveInOrder) {
     Host(3, OneField(0x4000, 6));
     Key(kEnter);
