@@ -31,6 +31,12 @@ bool IsBlankOrNull(std::uint8_t c) {
 void C5250Keyboard::ProcessTypeAhead(const KeyRecord* key, bool refresh) {
     auto& state = engine_.State();
     auto& queue = state.type_ahead;
+    // Keys for the system-request line go there at once; keys queued for the host's screen wait.
+    if (key && state.system_request.active) {
+        RunRecord(*key);
+        if (refresh) engine_.Refresh();
+        return;
+    }
     bool queued = false;
     if (key && queue.size() < kTypeAheadCapacity) {
         queue.push_back(*key);

@@ -198,13 +198,14 @@ TEST_F(Keyboard5250Test, SystemRequestOpensItsLineWhileTheKeyboardWaitsOnTheHost
     Key(kEnter);
     TakeSent();
     ASSERT_TRUE(engine.KeyboardLocked());
+    Type("AB");    // for the host's next screen: queued
     Key(kSysReq);  // not queued: the line opens now
     EXPECT_TRUE(engine.State().system_request.active);
     EXPECT_FALSE(engine.KeyboardLocked());
-    EXPECT_TRUE(engine.State().type_ahead.empty());
+    EXPECT_EQ(engine.State().type_ahead.size(), 2u);
     Type("2");
     Key(kEnter);
-    EXPECT_EQ(ReplyData(), (Bytes{0xF2}));
+    EXPECT_EQ(ReplyData(), (Bytes{0xF2}));  // the line holds only what was typed into it
     EXPECT_FALSE(engine.State().system_request.active);
     EXPECT_TRUE(engine.KeyboardLocked());  // still waiting for the host's answer to Enter
     EXPECT_TRUE(engine.IndicatorOn(indicator::kKeyboardLocked));
@@ -216,6 +217,7 @@ TEST_F(Keyboard5250Test, SystemRequestOpensItsLineWhileTheKeyboardWaitsOnTheHost
     Host(0, {0x04, 0x11, 0x00, 0x08, 0x11, 0x05, 0x0A, 0x1D, 0x40, 0x00, 0x24, 0x00, 0x03});
     EXPECT_FALSE(engine.State().system_request.active);
     EXPECT_FALSE(engine.KeyboardLocked());
+    EXPECT_EQ(RowText(2, 2, 2), "AB");  // the queued keys came after the unlock
     ASSERT_EQ(engine.Space().Fields().size(), 2u);
     EXPECT_EQ(engine.Space().Fields()[1].start, 4 * 80 + 10);
     EXPECT_EQ(CellAt(24, 2), 0x00);  // the line's text went with it
