@@ -103,7 +103,7 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
     display_->SetKeyInterceptor([this](const QKeyEvent& event) { return InterceptPasteKey(event); });
     display_->SetWheelReceiver([this](int delta) {
         // The program's wheel setting, where one page scrolls a screen's height.
-        WheelScroll(delta, host_ && host_->display() ? host_->display()->visible_rows() : 0);
+        WheelScroll(delta, ScreenRows());
     });
     display_->SetButtonReceiver([this](int code) {
         CTextDispDoc* document = GetTextDocument();
@@ -422,8 +422,11 @@ bool CTextDispView::PrintScreen(int kind) {
     printer.UseSettings(host_->print_settings());
     printer.alternate_size = host_->IsAlternateSize();
     QPrinter device(QPrinter::HighResolution);
+    // The session prints on its own printer while the machine still has it.
+    const bool own_printer = Printer().Available();
+    if (own_printer) device.setPrinterName(QString::fromStdString(Printer().device));
     // Without a printer the dialog still offers a file; a direct print then asks too.
-    if (kind != ui::ScreenPrinter::Direct || QPrinterInfo::defaultPrinter().isNull()) {
+    if (kind != ui::ScreenPrinter::Direct || (!own_printer && QPrinterInfo::defaultPrinter().isNull())) {
         QPrintDialog dialog(&device, this);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, HasSelection() && CanPrintSelection());
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -432,6 +435,10 @@ bool CTextDispView::PrintScreen(int kind) {
         if (dialog.exec() != QDialog::Accepted) return false;
         if (kind != ui::ScreenPrinter::Direct)
             kind = ui::ScreenPrinter::KindForRange(dialog.printRange(), CanPrintHistory());
+        // The printer picked becomes the session's.
+        if (device.outputFormat() == QPrinter::NativeFormat &&
+            Printer().SetFromPrinter(device.printerName().toStdString()))
+            OnPrinterChanged(Printer().device);
     }
     if (kind == ui::ScreenPrinter::Direct) {
         if (!printer.QueueScreenPrint(0, false)) return false;
@@ -474,6 +481,10 @@ void CTextDispView::GetKeyStateFromFlags(std::array<std::uint8_t, 256>& state, s
 
 void CTextDispView::ScrollView(int code, int count) {
     if (host_ && host_->display()) host_->display()->OnVScroll(code, count);
+}
+
+int CTextDispView::ScreenRows() const {
+    return host_ && host_->display() ? host_->display()->visible_rows() : 0;
 }
 
 void CTextDispView::MarkScreenChanged() {
