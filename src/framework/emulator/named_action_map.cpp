@@ -224,8 +224,12 @@ void CNamedActionMap::ConvertOldScriptAction(int event) {
     const std::string text = "::'! Converted from VSL file: " + path->string() + "\n" + script;
     const auto converted = site_->ConvertOldScript(text);
     if (!converted) return;  // no converter: as it was
+    StoreEventMacro(record, event, *converted);
+}
+
+void CNamedActionMap::StoreEventMacro(MouseActionRecord& record, int event, const std::string& text) {
     const std::string name = LoadText(MouseEvents()[static_cast<std::size_t>(event)].macro);
-    if (!site_->StoreEventMacro(name, *converted)) {
+    if (!site_ || !site_->StoreEventMacro(name, text)) {
         record.action = mouseaction::None;
         record.macro.clear();
         return;
@@ -249,6 +253,18 @@ int CNamedActionMap::DecodeEvent(const MouseEvent& e) {
         default:
             return -1;
     }
+}
+
+CNamedActionMap::DropEffect CNamedActionMap::DropEffectFor(bool has_text, bool ctrl, bool shift) {
+    if (!has_text) return DropEffect::None;
+    if (ctrl && shift) return DropEffect::Link;
+    return ctrl ? DropEffect::Copy : DropEffect::Move;
+}
+
+int CNamedActionMap::OnDrop(const std::string& text) {
+    EndSelection();
+    if (site_) site_->PasteDroppedText(text);
+    return 1;
 }
 
 int CNamedActionMap::RunAction(const MouseActionRecord& record, int x, int y) {
@@ -374,7 +390,7 @@ int CNamedActionMap::RunContextAction(std::uint32_t type) {
 }
 
 void CNamedActionMap::SetMouseAction(int button, int modifiers, std::uint32_t type, std::string_view macro,
-                                     bool send_cr, bool palette, bool key_name) {
+                                     bool send_cr, bool palette, bool key_name, std::string_view script) {
     if (button == 0) {
         for (auto& record : actions_) record = {};
         return;
@@ -387,6 +403,7 @@ void CNamedActionMap::SetMouseAction(int button, int modifiers, std::uint32_t ty
     if (event < 0) return;
     auto& record = actions_[static_cast<std::size_t>(event)];
     record = {type, send_cr, palette, key_name, std::string(macro.substr(0, kMaxMacroName))};
+    if (macro.empty() && !script.empty()) StoreEventMacro(record, event, std::string(script));
     ApplyActionChange(event);
     if (site_) site_->MarkModified();
 }

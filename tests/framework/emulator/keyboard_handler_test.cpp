@@ -229,6 +229,8 @@ TEST_F(KeymapFileTest, HandMadeMapChangesF1AndHasNoFallBack) {
     test::TerminalKeyRecord(bytes, vk::F1, 0, 0x05);  // the first record for a key wins
     test::TextRecord(bytes, vk::F1 + 1, "logon");
     test::TerminalKeyRecord(bytes, vk::F1 + 2, 0, 300);  // beyond every engine's key table
+    test::KeyPathRecord(bytes, vk::F1 + 3, 0x1E9);       // beyond every engine's character table
+    test::KeyPathRecord(bytes, vk::F1 + 4, 0xE9);
     test::EndMark(bytes);
     WriteMap("Mine.KBO", bytes);
     ASSERT_TRUE(handler_.keymap().SelectMap("mine"));
@@ -236,8 +238,11 @@ TEST_F(KeymapFileTest, HandMadeMapChangesF1AndHasNoFallBack) {
     Send(Down(vk::F1, kScanF1));
     Send(Down(vk::F1 + 1, kScanF2));
     Send(Down(vk::F1 + 2, 0x3D));
+    Send(Down(vk::F1 + 3, 0x3E));
+    Send(Down(vk::F1 + 4, 0x3F));
     EXPECT_EQ(Send(Down(vk::Tab, kScanTab)), 0);  // the default map is not consulted
-    EXPECT_EQ(KeyNumbers(), std::vector<std::int32_t>{0x19});
+    EXPECT_EQ(KeyNumbers(), (std::vector<std::int32_t>{0x19, 0}));
+    EXPECT_EQ(sink_.actions.back(), (KeyActionRecord{0xE9, 0, 1, 1}));
     EXPECT_EQ(sink_.strings, std::vector<std::string>{"logon"});
 
     ASSERT_TRUE(handler_.keymap().SelectMap(""));
