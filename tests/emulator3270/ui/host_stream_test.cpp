@@ -19,13 +19,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+/// The application of the test program, made by its main.
 QApplication& App() {
-    static int argc = 1;
-    static char name[] = "host_stream_test";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
 /// The document side: online, and every record that leaves is kept with its header.
@@ -114,11 +110,10 @@ void SendKey(QWidget* window, QEvent::Type type, int key, Qt::KeyboardModifiers 
     QApplication::sendEvent(window, &event);
 }
 
-/// A key press and release with its modifier keys pressed before and released after, as a keyboard
-/// gives them.
+/// A key press and release with its modifier keys pressed before and released after.
 void Click(QWidget* window, int key, Qt::KeyboardModifiers mods, quint32 x_code = 0, quint32 symbol = 0) {
-    const bool shift = mods & Qt::ShiftModifier,
-               ctrl = (mods & Qt::ControlModifier) && key != Qt::Key_Control;
+    const bool shift = mods & Qt::ShiftModifier;
+    const bool ctrl = (mods & Qt::ControlModifier) && key != Qt::Key_Control;
     if (shift) SendKey(window, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     if (ctrl) SendKey(window, QEvent::KeyPress, Qt::Key_Control, mods & ~Qt::KeypadModifier);
     SendKey(window, QEvent::KeyPress, key, mods, x_code, symbol);

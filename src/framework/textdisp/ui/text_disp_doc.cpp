@@ -162,6 +162,12 @@ ui::MenuDescription CTextDispDoc::BuildSessionMenu() const {
     auto maps = at(session::emulator_command::KeyboardMaps);
     options.insert(maps == options.end() ? options.end() : maps + 1,
                    MenuItem::Command(textdisp_command::VelkorMouse, text(texts::VelkorMouseMenu)));
+    // The screen goes to the printer or into a mail from the File menu.
+    std::vector<MenuItem>& file = menu.front().children;
+    file.push_back(MenuItem::Separator());
+    file.push_back(MenuItem::Command(emulator_view_command::Print, text(texts::PrintMenu)));
+    file.push_back(MenuItem::Command(emulator_view_command::PrintDirect, text(texts::PrintDirectMenu)));
+    file.push_back(MenuItem::Command(emulator_view_command::SendMail, text(texts::SendMailMenu)));
     return menu;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/textdisp/ui/text_disp_view.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QPrintDialog>
 
@@ -432,6 +433,13 @@ bool CTextDispView::PrintScreen(int kind) {
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         // "All" is the screen with its history, the current page the screen alone.
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, CanPrintHistory());
+        // The range buttons, where the dialog has them, say what they print.
+        const auto label = [&dialog](const char* name, const UiText& text) {
+            if (auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name)))
+                button->setText(QString::fromStdString(LoadText(text)));
+        };
+        label("printAll", CanPrintHistory() ? texts::ScreenAndHistory : texts::Screen);
+        label("printCurrentPage", texts::Screen);
         if (dialog.exec() != QDialog::Accepted) return false;
         if (kind != ui::ScreenPrinter::Direct)
             kind = ui::ScreenPrinter::KindForRange(dialog.printRange(), CanPrintHistory());
