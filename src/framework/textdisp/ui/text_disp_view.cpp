@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QCursor>
+#include <QGroupBox>
 #include <QPrintDialog>
+#include <QTimer>
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -433,13 +435,24 @@ bool CTextDispView::PrintScreen(int kind) {
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         // "All" is the screen with its history, the current page the screen alone.
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, CanPrintHistory());
-        // The range buttons, where the dialog has them, say what they print.
-        const auto label = [&dialog](const char* name, const UiText& text) {
-            if (auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name)))
-                button->setText(QString::fromStdString(LoadText(text)));
-        };
-        label("printAll", CanPrintHistory() ? texts::ScreenAndHistory : texts::Screen);
-        label("printCurrentPage", texts::Screen);
+        // Where the dialog has them, the range buttons say what they print and no page numbers are
+        // asked for; once it shows, as it lays them out itself when it opens.
+        const bool history = CanPrintHistory();
+        QTimer::singleShot(0, &dialog, [&dialog, history] {
+            QGroupBox* range = dialog.findChild<QGroupBox*>(QStringLiteral("gbPrintRange"));
+            if (!range) return;
+            for (QWidget* child : range->findChildren<QWidget*>()) {
+                const QString name = child->objectName();
+                if (name == QLatin1String("printAll"))
+                    static_cast<QAbstractButton*>(child)->setText(
+                        QString::fromStdString(LoadText(history ? texts::ScreenAndHistory : texts::Screen)));
+                else if (name == QLatin1String("printCurrentPage"))
+                    static_cast<QAbstractButton*>(child)->setText(
+                        QString::fromStdString(LoadText(texts::Screen)));
+                else if (name != QLatin1String("printSelection"))
+                    child->hide();
+            }
+        });
         if (dialog.exec() != QDialog::Accepted) return false;
         if (kind != ui::ScreenPrinter::Direct)
             kind = ui::ScreenPrinter::KindForRange(dialog.printRange(), CanPrintHistory());
