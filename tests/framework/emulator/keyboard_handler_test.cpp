@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "kbo_bytes.h"
@@ -313,6 +314,30 @@ TEST_F(KeymapFileTest, EveryMapBringsItsOwnMacroText) {
     ASSERT_TRUE(handler_.keymap().LoadKeymapFile("empty"));
     EXPECT_EQ(handler_.keymap().macro_text(), "");
     EXPECT_EQ(Send(Down(vk::F1, kScanF1)), 0);  // an empty map takes no key
+}
+
+TEST_F(KeymapFileTest, MacroEditsReachTheMapFileOrAreRefused) {
+    const std::string old_text = "Sub Old\r\nEnd Sub\r\n";
+    auto bytes = test::Header(static_cast<std::uint16_t>(old_text.size()));
+    test::TerminalKeyRecord(bytes, vk::F1, 0, 0x19);
+    test::EndMark(bytes);
+    bytes.insert(bytes.end(), old_text.begin(), old_text.end());
+    WriteMap("macros.kbo", bytes);
+    CKeymap& keymap = handler_.keymap();
+    ASSERT_TRUE(keymap.LoadKeymapFile("macros"));
+    KeymapScriptStorage storage(keymap);
+    EXPECT_EQ(storage.GetText(), old_text);
+    ASSERT_TRUE(storage.SetText("Sub New\r\nEnd Sub\r\n"));
+    ASSERT_TRUE(keymap.LoadKeymapFile("macros"));  // the file holds the records and the new text
+    EXPECT_EQ(keymap.macro_text(), "Sub New\r\nEnd Sub\r\n");
+    Send(Down(vk::F1, kScanF1));
+    EXPECT_EQ(KeyNumbers(), std::vector<std::int32_t>{0x19});
+    // A text longer than the length field can say, or a map file that is gone: refused, and the
+    // text in use stays.
+    EXPECT_FALSE(storage.SetText(std::string(70000, 'x')));
+    std::filesystem::remove(home_.Path() / "macros.kbo");
+    EXPECT_FALSE(storage.SetText("Sub Lost\r\nEnd Sub\r\n"));
+    EXPECT_EQ(keymap.macro_text(), "Sub New\r\nEnd Sub\r\n");
 }
 
 // A macro engine component that cannot start.
