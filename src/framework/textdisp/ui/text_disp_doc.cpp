@@ -95,12 +95,13 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
     }
     host_->ReadWriteConfig(config);
     host_->InitializeDisplay();
+    // The window first: the session's keyboard map finds its folders and sets the lock keys there.
+    if (view) view->AttachHost(host_.get());
     // The session's own keyboard map, chosen in the Keyboard Maps dialog, the editor or a script.
     if (session::CKeymapEditorLink* link = GetKeymapEditorLink()) {
         link->LoadSettings(config);
         if (!link->auxiliary_map().empty()) SetAuxiliaryKeymap(link->auxiliary_map());
     }
-    if (view) view->AttachHost(host_.get());
     if (!popup_ && view) {
         popup_ = CreatePopupKeyboard();
         if (popup_) {
