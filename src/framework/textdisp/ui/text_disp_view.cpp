@@ -421,25 +421,26 @@ bool CTextDispView::ShowKeyboardMaps() {
 
 bool CTextDispView::PrintScreen(int kind) {
     if (!host_ || !host_->display()) return false;
-    ui::ScreenPrinter printer(*host_->display());
-    printer.UseSettings(host_->print_settings());
-    printer.alternate_size = host_->IsAlternateSize();
+    CTextDispBuffer* buffer = host_->display();
     QPrinter device(QPrinter::HighResolution);
     // The session prints on its own printer while the machine still has it.
     const bool own_printer = Printer().Available();
     if (own_printer) device.setPrinterName(QString::fromStdString(Printer().device));
     // Without a printer the dialog still offers a file; a direct print then asks too.
     if (kind != ui::ScreenPrinter::Direct || (!own_printer && QPrinterInfo::defaultPrinter().isNull())) {
-        QPrintDialog dialog(&device, this);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, HasSelection() && CanPrintSelection());
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        const bool history = CanPrintHistory();
+        // The view owns the dialog, so that a session that closes while it is open takes it along.
+        const QPointer<CTextDispView> self(this);
+        const QPointer<QPrintDialog> dialog = new QPrintDialog(&device, this);
+        dialog->setOption(QAbstractPrintDialog::PrintSelection, HasSelection() && CanPrintSelection());
+        dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
         // "All" is the screen with its history, the current page the screen alone.
-        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, CanPrintHistory());
+        dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, history);
         // Where the dialog has them, the range buttons say what they print and no page numbers are
         // asked for; once it shows, as it lays them out itself when it opens.
-        const bool history = CanPrintHistory();
-        QTimer::singleShot(0, &dialog, [&dialog, history] {
-            QGroupBox* range = dialog.findChild<QGroupBox*>(QStringLiteral("gbPrintRange"));
+        QTimer::singleShot(0, dialog, [dialog, history] {
+            QGroupBox* range =
+                dialog ? dialog->findChild<QGroupBox*>(QStringLiteral("gbPrintRange")) : nullptr;
             if (!range) return;
             for (QWidget* child : range->findChildren<QWidget*>()) {
                 const QString name = child->objectName();
@@ -453,14 +454,20 @@ bool CTextDispView::PrintScreen(int kind) {
                     child->hide();
             }
         });
-        if (dialog.exec() != QDialog::Accepted) return false;
-        if (kind != ui::ScreenPrinter::Direct)
-            kind = ui::ScreenPrinter::KindForRange(dialog.printRange(), CanPrintHistory());
+        const int answer = dialog->exec();
+        if (!self || !dialog) return false;
+        const QAbstractPrintDialog::PrintRange range = dialog->printRange();
+        dialog->deleteLater();
+        if (answer != QDialog::Accepted || host_ == nullptr || host_->display() != buffer) return false;
+        if (kind != ui::ScreenPrinter::Direct) kind = ui::ScreenPrinter::KindForRange(range, history);
         // The printer picked becomes the session's.
         if (device.outputFormat() == QPrinter::NativeFormat &&
             Printer().SetFromPrinter(device.printerName().toStdString()))
             OnPrinterChanged(Printer().device);
     }
+    ui::ScreenPrinter printer(*buffer);
+    printer.UseSettings(host_->print_settings());
+    printer.alternate_size = host_->IsAlternateSize();
     if (kind == ui::ScreenPrinter::Direct) {
         if (!printer.QueueScreenPrint(0, false)) return false;
     }
