@@ -207,7 +207,8 @@ int CNamedActionMap::ExchangeMouseSettings(IConfigReadWrite* config, const int* 
 
 void CNamedActionMap::ApplyActionChange(int event) {
     if (event == -1) {
-        for (int e = 0; e < kMouseEventCount; ++e) ConvertOldScriptAction(e);
+        const std::weak_ptr<int> alive = alive_;
+        for (int e = 0; e < kMouseEventCount && !alive.expired(); ++e) ConvertOldScriptAction(e);
     } else if (event >= 0 && event < kMouseEventCount) {
         const bool asked = convert_all_;
         convert_all_ = true;
@@ -222,7 +223,10 @@ void CNamedActionMap::ConvertOldScriptAction(int event) {
     if (record.action == mouseaction::MoveCursorOld) record.action = mouseaction::MoveCursor;
     if (!text::ContainsNoCase(record.macro, ".vsl") || !site_) return;
     if (!convert_all_) {
-        switch (site_->AskConvertOldScript(texts::ConvertOldScript)) {
+        const std::weak_ptr<int> alive = alive_;
+        const auto answer = site_->AskConvertOldScript(texts::ConvertOldScript);
+        if (alive.expired()) return;  // the session closed while it asked
+        switch (answer) {
             case NamedActionSite::ConvertAnswer::YesToAll:
                 convert_all_ = true;
                 break;
@@ -318,7 +322,10 @@ int CNamedActionMap::OnMouseEvent(const MouseEvent& event) {
     if (index < 0) return 0;
     auto& record = actions_[static_cast<std::size_t>(index)];
     if (index == 10 && record.action != mouseaction::PopupMenu && query_popup_menu_ && site_) {
-        switch (site_->AskYesNoCancel(texts::QueryPopupMenus)) {
+        const std::weak_ptr<int> alive = alive_;
+        const auto answer = site_->AskYesNoCancel(texts::QueryPopupMenus);
+        if (alive.expired()) return 0;  // the session closed while it asked
+        switch (answer) {
             case NamedActionSite::Answer::Yes:
                 record.action = mouseaction::PopupMenu;
                 site_->MarkModified();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -194,6 +195,9 @@ private:
     std::array<MouseActionRecord, kMouseEventCount> actions_{};
     int context_x_ = 0, context_y_ = 0;
     bool convert_all_ = false;
+    // The questions run nested loops in which the session, and this handler with it, can go; a
+    // weak reference to this token tells afterwards.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace keswin

@@ -88,6 +88,40 @@ TEST(MouseActions, PopupQuestionAnsweredYesIsSavedAndNotAskedAgain) {
     EXPECT_EQ(write.Get("Mouse", "QueryPopupMenu"), "0");
 }
 
+// A session that closes while a question is open: the handler goes with it.
+class ClosingSite : public NamedActionSite {
+public:
+    Answer AskYesNoCancel(const UiText&) override {
+        map.reset();
+        return Answer::Yes;
+    }
+    ConvertAnswer AskConvertOldScript(const UiText&) override {
+        ++questions;
+        map.reset();
+        return ConvertAnswer::Yes;
+    }
+    std::unique_ptr<CountingMap> map;
+    int questions = 0;
+};
+
+TEST(MouseActions, ASessionThatClosesDuringAQuestionRunsNothingMore) {
+    ClosingSite site;
+    test::FakeConfig read(false);
+    read.Set("Mouse", "RightButtonClick", "3, 0, 0, 0");
+    site.map = std::make_unique<CountingMap>(kNames, &site, 3);
+    site.map->ExchangeMouseSettings(&read, nullptr);
+    CNamedActionMap* raw = site.map.get();
+    EXPECT_EQ(raw->OnMouseMessage({mouse::RightDown, 0, false, 5, 5}), 0);
+    EXPECT_EQ(site.map, nullptr);
+
+    read.Set("Mouse", "RightButtonClick", "8, 0, 0, 0, a.vsl");
+    read.Set("Mouse", "MiddleButtonClick", "8, 0, 0, 0, b.vsl");
+    site.map = std::make_unique<CountingMap>(kNames, &site, 3);
+    site.map->ExchangeMouseSettings(&read, nullptr);
+    site.map->ApplyActionChange(-1);
+    EXPECT_EQ(site.questions, 1);  // the second script is not asked about
+}
+
 TEST(MouseActions, EventsAndButtons) {
     EXPECT_EQ(CNamedActionMap::DecodeEvent({mouse::LeftDouble, mouse::KeyShift, false, 0, 0}), -1);
     EXPECT_EQ(CNamedActionMap::DecodeEvent({mouse::LeftDouble, 0, true, 0, 0}), 1);
