@@ -355,6 +355,11 @@ void TextDisplayWidget::wheelEvent(QWheelEvent* event) {
 }
 
 NamedActionSite::Answer TextDisplayWidget::AskYesNoCancel(const UiText& question) {
+    // The program's message box, which also answers for itself when nobody may be asked.
+    if (IHostApplication* host = CurrentHostApplication()) {
+        const int answer = host->ShowMessage(0, LoadText(question), "", mb::YesNoCancel | mb::IconQuestion);
+        return answer == mb::IdYes ? Answer::Yes : answer == mb::IdNo ? Answer::No : Answer::Cancel;
+    }
     const auto answer = QMessageBox::question(this, QString(), QString::fromStdString(LoadText(question)),
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
