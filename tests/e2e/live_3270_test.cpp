@@ -638,6 +638,10 @@ TEST_F(Live3270Test, ThePopupKeyboardOpensChangesSizeAndFollowsTheLanguage) {
     const ui::MenuDescription menu = document->BuildSessionMenu();
     EXPECT_TRUE(HasCommand(menu, command::TogglePopup));
     EXPECT_TRUE(HasCommand(menu, command::TogglePopupSize));
+    // The File menu prints the screen and mails it.
+    for (const unsigned id :
+         {emulator_view_command::Print, emulator_view_command::PrintDirect, emulator_view_command::SendMail})
+        EXPECT_TRUE(HasCommand(menu.front().children, id)) << id;
     const auto state_of = [&](unsigned id) {
         ui::CommandState state;
         EXPECT_TRUE(view->OnUpdateCommand(id, state));
