@@ -366,6 +366,15 @@ TEST(ManagerErrors, ASilentHostOpensWaitingForHostAndTheCountdownRestartsTheLogo
         clock.Advance(std::chrono::milliseconds(1));
         ASSERT_TRUE(pump_until([&] { return !s.ui.waiting.empty(); }));
         EXPECT_EQ(s.ui.waiting, std::vector<int>{3});
+        // Don't Abort closes the dialog; the host stays silent, so it opens again an interval later.
+        s.manager->OnWaitingDialogResult(false);
+        EXPECT_EQ(s.ui.waiting_closed, 1);
+        clock.Advance(CFTPManager::kNoReplyInterval - std::chrono::milliseconds(1));
+        s.loop.ProcessPending();
+        EXPECT_EQ(s.ui.waiting, std::vector<int>{3});
+        clock.Advance(std::chrono::milliseconds(1));
+        ASSERT_TRUE(pump_until([&] { return s.ui.waiting.size() == 2; }));
+        s.ui.waiting = {3};
         for (int i = 0; i < 3; ++i) {
             clock.Advance(std::chrono::seconds(1));
             s.loop.ProcessPending();
@@ -373,7 +382,7 @@ TEST(ManagerErrors, ASilentHostOpensWaitingForHostAndTheCountdownRestartsTheLogo
         EXPECT_EQ(s.ui.waiting, (std::vector<int>{3, 2, 1}));
         // The time-out reset the session, which closed the dialog and asked for a new logon.
         ASSERT_TRUE(pump_until([&] { return s.ui.logon_dialogs == 2; }));
-        EXPECT_GE(s.ui.waiting_closed, 1);
+        EXPECT_GE(s.ui.waiting_closed, 2);
     }
     Clock::Install(nullptr);
 }
