@@ -475,6 +475,14 @@ void CFTPManager::SyncHostType() {
         profile_.options.host_type = type;
         ui_.SetModified();
     }
+    // The current profile is the stored one: the type found goes into the host list as well, so
+    // that the next logon to this host finds it already known.
+    if (const CHostEntry* stored = hosts_.Find(profile_.profile_name);
+        stored && stored->profile_name == profile_.profile_name && stored->options.host_type != type) {
+        CHostEntry updated = *stored;
+        updated.options.host_type = type;
+        hosts_.InsertOrUpdate(std::move(updated));
+    }
 }
 
 void CFTPManager::ApplyTimeoutOptions() {

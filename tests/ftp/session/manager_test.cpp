@@ -326,13 +326,19 @@ TEST(ManagerErrors, ProfilesSurviveARestartAndTheOpenedSessionGoesToItsDefaultHo
     SessionFixture s;
     const CHostEntry* stored = s.manager->Hosts().Find("practice host");
     ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(*stored, profile);
+    // The profile comes back as it was given, with the host type that its logon found.
+    CHostEntry expected = profile;
+    expected.options.host_type = stored->options.host_type;
+    EXPECT_EQ(*stored, expected);
+    EXPECT_EQ(ParserKindOf(stored->options.host_type), kParserUnix);
     s.manager->LoadSettings(home.Path() / "session.vlw");
     s.manager->SetOpenedFromFile(true);
     s.manager->AttachView();
     ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsReady() && s.manager->HostFiles().HasItem("f"); },
                                 std::chrono::seconds(20)));
     EXPECT_EQ(s.ui.logon_dialogs, 0);
+    // The host type is known already: logging on again changes nothing of the session.
+    EXPECT_FALSE(s.ui.modified);
 }
 
 TEST(ManagerErrors, ASilentHostOpensWaitingForHostAndTheCountdownRestartsTheLogon) {
