@@ -30,6 +30,7 @@
 #include "framework/session/event_subscription.h"
 #include "framework/session/script_document_link.h"
 #include "framework/session/session_scripting.h"
+#include "framework/textdisp/text_disp_mouse.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/text_disp_automation.h"
 #include "interfaces/macro_recorder.h"
@@ -132,6 +133,30 @@ TEST_F(Live3270Test, PracticeHostLogOnWithTypedKeys) {
     EXPECT_NE(log.find("\"mode\": \"tn3270e\""), std::string::npos) << log;
     EXPECT_EQ(document->LinkRecord().state, 1);
     EXPECT_EQ(log.find("demo"), std::string::npos) << "the host logs no password";
+
+    // ATTN (Ctrl+F1 in the built-in map) reaches the host through the method, and the keyboard is
+    // free again once it went out.
+    QTest::keyClick(display, Qt::Key_F1, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return practice.Log().find("\"name\": \"ATTN\"") != std::string::npos; }))
+        << practice.Log();
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("ATTN received") != std::string::npos; }))
+        << Screen(document);
+    EXPECT_FALSE(document->HostStream()->engine()->partition().keyboard_lock != kKeyboardFree);
+
+    // Clear Unprotected Fields in the middle of a drag: the drag ends, the host output held for it
+    // flows again and the selection goes with the typed text.
+    auto* mouse = dynamic_cast<CTextDispMouse*>(view->MouseHandler());
+    ASSERT_NE(mouse, nullptr);
+    CTextDispBuffer* buffer = document->HostStream()->display();
+    const auto [x0, y0] = buffer->CellToPoint(buffer->page().top + 2, 2);
+    const auto [x1, y1] = buffer->CellToPoint(buffer->page().top + 2, 20);
+    mouse->TrackSelection(x0, y0, true);
+    mouse->TrackSelection(x1, y1, false);
+    ASSERT_TRUE(document->IsHolding());
+    ASSERT_TRUE(buffer->GetSelection().has_selection());
+    view->OnCommand(textdisp_command::ClearScreen);
+    EXPECT_FALSE(document->IsHolding());
+    EXPECT_FALSE(buffer->GetSelection().has_selection());
 }
 
 TEST_F(Live3270Test, ALineModeHostShowsItsTextAndGetsWhatIsTyped) {

@@ -189,9 +189,14 @@ TEST_F(Editor3270Test, EachKindOfActionIsMappedUnmappedAndRun) {
         kbmed::EditorDocument& d = w.document();
         const auto map_key = [&d](int key, kbmed::ActionChoice choice,
                                   const std::function<void()>& set = {}) {
+            // A key that has an action of another kind is unmapped first: choosing an action
+            // drops the selected key, and selecting a mapped key shows its record.
             d.ClearSelection();
             d.Select({key, 0, 0});
+            if (d.HasRecord()) d.Unmap();
+            d.ClearSelection();
             d.ChooseAction(choice);
+            d.Select({key, 0, 0});
             if (set) set();
             return d.Map();
         };
@@ -339,8 +344,8 @@ TEST_F(Editor3270Test, OlderMapIsConvertedKeepsABackupAndItsKeysAndMacrosWork) {
         ASSERT_EQ(w.document().map().records().size(), 2u);
         EXPECT_NE(w.document().map().macro_text().find("Sub PCKey_F7"), std::string::npos);
         // F8 runs a macro written here.
-        w.document().Select({119, 0, 0});
         w.document().ChooseAction(kbmed::ActionChoice::RunMacro);
+        w.document().Select({119, 0, 0});
         ASSERT_TRUE(w.document().macro_engine());
         ASSERT_TRUE(w.document().EditMacro(
             [](const std::string& name, const std::string&) -> std::optional<std::string> {

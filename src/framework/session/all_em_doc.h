@@ -120,7 +120,7 @@ public:
     /// Start or stop a capture (the Capture command).
     void ToggleCapture();
     /// The automation's capture to a file: a running capture is stopped instead (`running`
-    /// set); true when a capture started or one was stopped, or without an engine.
+    /// set); true when a capture started or one was stopped, false when none could start.
     bool CaptureToFile(const std::filesystem::path& path, bool* running);
     void EndCapture();
     /// The file handling of the capture settings: 0 overwrite, 1 append, 2 ask.

@@ -247,7 +247,8 @@ std::vector<SessionMember> EmulatorAutomationRows() {
          [](CSessionAutomation& a, Args& args, Variant* r) {
              Variant text;
              if (const HRESULT hr = Argument(args, 0, &text); Failed(hr)) return hr;
-             Ops(a).SendString(ConvertSequence(text.ToString()));
+             CEmulatorAutomationOps& ops = Ops(a);
+             ops.SendString(ops.ConvertSendText(text.ToString()));
              return Answer(r, Variant(true));
          }},
         {"SetFontSize", K::Method,

@@ -35,6 +35,8 @@ public:
     virtual std::string GetEmulationModelText() { return {}; }
     /// Text typed as if by the user (code page 1252).
     virtual void SendString(const std::string& text) {}
+    /// The text that `SendLiteral` hands to `SendString`: the text itself here.
+    virtual std::string ConvertSendText(const std::string& text) { return text; }
     /// Runs a key or action by name; false when there is none of that name.
     virtual bool SendKey(const std::string& name) { return false; }
     virtual bool ScreenToFile(const std::filesystem::path&) { return false; }
