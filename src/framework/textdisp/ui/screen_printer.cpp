@@ -31,6 +31,14 @@ ScreenPrinter::Kind ScreenPrinter::KindForRange(QAbstractPrintDialog::PrintRange
 }
 
 bool ScreenPrinter::PrintScreen(int kind, QPagedPaintDevice& device) {
+    // The pane shows around the job, also when there turns out to be nothing to print.
+    if (show_pane) show_pane(1);
+    const bool printed = PrintKind(kind, device);
+    if (show_pane) show_pane(0);
+    return printed;
+}
+
+bool ScreenPrinter::PrintKind(int kind, QPagedPaintDevice& device) {
     CTextDispSelection& selection = buffer_.GetSelection();
     selection.set_charset_form(true);
     std::optional<std::string> text;

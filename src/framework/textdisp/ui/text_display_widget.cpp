@@ -2,6 +2,8 @@
 
 #include "framework/emulator/keymap_macro_engine.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -222,10 +224,34 @@ bool TextDisplayWidget::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool TextDisplayWidget::EndsSelection(const CKey& key) {
+    const bool down = key.message == wm::KeyDown || key.message == wm::SysKeyDown;
+    const bool up = key.message == wm::KeyUp || key.message == wm::SysKeyUp;
+    if (!down && !up) return true;  // a typed character
+    const auto virtual_key = static_cast<std::uint16_t>(key.wParam);
+    const bool right_ctrl = virtual_key == vk::Control && key.IsExtended();
+    if (up) {
+        // Right Ctrl on its own is a terminal key (Enter in the 3270 map) once it is released.
+        const bool alone = right_ctrl && right_ctrl_alone_;
+        right_ctrl_alone_ = false;
+        return alone;
+    }
+    // A modifier on its way to a click (Shift extends the selection, Ctrl starts a block) or to
+    // the menu bar (Alt) is no typing.
+    constexpr std::uint16_t kModifiers[] = {vk::Shift,  vk::Control,  vk::Menu,     vk::LShift,
+                                            vk::RShift, vk::LControl, vk::RControl, vk::LMenu,
+                                            vk::RMenu,  vk::LWin,     vk::RWin};
+    const bool modifier =
+        std::find(std::begin(kModifiers), std::end(kModifiers), virtual_key) != std::end(kModifiers);
+    right_ctrl_alone_ = right_ctrl;
+    return !modifier;
+}
+
 void TextDisplayWidget::Deliver(const std::vector<KeyMessage>& messages) {
     for (const KeyMessage& message : messages) {
         CKey key = CKey::FromMessage(message);
-        if (mouse_ && mouse_->HasSelection()) mouse_->EndSelection();
+        // Typing ends the selection and with it the hold on host data.
+        if (EndsSelection(key) && mouse_ && mouse_->HasSelection()) mouse_->EndSelection();
         if (key_receiver_) key_receiver_(key);
     }
 }

@@ -36,6 +36,8 @@ TEST(Printing, ScreenAndHistoryToPdfWithoutAPrinter) {
 
     QTemporaryDir dir;
     ui::ScreenPrinter printer(*s.host->display());
+    std::vector<int> pane;
+    printer.show_pane = [&pane](int state) { pane.push_back(state); };
     struct Case {
         int kind;
         bool history;
@@ -58,6 +60,8 @@ TEST(Printing, ScreenAndHistoryToPdfWithoutAPrinter) {
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(dir.filePath(QStringLiteral("none.pdf")));
     EXPECT_FALSE(printer.PrintScreen(ui::ScreenPrinter::Selection, pdf));
+    // "Print" shows around every job, the empty one too, and goes again.
+    EXPECT_EQ(pane, (std::vector<int>{1, 0, 1, 0, 1, 0}));
 }
 
 TEST(Printing, ThePrintDialogChoosesScreenOrScreenAndHistory) {
