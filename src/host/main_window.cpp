@@ -53,10 +53,10 @@ MainWindow::MainWindow(PersonalityCatalog& catalog) : catalog_(catalog), area_(n
     setCentralWidget(area_);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    statusBar()->showMessage(HostText(host_text::Ready));
+    ShowIdleText();
     // A menu's prompt or an empty tip clears the message; the idle text comes back then.
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
-        if (message.isEmpty()) statusBar()->showMessage(HostText(host_text::Ready));
+        if (message.isEmpty()) ShowIdleText();
     });
     ui::SetStatusBarHost(statusBar());
     g_main = this;
@@ -231,7 +231,15 @@ void MainWindow::FillWindowMenu(QMenu* menu) {
     }
 }
 
+void MainWindow::ShowIdleText() {
+    idle_text_ = HostText(host_text::Ready);
+    statusBar()->showMessage(idle_text_);
+}
+
 void MainWindow::RebuildMenu() {
+    // The idle text follows the language of the session in front; another message stays.
+    if (statusBar()->currentMessage() == idle_text_ && HostText(host_text::Ready) != idle_text_)
+        ShowIdleText();
     QMenuBar* bar = menuBar();
     bar->clear();
     ui::FrameWindow* frame = ActiveFrame();

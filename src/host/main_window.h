@@ -64,6 +64,8 @@ protected:
 
 private:
     void OnSubWindowActivated(QMdiSubWindow* window);
+    /// Shows the program's idle text in the language of the session in front.
+    void ShowIdleText();
     void AddMenu(QMenu* menu, const ui::MenuItem& item);
     void UpdateMenuStates(QMenu* menu);
     void FillWindowMenu(QMenu* menu);
@@ -77,6 +79,7 @@ private:
     PersonalityCatalog& catalog_;
     QMdiArea* area_;
     QPointer<ui::FrameWindow> active_;
+    QString idle_text_;  ///< the idle text as last shown
     bool flash_requested_ = false;
     bool closing_ = false;
 };

@@ -80,6 +80,10 @@ public:
     void SetMapName(const std::string& map_name);
     bool pending() const;
     std::uint32_t terminal_value() const { return terminal_value_; }
+    /// The map of an "Activate keyboard map" action (empty: the session's default map).
+    const std::string& map_name() const { return map_name_; }
+    /// The macro of a pending "Run Macro" action.
+    const std::string& macro_name() const { return macro_name_; }
     /// Maps the selected key to the pending action; false when there is nothing to map.
     bool Map();
     bool Unmap();
@@ -111,7 +115,11 @@ public:
     bool pc_num_lock() const { return pc_num_lock_; }
     void SetPcNumLock(bool on);
     NamingContext Naming() const;
+    /// The PC keyboard chosen in the editor; its layout code goes into the map (header byte 183).
     void SetPcKeyboard(int keyboard);
+    /// The PC keyboard that the editor starts with: it names keys, and leaves the map's layout
+    /// code as the file has it.
+    void UsePcKeyboard(int keyboard) { pc_keyboard_ = keyboard; }
     int pc_keyboard() const { return pc_keyboard_; }
     /// The map's display name: the file name without folder and extension; empty without a path.
     std::string DisplayName() const;

@@ -63,7 +63,8 @@ public:
     void Reset(int terminal_kind);
 
     /// Reads a map file. On failure the map is left as it was and the text id of the message is
-    /// returned: 4329 (cannot be read, or its macro text is cut short), 4330 (not a valid map).
+    /// returned: 4329 (cannot be read, or shorter than a header), 4330 (not a valid map: a bad
+    /// header, a macro text longer than the file holds, or a record or text that runs past its end).
     /// `older_format` tells whether the file was of the older format (header byte 194 = 0).
     /// Records are converted as they are added (`context`); an older-format map's own macro text
     /// goes through the converter as a whole.

@@ -228,6 +228,22 @@ std::string DescribeActionTerminalKey(int terminal_kind, int pc_keyboard, std::u
     return words + KeyName(FamilyOfTerminal(terminal_kind), pc_keyboard, key_number, combination);
 }
 
+bool DescribesTerminalKey(int terminal_kind, int key_number) {
+    struct Silent {
+        int kinds_mask;  ///< bit n: terminal kind n
+        int key;
+    };
+    constexpr int kVtDg = 1 << kVt | 1 << kDataGeneral | 1 << kAnsi | 1 << kSco;
+    constexpr int kIbm = 1 << kIbm3270 | 1 << kIbm5250;
+    constexpr Silent kSilent[] = {{kVtDg, 72}, {kVtDg, 74},      {kVtDg, 75},      {kVtDg, 76},
+                                  {kVtDg, 77}, {1 << kWyse, 57}, {1 << kWyse, 59}, {1 << kWyse, 67},
+                                  {kIbm, 114}, {kIbm, 116},      {kIbm, 118},      {kIbm, 120}};
+    if (terminal_kind < 0 || terminal_kind > 30) return true;
+    for (const Silent& silent : kSilent)
+        if ((silent.kinds_mask & (1 << terminal_kind)) && silent.key == key_number) return false;
+    return true;
+}
+
 std::string TerminalKeyName(int terminal_kind, int pc_keyboard, std::uint32_t flags, int key_number,
                             std::string* words) {
     if (terminal_kind < 1 || terminal_kind > 7) return {};

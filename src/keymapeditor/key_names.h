@@ -53,6 +53,9 @@ std::string DescribeSelection(int key, std::uint32_t key_flags, std::uint32_t mo
 /// 0x20 Ctrl, 0x40 Alt) and its name.
 std::string DescribeActionTerminalKey(int terminal_kind, int pc_keyboard, std::uint32_t action_flags,
                                       std::uint16_t key_number);
+/// Whether a terminal key clicked on the terminal keyboard is described: the terminals' own
+/// Control, Shift and Alt keys are not.
+bool DescribesTerminalKey(int terminal_kind, int key_number);
 /// The name of a terminal key clicked on the terminal keyboard with the keyboard's modifier flags;
 /// empty for terminal kinds outside 1 to 7.
 std::string TerminalKeyName(int terminal_kind, int pc_keyboard, std::uint32_t flags, int key_number,

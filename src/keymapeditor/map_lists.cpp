@@ -71,6 +71,12 @@ std::size_t SelectByFileName(const std::vector<MapListEntry>& entries, const std
     return 0;
 }
 
+std::size_t SelectByPath(const std::vector<MapListEntry>& entries, const std::filesystem::path& path) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (text::EqualsNoCase(entries[i].path.string(), path.string())) return i;
+    return 0;
+}
+
 std::filesystem::path MapPathFor(const std::filesystem::path& folder, std::string name,
                                  std::string* map_name) {
     if (name.size() >= 4 && text::EqualsNoCase(std::string_view(name).substr(name.size() - 4), ".kbo"))

@@ -33,6 +33,9 @@ std::vector<MapListEntry> ListMaps(const MapFolders& folders, MapFilter filter, 
 
 /// The entry to select: the one whose file name equals `current`'s without regard to case, else 0.
 std::size_t SelectByFileName(const std::vector<MapListEntry>& entries, const std::filesystem::path& current);
+/// The entry whose path equals `path` without regard to case (the default entry has an empty
+/// path); the first entry when none does.
+std::size_t SelectByPath(const std::vector<MapListEntry>& entries, const std::filesystem::path& path);
 
 /// The path that the Save dialog forms from a folder and a typed name: a trailing ".kbo" in any case
 /// is cut off, ".kbo" is added.

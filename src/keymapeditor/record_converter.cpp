@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "emulator3270/engine/key_names.h"
+#include "emulator3270/engine/key_tables.h"
 #include "emulator5250/engine/action_key_names.h"
+#include "emulator5250/engine/key_tables.h"
 #include "framework/emulator/keymap_file.h"
 #include "keymapeditor/kbd_map.h"
 #include "platform/files.h"
@@ -37,16 +39,36 @@ std::string SendLine(std::string_view data) {
     return "send \"" + std::string(data) + "\"\r\n";
 }
 
-// The terminal's own name of a key number, for the families whose sessions know keys by name.
-std::optional<std::string> OwnKeyName(int terminal_kind, std::uint16_t number) {
-    if (terminal_kind == kIbm3270) {
-        for (const auto& row : tn3270::KeyNameTable())
-            if (row.key_code == number) return std::string(row.name);
-    } else if (terminal_kind == kIbm5250) {
-        for (const auto& row : tn5250::ActionKeyNameTable())
-            if (row.key_code == number) return std::string(row.name);
+// A 3270 or 5250 terminal key in the notation of `send`, as the session would press it: the
+// modifier flags choose the row of the key's table; a character row types its character, any other
+// row is the key of the same function under its name ("<ENTER>", "<DUP>" for a shifted PA1).
+// Nothing for a key that does nothing.
+std::string Ibm3270Key(std::uint32_t flags, std::uint16_t number) {
+    const tn3270::KeyTable* table = tn3270::SelectKeyTable(static_cast<std::int32_t>(flags));
+    if (!table || number >= tn3270::kKeyCodes) return {};
+    const tn3270::KeyRow& row = (*table)[number];
+    if (row.function == tn3270::KeyFunction::None) return {};
+    if (row.function == tn3270::KeyFunction::Character) return Hex(static_cast<std::uint8_t>(row.argument));
+    const tn3270::KeyTable& plain = tn3270::PlainKeyTable();
+    for (const auto& name : tn3270::KeyNameTable()) {
+        if (name.key_code < 0 || name.key_code >= tn3270::kKeyCodes) continue;
+        const tn3270::KeyRow& named = plain[static_cast<std::size_t>(name.key_code)];
+        if (named.function == row.function && named.argument == row.argument)
+            return "<" + std::string(name.name) + ">";
     }
-    return std::nullopt;
+    return {};
+}
+
+std::string Ibm5250Key(std::uint32_t flags, std::uint16_t number) {
+    const tn5250::KeyRow& row = tn5250::LookUpKey(tn5250::SelectBank(static_cast<int>(flags)), number);
+    if (row.function == tn5250::KeyFunction::kNone) return {};
+    if (row.function == tn5250::KeyFunction::kCharacter) return Hex(static_cast<std::uint8_t>(row.argument));
+    for (const auto& name : tn5250::ActionKeyNameTable()) {
+        const tn5250::KeyRow& named = tn5250::LookUpKey(tn5250::Bank::kPlain, name.key_code);
+        if (named.function == row.function && named.argument == row.argument)
+            return "<" + std::string(name.name) + ">";
+    }
+    return {};
 }
 
 // The name of a terminal key of a kind 2 item in the notation of `send`.
@@ -96,11 +118,8 @@ std::string VtKeyName(int terminal_kind, std::uint32_t flags, std::uint16_t numb
 
 // A terminal key of a kind 2 item as a generated line.
 std::string TerminalKeyLine(int terminal_kind, std::uint32_t flags, std::uint16_t number) {
-    if (terminal_kind == kIbm3270 || terminal_kind == kIbm5250) {
-        // These sessions press their keys by name; a key the terminal lacks sends nothing.
-        const auto name = OwnKeyName(terminal_kind, number);
-        return name ? "::    Session.SendKey \"" + *name + "\"\r\n" : SendLine("");
-    }
+    if (terminal_kind == kIbm3270) return SendLine(Ibm3270Key(flags, number));
+    if (terminal_kind == kIbm5250) return SendLine(Ibm5250Key(flags, number));
     return SendLine(VtKeyName(terminal_kind, flags, number));
 }
 

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QTimer>
 #include <fstream>
 
 #include "framework/emulator/builtin_keymaps.h"
 #include "interfaces/kbd_map_editor.h"
 #include "keymapeditor/map_summary.h"
 #include "keymapeditor/ui/key_options_dialog.h"
+#include "keymapeditor/ui/save_map_dialog.h"
 #include "keymapeditor/ui/summary_dialog.h"
 #include "platform/com_creation.h"
 #include "platform/files.h"
@@ -59,7 +64,7 @@ TEST(EditorDialogs, KeyOptionsOkKeepsRightCtrlAsEnter) {
     document.Start({}, false);
     ASSERT_TRUE(HasRightCtrlEnter(document.map()));
     ui::CKeyOptionsDialog dialog(document.map(), nullptr);
-    dialog.accept();
+    static_cast<QDialog&>(dialog).accept();
     EXPECT_TRUE(dialog.changed());
     EXPECT_EQ(document.map().MappableModifiers(), 0x04);
     EXPECT_FALSE(document.map().coupling().control);
@@ -98,6 +103,35 @@ TEST(EditorDialogs, SummaryListsMarksAndPrintsToPdf) {
     EXPECT_EQ(document.map().records().size(), 104u);
 }
 
+TEST(EditorDialogs, SaveDialogRefusesTheWorkgroupFolderWhenThereIsNone) {
+    EnsureApp();
+    TempDir dir;
+    MapFolders folders;
+    folders.user = dir.Path();
+    ui::CSaveMapDialog dialog(folders, kIbm3270, {}, nullptr);
+    auto* folder = dialog.findChild<QComboBox*>();
+    auto* name = dialog.findChild<QLineEdit*>();
+    ASSERT_TRUE(folder && name);
+    folder->setCurrentIndex(folder->findData(kWorkgroupMaps));
+    name->setText("wg");
+    QString shown;
+    QTimer::singleShot(0, &dialog, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->close();
+        }
+    });
+    static_cast<QDialog&>(dialog).accept();
+    EXPECT_TRUE(shown.contains("can not be used")) << shown.toStdString();
+    EXPECT_TRUE(dialog.path().empty()) << dialog.path();
+    EXPECT_FALSE(fs::exists("wg.kbo"));
+    // The user folder takes the name.
+    folder->setCurrentIndex(folder->findData(kUserMaps));
+    static_cast<QDialog&>(dialog).accept();
+    EXPECT_EQ(dialog.path(), dir.Path() / "wg.kbo");
+    EXPECT_EQ(dialog.name(), "wg");
+}
+
 TEST(EditorModule, ServesItsClassFactoryOnlyAndNoAggregation) {
     EnsureApp();
     const auto file = files::FindNoCase(KESWIN_SERVICE_MODULE_DIR, "KbdMapEditor.so");
@@ -109,12 +143,15 @@ TEST(EditorModule, ServesItsClassFactoryOnlyAndNoAggregation) {
     ComPtr<IClassFactory> factory;
     EXPECT_EQ(get_class(CLSID_KbdMapEditor, IKbdMapEditor::kIid, factory.PutVoid()), E_NOINTERFACE);
     ASSERT_EQ(get_class(CLSID_KbdMapEditor, IClassFactory::kIid, factory.PutVoid()), S_OK);
-    ComPtr<IUnknown> outer;
-    ASSERT_EQ(factory->CreateInstance(nullptr, IUnknown::kIid, outer.PutVoid()), S_OK);
-    ComPtr<IUnknown> aggregated;
-    EXPECT_EQ(factory->CreateInstance(outer.Get(), IUnknown::kIid, aggregated.PutVoid()), E_NOINTERFACE);
+    ComPtr<IUnknown> other;
+    EXPECT_EQ(factory->CreateInstance(nullptr, IUnknown::kIid, other.PutVoid()), E_NOINTERFACE);
     ComPtr<IKbdMapEditor> editor;
     ASSERT_EQ(factory->CreateInstance(nullptr, IKbdMapEditor::kIid, editor.PutVoid()), S_OK);
+    ComPtr<IUnknown> outer;
+    ASSERT_EQ(editor->QueryInterface(IUnknown::kIid, outer.PutVoid()), S_OK);
+    ComPtr<IUnknown> aggregated;
+    EXPECT_EQ(factory->CreateInstance(outer.Get(), IUnknown::kIid, aggregated.PutVoid()), E_NOINTERFACE);
+    EXPECT_EQ(factory->CreateInstance(outer.Get(), IKbdMapEditor::kIid, aggregated.PutVoid()), E_NOINTERFACE);
     EXPECT_EQ(editor->SetSite(nullptr), 0);
 }
 

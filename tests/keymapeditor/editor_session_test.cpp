@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -22,6 +25,8 @@
 #include "emulator5250/ui/frame_wnd.h"
 #include "emulator5250/ui/personality.h"
 #include "emulator5250/ui/view.h"
+#include "framework/emulator/ui/popup_keyboard_host.h"
+#include "framework/textdisp/ui/text_disp_view.h"
 #include "keymapeditor/ui/editor_window.h"
 
 // The fixture needs the session classes above.
@@ -33,10 +38,8 @@ namespace {
 namespace fs = std::filesystem;
 using kbmed::ui::CKbdMapEditorWindow;
 
-/// Clicks a key of a drawn keyboard where a user would.
-bool ClickKey(IOnScreenKeyboard* keyboards, int window_id, int kind, int layout, int key,
-              std::uint32_t flags = 0) {
-    QWidget* widget = keyboards ? keyboards->GetKeyboardWindow(window_id) : nullptr;
+/// Clicks a key of a drawn keyboard (`widget`, the keys' own widget) where a user would.
+bool ClickKeyOf(QWidget* widget, int kind, int layout, int key, std::uint32_t flags = 0) {
     const osk::KeyboardLayout* keys = osk::FindLayout(kind, layout);
     const osk::KeySpec* spec = keys ? osk::FindKey(*keys, key, flags) : nullptr;
     if (!widget || !spec) return false;
@@ -46,6 +49,27 @@ bool ClickKey(IOnScreenKeyboard* keyboards, int window_id, int kind, int layout,
                        static_cast<int>(kMargin + (spec->row + spec->height / 2.0) * unit * 4));
     QTest::mouseClick(widget, Qt::LeftButton, {}, point);
     return true;
+}
+
+/// Clicks a key of one of the editor's keyboards.
+bool ClickKey(IOnScreenKeyboard* keyboards, int window_id, int kind, int layout, int key,
+              std::uint32_t flags = 0) {
+    return ClickKeyOf(keyboards ? keyboards->GetKeyboardWindow(window_id) : nullptr, kind, layout, key,
+                      flags);
+}
+
+/// The keys of the session's popup keyboard: the largest widget inside its own window.
+QWidget* PopupKeys(QWidget* program) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == program || !top->isVisible() || qobject_cast<QMenu*>(top)) continue;
+        QWidget* keys = nullptr;
+        for (QWidget* child : top->findChildren<QWidget*>())
+            if (!qobject_cast<QLabel*>(child) &&
+                (!keys || child->width() * child->height() > keys->width() * keys->height()))
+                keys = child;
+        if (keys) return keys;
+    }
+    return nullptr;
 }
 
 /// Closes the editor window of the session's editor component once it is open (it is modal).
@@ -182,6 +206,12 @@ TEST_F(Editor3270Test, EachKindOfActionIsMappedUnmappedAndRun) {
         ASSERT_TRUE(map_key(116, kbmed::ActionChoice::TerminalKey, [&d] { d.TerminalKeyClicked(36); }));
         w.OnSave();
         ASSERT_FALSE(d.modified());
+        // F11 clicked again shows its action with its map chosen in the list.
+        d.ClearSelection();
+        ASSERT_TRUE(ClickKey(w.keyboards(), w.pc_keyboard_id(), osk::kPcKeyboard, 1, 122));
+        EXPECT_EQ(d.choice(), kbmed::ActionChoice::ActivateMap);
+        ASSERT_NE(w.map_list()->currentItem(), nullptr);
+        EXPECT_EQ(w.map_list()->currentItem()->text().toStdString(), "<Default 3270 keyboard map>");
     }
     ASSERT_TRUE(document->SetAuxiliaryKeymap(map.string()));
     auto* view = dynamic_cast<tn3270::C3270View*>(document->session::CAllEmDoc::GetView());
@@ -205,10 +235,58 @@ TEST_F(Editor3270Test, EachKindOfActionIsMappedUnmappedAndRun) {
     EXPECT_TRUE(LogShows(practice, "\"aid\": \"PF5\"")) << practice.Log();
 }
 
+TEST_F(Editor3270Test, ClicksInTheEditorNeverReachTheHostWhileThePopupKeyboardIsOpen) {
+    PracticeHost practice(Peers(), "tn3270");
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    auto* document = Open<tn3270::C3270Doc>("Brantix", port);
+    ASSERT_NE(document, nullptr);
+    const auto screen = [&] {
+        auto* stream = document->HostStream();
+        return stream ? ScreenOf(stream->display()) : std::string();
+    };
+    ASSERT_TRUE(WaitFor([&] { return screen().find("User ID") != std::string::npos; }));
+    auto* view = dynamic_cast<tn3270::C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    CPopupKeyboardHost* popup = document->GetPopupKeyboard();
+    ASSERT_NE(popup, nullptr);
+    view->OnCommand(textdisp_command::TogglePopup);
+    ASSERT_GE(popup->Handle(), 0) << "the popup keyboard did not open";
+    Pump(100);
+    ASSERT_TRUE(popup->IsKeyboardOpen());
+
+    const std::string log_before = practice.Log(), screen_before = screen();
+    {
+        CKbdMapEditorWindow w(document->GetEventManager(), 3, {}, true, nullptr);
+        w.message_prompt = [](const UiText&, unsigned) { return mb::IdNo; };
+        w.show();
+        Pump(100);
+        // A PC key, then terminal keys that would type, send an AID and clear the screen.
+        EXPECT_TRUE(ClickKey(w.keyboards(), w.pc_keyboard_id(), osk::kPcKeyboard, 1, 65));
+        EXPECT_TRUE(w.document().selection() && w.document().selection()->key == 65);
+        for (const int key : {64, 119, 26, 36}) {
+            EXPECT_TRUE(ClickKey(w.keyboards(), w.terminal_keyboard_id(), 3, 1, key));
+            EXPECT_EQ(w.document().terminal_value() & 0xFFFF, static_cast<std::uint32_t>(key));
+        }
+        QTest::qWait(300);
+    }
+    Pump(300);
+    EXPECT_EQ(practice.Log().substr(log_before.size()), "");
+    EXPECT_EQ(screen(), screen_before);
+    EXPECT_TRUE(popup->IsKeyboardOpen());
+
+    // The popup keyboard itself still reaches the host: the clicks above had a road to take.
+    QWidget* keys = PopupKeys(window_.get());
+    ASSERT_NE(keys, nullptr);
+    ASSERT_TRUE(
+        ClickKeyOf(keys, 3, popup->LayoutForLanguage(static_cast<std::uint16_t>(GetUILanguage())), 36));
+    EXPECT_TRUE(LogShows(practice, "\"aid\": \"PA2\"")) << practice.Log();
+}
+
 /// An older-format map: F6 presses PA1; F7 presses PF7 and then PA3 (two actions, so a macro).
 std::vector<std::uint8_t> OlderMap() {
     std::vector<std::uint8_t> file(256, 0);
-    file[183] = 3;
+    file[183] = 2;  // a layout code that the editor's PC keyboard (English) would not give
     file[184] = 1;
     file[185] = file[186] = 255;
     const auto record = [&file](std::uint16_t vk, std::vector<std::uint8_t> action) {
@@ -239,6 +317,21 @@ TEST_F(Editor3270Test, OlderMapIsConvertedKeepsABackupAndItsKeysAndMacrosWork) {
     std::ofstream(map, std::ios::binary)
         .write(reinterpret_cast<const char*>(older.data()), static_cast<std::streamsize>(older.size()));
     {
+        // A new map started from a file: the editor opens that file.
+        session::CKeymapEditorLink* link = document->GetKeymapEditorLink();
+        ASSERT_TRUE(link && link->editor());
+        std::string buffer = map.string(), title;
+        QTimer::singleShot(200, [&title] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                title = window->windowTitle().toStdString();
+                window->close();
+            }
+        });
+        link->editor()->Edit(0, 3, &buffer, true, document);
+        EXPECT_EQ(title, "older - Keyboard Map Editor");
+        EXPECT_EQ(buffer, map.string());
+    }
+    {
         CKbdMapEditorWindow w(document->GetEventManager(), 3, map, false, nullptr);
         w.message_prompt = [](const UiText&, unsigned) { return mb::IdYes; };
         w.show();
@@ -251,9 +344,10 @@ TEST_F(Editor3270Test, OlderMapIsConvertedKeepsABackupAndItsKeysAndMacrosWork) {
         ASSERT_TRUE(w.document().macro_engine());
         ASSERT_TRUE(w.document().EditMacro(
             [](const std::string& name, const std::string&) -> std::optional<std::string> {
-                return "Sub " + name + "\n    Session.SendKey \"PF8\"\nEnd Sub\n";
+                return "Sub " + name + "\n    '! Presses PF8\n    Session.SendKey \"PF8\"\nEnd Sub\n";
             },
             "' new"));
+        EXPECT_EQ(w.macro_description()->text().toStdString(), "Presses PF8");
         ASSERT_TRUE(w.document().Map());
         w.OnSave();
         EXPECT_FALSE(w.document().modified());
@@ -261,6 +355,10 @@ TEST_F(Editor3270Test, OlderMapIsConvertedKeepsABackupAndItsKeysAndMacrosWork) {
     std::ifstream backup(home_.Path() / "older.bak", std::ios::binary);
     const std::vector<std::uint8_t> kept{std::istreambuf_iterator<char>(backup), {}};
     EXPECT_EQ(kept, older);
+    std::ifstream saved(map, std::ios::binary);
+    const std::vector<std::uint8_t> now{std::istreambuf_iterator<char>(saved), {}};
+    ASSERT_GT(now.size(), 256u);
+    EXPECT_EQ(now[183], 2) << "the map's PC layout code is kept";
     ASSERT_TRUE(document->SetAuxiliaryKeymap(map.string()));
     auto* view = dynamic_cast<tn3270::C3270View*>(document->session::CAllEmDoc::GetView());
     ASSERT_NE(view, nullptr);

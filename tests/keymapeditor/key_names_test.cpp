@@ -60,5 +60,17 @@ TEST(KeyNames, ModifierWordsAndTerminalKeys) {
     EXPECT_EQ(DescribeSelection(101, 0, word::NumLock, NamingContext{}), "Keypad 5");
 }
 
+TEST(KeyNames, TheTerminalsOwnModifierKeysAreNotDescribed) {
+    struct Case {
+        int kind, key;
+        bool described;
+    };
+    constexpr Case cases[] = {{kIbm3270, 114, false}, {kIbm5250, 120, false},    {kIbm3270, 119, true},
+                              {kVt, 72, false},       {kDataGeneral, 77, false}, {kVt, 71, true},
+                              {kWyse, 59, false},     {kWyse, 72, true},         {kIbm3270, 72, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DescribesTerminalKey(c.kind, c.key), c.described) << c.kind << " " << c.key;
+}
+
 }  // namespace
 }  // namespace keswin::testing

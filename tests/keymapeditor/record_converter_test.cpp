@@ -51,10 +51,17 @@ TEST(RecordConverter, GeneratedLinesForEachKind) {
         {{3, '"', 0, 0}, kbmed::kVt, "send \"<22H>\"\r\n"},
         {{1, 'x', 2, 0x20, 0, 0, 0, 25, 0, 0}, kbmed::kVt, "send \"E\"\r\n"},
         {{1, 'x', 2, 0, 0, 0, 0, 25, 0, 0}, kbmed::kVt, "send \"e\"\r\n"},
-        // The IBM terminals press their own keys by name.
-        {{1, 'x', 2, 0, 0, 0, 0, 119, 0, 0}, kbmed::kIbm3270, "::    Session.SendKey \"ENTER\"\r\n"},
-        {{1, 'x', 2, 0, 0, 0, 0, 25, 0, 0}, kbmed::kIbm3270, "::    Session.SendKey \"ATTN\"\r\n"},
-        {{1, 'x', 2, 0, 0, 0, 0, 15, 0, 0}, kbmed::kIbm5250, "::    Session.SendKey \"PF15\"\r\n"},
+        // The IBM terminals name their own keys.
+        {{1, 'x', 2, 0, 0, 0, 0, 119, 0, 0}, kbmed::kIbm3270, "send \"<ENTER>\"\r\n"},
+        {{1, 'x', 2, 0, 0, 0, 0, 25, 0, 0}, kbmed::kIbm3270, "send \"<ATTN>\"\r\n"},
+        {{1, 'x', 2, 0, 0, 0, 0, 15, 0, 0}, kbmed::kIbm5250, "send \"<PF15>\"\r\n"},
+        {{1, 'x', 2, 0, 0, 0, 0, 0xFF, 0, 0}, kbmed::kIbm3270, "send \"\"\r\n"},
+        // Their modifier flags choose what the key does: Shift with PA1 is Dup; a letter key
+        // types its letter.
+        {{1, 'x', 2, 0x04, 0, 0, 0, 35, 0, 0}, kbmed::kIbm3270, "send \"<DUP>\"\r\n"},
+        {{1, 'x', 2, 0, 0, 0, 0, 64, 0, 0}, kbmed::kIbm3270, "send \"<61H>\"\r\n"},
+        {{1, 'x', 2, 0x04, 0, 0, 0, 64, 0, 0}, kbmed::kIbm5250, "send \"<41H>\"\r\n"},
+        {{1, 'x', 2, 0, 0, 0, 0, 119, 0, 0}, kbmed::kIbm5250, "send \"<ENTER>\"\r\n"},
         {{1, 'x', 4, 'a', '"', 'b', '\n', 0, 0}, kbmed::kVt, "send \"a<22H>b<0AH>\"\r\n"},
         {{1, 'x', 5, 4, 'm', 'a', 'p', 0, 0, 0}, kbmed::kVt, "auxkeyboardmap(2, \"map\")\r\n"},
         {{1, 'x', 7, 'b', 'e', 'e', 'p', 0, 1, 'y', 0}, kbmed::kVt, "beep\r\nsend \"<79H>\"\r\n"},

@@ -15,14 +15,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "emulator3270/ui/view.h"
+#include "emulator5250/ui/view.h"
+#include "framework/emulator/named_action_map.h"
+#include "framework/emulator/ui/emulation_records.h"
+#include "framework/emulator/ui/emulation_texts.h"
 #include "framework/session/base_view.h"
 #include "framework/session/session_texts.h"
+#include "host/host_texts.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ui/frame_window.h"
 #include "resources/loader/catalogue_translations.h"
 #include "session_fixture.h"
 #include "utility/languages.h"
+#include "utility/string_tables.h"
 #include "utility/ui/loc_property_sheet.h"
 
 namespace keswin::testing {
@@ -173,6 +180,47 @@ TEST_F(LanguageSessions, QtsOwnButtonsSpeakTheLanguageInFront) {
     EXPECT_EQ(yes_no(), "&S\u00ed/&No");
     resources::CatalogueTranslations::UseQtTexts(kLanguageEnglish);
     EXPECT_EQ(yes_no(), "&Yes/&No");
+}
+
+TEST_F(LanguageSessions, TheEmulationDialogsAndTheProgramSpeakTheFrameworksLanguages) {
+    // Each terminal personality holds the dialogs' texts under its own key, with its own caption;
+    // one translation serves both, and the caption's English picks its own.
+    for (const EmulationSheetPersonality* sheet : {&tn3270::BrantixSheet(), &tn5250::CorvaneSheet()})
+        RegisterEmulationTexts(sheet->resource_key, sheet->own_texts);
+    LoadText(
+        texts::Disconnected);  // registers the emulator layer's texts, the mouse dialog's names among them
+    const std::string_view brantix = tn3270::BrantixSheet().resource_key;
+    const std::string_view corvane = tn5250::CorvaneSheet().resource_key;
+    const std::string_view program = host::HostTextsKey();
+    struct Case {
+        std::string_view key;
+        unsigned id;
+        LanguageId language;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{brantix, emulation_text::TabDisplay, kLanguageGerman, "Anzeige"},
+             Case{corvane, emulation_text::TabDisplay, kLanguageGerman, "Anzeige"},
+             Case{brantix, emulation_text::SheetCaption, kLanguageFrench,
+                  "Propri\u00e9t\u00e9s de l'\u00e9mulation IBM 3270"},
+             Case{corvane, emulation_text::SheetCaption, kLanguageFrench,
+                  "Propri\u00e9t\u00e9s de l'\u00e9mulation IBM 5250"},
+             Case{corvane, 31255, kLanguageSpanish, "Rojo extendido"},
+             Case{brantix, emulation_text::KeyboardMapsTitle, kLanguageSpanish, "Asignaciones de teclado"},
+             Case{corvane, emulation_text::MouseIntro, kLanguageGerman,
+                  "W\u00e4hlen Sie ein Mausereignis und eine zugeh\u00f6rige Mausaktion."},
+             Case{kEmulatorTextsKey, MouseEvents()[0].name.id, kLanguageGerman, "Links-Doppelklick"},
+             Case{kEmulatorTextsKey, MouseActionNames()[0].id, kLanguageFrench, "<Aucune>"},
+             Case{program, host::host_text::MenuFile, kLanguageSpanish, "&Archivo"},
+             Case{program, host::host_text::OptionsConnectedWarning, kLanguageFrench,
+                  "&Avertir \u00e0 la fermeture d'une session connect\u00e9e"},
+             Case{brantix, emulation_text::TabDisplay, kLanguageEnglish, "Display"},
+         }) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.id) + " " + LanguageIdText(c.language));
+        const auto found = FindString(c.key, c.id, c.language);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(text::Cp1252ToUtf8(*found), c.text);
+    }
 }
 
 }  // namespace

@@ -61,6 +61,21 @@ constexpr std::array<UiText, 12> kActionNames = {{{303, "<None>"},
                                                   {312, "Type Selected Word as Key"},
                                                   {313, "Type Enter Key"}}};
 
+// The names that the dialog shows, each number once (two action types share one).
+constexpr auto kMouseNameEntries = [] {
+    std::array<StringEntry, kMouseEventCount + kActionNames.size() - 1> entries{};
+    std::size_t count = 0;
+    for (const auto& event : kEvents) entries[count++] = {event.name.id, event.name.english.data()};
+    for (const auto& name : kActionNames) {
+        bool seen = false;
+        for (std::size_t i = kMouseEventCount; i < count; ++i) seen = seen || entries[i].id == name.id;
+        if (!seen) entries[count++] = {name.id, name.english.data()};
+    }
+    // Fails to compile when the table's size no longer matches the names.
+    if (count != entries.size()) throw "the mouse names do not fill their table";
+    return entries;
+}();
+
 // Default action types of the events when the session file names none.
 constexpr std::array<std::uint32_t, kMouseEventCount> kDefaultTypes = {0, 0, 0, 0, 0, 0, 0, 0, 0,
                                                                        0, 9, 3, 5, 0, 0, 7, 0, 0};
@@ -90,6 +105,9 @@ const std::array<MouseEventInfo, kMouseEventCount>& MouseEvents() {
 }
 const std::array<UiText, 12>& MouseActionNames() {
     return kActionNames;
+}
+std::span<const StringEntry> MouseNameTexts() {
+    return kMouseNameEntries;
 }
 
 CNamedActionMap::CNamedActionMap(std::span<const NamedEntry> table, NamedActionSite* site,

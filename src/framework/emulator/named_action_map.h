@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "framework/emulator/ui_text.h"
+#include "utility/string_tables.h"
 
 namespace keswin {
 
@@ -67,6 +68,8 @@ struct MouseEventInfo {
 const std::array<MouseEventInfo, kMouseEventCount>& MouseEvents();
 /// The names of the action types, by type.
 const std::array<UiText, 12>& MouseActionNames();
+/// The names of the mouse events and actions, once each, as the string tables take them.
+std::span<const StringEntry> MouseNameTexts();
 
 /// What the mouse-action engine asks of its session view.
 class NamedActionSite {

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "framework/emulator/named_action_map.h"
 #include "utility/string_tables.h"
 
 namespace keswin {
@@ -33,7 +34,10 @@ std::mutex g_mutex;
 std::function<std::optional<std::string>(unsigned)> g_loader;
 
 struct Registration {
-    Registration() { RegisterStringTable(kEmulatorTextsKey, kEntries); }
+    Registration() {
+        RegisterStringTable(kEmulatorTextsKey, kEntries);
+        RegisterStringTable(kEmulatorTextsKey, MouseNameTexts());
+    }
 };
 
 }  // namespace

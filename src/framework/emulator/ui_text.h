@@ -68,6 +68,10 @@ inline constexpr UiText VelkorMouseMenu{13793, "VelkorMo&use..."};
 /// The resource key under which the emulator layer's English texts are registered with the
 /// utility library's string tables; translations are found there by key, number and language.
 inline constexpr std::string_view kEmulatorTextsKey = "Emulator\\TextDisplay";
+/// The resource key of the texts that the emulation property sheet, the Keyboard Maps dialog and the
+/// VelkorMouse dialog share across the terminal personalities. Each personality finds them under its
+/// own key; their translations are kept once, under this key, in the framework's language modules.
+inline constexpr std::string_view kEmulationDialogsKey = "Emulator\\Dialogs";
 /// Every text of the emulator layer, as the string tables hold them.
 std::span<const UiText> EmulatorTexts();
 

@@ -63,6 +63,7 @@ CFTPDoc::CFTPDoc(const session::Personality& personality) : personality_(persona
     if (language == 0) language = kLanguageEnglish;
     SetSessionLanguage(language);
     menu_ = BuildMenu();
+    menu_language_ = language;
 }
 
 CFTPDoc::~CFTPDoc() {
@@ -108,8 +109,10 @@ bool CFTPDoc::OnNewDocument() {
 bool CFTPDoc::OnOpenDocument(const std::filesystem::path& path) {
     manager_->LoadSettings(path);
     manager_->SetOpenedFromFile(true);
-    SetSessionLanguage(static_cast<std::uint16_t>(
-        GetPrivateProfileInt("Session Settings", "Language", SessionLanguage(), path)));
+    // The file's language is the session's from the start, and the new session comes to the front.
+    const auto language = static_cast<std::uint16_t>(
+        GetPrivateProfileInt("Session Settings", "Language", SessionLanguage(), path));
+    if (language != 0 && language != SessionLanguage()) UseLanguage(language);
     icon_ = GetPrivateProfileString("Shell", "Icon", DefaultIconSpec(), path).substr(0, 259);
     LoadSessionIcon();
     SetModifiedFlag(false);
@@ -233,6 +236,31 @@ int CFTPDoc::MinMaxNotify(int code) {
     return 0;
 }
 
+void CFTPDoc::UseLanguage(std::uint16_t language) {
+    SetSessionLanguage(language);
+    SetUILanguage(language);
+    if (IHostApplication* host = CurrentHostApplication())
+        host->SelectLanguageResources(kFtpResourceKey, language);
+    // The window may have been made before the session learnt its language.
+    for (ui::View* view : Views())
+        if (auto* ftp_view = dynamic_cast<CFTPView*>(view)) ftp_view->RetranslateLabels();
+    menu_ = BuildMenu();
+    menu_language_ = language;
+    ui::NotifyMenuChanged(this);
+    for (ui::View* view : Views())
+        if (auto* frame = dynamic_cast<CFTPFrame*>(view->GetParentFrame())) frame->RebuildMenu();
+}
+
+void CFTPDoc::OnActivated() {
+    const std::uint16_t language = SessionLanguage();
+    if (language == 0) return;
+    if (language != menu_language_) {
+        UseLanguage(language);
+        return;
+    }
+    SetUILanguage(language);
+}
+
 int CFTPDoc::LangChangeCommand(std::uint32_t language) {
     auto chosen = static_cast<std::uint16_t>(language & 0xFFFF);
     if (chosen == 0) chosen = SessionLanguage();
@@ -248,6 +276,7 @@ int CFTPDoc::LangChangeCommand(std::uint32_t language) {
         if (auto* ftp_view = dynamic_cast<CFTPView*>(view)) ftp_view->RetranslateLabels();
     manager_->SetStatusText("");
     menu_ = BuildMenu();
+    menu_language_ = chosen;
     ui::NotifyMenuChanged(this);
     for (ui::View* view : Views())
         if (auto* frame = dynamic_cast<CFTPFrame*>(view->GetParentFrame())) frame->RebuildMenu();

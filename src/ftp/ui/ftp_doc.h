@@ -67,6 +67,9 @@ public:
     /// The session's menu bar.
     static ui::MenuDescription BuildMenu();
 
+    /// The session's window is the active one: menus, dialogs and messages speak its language.
+    void OnActivated();
+
     // The handlers of the named events, public for the frames and tests.
     int LangChangeCommand(std::uint32_t language) override;
     int MinMaxNotify(int code) override;
@@ -76,6 +79,8 @@ private:
     int SetLastError(int value) override;
     bool SaveAs();
     std::string DefaultIconSpec() const;
+    /// Makes `language` the session's and the user interface's, and builds the menu in it.
+    void UseLanguage(std::uint16_t language);
 
     const session::Personality& personality_;
     CSessionUiProxy ui_;
@@ -91,6 +96,7 @@ private:
     std::string icon_;
     bool untitled_ = false;
     ui::MenuDescription menu_;
+    std::uint16_t menu_language_ = 0;  ///< the language the menu was built in
 };
 
 }  // namespace keswin::ftp

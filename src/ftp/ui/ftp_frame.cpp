@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "ftp/ui/ftp_doc.h"
 #include "ftp/ui/ftp_strings.h"
 #include "platform/ui/document.h"
 #include "platform/ui/menu_description.h"
@@ -50,6 +51,12 @@ void CFTPFrame::InitialUpdateFrame() {
         UpdateTitle();
     }
     ui::FrameWindow::InitialUpdateFrame();
+}
+
+void CFTPFrame::changeEvent(QEvent* event) {
+    ui::FrameWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    if (auto* document = dynamic_cast<CFTPDoc*>(GetActiveDocument())) document->OnActivated();
 }
 
 void CFTPFrame::UpdateTitle() {

@@ -28,6 +28,10 @@ public:
     void RebuildMenu();
     QMenuBar* MenuBar() const { return menu_bar_; }
 
+protected:
+    /// A window of its own that comes to the front makes its session's language the current one.
+    void changeEvent(QEvent* event) override;
+
 private:
     void AddItem(QMenu* menu, const ui::MenuItem& item);
     void UpdateStates(QMenu* menu);

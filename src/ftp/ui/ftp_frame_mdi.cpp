@@ -20,4 +20,9 @@ std::intptr_t CFTPFrameMDI::HandleMessage(Message& message) {
     return 0;
 }
 
+void CFTPFrameMDI::OnMDIActivate(bool activate, ui::FrameWindow* activated, ui::FrameWindow*) {
+    if (!activate || activated != this) return;
+    if (auto* document = dynamic_cast<CFTPDoc*>(GetActiveDocument())) document->OnActivated();
+}
+
 }  // namespace keswin::ftp

@@ -15,6 +15,7 @@ public:
 
     QSize minimumSizeHint() const override { return {500, 380}; }
     std::intptr_t HandleMessage(Message& message) override;
+    void OnMDIActivate(bool activate, ui::FrameWindow* activated, ui::FrameWindow* deactivated) override;
 };
 
 }  // namespace keswin::ftp

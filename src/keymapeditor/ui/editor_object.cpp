@@ -15,7 +15,8 @@ HRESULT CKbdMapEditor::Create(IUnknown* outer, const Guid& iid, void** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
     if (outer) return E_NOINTERFACE;
-    if (iid != IKbdMapEditor::kIid && iid != IUnknown::kIid) return E_NOINTERFACE;
+    // The editor is made for its one interface only.
+    if (iid != IKbdMapEditor::kIid) return E_NOINTERFACE;
     return MakeComObject<CKbdMapEditor>()->QueryInterface(iid, out);
 }
 
@@ -38,8 +39,8 @@ int CKbdMapEditor::SetSite(IEventManager* events) {
 int CKbdMapEditor::Edit(TargetId, int mode, std::string* path, bool new_map, void*) {
     if (IHostApplication* host = CurrentHostApplication())
         host->SelectLanguageResources(kEditorKey, GetUILanguage());
-    const std::filesystem::path start =
-        path && !new_map ? std::filesystem::path(*path) : std::filesystem::path();
+    // A new map may start from a file; Save then asks for a name of its own.
+    const std::filesystem::path start = path ? std::filesystem::path(*path) : std::filesystem::path();
     CKbdMapEditorWindow window(events_.Get(), mode, start, new_map, QApplication::activeWindow());
     window.exec();
     if (path && !window.last_saved().empty()) *path = window.last_saved().string();

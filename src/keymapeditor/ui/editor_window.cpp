@@ -132,8 +132,8 @@ CKbdMapEditorWindow::CKbdMapEditorWindow(IEventManager* events, int terminal_kin
             }));
     }
     if (!CreateKeyboards()) Message(t::CannotCarryOut, mb::Ok | mb::IconStop);
+    document_->UsePcKeyboard(pc_layout_);
     document_->Start(path, save_as);
-    document_->SetPcKeyboard(pc_layout_);
     SendKeyboardOptions();
     ShowChoice();
     RefreshAll();
@@ -433,13 +433,11 @@ void CKbdMapEditorWindow::ShowChoice() {
             break;
         case ActionChoice::ActivateMap:
             prompt_->setText(QText(t::ShowPrompt));
+            if (record) SelectMap(document_->map_name());
             break;
         case ActionChoice::RunMacro: {
-            std::string name;
-            if (record) {
-                const auto items = kbo::ParseActionList(record->action);
-                if (items && !items->empty() && items->front().kind == 9) name = items->front().text;
-            }
+            // The macro that the key runs, or the one just edited for it.
+            const std::string name = document_->pending() ? document_->macro_name() : std::string();
             macro_description_->setText(QBytes(document_->MacroDescription(name)));
             break;
         }
@@ -451,7 +449,7 @@ void CKbdMapEditorWindow::ShowChoice() {
         std::string words;
         const std::string name = TerminalKeyName(terminal_kind_, pc_layout_, value >> 16,
                                                  static_cast<int>(value & 0xFFFF), &words);
-        if (!name.empty())
+        if (!name.empty() && DescribesTerminalKey(terminal_kind_, static_cast<int>(value & 0xFFFF)))
             description_->setText(
                 QText(t::TerminalKeyText).arg(QBytes(words).trimmed(), QBytes(name)).trimmed());
         if (osk_) osk_->SelectTerminalKey(terminal_id_, static_cast<int>(value & 0xFFFF), value >> 16);
@@ -476,6 +474,15 @@ void CKbdMapEditorWindow::FillMapList() {
         map_list_->setCurrentRow(0);
         document_->SetMapName(maps_.front().path.string());
     }
+}
+
+void CKbdMapEditorWindow::SelectMap(const std::string& path) {
+    if (maps_.empty()) FillMapList();
+    if (maps_.empty()) return;
+    const std::size_t row = SelectByPath(maps_, path);
+    const QSignalBlocker block(map_list_);
+    map_list_->setCurrentRow(static_cast<int>(row));
+    document_->SetMapName(maps_[row].path.string());
 }
 
 void CKbdMapEditorWindow::UpdateButtons() {

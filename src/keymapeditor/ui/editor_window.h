@@ -63,6 +63,8 @@ public:
     QLineEdit* string_edit() const { return string_; }
     QLineEdit* status_line() const { return status_; }
     QLineEdit* description_line() const { return description_; }
+    QLabel* macro_description() const { return macro_description_; }
+    QListWidget* map_list() const { return map_list_; }
     QMenuBar* menu_bar() const { return menu_; }
     IOnScreenKeyboard* keyboards() const { return osk_.Get(); }
     /// Replaces the file dialogs (tests); null: the dialogs.
@@ -94,6 +96,8 @@ private:
     void OnActionChosen();
     void ShowChoice();
     void FillMapList();
+    /// Selects the map of a shown "Activate keyboard map" record in the list.
+    void SelectMap(const std::string& path);
     void UpdateButtons();
     void UpdateTitle();
     void RefreshAll();

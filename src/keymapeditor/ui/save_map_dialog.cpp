@@ -86,6 +86,13 @@ void CSaveMapDialog::accept() {
         edit_->setFocus();
         return;
     }
+    // Without a workgroup folder there is no place to save: the name would land in the working
+    // folder of the program.
+    if (Folder().empty()) {
+        QMessageBox::warning(this, caption, QText(t::NameUnusable));
+        edit_->setFocus();
+        return;
+    }
     std::string name;
     const std::filesystem::path path = MapPathFor(Folder(), typed, &name);
     std::error_code error;

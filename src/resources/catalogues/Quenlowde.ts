@@ -1373,5 +1373,1444 @@ Um das Makro zu prüfen, klicken Sie auf Abbrechen. Wählen Sie das Makro dann w
             <comment>13793</comment>
             <translation>VelkorMo&amp;use...</translation>
         </message>
+        <message>
+            <source>Left Double Click</source>
+            <comment>283</comment>
+            <translation>Links-Doppelklick</translation>
+        </message>
+        <message>
+            <source>Alt Left Double Click</source>
+            <comment>284</comment>
+            <translation>Alt+Links-Doppelklick</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <comment>286</comment>
+            <translation>Mittelklick</translation>
+        </message>
+        <message>
+            <source>Shift Middle Click</source>
+            <comment>287</comment>
+            <translation>Umschalt+Mittelklick</translation>
+        </message>
+        <message>
+            <source>Control Middle Click</source>
+            <comment>289</comment>
+            <translation>Strg+Mittelklick</translation>
+        </message>
+        <message>
+            <source>Alt Middle Click</source>
+            <comment>290</comment>
+            <translation>Alt+Mittelklick</translation>
+        </message>
+        <message>
+            <source>Middle Double Click</source>
+            <comment>291</comment>
+            <translation>Mittel-Doppelklick</translation>
+        </message>
+        <message>
+            <source>Shift Middle Double Click</source>
+            <comment>292</comment>
+            <translation>Umschalt+Mittel-Doppelklick</translation>
+        </message>
+        <message>
+            <source>Control Middle Double Click</source>
+            <comment>293</comment>
+            <translation>Strg+Mittel-Doppelklick</translation>
+        </message>
+        <message>
+            <source>Alt Middle Double Click</source>
+            <comment>294</comment>
+            <translation>Alt+Mittel-Doppelklick</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <comment>295</comment>
+            <translation>Rechtsklick</translation>
+        </message>
+        <message>
+            <source>Shift Right Click</source>
+            <comment>296</comment>
+            <translation>Umschalt+Rechtsklick</translation>
+        </message>
+        <message>
+            <source>Control Right Click</source>
+            <comment>297</comment>
+            <translation>Strg+Rechtsklick</translation>
+        </message>
+        <message>
+            <source>Alt Right Click</source>
+            <comment>298</comment>
+            <translation>Alt+Rechtsklick</translation>
+        </message>
+        <message>
+            <source>Right Double Click</source>
+            <comment>299</comment>
+            <translation>Rechts-Doppelklick</translation>
+        </message>
+        <message>
+            <source>Shift Right Double Click</source>
+            <comment>300</comment>
+            <translation>Umschalt+Rechts-Doppelklick</translation>
+        </message>
+        <message>
+            <source>Control Right Double Click</source>
+            <comment>301</comment>
+            <translation>Strg+Rechts-Doppelklick</translation>
+        </message>
+        <message>
+            <source>Alt Right Double Click</source>
+            <comment>302</comment>
+            <translation>Alt+Rechts-Doppelklick</translation>
+        </message>
+        <message>
+            <source>&lt;None&gt;</source>
+            <comment>303</comment>
+            <translation>&lt;Keine&gt;</translation>
+        </message>
+        <message>
+            <source>Display Pop-up Menu</source>
+            <comment>304</comment>
+            <translation>Kontextmenü anzeigen</translation>
+        </message>
+        <message>
+            <source>Move Cursor to Selected Location</source>
+            <comment>305</comment>
+            <translation>Cursor an die gewählte Stelle setzen</translation>
+        </message>
+        <message>
+            <source>Run Macro</source>
+            <comment>306</comment>
+            <translation>Makro ausführen</translation>
+        </message>
+        <message>
+            <source>Type End-of-line Character</source>
+            <comment>307</comment>
+            <translation>Zeilenendezeichen eingeben</translation>
+        </message>
+        <message>
+            <source>Type First Character of Selected Word</source>
+            <comment>308</comment>
+            <translation>Ersten Buchstaben des gewählten Worts eingeben</translation>
+        </message>
+        <message>
+            <source>Type Marked Region</source>
+            <comment>309</comment>
+            <translation>Markierten Bereich eingeben</translation>
+        </message>
+        <message>
+            <source>Type Selected Character</source>
+            <comment>310</comment>
+            <translation>Gewähltes Zeichen eingeben</translation>
+        </message>
+        <message>
+            <source>Type Selected Word</source>
+            <comment>311</comment>
+            <translation>Gewähltes Wort eingeben</translation>
+        </message>
+        <message>
+            <source>Type Selected Word as Key</source>
+            <comment>312</comment>
+            <translation>Gewähltes Wort als Taste eingeben</translation>
+        </message>
+        <message>
+            <source>Type Enter Key</source>
+            <comment>313</comment>
+            <translation>Eingabetaste senden</translation>
+        </message>
+    </context>
+    <context>
+        <name>Emulator\Dialogs</name>
+        <message>
+            <source>Unable to Initialize.</source>
+            <comment>256</comment>
+            <translation>Initialisierung nicht möglich.</translation>
+        </message>
+        <message>
+            <source>Permanently delete %1?</source>
+            <comment>257</comment>
+            <translation>%1 endgültig löschen?</translation>
+        </message>
+        <message>
+            <source>Warning: The following previously defined macros no longer exist</source>
+            <comment>259</comment>
+            <translation>Warnung: Die folgenden zuvor definierten Makros sind nicht mehr vorhanden</translation>
+        </message>
+        <message>
+            <source>already exists. Overwrite scheme?</source>
+            <comment>288</comment>
+            <translation>ist bereits vorhanden. Schema überschreiben?</translation>
+        </message>
+        <message>
+            <source>%1 x %2 sample font</source>
+            <comment>2852</comment>
+            <translation>Beispielschrift %1 x %2</translation>
+        </message>
+        <message>
+            <source>Delete scheme:</source>
+            <comment>2853</comment>
+            <translation>Schema löschen:</translation>
+        </message>
+        <message>
+            <source>vloenu.hlp</source>
+            <comment>5119</comment>
+            <translation>vloenu.hlp</translation>
+        </message>
+        <message>
+            <source>Internet links</source>
+            <comment>21241</comment>
+            <translation>Internetverknüpfungen</translation>
+        </message>
+        <message>
+            <source>E-mail links</source>
+            <comment>21242</comment>
+            <translation>E-Mail-Verknüpfungen</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <comment>29100</comment>
+            <translation>Anzeige</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <comment>29101</comment>
+            <translation>Terminal</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <comment>29102</comment>
+            <translation>Tastatur</translation>
+        </message>
+        <message>
+            <source>Tabs</source>
+            <comment>29103</comment>
+            <translation>Tabulatoren</translation>
+        </message>
+        <message>
+            <source>Fonts</source>
+            <comment>29104</comment>
+            <translation>Schriftarten</translation>
+        </message>
+        <message>
+            <source>Colors</source>
+            <comment>29105</comment>
+            <translation>Farben</translation>
+        </message>
+        <message>
+            <source>Printer</source>
+            <comment>29106</comment>
+            <translation>Drucker</translation>
+        </message>
+        <message>
+            <source>Cursor</source>
+            <comment>29110</comment>
+            <translation>Cursor</translation>
+        </message>
+        <message>
+            <source>&amp;Block</source>
+            <comment>29111</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;Block</translation>
+        </message>
+        <message>
+            <source>&amp;Underline</source>
+            <comment>29112</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;Unterstrich</translation>
+        </message>
+        <message>
+            <source>Sho&amp;w connect time on status bar</source>
+            <comment>29113</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;Verbindungszeit in der Statusleiste anzeigen</translation>
+        </message>
+        <message>
+            <source> &amp;Enable history</source>
+            <comment>29114</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation> Ver&amp;lauf aktivieren</translation>
+        </message>
+        <message>
+            <source>&amp;History size:</source>
+            <comment>29115</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;Größe des Verlaufs:</translation>
+        </message>
+        <message>
+            <source>K bytes</source>
+            <comment>29116</comment>
+            <translation>KByte</translation>
+        </message>
+        <message>
+            <source>Re&amp;verse screen colors</source>
+            <comment>29117</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>Bildschirmfarben u&amp;mkehren</translation>
+        </message>
+        <message>
+            <source>&amp;Show 3D screen border</source>
+            <comment>29118</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;3D-Bildschirmrahmen anzeigen</translation>
+        </message>
+        <message>
+            <source>Enable &amp;null handling</source>
+            <comment>29119</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;Nullbehandlung aktivieren</translation>
+        </message>
+        <message>
+            <source>&amp;Display nulls as center dots</source>
+            <comment>29120</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>Nullen als &amp;Punkte in der Mitte anzeigen</translation>
+        </message>
+        <message>
+            <source>Screen</source>
+            <comment>29121</comment>
+            <translation>Bildschirm</translation>
+        </message>
+        <message>
+            <source>Nulls</source>
+            <comment>29122</comment>
+            <translation>Nullen</translation>
+        </message>
+        <message>
+            <source>Terminal &amp;type:</source>
+            <comment>29130</comment>
+            <extracomment>group: Terminal page</extracomment>
+            <translation>&amp;Terminaltyp:</translation>
+        </message>
+        <message>
+            <source>&amp;Character set:</source>
+            <comment>29131</comment>
+            <extracomment>group: Terminal page</extracomment>
+            <translation>&amp;Zeichensatz:</translation>
+        </message>
+        <message>
+            <source>The terminal type cannot be changed while the session is connected.</source>
+            <comment>29132</comment>
+            <translation>Der Terminaltyp kann nicht geändert werden, solange die Sitzung verbunden ist.</translation>
+        </message>
+        <message>
+            <source>Auto-&amp;repeat</source>
+            <comment>29140</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>Automatische &amp;Wiederholung</translation>
+        </message>
+        <message>
+            <source>Function, Alt and Ctrl keys act as</source>
+            <comment>29141</comment>
+            <translation>Funktions-, Alt- und Strg-Tasten wirken als</translation>
+        </message>
+        <message>
+            <source>&amp;Terminal keys</source>
+            <comment>29142</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>&amp;Terminaltasten</translation>
+        </message>
+        <message>
+            <source>&amp;Windows keys</source>
+            <comment>29143</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>W&amp;indows-Tasten</translation>
+        </message>
+        <message>
+            <source>Auto-re&amp;set</source>
+            <comment>29144</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>Automatisches &amp;Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Auto-skip &amp;cursor</source>
+            <comment>29145</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>&amp;Cursor automatisch weitersetzen</translation>
+        </message>
+        <message>
+            <source>Enable type-a&amp;head</source>
+            <comment>29146</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>&amp;Vorauseingabe aktivieren</translation>
+        </message>
+        <message>
+            <source>Click the ruler to set or remove a tab stop, or set stops at an interval.</source>
+            <comment>29150</comment>
+            <translation>Klicken Sie auf das Lineal, um einen Tabstopp zu setzen oder zu entfernen, oder setzen Sie Tabstopps in festem Abstand.</translation>
+        </message>
+        <message>
+            <source>&amp;Set Tabs</source>
+            <comment>29151</comment>
+            <extracomment>group: Tabs page</extracomment>
+            <translation>Tabstopps &amp;setzen</translation>
+        </message>
+        <message>
+            <source>e&amp;very</source>
+            <comment>29152</comment>
+            <extracomment>group: Tabs page</extracomment>
+            <translation>&amp;alle</translation>
+        </message>
+        <message>
+            <source>spaces</source>
+            <comment>29153</comment>
+            <translation>Zeichen</translation>
+        </message>
+        <message>
+            <source>&amp;Clear Tabs</source>
+            <comment>29154</comment>
+            <extracomment>group: Tabs page</extracomment>
+            <translation>Tabstopps &amp;löschen</translation>
+        </message>
+        <message>
+            <source>Font size</source>
+            <comment>29160</comment>
+            <translation>Schriftgröße</translation>
+        </message>
+        <message>
+            <source>&amp;Width:</source>
+            <comment>29161</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>&amp;Breite:</translation>
+        </message>
+        <message>
+            <source>&amp;Height:</source>
+            <comment>29162</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>&amp;Höhe:</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum width:</source>
+            <comment>29163</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>&amp;Mindestbreite:</translation>
+        </message>
+        <message>
+            <source>M&amp;inimum height:</source>
+            <comment>29164</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>Mi&amp;ndesthöhe:</translation>
+        </message>
+        <message>
+            <source>A&amp;uto-size fonts to session window size</source>
+            <comment>29165</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>Schriftgröße &amp;automatisch an das Sitzungsfenster anpassen</translation>
+        </message>
+        <message>
+            <source>&amp;Snap session window to font size</source>
+            <comment>29166</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>Sitzungsfenster an die &amp;Schriftgröße anpassen</translation>
+        </message>
+        <message>
+            <source>Preview of normal text</source>
+            <comment>29167</comment>
+            <translation>Vorschau von normalem Text</translation>
+        </message>
+        <message>
+            <source>Cu&amp;rrent color scheme:</source>
+            <comment>29170</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Aktuelles &amp;Farbschema:</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <comment>29171</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Sa&amp;ve As...</source>
+            <comment>29172</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Speichern &amp;unter...</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <comment>29173</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Attribute:</source>
+            <comment>29174</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>&amp;Attribut:</translation>
+        </message>
+        <message>
+            <source>Foreground</source>
+            <comment>29175</comment>
+            <translation>Vordergrund</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <comment>29176</comment>
+            <translation>Hintergrund</translation>
+        </message>
+        <message>
+            <source>Set &amp;Custom...</source>
+            <comment>29177</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>&amp;Benutzerdefiniert...</translation>
+        </message>
+        <message>
+            <source>Set C&amp;ustom...</source>
+            <comment>29178</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Benutzer&amp;definiert...</translation>
+        </message>
+        <message>
+            <source>Enable b&amp;linking</source>
+            <comment>29179</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Bl&amp;inken aktivieren</translation>
+        </message>
+        <message>
+            <source>Enable &amp;multiple background colors</source>
+            <comment>29180</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>&amp;Mehrere Hintergrundfarben aktivieren</translation>
+        </message>
+        <message>
+            <source>Set to De&amp;fault Terminal Colors</source>
+            <comment>29181</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>S&amp;tandardfarben des Terminals</translation>
+        </message>
+        <message>
+            <source>Save Color Scheme</source>
+            <comment>29182</comment>
+            <translation>Farbschema speichern</translation>
+        </message>
+        <message>
+            <source>Color &amp;scheme name:</source>
+            <comment>29183</comment>
+            <extracomment>group: Save scheme</extracomment>
+            <translation>Name des &amp;Farbschemas:</translation>
+        </message>
+        <message>
+            <source>Custom Color</source>
+            <comment>29184</comment>
+            <translation>Benutzerdefinierte Farbe</translation>
+        </message>
+        <message>
+            <source>Normal mode</source>
+            <comment>29190</comment>
+            <translation>Normalmodus</translation>
+        </message>
+        <message>
+            <source>Alternate mode</source>
+            <comment>29191</comment>
+            <translation>Alternativmodus</translation>
+        </message>
+        <message>
+            <source>&amp;Use default font</source>
+            <comment>29192</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>Standardschrift &amp;verwenden</translation>
+        </message>
+        <message>
+            <source>&amp;Set Font...</source>
+            <comment>29193</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>Schrift &amp;festlegen...</translation>
+        </message>
+        <message>
+            <source>Use &amp;default font</source>
+            <comment>29194</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>Standard&amp;schrift verwenden</translation>
+        </message>
+        <message>
+            <source>Se&amp;t Font...</source>
+            <comment>29195</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>Schrift fes&amp;tlegen...</translation>
+        </message>
+        <message>
+            <source>Font:</source>
+            <comment>29196</comment>
+            <translation>Schrift:</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <comment>29197</comment>
+            <translation>Größe:</translation>
+        </message>
+        <message>
+            <source>Style:</source>
+            <comment>29198</comment>
+            <translation>Schriftschnitt:</translation>
+        </message>
+        <message>
+            <source>Send &amp;form feed at end of print job</source>
+            <comment>29199</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>Am Ende des Druckauftrags einen Seitenvorschub se&amp;nden</translation>
+        </message>
+        <message>
+            <source>Keyboard Maps</source>
+            <comment>29200</comment>
+            <translation>Tastaturbelegungen</translation>
+        </message>
+        <message>
+            <source>&amp;Show:</source>
+            <comment>29201</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>&amp;Anzeigen:</translation>
+        </message>
+        <message>
+            <source>Current &amp;keyboard map:</source>
+            <comment>29202</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>Aktuelle &amp;Tastaturbelegung:</translation>
+        </message>
+        <message>
+            <source>&amp;Edit...</source>
+            <comment>29203</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>&amp;Bearbeiten...</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <comment>29204</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>&amp;Neu...</translation>
+        </message>
+        <message>
+            <source>&amp;Delete...</source>
+            <comment>29205</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>&amp;Löschen...</translation>
+        </message>
+        <message>
+            <source> &amp;Locations...</source>
+            <comment>29206</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation> &amp;Speicherorte...</translation>
+        </message>
+        <message>
+            <source>The keyboard map %1 could not be deleted.</source>
+            <comment>29207</comment>
+            <translation>Die Tastaturbelegung %1 konnte nicht gelöscht werden.</translation>
+        </message>
+        <message>
+            <source>VelkorMouse</source>
+            <comment>29210</comment>
+            <translation>VelkorMouse</translation>
+        </message>
+        <message>
+            <source>Select a mouse event and a corresponding mouse action.</source>
+            <comment>29211</comment>
+            <translation>Wählen Sie ein Mausereignis und eine zugehörige Mausaktion.</translation>
+        </message>
+        <message>
+            <source>Mouse event</source>
+            <comment>29212</comment>
+            <translation>Mausereignis</translation>
+        </message>
+        <message>
+            <source>Mouse action</source>
+            <comment>29213</comment>
+            <translation>Mausaktion</translation>
+        </message>
+        <message>
+            <source>Hotkeys</source>
+            <comment>29214</comment>
+            <translation>Tastenkürzel</translation>
+        </message>
+        <message>
+            <source>Enable &amp;screen hotkeys</source>
+            <comment>29215</comment>
+            <extracomment>group: VelkorMouse dialog</extracomment>
+            <translation>&amp;Bildschirm-Tastenkürzel aktivieren</translation>
+        </message>
+        <message>
+            <source>Enable Velkor &amp;Buttons hotkeys</source>
+            <comment>29216</comment>
+            <extracomment>group: VelkorMouse dialog</extracomment>
+            <translation>Tastenkürzel der Velkor-&amp;Schaltflächen aktivieren</translation>
+        </message>
+        <message>
+            <source>At end of action</source>
+            <comment>29217</comment>
+            <translation>Am Ende der Aktion</translation>
+        </message>
+        <message>
+            <source>&amp;Edit/Debug Macro</source>
+            <comment>29218</comment>
+            <extracomment>group: VelkorMouse dialog</extracomment>
+            <translation>Makro b&amp;earbeiten/debuggen</translation>
+        </message>
+        <message>
+            <source>T&amp;ype end-of-line character</source>
+            <comment>29219</comment>
+            <extracomment>group: VelkorMouse dialog</extracomment>
+            <translation>Zeilenende&amp;zeichen eingeben</translation>
+        </message>
+        <message>
+            <source>(no macro)</source>
+            <comment>29220</comment>
+            <translation>(kein Makro)</translation>
+        </message>
+        <message>
+            <source>Austria</source>
+            <comment>31150</comment>
+            <translation>Österreich</translation>
+        </message>
+        <message>
+            <source>Belgium</source>
+            <comment>31151</comment>
+            <translation>Belgien</translation>
+        </message>
+        <message>
+            <source>Brazil</source>
+            <comment>31152</comment>
+            <translation>Brasilien</translation>
+        </message>
+        <message>
+            <source>Canada Bilingual</source>
+            <comment>31153</comment>
+            <translation>Kanada (zweisprachig)</translation>
+        </message>
+        <message>
+            <source>Denmark</source>
+            <comment>31154</comment>
+            <translation>Dänemark</translation>
+        </message>
+        <message>
+            <source>Finland</source>
+            <comment>31155</comment>
+            <translation>Finnland</translation>
+        </message>
+        <message>
+            <source>France</source>
+            <comment>31156</comment>
+            <translation>Frankreich</translation>
+        </message>
+        <message>
+            <source>Germany</source>
+            <comment>31157</comment>
+            <translation>Deutschland</translation>
+        </message>
+        <message>
+            <source>Italy</source>
+            <comment>31158</comment>
+            <translation>Italien</translation>
+        </message>
+        <message>
+            <source>Latin America</source>
+            <comment>31159</comment>
+            <translation>Lateinamerika</translation>
+        </message>
+        <message>
+            <source>Multinational</source>
+            <comment>31160</comment>
+            <translation>Multinational</translation>
+        </message>
+        <message>
+            <source>Netherlands</source>
+            <comment>31161</comment>
+            <translation>Niederlande</translation>
+        </message>
+        <message>
+            <source>Norway</source>
+            <comment>31162</comment>
+            <translation>Norwegen</translation>
+        </message>
+        <message>
+            <source>Portugal</source>
+            <comment>31163</comment>
+            <translation>Portugal</translation>
+        </message>
+        <message>
+            <source>Spain</source>
+            <comment>31164</comment>
+            <translation>Spanien</translation>
+        </message>
+        <message>
+            <source>Sweden</source>
+            <comment>31165</comment>
+            <translation>Schweden</translation>
+        </message>
+        <message>
+            <source>United Kingdom</source>
+            <comment>31166</comment>
+            <translation>Großbritannien</translation>
+        </message>
+        <message>
+            <source>United States</source>
+            <comment>31167</comment>
+            <translation>USA</translation>
+        </message>
+        <message>
+            <source>Text Selection</source>
+            <comment>31236</comment>
+            <translation>Textauswahl</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <comment>31237</comment>
+            <translation>Verlauf</translation>
+        </message>
+        <message>
+            <source>Protected Highlighted Alpha</source>
+            <comment>31238</comment>
+            <translation>Geschützt, hervorgehoben, alphanumerisch</translation>
+        </message>
+        <message>
+            <source>Protected Highlighted Numeric</source>
+            <comment>31239</comment>
+            <translation>Geschützt, hervorgehoben, numerisch</translation>
+        </message>
+        <message>
+            <source>Unprotected Highlighted Alpha</source>
+            <comment>31240</comment>
+            <translation>Ungeschützt, hervorgehoben, alphanumerisch</translation>
+        </message>
+        <message>
+            <source>Unprotected Highlighted Numeric</source>
+            <comment>31241</comment>
+            <translation>Ungeschützt, hervorgehoben, numerisch</translation>
+        </message>
+        <message>
+            <source>Protected Normal Alpha</source>
+            <comment>31242</comment>
+            <translation>Geschützt, normal, alphanumerisch</translation>
+        </message>
+        <message>
+            <source>Protected Normal Numeric</source>
+            <comment>31243</comment>
+            <translation>Geschützt, normal, numerisch</translation>
+        </message>
+        <message>
+            <source>Unprotected Normal Alpha</source>
+            <comment>31244</comment>
+            <translation>Ungeschützt, normal, alphanumerisch</translation>
+        </message>
+        <message>
+            <source>Unprotected Normal Numeric</source>
+            <comment>31245</comment>
+            <translation>Ungeschützt, normal, numerisch</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <comment>31246</comment>
+            <translation>Blau</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <comment>31247</comment>
+            <translation>Rot</translation>
+        </message>
+        <message>
+            <source>Pink</source>
+            <comment>31248</comment>
+            <translation>Rosa</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <comment>31249</comment>
+            <translation>Grün</translation>
+        </message>
+        <message>
+            <source>Turquoise</source>
+            <comment>31250</comment>
+            <translation>Türkis</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <comment>31251</comment>
+            <translation>Gelb</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <comment>31252</comment>
+            <translation>Weiß</translation>
+        </message>
+        <message>
+            <source>Operator Information Area</source>
+            <comment>31253</comment>
+            <translation>Bedienerinformationsbereich</translation>
+        </message>
+        <message>
+            <source>All Keyboard Maps</source>
+            <comment>32809</comment>
+            <translation>Alle Tastaturbelegungen</translation>
+        </message>
+        <message>
+            <source>Workgroup Keyboard Maps</source>
+            <comment>32810</comment>
+            <translation>Tastaturbelegungen der Arbeitsgruppe</translation>
+        </message>
+        <message>
+            <source>User Keyboard  Maps</source>
+            <comment>32811</comment>
+            <translation>Tastaturbelegungen des Benutzers</translation>
+        </message>
+        <message>
+            <source>&lt;Default keyboard map&gt;</source>
+            <comment>32812</comment>
+            <translation>&lt;Standard-Tastaturbelegung&gt;</translation>
+        </message>
+        <message>
+            <source>You cannot edit a macro while another macro is running.
+You must stop the currently running macro before you can edit this one.
+
+Do you want to stop the currently running macro?</source>
+            <comment>33346</comment>
+            <translation>Sie können kein Makro bearbeiten, während ein anderes Makro läuft.
+Sie müssen das laufende Makro beenden, bevor Sie dieses bearbeiten können.
+
+Möchten Sie das laufende Makro beenden?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Main</name>
+        <message>
+            <source>Velkor Keswin</source>
+            <comment>100</comment>
+            <translation>Velkor Keswin</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <comment>101</comment>
+            <extracomment>group: Menu bar</extracomment>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <comment>102</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>&amp;Neu</translation>
+        </message>
+        <message>
+            <source>&amp;Open...	Ctrl+O</source>
+            <comment>103</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>Ö&amp;ffnen...	Strg+O</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <comment>104</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>Speichern &amp;unter...</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <comment>105</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <comment>106</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Window</source>
+            <comment>107</comment>
+            <extracomment>group: Menu bar</extracomment>
+            <translation>&amp;Fenster</translation>
+        </message>
+        <message>
+            <source>&amp;Cascade</source>
+            <comment>108</comment>
+            <extracomment>group: Window menu</extracomment>
+            <translation>&amp;Überlappend</translation>
+        </message>
+        <message>
+            <source>&amp;Tile</source>
+            <comment>109</comment>
+            <extracomment>group: Window menu</extracomment>
+            <translation>&amp;Nebeneinander</translation>
+        </message>
+        <message>
+            <source>&amp;Arrange Icons</source>
+            <comment>110</comment>
+            <extracomment>group: Window menu</extracomment>
+            <translation>&amp;Symbole anordnen</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <comment>111</comment>
+            <extracomment>group: Menu bar</extracomment>
+            <translation>&amp;Optionen</translation>
+        </message>
+        <message>
+            <source>&amp;Options...</source>
+            <comment>112</comment>
+            <extracomment>group: Options menu</extracomment>
+            <translation>&amp;Optionen...</translation>
+        </message>
+        <message>
+            <source>&amp;Language...</source>
+            <comment>113</comment>
+            <extracomment>group: Options menu</extracomment>
+            <translation>&amp;Sprache...</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <comment>114</comment>
+            <extracomment>group: Menu bar</extracomment>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <comment>115</comment>
+            <translation>Bereit</translation>
+        </message>
+        <message>
+            <source>Sessions (*.vlw)</source>
+            <comment>116</comment>
+            <translation>Sitzungen (*.vlw)</translation>
+        </message>
+        <message>
+            <source>Open Session</source>
+            <comment>117</comment>
+            <translation>Sitzung öffnen</translation>
+        </message>
+        <message>
+            <source>Save Session As</source>
+            <comment>118</comment>
+            <translation>Sitzung speichern unter</translation>
+        </message>
+        <message>
+            <source>No session module is installed that can open this file.</source>
+            <comment>119</comment>
+            <translation>Es ist kein Sitzungsmodul installiert, das diese Datei öffnen kann.</translation>
+        </message>
+        <message>
+            <source>Macros cannot run: the macro interpreter is not installed.</source>
+            <comment>120</comment>
+            <translation>Makros können nicht ausgeführt werden: Der Makrointerpreter ist nicht installiert.</translation>
+        </message>
+        <message>
+            <source>The session did not open: %1</source>
+            <comment>121</comment>
+            <translation>Die Sitzung wurde nicht geöffnet: %1</translation>
+        </message>
+        <message>
+            <source>Unknown option: %1</source>
+            <comment>122</comment>
+            <translation>Unbekannte Option: %1</translation>
+        </message>
+        <message>
+            <source>Usage: keswin [--no-prompt] [--single-window] [--macro FILE] [SESSION.vlw ...]</source>
+            <comment>123</comment>
+            <translation>Aufruf: keswin [--no-prompt] [--single-window] [--macro DATEI] [SITZUNG.vlw ...]</translation>
+        </message>
+        <message>
+            <source>The module inventory is not installed; no session can be made.</source>
+            <comment>124</comment>
+            <translation>Das Modulverzeichnis ist nicht installiert; es kann keine Sitzung erstellt werden.</translation>
+        </message>
+        <message>
+            <source>The macro %1 failed: %2</source>
+            <comment>125</comment>
+            <translation>Das Makro %1 ist fehlgeschlagen: %2</translation>
+        </message>
+        <message>
+            <source>A macro runs against a session: name a session file after the macro.</source>
+            <comment>126</comment>
+            <translation>Ein Makro läuft in einer Sitzung: Geben Sie nach dem Makro eine Sitzungsdatei an.</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <comment>130</comment>
+            <translation>Optionen</translation>
+        </message>
+        <message>
+            <source>Shutdown</source>
+            <comment>131</comment>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Warn when closing a connected session</source>
+            <comment>132</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Beim Schließen einer verbundenen Sitzung &amp;warnen</translation>
+        </message>
+        <message>
+            <source>When a changed session &amp;closes:</source>
+            <comment>133</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Wenn eine geänderte Sitzung &amp;geschlossen wird:</translation>
+        </message>
+        <message>
+            <source>Ask whether to save</source>
+            <comment>134</comment>
+            <translation>Nachfragen</translation>
+        </message>
+        <message>
+            <source>Save without asking</source>
+            <comment>135</comment>
+            <translation>Ohne Rückfrage speichern</translation>
+        </message>
+        <message>
+            <source>Discard the changes</source>
+            <comment>136</comment>
+            <translation>Änderungen verwerfen</translation>
+        </message>
+        <message>
+            <source>When the host &amp;disconnects:</source>
+            <comment>137</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Wenn der Host die Verbindung &amp;trennt:</translation>
+        </message>
+        <message>
+            <source>Close the session</source>
+            <comment>138</comment>
+            <translation>Sitzung schließen</translation>
+        </message>
+        <message>
+            <source>Offer to connect again</source>
+            <comment>139</comment>
+            <translation>Erneute Verbindung anbieten</translation>
+        </message>
+        <message>
+            <source>Close Velkor Keswin</source>
+            <comment>140</comment>
+            <translation>Velkor Keswin beenden</translation>
+        </message>
+        <message>
+            <source>E&amp;xit when the last session closes</source>
+            <comment>141</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Beenden, wenn die letzte Sit&amp;zung geschlossen wird</translation>
+        </message>
+        <message>
+            <source>&amp;Flash a minimised session when data arrives</source>
+            <comment>142</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Minimierte Sitzung bei eingehenden Daten &amp;blinken lassen</translation>
+        </message>
+        <message>
+            <source>New sessions</source>
+            <comment>143</comment>
+            <translation>Neue Sitzungen</translation>
+        </message>
+        <message>
+            <source>Connection &amp;type (empty: ask):</source>
+            <comment>144</comment>
+            <extracomment>group: New sessions page</extracomment>
+            <translation>Verbindungs&amp;typ (leer: fragen):</translation>
+        </message>
+        <message>
+            <source>&amp;Host name (empty: ask):</source>
+            <comment>145</comment>
+            <extracomment>group: New sessions page</extracomment>
+            <translation>&amp;Hostname (leer: fragen):</translation>
+        </message>
+        <message>
+            <source>&amp;Keep running after the last session closes</source>
+            <comment>146</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Nach dem Schließen der letzten Sitzung weiter&amp;laufen</translation>
+        </message>
+        <message>
+            <source>Folders</source>
+            <comment>147</comment>
+            <translation>Ordner</translation>
+        </message>
+        <message>
+            <source>Fo&amp;lder:</source>
+            <comment>148</comment>
+            <extracomment>group: Folders page</extracomment>
+            <translation>&amp;Ordner:</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <comment>149</comment>
+            <translation>Sitzungen</translation>
+        </message>
+        <message>
+            <source>&amp;Browse...</source>
+            <comment>150</comment>
+            <extracomment>group: Folders page</extracomment>
+            <translation>&amp;Durchsuchen...</translation>
+        </message>
+        <message>
+            <source>&amp;Path:</source>
+            <comment>151</comment>
+            <extracomment>group: Folders page</extracomment>
+            <translation>&amp;Pfad:</translation>
+        </message>
+        <message>
+            <source>&amp;Help Topics</source>
+            <comment>152</comment>
+            <extracomment>group: Help menu</extracomment>
+            <translation>&amp;Hilfethemen</translation>
+        </message>
+        <message>
+            <source>When a session opens, its log&amp;in macro:</source>
+            <comment>153</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Beim Öffnen einer Sitzung wird ihr Anmelde&amp;makro:</translation>
+        </message>
+        <message>
+            <source>Runs</source>
+            <comment>154</comment>
+            <translation>ausgeführt</translation>
+        </message>
+        <message>
+            <source>Opens in the editor</source>
+            <comment>155</comment>
+            <translation>im Editor geöffnet</translation>
+        </message>
+        <message>
+            <source>Is recorded anew</source>
+            <comment>156</comment>
+            <translation>neu aufgezeichnet</translation>
+        </message>
+        <message>
+            <source>Mark web &amp;addresses on the screen as links</source>
+            <comment>157</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Web&amp;adressen auf dem Bildschirm als Verknüpfungen markieren</translation>
+        </message>
+        <message>
+            <source>Mark &amp;mail addresses on the screen as links</source>
+            <comment>158</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>&amp;E-Mail-Adressen auf dem Bildschirm als Verknüpfungen markieren</translation>
+        </message>
+        <message>
+            <source>A new macro</source>
+            <comment>159</comment>
+            <translation>Ein neues Makro</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <comment>160</comment>
+            <translation>Sprache</translation>
+        </message>
+        <message>
+            <source>&amp;Language of menus, dialogs and messages:</source>
+            <comment>161</comment>
+            <translation>&amp;Sprache der Menüs, Dialoge und Meldungen:</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <comment>162</comment>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <comment>163</comment>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <comment>164</comment>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <comment>165</comment>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>A recorded macro</source>
+            <comment>166</comment>
+            <translation>Ein aufgezeichnetes Makro</translation>
+        </message>
+        <message>
+            <source>File dialogs</source>
+            <comment>170</comment>
+            <translation>Dateidialoge</translation>
+        </message>
+        <message>
+            <source>User keyboard maps</source>
+            <comment>171</comment>
+            <translation>Tastaturbelegungen des Benutzers</translation>
+        </message>
+        <message>
+            <source>Workgroup keyboard maps</source>
+            <comment>172</comment>
+            <translation>Tastaturbelegungen der Arbeitsgruppe</translation>
+        </message>
+        <message>
+            <source>User phone books</source>
+            <comment>173</comment>
+            <translation>Telefonbücher des Benutzers</translation>
+        </message>
+        <message>
+            <source>Workgroup phone books</source>
+            <comment>174</comment>
+            <translation>Telefonbücher der Arbeitsgruppe</translation>
+        </message>
+        <message>
+            <source>User macros</source>
+            <comment>175</comment>
+            <translation>Makros des Benutzers</translation>
+        </message>
+        <message>
+            <source>Workgroup macros</source>
+            <comment>176</comment>
+            <translation>Makros der Arbeitsgruppe</translation>
+        </message>
+    </context>
+    <context>
+        <name>Personality\Brantix</name>
+        <message>
+            <source>IBM 3270 Emulation Properties</source>
+            <comment>2451</comment>
+            <translation>Eigenschaften der IBM 3270-Emulation</translation>
+        </message>
+        <message>
+            <source>IBM 3278-2</source>
+            <comment>2516</comment>
+            <translation>IBM 3278-2</translation>
+        </message>
+        <message>
+            <source>IBM 3278-3</source>
+            <comment>2517</comment>
+            <translation>IBM 3278-3</translation>
+        </message>
+        <message>
+            <source>IBM 3278-4</source>
+            <comment>2518</comment>
+            <translation>IBM 3278-4</translation>
+        </message>
+        <message>
+            <source>IBM 3278-5</source>
+            <comment>2519</comment>
+            <translation>IBM 3278-5</translation>
+        </message>
+        <message>
+            <source>IBM 3279-2</source>
+            <comment>2520</comment>
+            <translation>IBM 3279-2</translation>
+        </message>
+        <message>
+            <source>IBM 3279-3</source>
+            <comment>2521</comment>
+            <translation>IBM 3279-3</translation>
+        </message>
+        <message>
+            <source>IBM 3278-2E</source>
+            <comment>2524</comment>
+            <translation>IBM 3278-2E</translation>
+        </message>
+        <message>
+            <source>IBM 3278-3E</source>
+            <comment>2525</comment>
+            <translation>IBM 3278-3E</translation>
+        </message>
+        <message>
+            <source>IBM 3278-4E</source>
+            <comment>2526</comment>
+            <translation>IBM 3278-4E</translation>
+        </message>
+        <message>
+            <source>IBM 3278-5E</source>
+            <comment>2527</comment>
+            <translation>IBM 3278-5E</translation>
+        </message>
+        <message>
+            <source>IBM 3279-2E</source>
+            <comment>2528</comment>
+            <translation>IBM 3279-2E</translation>
+        </message>
+        <message>
+            <source>IBM 3279-3E</source>
+            <comment>2529</comment>
+            <translation>IBM 3279-3E</translation>
+        </message>
+        <message>
+            <source>327enu.hlp</source>
+            <comment>5122</comment>
+            <translation>327enu.hlp</translation>
+        </message>
+    </context>
+    <context>
+        <name>Personality\Corvane</name>
+        <message>
+            <source>IBM 3477-FC</source>
+            <comment>879</comment>
+            <translation>IBM 3477-FC</translation>
+        </message>
+        <message>
+            <source>IBM 3477-FG</source>
+            <comment>880</comment>
+            <translation>IBM 3477-FG</translation>
+        </message>
+        <message>
+            <source>IBM 3180-2</source>
+            <comment>881</comment>
+            <translation>IBM 3180-2</translation>
+        </message>
+        <message>
+            <source>IBM 3179-2</source>
+            <comment>882</comment>
+            <translation>IBM 3179-2</translation>
+        </message>
+        <message>
+            <source>IBM 3196-A1</source>
+            <comment>883</comment>
+            <translation>IBM 3196-A1</translation>
+        </message>
+        <message>
+            <source>IBM 5292-2</source>
+            <comment>884</comment>
+            <translation>IBM 5292-2</translation>
+        </message>
+        <message>
+            <source>IBM 5291-1</source>
+            <comment>885</comment>
+            <translation>IBM 5291-1</translation>
+        </message>
+        <message>
+            <source>IBM 5251-11</source>
+            <comment>886</comment>
+            <translation>IBM 5251-11</translation>
+        </message>
+        <message>
+            <source>IBM 5250 Emulation Properties</source>
+            <comment>2451</comment>
+            <translation>Eigenschaften der IBM 5250-Emulation</translation>
+        </message>
+        <message>
+            <source>525enu.hlp</source>
+            <comment>5122</comment>
+            <translation>525enu.hlp</translation>
+        </message>
+        <message>
+            <source>Blue Extended</source>
+            <comment>31254</comment>
+            <translation>Blau erweitert</translation>
+        </message>
+        <message>
+            <source>Red  Extended</source>
+            <comment>31255</comment>
+            <translation>Rot erweitert</translation>
+        </message>
+        <message>
+            <source>Pink Extended</source>
+            <comment>31256</comment>
+            <translation>Rosa erweitert</translation>
+        </message>
+        <message>
+            <source>Green Extended</source>
+            <comment>31257</comment>
+            <translation>Grün erweitert</translation>
+        </message>
+        <message>
+            <source>Turquoise Extended</source>
+            <comment>31258</comment>
+            <translation>Türkis erweitert</translation>
+        </message>
+        <message>
+            <source>Yellow Extended</source>
+            <comment>31259</comment>
+            <translation>Gelb erweitert</translation>
+        </message>
+        <message>
+            <source>White Extended</source>
+            <comment>31260</comment>
+            <translation>Weiß erweitert</translation>
+        </message>
     </context>
 </TS>

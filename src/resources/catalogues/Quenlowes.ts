@@ -1373,5 +1373,1444 @@ Para revisar la macro, haga clic en Cancelar. Después seleccione la macro de la
             <comment>13793</comment>
             <translation>VelkorMo&amp;use...</translation>
         </message>
+        <message>
+            <source>Left Double Click</source>
+            <comment>283</comment>
+            <translation>Doble clic izquierdo</translation>
+        </message>
+        <message>
+            <source>Alt Left Double Click</source>
+            <comment>284</comment>
+            <translation>Alt+doble clic izquierdo</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <comment>286</comment>
+            <translation>Clic central</translation>
+        </message>
+        <message>
+            <source>Shift Middle Click</source>
+            <comment>287</comment>
+            <translation>Mayús+clic central</translation>
+        </message>
+        <message>
+            <source>Control Middle Click</source>
+            <comment>289</comment>
+            <translation>Ctrl+clic central</translation>
+        </message>
+        <message>
+            <source>Alt Middle Click</source>
+            <comment>290</comment>
+            <translation>Alt+clic central</translation>
+        </message>
+        <message>
+            <source>Middle Double Click</source>
+            <comment>291</comment>
+            <translation>Doble clic central</translation>
+        </message>
+        <message>
+            <source>Shift Middle Double Click</source>
+            <comment>292</comment>
+            <translation>Mayús+doble clic central</translation>
+        </message>
+        <message>
+            <source>Control Middle Double Click</source>
+            <comment>293</comment>
+            <translation>Ctrl+doble clic central</translation>
+        </message>
+        <message>
+            <source>Alt Middle Double Click</source>
+            <comment>294</comment>
+            <translation>Alt+doble clic central</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <comment>295</comment>
+            <translation>Clic derecho</translation>
+        </message>
+        <message>
+            <source>Shift Right Click</source>
+            <comment>296</comment>
+            <translation>Mayús+clic derecho</translation>
+        </message>
+        <message>
+            <source>Control Right Click</source>
+            <comment>297</comment>
+            <translation>Ctrl+clic derecho</translation>
+        </message>
+        <message>
+            <source>Alt Right Click</source>
+            <comment>298</comment>
+            <translation>Alt+clic derecho</translation>
+        </message>
+        <message>
+            <source>Right Double Click</source>
+            <comment>299</comment>
+            <translation>Doble clic derecho</translation>
+        </message>
+        <message>
+            <source>Shift Right Double Click</source>
+            <comment>300</comment>
+            <translation>Mayús+doble clic derecho</translation>
+        </message>
+        <message>
+            <source>Control Right Double Click</source>
+            <comment>301</comment>
+            <translation>Ctrl+doble clic derecho</translation>
+        </message>
+        <message>
+            <source>Alt Right Double Click</source>
+            <comment>302</comment>
+            <translation>Alt+doble clic derecho</translation>
+        </message>
+        <message>
+            <source>&lt;None&gt;</source>
+            <comment>303</comment>
+            <translation>&lt;Ninguna&gt;</translation>
+        </message>
+        <message>
+            <source>Display Pop-up Menu</source>
+            <comment>304</comment>
+            <translation>Mostrar el menú contextual</translation>
+        </message>
+        <message>
+            <source>Move Cursor to Selected Location</source>
+            <comment>305</comment>
+            <translation>Mover el cursor a la posición seleccionada</translation>
+        </message>
+        <message>
+            <source>Run Macro</source>
+            <comment>306</comment>
+            <translation>Ejecutar macro</translation>
+        </message>
+        <message>
+            <source>Type End-of-line Character</source>
+            <comment>307</comment>
+            <translation>Escribir el carácter de fin de línea</translation>
+        </message>
+        <message>
+            <source>Type First Character of Selected Word</source>
+            <comment>308</comment>
+            <translation>Escribir el primer carácter de la palabra seleccionada</translation>
+        </message>
+        <message>
+            <source>Type Marked Region</source>
+            <comment>309</comment>
+            <translation>Escribir la región marcada</translation>
+        </message>
+        <message>
+            <source>Type Selected Character</source>
+            <comment>310</comment>
+            <translation>Escribir el carácter seleccionado</translation>
+        </message>
+        <message>
+            <source>Type Selected Word</source>
+            <comment>311</comment>
+            <translation>Escribir la palabra seleccionada</translation>
+        </message>
+        <message>
+            <source>Type Selected Word as Key</source>
+            <comment>312</comment>
+            <translation>Escribir la palabra seleccionada como tecla</translation>
+        </message>
+        <message>
+            <source>Type Enter Key</source>
+            <comment>313</comment>
+            <translation>Enviar la tecla Intro</translation>
+        </message>
+    </context>
+    <context>
+        <name>Emulator\Dialogs</name>
+        <message>
+            <source>Unable to Initialize.</source>
+            <comment>256</comment>
+            <translation>No se puede inicializar.</translation>
+        </message>
+        <message>
+            <source>Permanently delete %1?</source>
+            <comment>257</comment>
+            <translation>¿Eliminar %1 definitivamente?</translation>
+        </message>
+        <message>
+            <source>Warning: The following previously defined macros no longer exist</source>
+            <comment>259</comment>
+            <translation>Advertencia: las siguientes macros definidas anteriormente ya no existen</translation>
+        </message>
+        <message>
+            <source>already exists. Overwrite scheme?</source>
+            <comment>288</comment>
+            <translation>ya existe. ¿Sobrescribir el esquema?</translation>
+        </message>
+        <message>
+            <source>%1 x %2 sample font</source>
+            <comment>2852</comment>
+            <translation>Fuente de muestra %1 x %2</translation>
+        </message>
+        <message>
+            <source>Delete scheme:</source>
+            <comment>2853</comment>
+            <translation>Eliminar esquema:</translation>
+        </message>
+        <message>
+            <source>vloenu.hlp</source>
+            <comment>5119</comment>
+            <translation>vloenu.hlp</translation>
+        </message>
+        <message>
+            <source>Internet links</source>
+            <comment>21241</comment>
+            <translation>Vínculos de Internet</translation>
+        </message>
+        <message>
+            <source>E-mail links</source>
+            <comment>21242</comment>
+            <translation>Vínculos de correo electrónico</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <comment>29100</comment>
+            <translation>Pantalla</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <comment>29101</comment>
+            <translation>Terminal</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <comment>29102</comment>
+            <translation>Teclado</translation>
+        </message>
+        <message>
+            <source>Tabs</source>
+            <comment>29103</comment>
+            <translation>Tabulaciones</translation>
+        </message>
+        <message>
+            <source>Fonts</source>
+            <comment>29104</comment>
+            <translation>Fuentes</translation>
+        </message>
+        <message>
+            <source>Colors</source>
+            <comment>29105</comment>
+            <translation>Colores</translation>
+        </message>
+        <message>
+            <source>Printer</source>
+            <comment>29106</comment>
+            <translation>Impresora</translation>
+        </message>
+        <message>
+            <source>Cursor</source>
+            <comment>29110</comment>
+            <translation>Cursor</translation>
+        </message>
+        <message>
+            <source>&amp;Block</source>
+            <comment>29111</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;Bloque</translation>
+        </message>
+        <message>
+            <source>&amp;Underline</source>
+            <comment>29112</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;Subrayado</translation>
+        </message>
+        <message>
+            <source>Sho&amp;w connect time on status bar</source>
+            <comment>29113</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;Mostrar el tiempo de conexión en la barra de estado</translation>
+        </message>
+        <message>
+            <source> &amp;Enable history</source>
+            <comment>29114</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation> &amp;Habilitar historial</translation>
+        </message>
+        <message>
+            <source>&amp;History size:</source>
+            <comment>29115</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;Tamaño del historial:</translation>
+        </message>
+        <message>
+            <source>K bytes</source>
+            <comment>29116</comment>
+            <translation>KB</translation>
+        </message>
+        <message>
+            <source>Re&amp;verse screen colors</source>
+            <comment>29117</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;Invertir los colores de la pantalla</translation>
+        </message>
+        <message>
+            <source>&amp;Show 3D screen border</source>
+            <comment>29118</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>Mostrar el borde &amp;3D de la pantalla</translation>
+        </message>
+        <message>
+            <source>Enable &amp;null handling</source>
+            <comment>29119</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>Habilitar el tratamiento de &amp;nulos</translation>
+        </message>
+        <message>
+            <source>&amp;Display nulls as center dots</source>
+            <comment>29120</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>Mostrar los nulos como &amp;puntos centrados</translation>
+        </message>
+        <message>
+            <source>Screen</source>
+            <comment>29121</comment>
+            <translation>Pantalla</translation>
+        </message>
+        <message>
+            <source>Nulls</source>
+            <comment>29122</comment>
+            <translation>Nulos</translation>
+        </message>
+        <message>
+            <source>Terminal &amp;type:</source>
+            <comment>29130</comment>
+            <extracomment>group: Terminal page</extracomment>
+            <translation>&amp;Tipo de terminal:</translation>
+        </message>
+        <message>
+            <source>&amp;Character set:</source>
+            <comment>29131</comment>
+            <extracomment>group: Terminal page</extracomment>
+            <translation>&amp;Juego de caracteres:</translation>
+        </message>
+        <message>
+            <source>The terminal type cannot be changed while the session is connected.</source>
+            <comment>29132</comment>
+            <translation>El tipo de terminal no se puede cambiar mientras la sesión está conectada.</translation>
+        </message>
+        <message>
+            <source>Auto-&amp;repeat</source>
+            <comment>29140</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>&amp;Repetición automática</translation>
+        </message>
+        <message>
+            <source>Function, Alt and Ctrl keys act as</source>
+            <comment>29141</comment>
+            <translation>Las teclas de función, Alt y Ctrl actúan como</translation>
+        </message>
+        <message>
+            <source>&amp;Terminal keys</source>
+            <comment>29142</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>Teclas del &amp;terminal</translation>
+        </message>
+        <message>
+            <source>&amp;Windows keys</source>
+            <comment>29143</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>Teclas de &amp;Windows</translation>
+        </message>
+        <message>
+            <source>Auto-re&amp;set</source>
+            <comment>29144</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>Restablecimiento a&amp;utomático</translation>
+        </message>
+        <message>
+            <source>Auto-skip &amp;cursor</source>
+            <comment>29145</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>Salto automático del &amp;cursor</translation>
+        </message>
+        <message>
+            <source>Enable type-a&amp;head</source>
+            <comment>29146</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>Habilitar la escritura &amp;anticipada</translation>
+        </message>
+        <message>
+            <source>Click the ruler to set or remove a tab stop, or set stops at an interval.</source>
+            <comment>29150</comment>
+            <translation>Haga clic en la regla para poner o quitar una tabulación, o ponga tabulaciones a intervalos regulares.</translation>
+        </message>
+        <message>
+            <source>&amp;Set Tabs</source>
+            <comment>29151</comment>
+            <extracomment>group: Tabs page</extracomment>
+            <translation>&amp;Poner tabulaciones</translation>
+        </message>
+        <message>
+            <source>e&amp;very</source>
+            <comment>29152</comment>
+            <extracomment>group: Tabs page</extracomment>
+            <translation>&amp;cada</translation>
+        </message>
+        <message>
+            <source>spaces</source>
+            <comment>29153</comment>
+            <translation>espacios</translation>
+        </message>
+        <message>
+            <source>&amp;Clear Tabs</source>
+            <comment>29154</comment>
+            <extracomment>group: Tabs page</extracomment>
+            <translation>&amp;Borrar tabulaciones</translation>
+        </message>
+        <message>
+            <source>Font size</source>
+            <comment>29160</comment>
+            <translation>Tamaño de fuente</translation>
+        </message>
+        <message>
+            <source>&amp;Width:</source>
+            <comment>29161</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>&amp;Ancho:</translation>
+        </message>
+        <message>
+            <source>&amp;Height:</source>
+            <comment>29162</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>A&amp;lto:</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum width:</source>
+            <comment>29163</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>Ancho &amp;mínimo:</translation>
+        </message>
+        <message>
+            <source>M&amp;inimum height:</source>
+            <comment>29164</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>Alto mín&amp;imo:</translation>
+        </message>
+        <message>
+            <source>A&amp;uto-size fonts to session window size</source>
+            <comment>29165</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>Ajustar la fuente al tamaño de la &amp;ventana automáticamente</translation>
+        </message>
+        <message>
+            <source>&amp;Snap session window to font size</source>
+            <comment>29166</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>Ajustar la ventana de &amp;sesión al tamaño de fuente</translation>
+        </message>
+        <message>
+            <source>Preview of normal text</source>
+            <comment>29167</comment>
+            <translation>Vista previa del texto normal</translation>
+        </message>
+        <message>
+            <source>Cu&amp;rrent color scheme:</source>
+            <comment>29170</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>&amp;Esquema de colores actual:</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <comment>29171</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>&amp;Guardar</translation>
+        </message>
+        <message>
+            <source>Sa&amp;ve As...</source>
+            <comment>29172</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Guardar c&amp;omo...</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <comment>29173</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Elimina&amp;r</translation>
+        </message>
+        <message>
+            <source>&amp;Attribute:</source>
+            <comment>29174</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>&amp;Atributo:</translation>
+        </message>
+        <message>
+            <source>Foreground</source>
+            <comment>29175</comment>
+            <translation>Primer plano</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <comment>29176</comment>
+            <translation>Fondo</translation>
+        </message>
+        <message>
+            <source>Set &amp;Custom...</source>
+            <comment>29177</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>&amp;Personalizar...</translation>
+        </message>
+        <message>
+            <source>Set C&amp;ustom...</source>
+            <comment>29178</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Perso&amp;nalizar...</translation>
+        </message>
+        <message>
+            <source>Enable b&amp;linking</source>
+            <comment>29179</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Habilitar el parpa&amp;deo</translation>
+        </message>
+        <message>
+            <source>Enable &amp;multiple background colors</source>
+            <comment>29180</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Habilitar &amp;múltiples colores de fondo</translation>
+        </message>
+        <message>
+            <source>Set to De&amp;fault Terminal Colors</source>
+            <comment>29181</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Colores prede&amp;terminados del terminal</translation>
+        </message>
+        <message>
+            <source>Save Color Scheme</source>
+            <comment>29182</comment>
+            <translation>Guardar esquema de colores</translation>
+        </message>
+        <message>
+            <source>Color &amp;scheme name:</source>
+            <comment>29183</comment>
+            <extracomment>group: Save scheme</extracomment>
+            <translation>&amp;Nombre del esquema de colores:</translation>
+        </message>
+        <message>
+            <source>Custom Color</source>
+            <comment>29184</comment>
+            <translation>Color personalizado</translation>
+        </message>
+        <message>
+            <source>Normal mode</source>
+            <comment>29190</comment>
+            <translation>Modo normal</translation>
+        </message>
+        <message>
+            <source>Alternate mode</source>
+            <comment>29191</comment>
+            <translation>Modo alternativo</translation>
+        </message>
+        <message>
+            <source>&amp;Use default font</source>
+            <comment>29192</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>&amp;Usar la fuente predeterminada</translation>
+        </message>
+        <message>
+            <source>&amp;Set Font...</source>
+            <comment>29193</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>&amp;Elegir fuente...</translation>
+        </message>
+        <message>
+            <source>Use &amp;default font</source>
+            <comment>29194</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>Usar la fuente &amp;predeterminada</translation>
+        </message>
+        <message>
+            <source>Se&amp;t Font...</source>
+            <comment>29195</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>Ele&amp;gir fuente...</translation>
+        </message>
+        <message>
+            <source>Font:</source>
+            <comment>29196</comment>
+            <translation>Fuente:</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <comment>29197</comment>
+            <translation>Tamaño:</translation>
+        </message>
+        <message>
+            <source>Style:</source>
+            <comment>29198</comment>
+            <translation>Estilo:</translation>
+        </message>
+        <message>
+            <source>Send &amp;form feed at end of print job</source>
+            <comment>29199</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>Enviar un salto de página al &amp;final de la impresión</translation>
+        </message>
+        <message>
+            <source>Keyboard Maps</source>
+            <comment>29200</comment>
+            <translation>Asignaciones de teclado</translation>
+        </message>
+        <message>
+            <source>&amp;Show:</source>
+            <comment>29201</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>&amp;Mostrar:</translation>
+        </message>
+        <message>
+            <source>Current &amp;keyboard map:</source>
+            <comment>29202</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>Asignación de &amp;teclado actual:</translation>
+        </message>
+        <message>
+            <source>&amp;Edit...</source>
+            <comment>29203</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>&amp;Editar...</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <comment>29204</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>&amp;Nuevo...</translation>
+        </message>
+        <message>
+            <source>&amp;Delete...</source>
+            <comment>29205</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>E&amp;liminar...</translation>
+        </message>
+        <message>
+            <source> &amp;Locations...</source>
+            <comment>29206</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation> &amp;Ubicaciones...</translation>
+        </message>
+        <message>
+            <source>The keyboard map %1 could not be deleted.</source>
+            <comment>29207</comment>
+            <translation>No se pudo eliminar la asignación de teclado %1.</translation>
+        </message>
+        <message>
+            <source>VelkorMouse</source>
+            <comment>29210</comment>
+            <translation>VelkorMouse</translation>
+        </message>
+        <message>
+            <source>Select a mouse event and a corresponding mouse action.</source>
+            <comment>29211</comment>
+            <translation>Seleccione un evento del ratón y la acción del ratón correspondiente.</translation>
+        </message>
+        <message>
+            <source>Mouse event</source>
+            <comment>29212</comment>
+            <translation>Evento del ratón</translation>
+        </message>
+        <message>
+            <source>Mouse action</source>
+            <comment>29213</comment>
+            <translation>Acción del ratón</translation>
+        </message>
+        <message>
+            <source>Hotkeys</source>
+            <comment>29214</comment>
+            <translation>Teclas rápidas</translation>
+        </message>
+        <message>
+            <source>Enable &amp;screen hotkeys</source>
+            <comment>29215</comment>
+            <extracomment>group: VelkorMouse dialog</extracomment>
+            <translation>Habilitar las teclas rápidas de &amp;pantalla</translation>
+        </message>
+        <message>
+            <source>Enable Velkor &amp;Buttons hotkeys</source>
+            <comment>29216</comment>
+            <extracomment>group: VelkorMouse dialog</extracomment>
+            <translation>Habilitar las teclas rápidas de los &amp;botones Velkor</translation>
+        </message>
+        <message>
+            <source>At end of action</source>
+            <comment>29217</comment>
+            <translation>Al final de la acción</translation>
+        </message>
+        <message>
+            <source>&amp;Edit/Debug Macro</source>
+            <comment>29218</comment>
+            <extracomment>group: VelkorMouse dialog</extracomment>
+            <translation>&amp;Editar/depurar macro</translation>
+        </message>
+        <message>
+            <source>T&amp;ype end-of-line character</source>
+            <comment>29219</comment>
+            <extracomment>group: VelkorMouse dialog</extracomment>
+            <translation>Escribir el carácter de fin de &amp;línea</translation>
+        </message>
+        <message>
+            <source>(no macro)</source>
+            <comment>29220</comment>
+            <translation>(ninguna macro)</translation>
+        </message>
+        <message>
+            <source>Austria</source>
+            <comment>31150</comment>
+            <translation>Austria</translation>
+        </message>
+        <message>
+            <source>Belgium</source>
+            <comment>31151</comment>
+            <translation>Bélgica</translation>
+        </message>
+        <message>
+            <source>Brazil</source>
+            <comment>31152</comment>
+            <translation>Brasil</translation>
+        </message>
+        <message>
+            <source>Canada Bilingual</source>
+            <comment>31153</comment>
+            <translation>Canadá bilingüe</translation>
+        </message>
+        <message>
+            <source>Denmark</source>
+            <comment>31154</comment>
+            <translation>Dinamarca</translation>
+        </message>
+        <message>
+            <source>Finland</source>
+            <comment>31155</comment>
+            <translation>Finlandia</translation>
+        </message>
+        <message>
+            <source>France</source>
+            <comment>31156</comment>
+            <translation>Francia</translation>
+        </message>
+        <message>
+            <source>Germany</source>
+            <comment>31157</comment>
+            <translation>Alemania</translation>
+        </message>
+        <message>
+            <source>Italy</source>
+            <comment>31158</comment>
+            <translation>Italia</translation>
+        </message>
+        <message>
+            <source>Latin America</source>
+            <comment>31159</comment>
+            <translation>América Latina</translation>
+        </message>
+        <message>
+            <source>Multinational</source>
+            <comment>31160</comment>
+            <translation>Multinacional</translation>
+        </message>
+        <message>
+            <source>Netherlands</source>
+            <comment>31161</comment>
+            <translation>Países Bajos</translation>
+        </message>
+        <message>
+            <source>Norway</source>
+            <comment>31162</comment>
+            <translation>Noruega</translation>
+        </message>
+        <message>
+            <source>Portugal</source>
+            <comment>31163</comment>
+            <translation>Portugal</translation>
+        </message>
+        <message>
+            <source>Spain</source>
+            <comment>31164</comment>
+            <translation>España</translation>
+        </message>
+        <message>
+            <source>Sweden</source>
+            <comment>31165</comment>
+            <translation>Suecia</translation>
+        </message>
+        <message>
+            <source>United Kingdom</source>
+            <comment>31166</comment>
+            <translation>Reino Unido</translation>
+        </message>
+        <message>
+            <source>United States</source>
+            <comment>31167</comment>
+            <translation>Estados Unidos</translation>
+        </message>
+        <message>
+            <source>Text Selection</source>
+            <comment>31236</comment>
+            <translation>Selección de texto</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <comment>31237</comment>
+            <translation>Historial</translation>
+        </message>
+        <message>
+            <source>Protected Highlighted Alpha</source>
+            <comment>31238</comment>
+            <translation>Protegido, resaltado, alfanumérico</translation>
+        </message>
+        <message>
+            <source>Protected Highlighted Numeric</source>
+            <comment>31239</comment>
+            <translation>Protegido, resaltado, numérico</translation>
+        </message>
+        <message>
+            <source>Unprotected Highlighted Alpha</source>
+            <comment>31240</comment>
+            <translation>Sin protección, resaltado, alfanumérico</translation>
+        </message>
+        <message>
+            <source>Unprotected Highlighted Numeric</source>
+            <comment>31241</comment>
+            <translation>Sin protección, resaltado, numérico</translation>
+        </message>
+        <message>
+            <source>Protected Normal Alpha</source>
+            <comment>31242</comment>
+            <translation>Protegido, normal, alfanumérico</translation>
+        </message>
+        <message>
+            <source>Protected Normal Numeric</source>
+            <comment>31243</comment>
+            <translation>Protegido, normal, numérico</translation>
+        </message>
+        <message>
+            <source>Unprotected Normal Alpha</source>
+            <comment>31244</comment>
+            <translation>Sin protección, normal, alfanumérico</translation>
+        </message>
+        <message>
+            <source>Unprotected Normal Numeric</source>
+            <comment>31245</comment>
+            <translation>Sin protección, normal, numérico</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <comment>31246</comment>
+            <translation>Azul</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <comment>31247</comment>
+            <translation>Rojo</translation>
+        </message>
+        <message>
+            <source>Pink</source>
+            <comment>31248</comment>
+            <translation>Rosa</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <comment>31249</comment>
+            <translation>Verde</translation>
+        </message>
+        <message>
+            <source>Turquoise</source>
+            <comment>31250</comment>
+            <translation>Turquesa</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <comment>31251</comment>
+            <translation>Amarillo</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <comment>31252</comment>
+            <translation>Blanco</translation>
+        </message>
+        <message>
+            <source>Operator Information Area</source>
+            <comment>31253</comment>
+            <translation>Área de información del operador</translation>
+        </message>
+        <message>
+            <source>All Keyboard Maps</source>
+            <comment>32809</comment>
+            <translation>Todas las asignaciones de teclado</translation>
+        </message>
+        <message>
+            <source>Workgroup Keyboard Maps</source>
+            <comment>32810</comment>
+            <translation>Asignaciones de teclado del grupo de trabajo</translation>
+        </message>
+        <message>
+            <source>User Keyboard  Maps</source>
+            <comment>32811</comment>
+            <translation>Asignaciones de teclado del usuario</translation>
+        </message>
+        <message>
+            <source>&lt;Default keyboard map&gt;</source>
+            <comment>32812</comment>
+            <translation>&lt;Asignación de teclado predeterminada&gt;</translation>
+        </message>
+        <message>
+            <source>You cannot edit a macro while another macro is running.
+You must stop the currently running macro before you can edit this one.
+
+Do you want to stop the currently running macro?</source>
+            <comment>33346</comment>
+            <translation>No puede editar una macro mientras se ejecuta otra.
+Debe detener la macro en ejecución antes de poder editar esta.
+
+¿Desea detener la macro en ejecución?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Main</name>
+        <message>
+            <source>Velkor Keswin</source>
+            <comment>100</comment>
+            <translation>Velkor Keswin</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <comment>101</comment>
+            <extracomment>group: Menu bar</extracomment>
+            <translation>&amp;Archivo</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <comment>102</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>&amp;Nuevo</translation>
+        </message>
+        <message>
+            <source>&amp;Open...	Ctrl+O</source>
+            <comment>103</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>&amp;Abrir...	Ctrl+O</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <comment>104</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>&amp;Guardar como...</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <comment>105</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>&amp;Cerrar</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <comment>106</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>&amp;Window</source>
+            <comment>107</comment>
+            <extracomment>group: Menu bar</extracomment>
+            <translation>&amp;Ventana</translation>
+        </message>
+        <message>
+            <source>&amp;Cascade</source>
+            <comment>108</comment>
+            <extracomment>group: Window menu</extracomment>
+            <translation>&amp;Cascada</translation>
+        </message>
+        <message>
+            <source>&amp;Tile</source>
+            <comment>109</comment>
+            <extracomment>group: Window menu</extracomment>
+            <translation>&amp;Mosaico</translation>
+        </message>
+        <message>
+            <source>&amp;Arrange Icons</source>
+            <comment>110</comment>
+            <extracomment>group: Window menu</extracomment>
+            <translation>&amp;Organizar iconos</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <comment>111</comment>
+            <extracomment>group: Menu bar</extracomment>
+            <translation>&amp;Opciones</translation>
+        </message>
+        <message>
+            <source>&amp;Options...</source>
+            <comment>112</comment>
+            <extracomment>group: Options menu</extracomment>
+            <translation>&amp;Opciones...</translation>
+        </message>
+        <message>
+            <source>&amp;Language...</source>
+            <comment>113</comment>
+            <extracomment>group: Options menu</extracomment>
+            <translation>&amp;Idioma...</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <comment>114</comment>
+            <extracomment>group: Menu bar</extracomment>
+            <translation>Ay&amp;uda</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <comment>115</comment>
+            <translation>Listo</translation>
+        </message>
+        <message>
+            <source>Sessions (*.vlw)</source>
+            <comment>116</comment>
+            <translation>Sesiones (*.vlw)</translation>
+        </message>
+        <message>
+            <source>Open Session</source>
+            <comment>117</comment>
+            <translation>Abrir sesión</translation>
+        </message>
+        <message>
+            <source>Save Session As</source>
+            <comment>118</comment>
+            <translation>Guardar sesión como</translation>
+        </message>
+        <message>
+            <source>No session module is installed that can open this file.</source>
+            <comment>119</comment>
+            <translation>No hay ningún módulo de sesión instalado que pueda abrir este archivo.</translation>
+        </message>
+        <message>
+            <source>Macros cannot run: the macro interpreter is not installed.</source>
+            <comment>120</comment>
+            <translation>No se pueden ejecutar macros: el intérprete de macros no está instalado.</translation>
+        </message>
+        <message>
+            <source>The session did not open: %1</source>
+            <comment>121</comment>
+            <translation>No se abrió la sesión: %1</translation>
+        </message>
+        <message>
+            <source>Unknown option: %1</source>
+            <comment>122</comment>
+            <translation>Opción desconocida: %1</translation>
+        </message>
+        <message>
+            <source>Usage: keswin [--no-prompt] [--single-window] [--macro FILE] [SESSION.vlw ...]</source>
+            <comment>123</comment>
+            <translation>Uso: keswin [--no-prompt] [--single-window] [--macro ARCHIVO] [SESIÓN.vlw ...]</translation>
+        </message>
+        <message>
+            <source>The module inventory is not installed; no session can be made.</source>
+            <comment>124</comment>
+            <translation>El inventario de módulos no está instalado; no se puede crear ninguna sesión.</translation>
+        </message>
+        <message>
+            <source>The macro %1 failed: %2</source>
+            <comment>125</comment>
+            <translation>Falló la macro %1: %2</translation>
+        </message>
+        <message>
+            <source>A macro runs against a session: name a session file after the macro.</source>
+            <comment>126</comment>
+            <translation>Una macro se ejecuta en una sesión: indique un archivo de sesión después de la macro.</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <comment>130</comment>
+            <translation>Opciones</translation>
+        </message>
+        <message>
+            <source>Shutdown</source>
+            <comment>131</comment>
+            <translation>Cierre</translation>
+        </message>
+        <message>
+            <source>&amp;Warn when closing a connected session</source>
+            <comment>132</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>&amp;Avisar al cerrar una sesión conectada</translation>
+        </message>
+        <message>
+            <source>When a changed session &amp;closes:</source>
+            <comment>133</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Al &amp;cerrar una sesión modificada:</translation>
+        </message>
+        <message>
+            <source>Ask whether to save</source>
+            <comment>134</comment>
+            <translation>Preguntar</translation>
+        </message>
+        <message>
+            <source>Save without asking</source>
+            <comment>135</comment>
+            <translation>Guardar sin preguntar</translation>
+        </message>
+        <message>
+            <source>Discard the changes</source>
+            <comment>136</comment>
+            <translation>Descartar los cambios</translation>
+        </message>
+        <message>
+            <source>When the host &amp;disconnects:</source>
+            <comment>137</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Cuando el host se &amp;desconecta:</translation>
+        </message>
+        <message>
+            <source>Close the session</source>
+            <comment>138</comment>
+            <translation>Cerrar la sesión</translation>
+        </message>
+        <message>
+            <source>Offer to connect again</source>
+            <comment>139</comment>
+            <translation>Ofrecer volver a conectar</translation>
+        </message>
+        <message>
+            <source>Close Velkor Keswin</source>
+            <comment>140</comment>
+            <translation>Cerrar Velkor Keswin</translation>
+        </message>
+        <message>
+            <source>E&amp;xit when the last session closes</source>
+            <comment>141</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>&amp;Salir al cerrar la última sesión</translation>
+        </message>
+        <message>
+            <source>&amp;Flash a minimised session when data arrives</source>
+            <comment>142</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Hacer &amp;parpadear una sesión minimizada cuando llegan datos</translation>
+        </message>
+        <message>
+            <source>New sessions</source>
+            <comment>143</comment>
+            <translation>Sesiones nuevas</translation>
+        </message>
+        <message>
+            <source>Connection &amp;type (empty: ask):</source>
+            <comment>144</comment>
+            <extracomment>group: New sessions page</extracomment>
+            <translation>&amp;Tipo de conexión (vacío: preguntar):</translation>
+        </message>
+        <message>
+            <source>&amp;Host name (empty: ask):</source>
+            <comment>145</comment>
+            <extracomment>group: New sessions page</extracomment>
+            <translation>Nombre del &amp;host (vacío: preguntar):</translation>
+        </message>
+        <message>
+            <source>&amp;Keep running after the last session closes</source>
+            <comment>146</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Seguir en &amp;ejecución tras cerrar la última sesión</translation>
+        </message>
+        <message>
+            <source>Folders</source>
+            <comment>147</comment>
+            <translation>Carpetas</translation>
+        </message>
+        <message>
+            <source>Fo&amp;lder:</source>
+            <comment>148</comment>
+            <extracomment>group: Folders page</extracomment>
+            <translation>&amp;Carpeta:</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <comment>149</comment>
+            <translation>Sesiones</translation>
+        </message>
+        <message>
+            <source>&amp;Browse...</source>
+            <comment>150</comment>
+            <extracomment>group: Folders page</extracomment>
+            <translation>&amp;Examinar...</translation>
+        </message>
+        <message>
+            <source>&amp;Path:</source>
+            <comment>151</comment>
+            <extracomment>group: Folders page</extracomment>
+            <translation>&amp;Ruta:</translation>
+        </message>
+        <message>
+            <source>&amp;Help Topics</source>
+            <comment>152</comment>
+            <extracomment>group: Help menu</extracomment>
+            <translation>&amp;Temas de ayuda</translation>
+        </message>
+        <message>
+            <source>When a session opens, its log&amp;in macro:</source>
+            <comment>153</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Al abrir una sesión, su macro de &amp;inicio de sesión:</translation>
+        </message>
+        <message>
+            <source>Runs</source>
+            <comment>154</comment>
+            <translation>se ejecuta</translation>
+        </message>
+        <message>
+            <source>Opens in the editor</source>
+            <comment>155</comment>
+            <translation>se abre en el editor</translation>
+        </message>
+        <message>
+            <source>Is recorded anew</source>
+            <comment>156</comment>
+            <translation>se graba de nuevo</translation>
+        </message>
+        <message>
+            <source>Mark web &amp;addresses on the screen as links</source>
+            <comment>157</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Marcar las direcciones &amp;web de la pantalla como vínculos</translation>
+        </message>
+        <message>
+            <source>Mark &amp;mail addresses on the screen as links</source>
+            <comment>158</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Marcar las direcciones de c&amp;orreo de la pantalla como vínculos</translation>
+        </message>
+        <message>
+            <source>A new macro</source>
+            <comment>159</comment>
+            <translation>Una macro nueva</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <comment>160</comment>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <source>&amp;Language of menus, dialogs and messages:</source>
+            <comment>161</comment>
+            <translation>&amp;Idioma de los menús, cuadros de diálogo y mensajes:</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <comment>162</comment>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <comment>163</comment>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <comment>164</comment>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <comment>165</comment>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>A recorded macro</source>
+            <comment>166</comment>
+            <translation>Una macro grabada</translation>
+        </message>
+        <message>
+            <source>File dialogs</source>
+            <comment>170</comment>
+            <translation>Cuadros de diálogo de archivos</translation>
+        </message>
+        <message>
+            <source>User keyboard maps</source>
+            <comment>171</comment>
+            <translation>Asignaciones de teclado del usuario</translation>
+        </message>
+        <message>
+            <source>Workgroup keyboard maps</source>
+            <comment>172</comment>
+            <translation>Asignaciones de teclado del grupo de trabajo</translation>
+        </message>
+        <message>
+            <source>User phone books</source>
+            <comment>173</comment>
+            <translation>Libretas de teléfonos del usuario</translation>
+        </message>
+        <message>
+            <source>Workgroup phone books</source>
+            <comment>174</comment>
+            <translation>Libretas de teléfonos del grupo de trabajo</translation>
+        </message>
+        <message>
+            <source>User macros</source>
+            <comment>175</comment>
+            <translation>Macros del usuario</translation>
+        </message>
+        <message>
+            <source>Workgroup macros</source>
+            <comment>176</comment>
+            <translation>Macros del grupo de trabajo</translation>
+        </message>
+    </context>
+    <context>
+        <name>Personality\Brantix</name>
+        <message>
+            <source>IBM 3270 Emulation Properties</source>
+            <comment>2451</comment>
+            <translation>Propiedades de la emulación IBM 3270</translation>
+        </message>
+        <message>
+            <source>IBM 3278-2</source>
+            <comment>2516</comment>
+            <translation>IBM 3278-2</translation>
+        </message>
+        <message>
+            <source>IBM 3278-3</source>
+            <comment>2517</comment>
+            <translation>IBM 3278-3</translation>
+        </message>
+        <message>
+            <source>IBM 3278-4</source>
+            <comment>2518</comment>
+            <translation>IBM 3278-4</translation>
+        </message>
+        <message>
+            <source>IBM 3278-5</source>
+            <comment>2519</comment>
+            <translation>IBM 3278-5</translation>
+        </message>
+        <message>
+            <source>IBM 3279-2</source>
+            <comment>2520</comment>
+            <translation>IBM 3279-2</translation>
+        </message>
+        <message>
+            <source>IBM 3279-3</source>
+            <comment>2521</comment>
+            <translation>IBM 3279-3</translation>
+        </message>
+        <message>
+            <source>IBM 3278-2E</source>
+            <comment>2524</comment>
+            <translation>IBM 3278-2E</translation>
+        </message>
+        <message>
+            <source>IBM 3278-3E</source>
+            <comment>2525</comment>
+            <translation>IBM 3278-3E</translation>
+        </message>
+        <message>
+            <source>IBM 3278-4E</source>
+            <comment>2526</comment>
+            <translation>IBM 3278-4E</translation>
+        </message>
+        <message>
+            <source>IBM 3278-5E</source>
+            <comment>2527</comment>
+            <translation>IBM 3278-5E</translation>
+        </message>
+        <message>
+            <source>IBM 3279-2E</source>
+            <comment>2528</comment>
+            <translation>IBM 3279-2E</translation>
+        </message>
+        <message>
+            <source>IBM 3279-3E</source>
+            <comment>2529</comment>
+            <translation>IBM 3279-3E</translation>
+        </message>
+        <message>
+            <source>327enu.hlp</source>
+            <comment>5122</comment>
+            <translation>327enu.hlp</translation>
+        </message>
+    </context>
+    <context>
+        <name>Personality\Corvane</name>
+        <message>
+            <source>IBM 3477-FC</source>
+            <comment>879</comment>
+            <translation>IBM 3477-FC</translation>
+        </message>
+        <message>
+            <source>IBM 3477-FG</source>
+            <comment>880</comment>
+            <translation>IBM 3477-FG</translation>
+        </message>
+        <message>
+            <source>IBM 3180-2</source>
+            <comment>881</comment>
+            <translation>IBM 3180-2</translation>
+        </message>
+        <message>
+            <source>IBM 3179-2</source>
+            <comment>882</comment>
+            <translation>IBM 3179-2</translation>
+        </message>
+        <message>
+            <source>IBM 3196-A1</source>
+            <comment>883</comment>
+            <translation>IBM 3196-A1</translation>
+        </message>
+        <message>
+            <source>IBM 5292-2</source>
+            <comment>884</comment>
+            <translation>IBM 5292-2</translation>
+        </message>
+        <message>
+            <source>IBM 5291-1</source>
+            <comment>885</comment>
+            <translation>IBM 5291-1</translation>
+        </message>
+        <message>
+            <source>IBM 5251-11</source>
+            <comment>886</comment>
+            <translation>IBM 5251-11</translation>
+        </message>
+        <message>
+            <source>IBM 5250 Emulation Properties</source>
+            <comment>2451</comment>
+            <translation>Propiedades de la emulación IBM 5250</translation>
+        </message>
+        <message>
+            <source>525enu.hlp</source>
+            <comment>5122</comment>
+            <translation>525enu.hlp</translation>
+        </message>
+        <message>
+            <source>Blue Extended</source>
+            <comment>31254</comment>
+            <translation>Azul extendido</translation>
+        </message>
+        <message>
+            <source>Red  Extended</source>
+            <comment>31255</comment>
+            <translation>Rojo extendido</translation>
+        </message>
+        <message>
+            <source>Pink Extended</source>
+            <comment>31256</comment>
+            <translation>Rosa extendido</translation>
+        </message>
+        <message>
+            <source>Green Extended</source>
+            <comment>31257</comment>
+            <translation>Verde extendido</translation>
+        </message>
+        <message>
+            <source>Turquoise Extended</source>
+            <comment>31258</comment>
+            <translation>Turquesa extendido</translation>
+        </message>
+        <message>
+            <source>Yellow Extended</source>
+            <comment>31259</comment>
+            <translation>Amarillo extendido</translation>
+        </message>
+        <message>
+            <source>White Extended</source>
+            <comment>31260</comment>
+            <translation>Blanco extendido</translation>
+        </message>
     </context>
 </TS>

@@ -1373,5 +1373,1444 @@ Pour revoir la macro, cliquez sur Annuler. Sélectionnez ensuite la macro de la 
             <comment>13793</comment>
             <translation>VelkorMo&amp;use...</translation>
         </message>
+        <message>
+            <source>Left Double Click</source>
+            <comment>283</comment>
+            <translation>Double-clic gauche</translation>
+        </message>
+        <message>
+            <source>Alt Left Double Click</source>
+            <comment>284</comment>
+            <translation>Alt+double-clic gauche</translation>
+        </message>
+        <message>
+            <source>Middle Click</source>
+            <comment>286</comment>
+            <translation>Clic milieu</translation>
+        </message>
+        <message>
+            <source>Shift Middle Click</source>
+            <comment>287</comment>
+            <translation>Maj+clic milieu</translation>
+        </message>
+        <message>
+            <source>Control Middle Click</source>
+            <comment>289</comment>
+            <translation>Ctrl+clic milieu</translation>
+        </message>
+        <message>
+            <source>Alt Middle Click</source>
+            <comment>290</comment>
+            <translation>Alt+clic milieu</translation>
+        </message>
+        <message>
+            <source>Middle Double Click</source>
+            <comment>291</comment>
+            <translation>Double-clic milieu</translation>
+        </message>
+        <message>
+            <source>Shift Middle Double Click</source>
+            <comment>292</comment>
+            <translation>Maj+double-clic milieu</translation>
+        </message>
+        <message>
+            <source>Control Middle Double Click</source>
+            <comment>293</comment>
+            <translation>Ctrl+double-clic milieu</translation>
+        </message>
+        <message>
+            <source>Alt Middle Double Click</source>
+            <comment>294</comment>
+            <translation>Alt+double-clic milieu</translation>
+        </message>
+        <message>
+            <source>Right Click</source>
+            <comment>295</comment>
+            <translation>Clic droit</translation>
+        </message>
+        <message>
+            <source>Shift Right Click</source>
+            <comment>296</comment>
+            <translation>Maj+clic droit</translation>
+        </message>
+        <message>
+            <source>Control Right Click</source>
+            <comment>297</comment>
+            <translation>Ctrl+clic droit</translation>
+        </message>
+        <message>
+            <source>Alt Right Click</source>
+            <comment>298</comment>
+            <translation>Alt+clic droit</translation>
+        </message>
+        <message>
+            <source>Right Double Click</source>
+            <comment>299</comment>
+            <translation>Double-clic droit</translation>
+        </message>
+        <message>
+            <source>Shift Right Double Click</source>
+            <comment>300</comment>
+            <translation>Maj+double-clic droit</translation>
+        </message>
+        <message>
+            <source>Control Right Double Click</source>
+            <comment>301</comment>
+            <translation>Ctrl+double-clic droit</translation>
+        </message>
+        <message>
+            <source>Alt Right Double Click</source>
+            <comment>302</comment>
+            <translation>Alt+double-clic droit</translation>
+        </message>
+        <message>
+            <source>&lt;None&gt;</source>
+            <comment>303</comment>
+            <translation>&lt;Aucune&gt;</translation>
+        </message>
+        <message>
+            <source>Display Pop-up Menu</source>
+            <comment>304</comment>
+            <translation>Afficher le menu contextuel</translation>
+        </message>
+        <message>
+            <source>Move Cursor to Selected Location</source>
+            <comment>305</comment>
+            <translation>Placer le curseur à l'endroit choisi</translation>
+        </message>
+        <message>
+            <source>Run Macro</source>
+            <comment>306</comment>
+            <translation>Exécuter une macro</translation>
+        </message>
+        <message>
+            <source>Type End-of-line Character</source>
+            <comment>307</comment>
+            <translation>Taper le caractère de fin de ligne</translation>
+        </message>
+        <message>
+            <source>Type First Character of Selected Word</source>
+            <comment>308</comment>
+            <translation>Taper le premier caractère du mot choisi</translation>
+        </message>
+        <message>
+            <source>Type Marked Region</source>
+            <comment>309</comment>
+            <translation>Taper la zone marquée</translation>
+        </message>
+        <message>
+            <source>Type Selected Character</source>
+            <comment>310</comment>
+            <translation>Taper le caractère choisi</translation>
+        </message>
+        <message>
+            <source>Type Selected Word</source>
+            <comment>311</comment>
+            <translation>Taper le mot choisi</translation>
+        </message>
+        <message>
+            <source>Type Selected Word as Key</source>
+            <comment>312</comment>
+            <translation>Taper le mot choisi comme touche</translation>
+        </message>
+        <message>
+            <source>Type Enter Key</source>
+            <comment>313</comment>
+            <translation>Envoyer la touche Entrée</translation>
+        </message>
+    </context>
+    <context>
+        <name>Emulator\Dialogs</name>
+        <message>
+            <source>Unable to Initialize.</source>
+            <comment>256</comment>
+            <translation>Initialisation impossible.</translation>
+        </message>
+        <message>
+            <source>Permanently delete %1?</source>
+            <comment>257</comment>
+            <translation>Supprimer définitivement %1 ?</translation>
+        </message>
+        <message>
+            <source>Warning: The following previously defined macros no longer exist</source>
+            <comment>259</comment>
+            <translation>Avertissement : les macros suivantes, définies auparavant, n'existent plus</translation>
+        </message>
+        <message>
+            <source>already exists. Overwrite scheme?</source>
+            <comment>288</comment>
+            <translation>existe déjà. Remplacer le jeu ?</translation>
+        </message>
+        <message>
+            <source>%1 x %2 sample font</source>
+            <comment>2852</comment>
+            <translation>Police d'exemple %1 x %2</translation>
+        </message>
+        <message>
+            <source>Delete scheme:</source>
+            <comment>2853</comment>
+            <translation>Supprimer le jeu :</translation>
+        </message>
+        <message>
+            <source>vloenu.hlp</source>
+            <comment>5119</comment>
+            <translation>vloenu.hlp</translation>
+        </message>
+        <message>
+            <source>Internet links</source>
+            <comment>21241</comment>
+            <translation>Liens Internet</translation>
+        </message>
+        <message>
+            <source>E-mail links</source>
+            <comment>21242</comment>
+            <translation>Liens de messagerie</translation>
+        </message>
+        <message>
+            <source>Display</source>
+            <comment>29100</comment>
+            <translation>Affichage</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <comment>29101</comment>
+            <translation>Terminal</translation>
+        </message>
+        <message>
+            <source>Keyboard</source>
+            <comment>29102</comment>
+            <translation>Clavier</translation>
+        </message>
+        <message>
+            <source>Tabs</source>
+            <comment>29103</comment>
+            <translation>Tabulations</translation>
+        </message>
+        <message>
+            <source>Fonts</source>
+            <comment>29104</comment>
+            <translation>Polices</translation>
+        </message>
+        <message>
+            <source>Colors</source>
+            <comment>29105</comment>
+            <translation>Couleurs</translation>
+        </message>
+        <message>
+            <source>Printer</source>
+            <comment>29106</comment>
+            <translation>Imprimante</translation>
+        </message>
+        <message>
+            <source>Cursor</source>
+            <comment>29110</comment>
+            <translation>Curseur</translation>
+        </message>
+        <message>
+            <source>&amp;Block</source>
+            <comment>29111</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;Bloc</translation>
+        </message>
+        <message>
+            <source>&amp;Underline</source>
+            <comment>29112</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;Souligné</translation>
+        </message>
+        <message>
+            <source>Sho&amp;w connect time on status bar</source>
+            <comment>29113</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>Afficher la durée de &amp;connexion dans la barre d'état</translation>
+        </message>
+        <message>
+            <source> &amp;Enable history</source>
+            <comment>29114</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation> Activer l'&amp;historique</translation>
+        </message>
+        <message>
+            <source>&amp;History size:</source>
+            <comment>29115</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;Taille de l'historique :</translation>
+        </message>
+        <message>
+            <source>K bytes</source>
+            <comment>29116</comment>
+            <translation>Ko</translation>
+        </message>
+        <message>
+            <source>Re&amp;verse screen colors</source>
+            <comment>29117</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>&amp;Inverser les couleurs de l'écran</translation>
+        </message>
+        <message>
+            <source>&amp;Show 3D screen border</source>
+            <comment>29118</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>Afficher la bordure &amp;3D de l'écran</translation>
+        </message>
+        <message>
+            <source>Enable &amp;null handling</source>
+            <comment>29119</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>Activer le traitement des &amp;nuls</translation>
+        </message>
+        <message>
+            <source>&amp;Display nulls as center dots</source>
+            <comment>29120</comment>
+            <extracomment>group: Display page</extracomment>
+            <translation>Afficher les nuls comme &amp;points centrés</translation>
+        </message>
+        <message>
+            <source>Screen</source>
+            <comment>29121</comment>
+            <translation>Écran</translation>
+        </message>
+        <message>
+            <source>Nulls</source>
+            <comment>29122</comment>
+            <translation>Nuls</translation>
+        </message>
+        <message>
+            <source>Terminal &amp;type:</source>
+            <comment>29130</comment>
+            <extracomment>group: Terminal page</extracomment>
+            <translation>&amp;Type de terminal :</translation>
+        </message>
+        <message>
+            <source>&amp;Character set:</source>
+            <comment>29131</comment>
+            <extracomment>group: Terminal page</extracomment>
+            <translation>&amp;Jeu de caractères :</translation>
+        </message>
+        <message>
+            <source>The terminal type cannot be changed while the session is connected.</source>
+            <comment>29132</comment>
+            <translation>Le type de terminal ne peut pas être modifié tant que la session est connectée.</translation>
+        </message>
+        <message>
+            <source>Auto-&amp;repeat</source>
+            <comment>29140</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>&amp;Répétition automatique</translation>
+        </message>
+        <message>
+            <source>Function, Alt and Ctrl keys act as</source>
+            <comment>29141</comment>
+            <translation>Les touches de fonction, Alt et Ctrl agissent comme</translation>
+        </message>
+        <message>
+            <source>&amp;Terminal keys</source>
+            <comment>29142</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>Touches du &amp;terminal</translation>
+        </message>
+        <message>
+            <source>&amp;Windows keys</source>
+            <comment>29143</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>Touches &amp;Windows</translation>
+        </message>
+        <message>
+            <source>Auto-re&amp;set</source>
+            <comment>29144</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>Réinitialisation a&amp;utomatique</translation>
+        </message>
+        <message>
+            <source>Auto-skip &amp;cursor</source>
+            <comment>29145</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>Saut automatique du &amp;curseur</translation>
+        </message>
+        <message>
+            <source>Enable type-a&amp;head</source>
+            <comment>29146</comment>
+            <extracomment>group: Keyboard page</extracomment>
+            <translation>Activer la &amp;frappe anticipée</translation>
+        </message>
+        <message>
+            <source>Click the ruler to set or remove a tab stop, or set stops at an interval.</source>
+            <comment>29150</comment>
+            <translation>Cliquez sur la règle pour placer ou retirer un taquet de tabulation, ou placez des taquets à intervalle régulier.</translation>
+        </message>
+        <message>
+            <source>&amp;Set Tabs</source>
+            <comment>29151</comment>
+            <extracomment>group: Tabs page</extracomment>
+            <translation>&amp;Placer les taquets</translation>
+        </message>
+        <message>
+            <source>e&amp;very</source>
+            <comment>29152</comment>
+            <extracomment>group: Tabs page</extracomment>
+            <translation>&amp;tous les</translation>
+        </message>
+        <message>
+            <source>spaces</source>
+            <comment>29153</comment>
+            <translation>espaces</translation>
+        </message>
+        <message>
+            <source>&amp;Clear Tabs</source>
+            <comment>29154</comment>
+            <extracomment>group: Tabs page</extracomment>
+            <translation>&amp;Effacer les taquets</translation>
+        </message>
+        <message>
+            <source>Font size</source>
+            <comment>29160</comment>
+            <translation>Taille de la police</translation>
+        </message>
+        <message>
+            <source>&amp;Width:</source>
+            <comment>29161</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>&amp;Largeur :</translation>
+        </message>
+        <message>
+            <source>&amp;Height:</source>
+            <comment>29162</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>&amp;Hauteur :</translation>
+        </message>
+        <message>
+            <source>&amp;Minimum width:</source>
+            <comment>29163</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>Largeur &amp;minimale :</translation>
+        </message>
+        <message>
+            <source>M&amp;inimum height:</source>
+            <comment>29164</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>Hauteur m&amp;inimale :</translation>
+        </message>
+        <message>
+            <source>A&amp;uto-size fonts to session window size</source>
+            <comment>29165</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>&amp;Adapter automatiquement la police à la fenêtre de session</translation>
+        </message>
+        <message>
+            <source>&amp;Snap session window to font size</source>
+            <comment>29166</comment>
+            <extracomment>group: Fonts page</extracomment>
+            <translation>Ajuster la &amp;fenêtre de session à la police</translation>
+        </message>
+        <message>
+            <source>Preview of normal text</source>
+            <comment>29167</comment>
+            <translation>Aperçu du texte normal</translation>
+        </message>
+        <message>
+            <source>Cu&amp;rrent color scheme:</source>
+            <comment>29170</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>&amp;Jeu de couleurs actuel :</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <comment>29171</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>&amp;Enregistrer</translation>
+        </message>
+        <message>
+            <source>Sa&amp;ve As...</source>
+            <comment>29172</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Enregistrer &amp;sous...</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <comment>29173</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Supprime&amp;r</translation>
+        </message>
+        <message>
+            <source>&amp;Attribute:</source>
+            <comment>29174</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>&amp;Attribut :</translation>
+        </message>
+        <message>
+            <source>Foreground</source>
+            <comment>29175</comment>
+            <translation>Premier plan</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <comment>29176</comment>
+            <translation>Arrière-plan</translation>
+        </message>
+        <message>
+            <source>Set &amp;Custom...</source>
+            <comment>29177</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>&amp;Personnaliser...</translation>
+        </message>
+        <message>
+            <source>Set C&amp;ustom...</source>
+            <comment>29178</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Perso&amp;nnaliser...</translation>
+        </message>
+        <message>
+            <source>Enable b&amp;linking</source>
+            <comment>29179</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Activer le &amp;clignotement</translation>
+        </message>
+        <message>
+            <source>Enable &amp;multiple background colors</source>
+            <comment>29180</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Activer plusieurs couleurs de &amp;fond</translation>
+        </message>
+        <message>
+            <source>Set to De&amp;fault Terminal Colors</source>
+            <comment>29181</comment>
+            <extracomment>group: Colors page</extracomment>
+            <translation>Couleurs par &amp;défaut du terminal</translation>
+        </message>
+        <message>
+            <source>Save Color Scheme</source>
+            <comment>29182</comment>
+            <translation>Enregistrer le jeu de couleurs</translation>
+        </message>
+        <message>
+            <source>Color &amp;scheme name:</source>
+            <comment>29183</comment>
+            <extracomment>group: Save scheme</extracomment>
+            <translation>&amp;Nom du jeu de couleurs :</translation>
+        </message>
+        <message>
+            <source>Custom Color</source>
+            <comment>29184</comment>
+            <translation>Couleur personnalisée</translation>
+        </message>
+        <message>
+            <source>Normal mode</source>
+            <comment>29190</comment>
+            <translation>Mode normal</translation>
+        </message>
+        <message>
+            <source>Alternate mode</source>
+            <comment>29191</comment>
+            <translation>Mode secondaire</translation>
+        </message>
+        <message>
+            <source>&amp;Use default font</source>
+            <comment>29192</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>&amp;Utiliser la police par défaut</translation>
+        </message>
+        <message>
+            <source>&amp;Set Font...</source>
+            <comment>29193</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>&amp;Choisir la police...</translation>
+        </message>
+        <message>
+            <source>Use &amp;default font</source>
+            <comment>29194</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>Utiliser la police par &amp;défaut</translation>
+        </message>
+        <message>
+            <source>Se&amp;t Font...</source>
+            <comment>29195</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>C&amp;hoisir la police...</translation>
+        </message>
+        <message>
+            <source>Font:</source>
+            <comment>29196</comment>
+            <translation>Police :</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <comment>29197</comment>
+            <translation>Taille :</translation>
+        </message>
+        <message>
+            <source>Style:</source>
+            <comment>29198</comment>
+            <translation>Style :</translation>
+        </message>
+        <message>
+            <source>Send &amp;form feed at end of print job</source>
+            <comment>29199</comment>
+            <extracomment>group: Printer page</extracomment>
+            <translation>Envoyer un saut de page en &amp;fin d'impression</translation>
+        </message>
+        <message>
+            <source>Keyboard Maps</source>
+            <comment>29200</comment>
+            <translation>Claviers</translation>
+        </message>
+        <message>
+            <source>&amp;Show:</source>
+            <comment>29201</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>&amp;Afficher :</translation>
+        </message>
+        <message>
+            <source>Current &amp;keyboard map:</source>
+            <comment>29202</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>&amp;Clavier actuel :</translation>
+        </message>
+        <message>
+            <source>&amp;Edit...</source>
+            <comment>29203</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>&amp;Modifier...</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <comment>29204</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>&amp;Nouveau...</translation>
+        </message>
+        <message>
+            <source>&amp;Delete...</source>
+            <comment>29205</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation>&amp;Supprimer...</translation>
+        </message>
+        <message>
+            <source> &amp;Locations...</source>
+            <comment>29206</comment>
+            <extracomment>group: Keyboard Maps dialog</extracomment>
+            <translation> &amp;Emplacements...</translation>
+        </message>
+        <message>
+            <source>The keyboard map %1 could not be deleted.</source>
+            <comment>29207</comment>
+            <translation>Impossible de supprimer le clavier %1.</translation>
+        </message>
+        <message>
+            <source>VelkorMouse</source>
+            <comment>29210</comment>
+            <translation>VelkorMouse</translation>
+        </message>
+        <message>
+            <source>Select a mouse event and a corresponding mouse action.</source>
+            <comment>29211</comment>
+            <translation>Sélectionnez un événement de souris et l'action de souris correspondante.</translation>
+        </message>
+        <message>
+            <source>Mouse event</source>
+            <comment>29212</comment>
+            <translation>Événement de souris</translation>
+        </message>
+        <message>
+            <source>Mouse action</source>
+            <comment>29213</comment>
+            <translation>Action de souris</translation>
+        </message>
+        <message>
+            <source>Hotkeys</source>
+            <comment>29214</comment>
+            <translation>Raccourcis</translation>
+        </message>
+        <message>
+            <source>Enable &amp;screen hotkeys</source>
+            <comment>29215</comment>
+            <extracomment>group: VelkorMouse dialog</extracomment>
+            <translation>Activer les raccourcis d'é&amp;cran</translation>
+        </message>
+        <message>
+            <source>Enable Velkor &amp;Buttons hotkeys</source>
+            <comment>29216</comment>
+            <extracomment>group: VelkorMouse dialog</extracomment>
+            <translation>Activer les raccourcis des &amp;boutons Velkor</translation>
+        </message>
+        <message>
+            <source>At end of action</source>
+            <comment>29217</comment>
+            <translation>À la fin de l'action</translation>
+        </message>
+        <message>
+            <source>&amp;Edit/Debug Macro</source>
+            <comment>29218</comment>
+            <extracomment>group: VelkorMouse dialog</extracomment>
+            <translation>&amp;Modifier/déboguer la macro</translation>
+        </message>
+        <message>
+            <source>T&amp;ype end-of-line character</source>
+            <comment>29219</comment>
+            <extracomment>group: VelkorMouse dialog</extracomment>
+            <translation>&amp;Taper le caractère de fin de ligne</translation>
+        </message>
+        <message>
+            <source>(no macro)</source>
+            <comment>29220</comment>
+            <translation>(aucune macro)</translation>
+        </message>
+        <message>
+            <source>Austria</source>
+            <comment>31150</comment>
+            <translation>Autriche</translation>
+        </message>
+        <message>
+            <source>Belgium</source>
+            <comment>31151</comment>
+            <translation>Belgique</translation>
+        </message>
+        <message>
+            <source>Brazil</source>
+            <comment>31152</comment>
+            <translation>Brésil</translation>
+        </message>
+        <message>
+            <source>Canada Bilingual</source>
+            <comment>31153</comment>
+            <translation>Canada bilingue</translation>
+        </message>
+        <message>
+            <source>Denmark</source>
+            <comment>31154</comment>
+            <translation>Danemark</translation>
+        </message>
+        <message>
+            <source>Finland</source>
+            <comment>31155</comment>
+            <translation>Finlande</translation>
+        </message>
+        <message>
+            <source>France</source>
+            <comment>31156</comment>
+            <translation>France</translation>
+        </message>
+        <message>
+            <source>Germany</source>
+            <comment>31157</comment>
+            <translation>Allemagne</translation>
+        </message>
+        <message>
+            <source>Italy</source>
+            <comment>31158</comment>
+            <translation>Italie</translation>
+        </message>
+        <message>
+            <source>Latin America</source>
+            <comment>31159</comment>
+            <translation>Amérique latine</translation>
+        </message>
+        <message>
+            <source>Multinational</source>
+            <comment>31160</comment>
+            <translation>Multinational</translation>
+        </message>
+        <message>
+            <source>Netherlands</source>
+            <comment>31161</comment>
+            <translation>Pays-Bas</translation>
+        </message>
+        <message>
+            <source>Norway</source>
+            <comment>31162</comment>
+            <translation>Norvège</translation>
+        </message>
+        <message>
+            <source>Portugal</source>
+            <comment>31163</comment>
+            <translation>Portugal</translation>
+        </message>
+        <message>
+            <source>Spain</source>
+            <comment>31164</comment>
+            <translation>Espagne</translation>
+        </message>
+        <message>
+            <source>Sweden</source>
+            <comment>31165</comment>
+            <translation>Suède</translation>
+        </message>
+        <message>
+            <source>United Kingdom</source>
+            <comment>31166</comment>
+            <translation>Royaume-Uni</translation>
+        </message>
+        <message>
+            <source>United States</source>
+            <comment>31167</comment>
+            <translation>États-Unis</translation>
+        </message>
+        <message>
+            <source>Text Selection</source>
+            <comment>31236</comment>
+            <translation>Sélection de texte</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <comment>31237</comment>
+            <translation>Historique</translation>
+        </message>
+        <message>
+            <source>Protected Highlighted Alpha</source>
+            <comment>31238</comment>
+            <translation>Protégé, en surbrillance, alphanumérique</translation>
+        </message>
+        <message>
+            <source>Protected Highlighted Numeric</source>
+            <comment>31239</comment>
+            <translation>Protégé, en surbrillance, numérique</translation>
+        </message>
+        <message>
+            <source>Unprotected Highlighted Alpha</source>
+            <comment>31240</comment>
+            <translation>Non protégé, en surbrillance, alphanumérique</translation>
+        </message>
+        <message>
+            <source>Unprotected Highlighted Numeric</source>
+            <comment>31241</comment>
+            <translation>Non protégé, en surbrillance, numérique</translation>
+        </message>
+        <message>
+            <source>Protected Normal Alpha</source>
+            <comment>31242</comment>
+            <translation>Protégé, normal, alphanumérique</translation>
+        </message>
+        <message>
+            <source>Protected Normal Numeric</source>
+            <comment>31243</comment>
+            <translation>Protégé, normal, numérique</translation>
+        </message>
+        <message>
+            <source>Unprotected Normal Alpha</source>
+            <comment>31244</comment>
+            <translation>Non protégé, normal, alphanumérique</translation>
+        </message>
+        <message>
+            <source>Unprotected Normal Numeric</source>
+            <comment>31245</comment>
+            <translation>Non protégé, normal, numérique</translation>
+        </message>
+        <message>
+            <source>Blue</source>
+            <comment>31246</comment>
+            <translation>Bleu</translation>
+        </message>
+        <message>
+            <source>Red</source>
+            <comment>31247</comment>
+            <translation>Rouge</translation>
+        </message>
+        <message>
+            <source>Pink</source>
+            <comment>31248</comment>
+            <translation>Rose</translation>
+        </message>
+        <message>
+            <source>Green</source>
+            <comment>31249</comment>
+            <translation>Vert</translation>
+        </message>
+        <message>
+            <source>Turquoise</source>
+            <comment>31250</comment>
+            <translation>Turquoise</translation>
+        </message>
+        <message>
+            <source>Yellow</source>
+            <comment>31251</comment>
+            <translation>Jaune</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <comment>31252</comment>
+            <translation>Blanc</translation>
+        </message>
+        <message>
+            <source>Operator Information Area</source>
+            <comment>31253</comment>
+            <translation>Zone d'information de l'opérateur</translation>
+        </message>
+        <message>
+            <source>All Keyboard Maps</source>
+            <comment>32809</comment>
+            <translation>Tous les claviers</translation>
+        </message>
+        <message>
+            <source>Workgroup Keyboard Maps</source>
+            <comment>32810</comment>
+            <translation>Claviers du groupe de travail</translation>
+        </message>
+        <message>
+            <source>User Keyboard  Maps</source>
+            <comment>32811</comment>
+            <translation>Claviers de l'utilisateur</translation>
+        </message>
+        <message>
+            <source>&lt;Default keyboard map&gt;</source>
+            <comment>32812</comment>
+            <translation>&lt;Clavier par défaut&gt;</translation>
+        </message>
+        <message>
+            <source>You cannot edit a macro while another macro is running.
+You must stop the currently running macro before you can edit this one.
+
+Do you want to stop the currently running macro?</source>
+            <comment>33346</comment>
+            <translation>Vous ne pouvez pas modifier une macro pendant qu'une autre macro s'exécute.
+Vous devez arrêter la macro en cours avant de pouvoir modifier celle-ci.
+
+Voulez-vous arrêter la macro en cours ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Main</name>
+        <message>
+            <source>Velkor Keswin</source>
+            <comment>100</comment>
+            <translation>Velkor Keswin</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <comment>101</comment>
+            <extracomment>group: Menu bar</extracomment>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <comment>102</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>&amp;Nouveau</translation>
+        </message>
+        <message>
+            <source>&amp;Open...	Ctrl+O</source>
+            <comment>103</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>&amp;Ouvrir...	Ctrl+O</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <comment>104</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>Enregistrer &amp;sous...</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <comment>105</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <comment>106</comment>
+            <extracomment>group: File menu</extracomment>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;Window</source>
+            <comment>107</comment>
+            <extracomment>group: Menu bar</extracomment>
+            <translation>Fe&amp;nêtre</translation>
+        </message>
+        <message>
+            <source>&amp;Cascade</source>
+            <comment>108</comment>
+            <extracomment>group: Window menu</extracomment>
+            <translation>&amp;Cascade</translation>
+        </message>
+        <message>
+            <source>&amp;Tile</source>
+            <comment>109</comment>
+            <extracomment>group: Window menu</extracomment>
+            <translation>&amp;Mosaïque</translation>
+        </message>
+        <message>
+            <source>&amp;Arrange Icons</source>
+            <comment>110</comment>
+            <extracomment>group: Window menu</extracomment>
+            <translation>&amp;Réorganiser les icônes</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <comment>111</comment>
+            <extracomment>group: Menu bar</extracomment>
+            <translation>&amp;Options</translation>
+        </message>
+        <message>
+            <source>&amp;Options...</source>
+            <comment>112</comment>
+            <extracomment>group: Options menu</extracomment>
+            <translation>&amp;Options...</translation>
+        </message>
+        <message>
+            <source>&amp;Language...</source>
+            <comment>113</comment>
+            <extracomment>group: Options menu</extracomment>
+            <translation>&amp;Langue...</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <comment>114</comment>
+            <extracomment>group: Menu bar</extracomment>
+            <translation>&amp;Aide</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <comment>115</comment>
+            <translation>Prêt</translation>
+        </message>
+        <message>
+            <source>Sessions (*.vlw)</source>
+            <comment>116</comment>
+            <translation>Sessions (*.vlw)</translation>
+        </message>
+        <message>
+            <source>Open Session</source>
+            <comment>117</comment>
+            <translation>Ouvrir une session</translation>
+        </message>
+        <message>
+            <source>Save Session As</source>
+            <comment>118</comment>
+            <translation>Enregistrer la session sous</translation>
+        </message>
+        <message>
+            <source>No session module is installed that can open this file.</source>
+            <comment>119</comment>
+            <translation>Aucun module de session installé ne peut ouvrir ce fichier.</translation>
+        </message>
+        <message>
+            <source>Macros cannot run: the macro interpreter is not installed.</source>
+            <comment>120</comment>
+            <translation>Impossible d'exécuter les macros : l'interpréteur de macros n'est pas installé.</translation>
+        </message>
+        <message>
+            <source>The session did not open: %1</source>
+            <comment>121</comment>
+            <translation>La session ne s'est pas ouverte : %1</translation>
+        </message>
+        <message>
+            <source>Unknown option: %1</source>
+            <comment>122</comment>
+            <translation>Option inconnue : %1</translation>
+        </message>
+        <message>
+            <source>Usage: keswin [--no-prompt] [--single-window] [--macro FILE] [SESSION.vlw ...]</source>
+            <comment>123</comment>
+            <translation>Utilisation : keswin [--no-prompt] [--single-window] [--macro FICHIER] [SESSION.vlw ...]</translation>
+        </message>
+        <message>
+            <source>The module inventory is not installed; no session can be made.</source>
+            <comment>124</comment>
+            <translation>L'inventaire des modules n'est pas installé ; aucune session ne peut être créée.</translation>
+        </message>
+        <message>
+            <source>The macro %1 failed: %2</source>
+            <comment>125</comment>
+            <translation>La macro %1 a échoué : %2</translation>
+        </message>
+        <message>
+            <source>A macro runs against a session: name a session file after the macro.</source>
+            <comment>126</comment>
+            <translation>Une macro s'exécute dans une session : indiquez un fichier de session après la macro.</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <comment>130</comment>
+            <translation>Options</translation>
+        </message>
+        <message>
+            <source>Shutdown</source>
+            <comment>131</comment>
+            <translation>Fermeture</translation>
+        </message>
+        <message>
+            <source>&amp;Warn when closing a connected session</source>
+            <comment>132</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>&amp;Avertir à la fermeture d'une session connectée</translation>
+        </message>
+        <message>
+            <source>When a changed session &amp;closes:</source>
+            <comment>133</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>À la &amp;fermeture d'une session modifiée :</translation>
+        </message>
+        <message>
+            <source>Ask whether to save</source>
+            <comment>134</comment>
+            <translation>Demander</translation>
+        </message>
+        <message>
+            <source>Save without asking</source>
+            <comment>135</comment>
+            <translation>Enregistrer sans demander</translation>
+        </message>
+        <message>
+            <source>Discard the changes</source>
+            <comment>136</comment>
+            <translation>Abandonner les modifications</translation>
+        </message>
+        <message>
+            <source>When the host &amp;disconnects:</source>
+            <comment>137</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Quand l'hôte se &amp;déconnecte :</translation>
+        </message>
+        <message>
+            <source>Close the session</source>
+            <comment>138</comment>
+            <translation>Fermer la session</translation>
+        </message>
+        <message>
+            <source>Offer to connect again</source>
+            <comment>139</comment>
+            <translation>Proposer de se reconnecter</translation>
+        </message>
+        <message>
+            <source>Close Velkor Keswin</source>
+            <comment>140</comment>
+            <translation>Quitter Velkor Keswin</translation>
+        </message>
+        <message>
+            <source>E&amp;xit when the last session closes</source>
+            <comment>141</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>&amp;Quitter à la fermeture de la dernière session</translation>
+        </message>
+        <message>
+            <source>&amp;Flash a minimised session when data arrives</source>
+            <comment>142</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Faire &amp;clignoter une session réduite à l'arrivée de données</translation>
+        </message>
+        <message>
+            <source>New sessions</source>
+            <comment>143</comment>
+            <translation>Nouvelles sessions</translation>
+        </message>
+        <message>
+            <source>Connection &amp;type (empty: ask):</source>
+            <comment>144</comment>
+            <extracomment>group: New sessions page</extracomment>
+            <translation>&amp;Type de connexion (vide : demander) :</translation>
+        </message>
+        <message>
+            <source>&amp;Host name (empty: ask):</source>
+            <comment>145</comment>
+            <extracomment>group: New sessions page</extracomment>
+            <translation>&amp;Nom d'hôte (vide : demander) :</translation>
+        </message>
+        <message>
+            <source>&amp;Keep running after the last session closes</source>
+            <comment>146</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Continuer l'&amp;exécution après la fermeture de la dernière session</translation>
+        </message>
+        <message>
+            <source>Folders</source>
+            <comment>147</comment>
+            <translation>Dossiers</translation>
+        </message>
+        <message>
+            <source>Fo&amp;lder:</source>
+            <comment>148</comment>
+            <extracomment>group: Folders page</extracomment>
+            <translation>&amp;Dossier :</translation>
+        </message>
+        <message>
+            <source>Sessions</source>
+            <comment>149</comment>
+            <translation>Sessions</translation>
+        </message>
+        <message>
+            <source>&amp;Browse...</source>
+            <comment>150</comment>
+            <extracomment>group: Folders page</extracomment>
+            <translation>&amp;Parcourir...</translation>
+        </message>
+        <message>
+            <source>&amp;Path:</source>
+            <comment>151</comment>
+            <extracomment>group: Folders page</extracomment>
+            <translation>&amp;Chemin :</translation>
+        </message>
+        <message>
+            <source>&amp;Help Topics</source>
+            <comment>152</comment>
+            <extracomment>group: Help menu</extracomment>
+            <translation>&amp;Rubriques d'aide</translation>
+        </message>
+        <message>
+            <source>When a session opens, its log&amp;in macro:</source>
+            <comment>153</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>À l'ouverture d'une session, sa macro de co&amp;nnexion :</translation>
+        </message>
+        <message>
+            <source>Runs</source>
+            <comment>154</comment>
+            <translation>s'exécute</translation>
+        </message>
+        <message>
+            <source>Opens in the editor</source>
+            <comment>155</comment>
+            <translation>s'ouvre dans l'éditeur</translation>
+        </message>
+        <message>
+            <source>Is recorded anew</source>
+            <comment>156</comment>
+            <translation>est enregistrée à nouveau</translation>
+        </message>
+        <message>
+            <source>Mark web &amp;addresses on the screen as links</source>
+            <comment>157</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Marquer les adresses &amp;web à l'écran comme liens</translation>
+        </message>
+        <message>
+            <source>Mark &amp;mail addresses on the screen as links</source>
+            <comment>158</comment>
+            <extracomment>group: Sessions page</extracomment>
+            <translation>Marquer les adresses de &amp;messagerie à l'écran comme liens</translation>
+        </message>
+        <message>
+            <source>A new macro</source>
+            <comment>159</comment>
+            <translation>Une nouvelle macro</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <comment>160</comment>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>&amp;Language of menus, dialogs and messages:</source>
+            <comment>161</comment>
+            <translation>&amp;Langue des menus, boîtes de dialogue et messages :</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <comment>162</comment>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <comment>163</comment>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>Français</source>
+            <comment>164</comment>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Español</source>
+            <comment>165</comment>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>A recorded macro</source>
+            <comment>166</comment>
+            <translation>Une macro enregistrée</translation>
+        </message>
+        <message>
+            <source>File dialogs</source>
+            <comment>170</comment>
+            <translation>Boîtes de dialogue de fichiers</translation>
+        </message>
+        <message>
+            <source>User keyboard maps</source>
+            <comment>171</comment>
+            <translation>Claviers de l'utilisateur</translation>
+        </message>
+        <message>
+            <source>Workgroup keyboard maps</source>
+            <comment>172</comment>
+            <translation>Claviers du groupe de travail</translation>
+        </message>
+        <message>
+            <source>User phone books</source>
+            <comment>173</comment>
+            <translation>Annuaires de l'utilisateur</translation>
+        </message>
+        <message>
+            <source>Workgroup phone books</source>
+            <comment>174</comment>
+            <translation>Annuaires du groupe de travail</translation>
+        </message>
+        <message>
+            <source>User macros</source>
+            <comment>175</comment>
+            <translation>Macros de l'utilisateur</translation>
+        </message>
+        <message>
+            <source>Workgroup macros</source>
+            <comment>176</comment>
+            <translation>Macros du groupe de travail</translation>
+        </message>
+    </context>
+    <context>
+        <name>Personality\Brantix</name>
+        <message>
+            <source>IBM 3270 Emulation Properties</source>
+            <comment>2451</comment>
+            <translation>Propriétés de l'émulation IBM 3270</translation>
+        </message>
+        <message>
+            <source>IBM 3278-2</source>
+            <comment>2516</comment>
+            <translation>IBM 3278-2</translation>
+        </message>
+        <message>
+            <source>IBM 3278-3</source>
+            <comment>2517</comment>
+            <translation>IBM 3278-3</translation>
+        </message>
+        <message>
+            <source>IBM 3278-4</source>
+            <comment>2518</comment>
+            <translation>IBM 3278-4</translation>
+        </message>
+        <message>
+            <source>IBM 3278-5</source>
+            <comment>2519</comment>
+            <translation>IBM 3278-5</translation>
+        </message>
+        <message>
+            <source>IBM 3279-2</source>
+            <comment>2520</comment>
+            <translation>IBM 3279-2</translation>
+        </message>
+        <message>
+            <source>IBM 3279-3</source>
+            <comment>2521</comment>
+            <translation>IBM 3279-3</translation>
+        </message>
+        <message>
+            <source>IBM 3278-2E</source>
+            <comment>2524</comment>
+            <translation>IBM 3278-2E</translation>
+        </message>
+        <message>
+            <source>IBM 3278-3E</source>
+            <comment>2525</comment>
+            <translation>IBM 3278-3E</translation>
+        </message>
+        <message>
+            <source>IBM 3278-4E</source>
+            <comment>2526</comment>
+            <translation>IBM 3278-4E</translation>
+        </message>
+        <message>
+            <source>IBM 3278-5E</source>
+            <comment>2527</comment>
+            <translation>IBM 3278-5E</translation>
+        </message>
+        <message>
+            <source>IBM 3279-2E</source>
+            <comment>2528</comment>
+            <translation>IBM 3279-2E</translation>
+        </message>
+        <message>
+            <source>IBM 3279-3E</source>
+            <comment>2529</comment>
+            <translation>IBM 3279-3E</translation>
+        </message>
+        <message>
+            <source>327enu.hlp</source>
+            <comment>5122</comment>
+            <translation>327enu.hlp</translation>
+        </message>
+    </context>
+    <context>
+        <name>Personality\Corvane</name>
+        <message>
+            <source>IBM 3477-FC</source>
+            <comment>879</comment>
+            <translation>IBM 3477-FC</translation>
+        </message>
+        <message>
+            <source>IBM 3477-FG</source>
+            <comment>880</comment>
+            <translation>IBM 3477-FG</translation>
+        </message>
+        <message>
+            <source>IBM 3180-2</source>
+            <comment>881</comment>
+            <translation>IBM 3180-2</translation>
+        </message>
+        <message>
+            <source>IBM 3179-2</source>
+            <comment>882</comment>
+            <translation>IBM 3179-2</translation>
+        </message>
+        <message>
+            <source>IBM 3196-A1</source>
+            <comment>883</comment>
+            <translation>IBM 3196-A1</translation>
+        </message>
+        <message>
+            <source>IBM 5292-2</source>
+            <comment>884</comment>
+            <translation>IBM 5292-2</translation>
+        </message>
+        <message>
+            <source>IBM 5291-1</source>
+            <comment>885</comment>
+            <translation>IBM 5291-1</translation>
+        </message>
+        <message>
+            <source>IBM 5251-11</source>
+            <comment>886</comment>
+            <translation>IBM 5251-11</translation>
+        </message>
+        <message>
+            <source>IBM 5250 Emulation Properties</source>
+            <comment>2451</comment>
+            <translation>Propriétés de l'émulation IBM 5250</translation>
+        </message>
+        <message>
+            <source>525enu.hlp</source>
+            <comment>5122</comment>
+            <translation>525enu.hlp</translation>
+        </message>
+        <message>
+            <source>Blue Extended</source>
+            <comment>31254</comment>
+            <translation>Bleu étendu</translation>
+        </message>
+        <message>
+            <source>Red  Extended</source>
+            <comment>31255</comment>
+            <translation>Rouge étendu</translation>
+        </message>
+        <message>
+            <source>Pink Extended</source>
+            <comment>31256</comment>
+            <translation>Rose étendu</translation>
+        </message>
+        <message>
+            <source>Green Extended</source>
+            <comment>31257</comment>
+            <translation>Vert étendu</translation>
+        </message>
+        <message>
+            <source>Turquoise Extended</source>
+            <comment>31258</comment>
+            <translation>Turquoise étendu</translation>
+        </message>
+        <message>
+            <source>Yellow Extended</source>
+            <comment>31259</comment>
+            <translation>Jaune étendu</translation>
+        </message>
+        <message>
+            <source>White Extended</source>
+            <comment>31260</comment>
+            <translation>Blanc étendu</translation>
+        </message>
     </context>
 </TS>

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/emulator/ui_text.h"
 #include "platform/module_loader.h"
 #include "platform/text.h"
 #include "utility/string_tables.h"
@@ -44,6 +45,12 @@ std::string Upper(std::string_view text) {
     std::string upper(text);
     upper = text::ToUpper(upper);
     return upper;
+}
+
+/// The terminal personalities, whose emulation dialogs share one set of texts.
+bool IsPersonalityKey(std::string_view resource_key) {
+    const std::string upper = Upper(resource_key);
+    return upper == "PERSONALITY\\BRANTIX" || upper == "PERSONALITY\\CORVANE";
 }
 
 std::unique_ptr<LoadedCatalogue> LoadCatalogue(const std::filesystem::path& path) {
@@ -95,9 +102,12 @@ std::optional<std::string> Lookup(std::string_view resource_key, unsigned id, La
     std::lock_guard lock(state.mutex);
     if (auto text = Translate(Catalogue(state, resource_key, language), resource_key, id, english))
         return text;
-    if (CatalogueTranslations::IsSharedFrameworkKey(resource_key)) {
-        return Translate(Catalogue(state, kSharedFrameworkResourceKey, language), resource_key, id, english);
-    }
+    if (!CatalogueTranslations::IsSharedFrameworkKey(resource_key)) return std::nullopt;
+    LoadedCatalogue* shared = Catalogue(state, kSharedFrameworkResourceKey, language);
+    if (auto text = Translate(shared, resource_key, id, english)) return text;
+    // The emulation dialogs' texts, which every terminal personality holds under its own key, are
+    // translated once; the English text picks the right one where two personalities share a number.
+    if (IsPersonalityKey(resource_key)) return Translate(shared, kEmulationDialogsKey, id, english);
     return std::nullopt;
 }
 
@@ -154,7 +164,7 @@ void CatalogueTranslations::UseQtTexts(LanguageId language) {
 bool CatalogueTranslations::IsSharedFrameworkKey(std::string_view resource_key) {
     const std::string upper = Upper(resource_key);
     return upper.rfind("FRAMEWORK\\", 0) == 0 || upper.rfind("EMULATOR\\", 0) == 0 || upper == "TORVIK32" ||
-           upper == "PERSONALITY\\BRANTIX" || upper == "PERSONALITY\\CORVANE";
+           upper == "MAIN" || IsPersonalityKey(resource_key);
 }
 
 }  // namespace keswin::resources

@@ -25,7 +25,8 @@ public:
     static void Uninstall();
     /// Loads the module for a resource key and language now; false when none is installed.
     static bool Select(std::string_view resource_key, LanguageId language);
-    /// The resource keys whose texts the framework modules carry for the terminal personalities.
+    /// The resource keys whose texts the framework modules carry: the shared framework's, the emulator
+    /// layer's, the terminal personalities' and the program's own.
     static bool IsSharedFrameworkKey(std::string_view resource_key);
     /// Qt's own texts (standard buttons, the file dialog) in a language, from Qt's translations when
     /// they are installed; English needs none. User-interface thread only.

@@ -1,14 +1,20 @@
 // keswin_catalogue_strings MODULE... : prints, as JSON, the English texts that the named modules, the
-// shared session framework and the emulator layer register, by resource key and string id. The catalogue tool
+// shared session framework, the emulator layer and its dialogs, the terminal personalities
+// and the program itself register, by resource key and string id. The catalogue tool
 // (tools/catalogues) compares the language catalogues with this list.
 
 #include <cstdio>
 #include <map>
 #include <string>
 
+#include "emulator3270/ui/view.h"
+#include "emulator5250/ui/view.h"
+#include "framework/emulator/ui/emulation_records.h"
+#include "framework/emulator/ui/emulation_texts.h"
 #include "framework/emulator/ui_text.h"
 #include "framework/session/session_texts.h"
 #include "framework/session/xfer_host.h"
+#include "host/host_texts.h"
 #include "platform/module_loader.h"
 #include "platform/text.h"
 #include "utility/string_tables.h"
@@ -39,6 +45,11 @@ int main(int argc, char** argv) {
     session::LoadText(0);            // registers the framework's texts
     session::EnsureXferHostTexts();  // with those of its transfer host
     LoadText(texts::Disconnected);   // and the emulator layer's
+    // The emulation dialogs' texts, translated once for every personality, and each personality's own.
+    RegisterEmulationTexts(kEmulationDialogsKey, {});
+    for (const EmulationSheetPersonality* sheet : {&tn3270::BrantixSheet(), &tn5250::CorvaneSheet()})
+        RegisterStringTable(sheet->resource_key, sheet->own_texts);
+    host::HostTextsKey();  // and the program's own
     for (int i = 1; i < argc; ++i) {
         std::string error;
         if (!ModuleLoader::Load(argv[i], &error)) {

@@ -108,7 +108,7 @@ TEST(MacroText, UpgradedStartupScriptConvertsAndRuns) {
               "Converted from VSL file: /home/u/macros/Login.vsl");
     TestHost host;
     ASSERT_FALSE(RunText(converted, host, "Session_Connect"));
-    EXPECT_EQ(host.session->calls, std::vector<std::string>{"Send logon applid(tso)<ENTER>"});
+    EXPECT_EQ(host.session->calls, (std::vector<std::string>{"Send logon applid(tso)", "SendKey ENTER"}));
 }
 
 TEST(MacroText, ConvertedKeyMacroCallsTheSessionMembers) {
@@ -126,11 +126,44 @@ TEST(MacroText, ConvertedKeyMacroCallsTheSessionMembers) {
     TestHost host;
     ASSERT_FALSE(RunText(converted, host, "PCKey_Left_Shift_F1"));
     EXPECT_EQ(host.session->calls,
-              (std::vector<std::string>{"Send <41H>", "Send <ESC>", "Send \"", "LoadKeyboardMap alt.kbo",
+              (std::vector<std::string>{"Send A", "Send \x1b", "Send \"", "LoadKeyboardMap alt.kbo",
                                         "LoadVelkorButtons tools"}));
     host.session->calls.clear();
     ASSERT_FALSE(RunText(converted, host, "PCKey_F2"));
     EXPECT_EQ(host.session->calls, (std::vector<std::string>{"Send a", "Send from invoke"}));
+}
+
+TEST(MacroText, SendTextsTypeTheirNotationAndPressTheKeysTheyName) {
+    struct Case {
+        const char* send;  ///< the text of the older `send` command
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"<41H>", {"Send A"}},
+        {"<7eh>", {"Send ~"}},
+        {"<0DH><1BH>", {"Send \r\x1b"}},
+        {"a<ESC>b<cr>",
+         {"Send a\x1b"
+          "b\r"}},
+        {"<BS><HT>", {"Send \b\t"}},
+        {"<22H>q<22H>", {"Send \"q\""}},
+        {"<PF3>", {"SendKey PF3"}},
+        {"x<ENTER>y", {"Send x", "SendKey ENTER", "Send y"}},
+        {"<KP.><F20>", {"SendKey KP.", "SendKey F20"}},
+        // A tilde takes the next character as it stands; an unclosed bracket is a character.
+        {"~<ENTER>~~", {"Send <ENTER>~"}},
+        {"a < b", {"Send a < b"}},
+        {"<>", {"Send <>"}},
+        {"", {"Send "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.send);
+        const std::string converted =
+            ConvertVslText(std::string("::Sub Main\nsend \"") + c.send + "\"\r\n::End Sub\n");
+        TestHost host;
+        ASSERT_FALSE(RunText(converted, host)) << converted;
+        EXPECT_EQ(host.session->calls, c.calls) << converted;
+    }
 }
 
 TEST(MacroText, CloseMacroCreatedByTheMacrosDialogClearsCancel) {

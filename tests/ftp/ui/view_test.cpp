@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 
@@ -22,12 +23,15 @@
 #include "ftp/ui/ftp_strings.h"
 #include "ftp/ui/ftp_view.h"
 #include "peer_process.h"
+#include "platform/files.h"
 #include "platform/message_loop.h"
 #include "platform/profile.h"
+#include "resources/loader/catalogue_translations.h"
 #include "service_modules.h"
 #include "temp_home.h"
 #include "utility/languages.h"
 #include "utility/string_tables.h"
+#include "utility/ui/loc_text.h"
 
 namespace keswin::ftp {
 namespace {
@@ -163,6 +167,49 @@ TEST_F(ViewTest, BothFrameKindsHoldASessionWithItsMenuTitleAndIcon) {
         }
         delete frame;
     }
+}
+
+TEST_F(ViewTest, ASessionSpeaksItsFilesLanguageAndMakesItTheCurrentOneWhenItsWindowComesToTheFront) {
+    resources::CatalogueTranslations::Install([](std::string_view key, LanguageId language) -> fs::path {
+        if (key != kFtpResourceKey || language != kLanguageGerman) return {};
+        return files::ModuleDir() / "Brolinde.so";
+    });
+    StoreUILanguage(kLanguageEnglish);
+    const fs::path german_file = home_.Path() / "german.vlw";
+    WritePrivateProfileString("Session Settings", "Personality", "FTP", german_file);
+    WritePrivateProfileString("Session Settings", "Language", "1031", german_file);
+    CFTPDoc german(kFtpPersonality);
+    // The program makes the window first, then reads the file into the document.
+    auto* german_frame = new CFTPFrameMDI(945);
+    auto* german_view = new CFTPView(&german, german_frame);
+    german_frame->SetActiveView(german_view);
+    ASSERT_TRUE(german.OnOpenDocument(german_file));
+    QStringList labels;
+    for (const QLabel* label : german_view->findChildren<QLabel*>()) labels << label->text();
+    const auto german_label = FindString(kFtpResourceKey, kUiHostFolderLabel, kLanguageGerman);
+    ASSERT_TRUE(german_label && *german_label != FindEnglishString(kFtpResourceKey, kUiHostFolderLabel));
+    EXPECT_TRUE(labels.contains(FromCp1252(*german_label))) << labels.join('|').toStdString();
+    EXPECT_EQ(german.SessionLanguage(), kLanguageGerman);
+    ASSERT_FALSE(german.GetDefaultMenu()->empty());
+    EXPECT_EQ(german.GetDefaultMenu()->front().text, QStringLiteral("&Datei"));
+
+    SetUILanguage(kLanguageEnglish);
+    CFTPDoc english(kFtpPersonality);
+    ASSERT_TRUE(english.OnNewDocument());
+    EXPECT_EQ(english.GetDefaultMenu()->front().text, QStringLiteral("&File"));
+    // Each session's window in front makes its language the current one; the menus stay their own.
+    auto* english_frame = new CFTPFrameMDI(945);
+    english_frame->SetActiveView(new CFTPView(&english, english_frame));
+    german_frame->OnMDIActivate(true, german_frame, english_frame);
+    EXPECT_EQ(GetUILanguage(), kLanguageGerman);
+    english_frame->OnMDIActivate(true, english_frame, german_frame);
+    EXPECT_EQ(GetUILanguage(), kLanguageEnglish);
+    EXPECT_EQ(english.GetDefaultMenu()->front().text, QStringLiteral("&File"));
+    EXPECT_EQ(german.GetDefaultMenu()->front().text, QStringLiteral("&Datei"));
+    delete german_frame;
+    delete english_frame;
+    resources::CatalogueTranslations::Uninstall();
+    StoreUILanguage(kLanguageEnglish);
 }
 
 TEST_F(ViewTest, ASessionOpenedForAnEmulatorSessionHandsOverItsManagerAndAnswersItsEvents) {

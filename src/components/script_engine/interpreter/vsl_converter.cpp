@@ -1,5 +1,7 @@
 #include "components/script_engine/interpreter/vsl_converter.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -48,6 +50,79 @@ std::vector<std::string> QuotedArguments(std::string_view rest) {
     return values;
 }
 
+/// The statements that type a `send` text. The older language writes what it cannot type as
+/// itself in angle brackets: "<41H>" is the character 41 hexadecimal, "<ESC>", "<CR>", "<BS>" and
+/// "<HT>" are those control characters, and any other "<NAME>" presses the terminal's key of that
+/// name; a tilde takes the next character as it stands ("~<" is a "<").
+std::vector<std::string> SendStatements(std::string_view value) {
+    static constexpr std::pair<std::string_view, char> kControls[] = {
+        {"ESC", 27}, {"CR", 13}, {"BS", 8}, {"HT", 9}};
+    std::vector<std::string> statements;
+    std::string expression, literal;
+    const auto flush_literal = [&] {
+        if (literal.empty()) return;
+        if (!expression.empty()) expression += " & ";
+        expression += Quote(literal);
+        literal.clear();
+    };
+    const auto add = [&](char c) {
+        if (static_cast<unsigned char>(c) >= 32) {
+            literal += c;
+            return;
+        }
+        flush_literal();
+        if (!expression.empty()) expression += " & ";
+        expression += "Chr(" + std::to_string(static_cast<unsigned char>(c)) + ")";
+    };
+    const auto flush_text = [&] {
+        flush_literal();
+        if (!expression.empty()) statements.push_back("Session.Send " + expression);
+        expression.clear();
+    };
+    const auto is_hex = [](std::string_view token) {
+        if (token.size() < 2 || token.size() > 3 || (token.back() != 'H' && token.back() != 'h'))
+            return false;
+        return std::all_of(token.begin(), token.end() - 1,
+                           [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    };
+    const auto is_name = [](std::string_view token) {
+        return !token.empty() && std::all_of(token.begin(), token.end(), [](char c) {
+            return static_cast<unsigned char>(c) > 32 && c != '<' && c != '"';
+        });
+    };
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '~' && i + 1 < value.size()) {
+            add(value[++i]);
+            continue;
+        }
+        const std::size_t close = c == '<' ? value.find('>', i + 1) : std::string_view::npos;
+        if (close == std::string_view::npos) {
+            add(c);
+            continue;
+        }
+        const std::string_view token = value.substr(i + 1, close - i - 1);
+        const auto control = std::find_if(std::begin(kControls), std::end(kControls), [&](const auto& entry) {
+            return text::EqualsNoCase(token, entry.first);
+        });
+        if (is_hex(token)) {
+            add(static_cast<char>(std::stoi(std::string(token.substr(0, token.size() - 1)), nullptr, 16)));
+        } else if (control != std::end(kControls)) {
+            add(control->second);
+        } else if (is_name(token)) {
+            flush_text();
+            statements.push_back("Session.SendKey " + Quote(token));
+        } else {
+            add(c);
+            continue;
+        }
+        i = close;
+    }
+    flush_text();
+    if (statements.empty()) statements.push_back("Session.Send \"\"");
+    return statements;
+}
+
 struct Command {
     std::string_view word;
     std::string_view statement;  ///< the macro statement, followed by the argument
@@ -86,6 +161,12 @@ std::optional<std::string> ConvertCommand(std::string_view line) {
         if (!rest.empty() && rest[0] != ' ' && rest[0] != '\t' && rest[0] != '(') continue;
         const auto values = QuotedArguments(rest);
         if (values.size() != 1) return std::nullopt;
+        if (command.word == "send") {
+            std::string lines;
+            for (const std::string& statement : SendStatements(values[0]))
+                lines += (lines.empty() ? "    " : "\n    ") + statement;
+            return lines;
+        }
         if (command.sub_call) {
             const std::string name = SubNamePart(values[0]);
             if (name.empty()) return std::nullopt;

@@ -48,6 +48,13 @@ TEST(WidgetKeys, RightControlAloneIsEnter) {
     SessionWindow s;
     Press(&s.widget, Qt::Key_Control, Qt::ControlModifier, 105, 0xffe4);
     EXPECT_EQ(s.KeyNumbers(), std::vector<std::int32_t>{0x77});
+    // As the X server reports it: the press before the modifier is down, the release after.
+    s.engine->actions.clear();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, 105, 0xffe4, 0);
+    QApplication::sendEvent(&s.widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, 105, 0xffe4, 0x4);
+    QApplication::sendEvent(&s.widget, &up);
+    EXPECT_EQ(s.KeyNumbers(), std::vector<std::int32_t>{0x77});
 }
 
 TEST(WidgetKeys, KeypadFiveTypesOneFive) {
