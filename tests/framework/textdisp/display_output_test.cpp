@@ -4,7 +4,9 @@
 
 #include <map>
 
+#include "../emulator/fake_config.h"
 #include "display_fixture.h"
+#include "framework/textdisp/print_settings.h"
 #include "framework/textdisp/text_disp_host.h"
 
 namespace keswin {
@@ -165,6 +167,37 @@ TEST(TerminalHost, ScreenTextChecksPageAndLength) {
     EXPECT_EQ(host.ScreenText(23, 78, 0, 50).size(), 2u);
     EXPECT_TRUE(host.SetAuxiliaryKeymap(""));
     EXPECT_FALSE(host.SetAuxiliaryKeymap("no-such-map"));
+}
+
+TEST(PrintSettings, KeepTheWholeFontOfEachScreenSize) {
+    test::FakeConfig file(false);
+    file.Set("Printer80", "UseDefaultFont", "0");
+    file.Set("Printer80", "FaceName", "Courier New");
+    file.Set("Printer80", "PointSize", "10");
+    file.Set("Printer80", "Weight", "700");
+    file.Set("Printer80", "Italic", "1");
+    file.Set("Printer80", "PitchAndFamily", "305");  // a byte: 0x131 keeps 0x31
+    file.Set("Printer80", "PrintFormFeed", "1");
+    file.Set("Printer132", "Weight", "300");
+    CTextDispPrintSettings settings;
+    settings.ReadWriteConfig(&file);
+    EXPECT_EQ(settings.normal_font.face_name, "Courier New");
+    EXPECT_EQ(settings.normal_font.weight, 700);
+    EXPECT_EQ(settings.normal_font.italic, 1);
+    EXPECT_EQ(settings.normal_font.pitch_and_family, 0x31);
+    EXPECT_EQ(settings.alternate_font.weight, 300);
+    EXPECT_EQ(settings.form_feed, 1);
+
+    test::FakeConfig saved(true);
+    settings.ReadWriteConfig(&saved);
+    for (const auto& [section, key, value] :
+         std::vector<std::array<std::string, 3>>{{"Printer80", "Weight", "700"},
+                                                 {"Printer80", "Italic", "1"},
+                                                 {"Printer80", "Height", "0"},
+                                                 {"Printer80", "Quality", "0"},
+                                                 {"Printer132", "Weight", "300"},
+                                                 {"Printer80", "PrintFormFeed", "1"}})
+        EXPECT_EQ(saved.Get(section, key), value) << section << " " << key;
 }
 
 /// Records what the host tells its document after the settings were applied.

@@ -1,5 +1,7 @@
 #include "framework/textdisp/ui/screen_printer.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -94,6 +96,9 @@ void ScreenPrinter::PrintText(const std::string& text, QPainter& painter, QPaged
                 4));
     } else {
         font.setPointSize(info.point_size);
+        // The user's font as chosen: weight (100 thin to 900 black) and slant.
+        if (info.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(info.weight, 100, 900)));
+        font.setItalic(info.italic != 0);
     }
     painter.setFont(font);
     painter.setPen(Qt::black);
