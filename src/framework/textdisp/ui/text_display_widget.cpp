@@ -144,14 +144,38 @@ void TextDisplayWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(area, Qt::black);
         return;
     }
-    const auto& background = buffer_->colors().pair(0);
-    painter.fillRect(
-        area, ToQColor(buffer_->options().reverse_video ? background.foreground : background.background));
+    PaintMargins(painter, area);
     painter_.Paint(painter, *buffer_, area);
     if (caret_visible_ && hasFocus() && caret_.intersects(area)) {
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         painter.fillRect(caret_, Qt::white);
     }
+}
+
+void TextDisplayWidget::PaintMargins(QPainter& painter, const QRect& area) {
+    const auto& pair = buffer_->colors().pair(0);
+    const QColor screen = ToQColor(buffer_->options().reverse_video ? pair.foreground : pair.background);
+    const PixelRect& t = buffer_->text_rect();
+    const QRect text(t.left, t.top, t.Width(), t.Height());
+    if (!buffer_->options().border_shading || buffer_->options().auto_size_window || text.isEmpty()) {
+        painter.fillRect(area, screen);
+        return;
+    }
+    // The 3D border: a band of the screen's colour around the text, the window's face beyond it,
+    // and a sunken edge just outside the text.
+    painter.fillRect(area, palette().color(QPalette::Button));
+    painter.fillRect(text.adjusted(-5, -5, 5, 5), screen);
+    const int left = text.left() - 1, top = text.top() - 1;
+    const int right = text.right() + 2, bottom = text.bottom() + 2;  // exclusive, as the edge runs
+    const auto line = [&](QPalette::ColorRole role, QPoint a, QPoint b, QPoint c) {
+        painter.setPen(palette().color(role));
+        painter.drawLine(a, b);
+        painter.drawLine(b, c);
+    };
+    line(QPalette::Dark, {left, bottom - 1}, {left, top}, {right, top});
+    line(QPalette::Shadow, {left + 1, bottom - 2}, {left + 1, top + 1}, {right - 1, top + 1});
+    line(QPalette::Light, {left, bottom}, {right, bottom}, {right, top - 1});
+    line(QPalette::Button, {left + 1, bottom - 1}, {right - 1, bottom - 1}, {right - 1, top});
 }
 
 void TextDisplayWidget::resizeEvent(QResizeEvent*) {

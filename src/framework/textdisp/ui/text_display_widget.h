@@ -155,6 +155,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    /// Around the text: the screen's colour, or with the 3D border option a sunken edge in the
+    /// window's face colour.
+    void PaintMargins(QPainter& painter, const QRect& area);
     void Deliver(const std::vector<KeyMessage>& messages);
     /// Whether a key message is typing, which ends a selection: not a modifier on its own, and
     /// not a key's release, except that of right Ctrl pressed alone.
