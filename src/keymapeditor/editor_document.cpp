@@ -261,9 +261,9 @@ void EditorDocument::Select(const KeySelection& selection) {
 }
 
 void EditorDocument::ChooseAction(ActionChoice choice) {
-    if (selection_ && choice != choice_) {
-        terminal_set_ = macro_set_ = false;
-    }
+    // Another action starts over: the selected key and what was pending for it go, and the next
+    // key clicked gets the new action (a key with a record shows that record instead).
+    if (selection_) ClearSelection();
     choice_ = choice;
 }
 

@@ -231,7 +231,7 @@ std::vector<std::uint8_t> ConvertKeyRecordToMacro(const MapRecord& record, std::
         }
     } else if (!complex) {
         block = Block(sub, "::' This macro was generated from converting an obsolete VSL command.\n",
-                      "::  Session.LoadToolbar \"" + items->front().text + "\"");
+                      "::  Session.LoadVelkorButtons \"" + items->front().text + "\"");
     } else {
         std::string lines;
         for (const auto& item : *items) {

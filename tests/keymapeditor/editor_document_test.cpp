@@ -55,8 +55,9 @@ struct Editor {
         prompts.block.assign(map.begin(), map.end());
     }
     void MapF5ToClear() {
+        // F5 shows its record, a terminal key; a click on another terminal key replaces it.
         document.Select(kF5);
-        document.ChooseAction(ActionChoice::TerminalKey);
+        ASSERT_EQ(document.choice(), ActionChoice::TerminalKey);
         document.TerminalKeyClicked(26);
         ASSERT_TRUE(document.Map());
     }
@@ -166,28 +167,51 @@ TEST(EditorDocument, MacroTextChangesAreEditsToo) {
     EXPECT_EQ(e.prompts.messages, std::vector<unsigned>{t::SaveChanges.id});
 }
 
+TEST(EditorDocument, ChoosingAnActionStartsOverWithoutTheSelectedKey) {
+    Editor e;
+    e.prompts.block.clear();
+    e.document.Start({}, false);
+    e.document.ChooseAction(ActionChoice::Disable);
+    e.document.Select({112, 0, 0});
+    ASSERT_TRUE(e.document.Map());
+    // The mapped key, selected anew, shows its record's action.
+    e.document.ClearSelection();
+    e.document.ChooseAction(ActionChoice::ToggleNumLock);
+    e.document.Select({112, 0, 0});
+    EXPECT_EQ(e.document.choice(), ActionChoice::Disable);
+    // Another action drops the selected key and its pending action: nothing is mapped by it.
+    e.document.ChooseAction(ActionChoice::ToggleNumLock);
+    EXPECT_FALSE(e.document.selection());
+    EXPECT_FALSE(e.document.Map());
+    EXPECT_EQ(e.document.choice(), ActionChoice::ToggleNumLock);
+    // The next key clicked gets it.
+    e.document.Select({113, 0, 0});
+    ASSERT_TRUE(e.document.Map());
+    EXPECT_EQ(e.document.map().records().size(), 2u);
+}
+
 TEST(EditorDocument, FindingTheRecordOfASelection) {
     Editor e;
     e.prompts.block.clear();
     e.document.Start({}, false);
     // Coupled Shift keys: a record made with left Shift is found with right Shift.
-    e.document.Select({112, 0, 0x1001});
     e.document.ChooseAction(ActionChoice::Disable);
+    e.document.Select({112, 0, 0x1001});
     ASSERT_TRUE(e.document.Map());
     EXPECT_TRUE(RecordOf(e.document, {112, 0, 0x1002}));
     EXPECT_FALSE(RecordOf(e.document, {112, 0, 0}));
     // Independent Shift keys tell them apart.
     e.document.map().coupling().shift = false;
     e.document.ClearSelection();
-    e.document.Select({113, 0, 0x1001});
     e.document.ChooseAction(ActionChoice::Disable);
+    e.document.Select({113, 0, 0x1001});
     ASSERT_TRUE(e.document.Map());
     EXPECT_TRUE(RecordOf(e.document, {113, 0, 0x1001}));
     EXPECT_FALSE(RecordOf(e.document, {113, 0, 0x1002}));
     // A keypad 5 mapped with the PC Num Lock mode on is not found with Num Lock off.
     e.document.SetPcNumLock(true);
-    e.document.Select({101, 0, word::NumLock});
     e.document.ChooseAction(ActionChoice::ToggleNumLock);
+    e.document.Select({101, 0, word::NumLock});
     ASSERT_TRUE(e.document.Map());
     const MapRecord& keypad = e.document.map().records().back();
     EXPECT_TRUE(keypad.keypad);
@@ -215,8 +239,8 @@ TEST(EditorDocument, EditMacroAddsTheDefaultMacroOnceAndMapsIt) {
     e.prompts.block.clear();
     e.document.Start({}, false);
     ASSERT_TRUE(e.document.macro_engine());
-    e.document.Select({112, 0, 0x1001});
     e.document.ChooseAction(ActionChoice::RunMacro);
+    e.document.Select({112, 0, 0x1001});
     int shown = 0;
     const auto user_edits = [&](const std::string& name,
                                 const std::string& text) -> std::optional<std::string> {
@@ -235,8 +259,8 @@ TEST(EditorDocument, EditMacroAddsTheDefaultMacroOnceAndMapsIt) {
     EXPECT_NE(e.document.map().macro_text().find("Session.Send \"mine\""), std::string::npos);
     // Unmap and edit again: the macro is still the user's.
     ASSERT_TRUE(e.document.Unmap());
-    e.document.Select({112, 0, 0x1001});
     e.document.ChooseAction(ActionChoice::RunMacro);
+    e.document.Select({112, 0, 0x1001});
     ASSERT_TRUE(e.document.EditMacro(user_edits, "' new"));
     EXPECT_NE(e.document.map().macro_text().find("mine"), std::string::npos);
 }

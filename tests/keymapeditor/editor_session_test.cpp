@@ -145,7 +145,12 @@ TEST_F(Editor3270Test, NewMapFromTheDefaultMapOneKeyRemappedOthersKept) {
     const fs::path map = home_.Path() / "f5pa2.kbo";
     std::size_t records = 0;
     std::string clicked;
+    // A path longer than the editor's buffer is refused, never cut: no editor opens.
     bool opened = false;
+    CloseEditorWhenOpen(&opened);
+    EXPECT_EQ(link->EditMap((home_.Path() / (std::string(300, 'm') + ".kbo")).string(), false), "");
+    Pump(300);
+    EXPECT_FALSE(opened);
     CloseEditorWhenOpen(&opened);
     EXPECT_EQ(link->EditMap({}, true), "");  // closed without a save
     EXPECT_TRUE(opened);
@@ -189,9 +194,14 @@ TEST_F(Editor3270Test, EachKindOfActionIsMappedUnmappedAndRun) {
         kbmed::EditorDocument& d = w.document();
         const auto map_key = [&d](int key, kbmed::ActionChoice choice,
                                   const std::function<void()>& set = {}) {
+            // A key that has an action of another kind is unmapped first: choosing an action
+            // drops the selected key, and selecting a mapped key shows its record.
             d.ClearSelection();
             d.Select({key, 0, 0});
+            if (d.HasRecord()) d.Unmap();
+            d.ClearSelection();
             d.ChooseAction(choice);
+            d.Select({key, 0, 0});
             if (set) set();
             return d.Map();
         };
@@ -339,8 +349,8 @@ TEST_F(Editor3270Test, OlderMapIsConvertedKeepsABackupAndItsKeysAndMacrosWork) {
         ASSERT_EQ(w.document().map().records().size(), 2u);
         EXPECT_NE(w.document().map().macro_text().find("Sub PCKey_F7"), std::string::npos);
         // F8 runs a macro written here.
-        w.document().Select({119, 0, 0});
         w.document().ChooseAction(kbmed::ActionChoice::RunMacro);
+        w.document().Select({119, 0, 0});
         ASSERT_TRUE(w.document().macro_engine());
         ASSERT_TRUE(w.document().EditMacro(
             [](const std::string& name, const std::string&) -> std::optional<std::string> {

@@ -88,7 +88,8 @@ TEST(RecordConverter, ScriptsPalettesAndNestedTexts) {
     EXPECT_NE(text.find("\"~~\"\"~\"\n::End Sub"), std::string::npos) << text;
     // A button palette names its palette from the nested item's text, not its item byte.
     text = Convert({8, 4, 'p', 'a', 'l', 0, 0, 0});
-    EXPECT_NE(text.find("::  Session.LoadToolbar \"pal\"\n"), std::string::npos) << text;
+    // The session member that loads a palette, so that the macro runs.
+    EXPECT_NE(text.find("::  Session.LoadVelkorButtons \"pal\"\n"), std::string::npos) << text;
     // A script file that is not there is reported inside the macro.
     text = Convert({6, 4, 'o', 'l', 'd', '.', 'v', 's', 'l', 0, 0, 0});
     EXPECT_NE(text.find("::'VSLFILE=old.vsl\n::Sub PCKey_F1"), std::string::npos) << text;

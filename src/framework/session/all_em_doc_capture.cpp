@@ -142,7 +142,9 @@ bool CAllEmDoc::CaptureToFile(const std::filesystem::path& path, bool* running) 
     if (running) *running = false;
     CCaptureController* controller = GetCaptureController();
     ITextTransferEngine* engine = controller ? controller->engine() : nullptr;
-    if (!engine) return true;
+    // Without an engine, with one busy at something else or when it cannot attach, no capture
+    // starts, and the caller hears so.
+    if (!engine) return false;
     const int state = engine->GetState();
     if (state == kTextxrCapturing) {
         engine->Stop();
@@ -150,11 +152,11 @@ bool CAllEmDoc::CaptureToFile(const std::filesystem::path& path, bool* running) 
         if (running) *running = true;
         return true;
     }
-    if (state != kTextxrIdle) return true;
+    if (state != kTextxrIdle) return false;
     CConnection* connection = GetConnection();
     if (!connection || engine->Attach(kTextxrCapture, connection->HoseFromHost()) != 0) {
         OnTraceCap(3);
-        return true;
+        return false;
     }
     controller->GetConfig();
     TextTransferSettings& settings = controller->settings();
@@ -224,6 +226,7 @@ bool CAllEmDoc::PasteText(const char* text, int length) {
 }
 
 void CAllEmDoc::PasteClipboardText(const std::string& text) {
+    EndViewSelection();
     if (text.empty()) return;
     PasteText(text.c_str(), -1);
 }

@@ -247,7 +247,8 @@ std::vector<SessionMember> EmulatorAutomationRows() {
          [](CSessionAutomation& a, Args& args, Variant* r) {
              Variant text;
              if (const HRESULT hr = Argument(args, 0, &text); Failed(hr)) return hr;
-             Ops(a).SendString(ConvertSequence(text.ToString()));
+             CEmulatorAutomationOps& ops = Ops(a);
+             ops.SendString(ops.ConvertSendText(text.ToString()));
              return Answer(r, Variant(true));
          }},
         {"SetFontSize", K::Method,
@@ -299,10 +300,9 @@ std::vector<SessionMember> EmulatorAutomationRows() {
              }
              if (r) *r = Variant(false);
              if (!allowed) return RaiseDispatchError(423);
-             const bool set = ops.SetTransferMethod(name.ToString());
-             if (set) {
-                 if (CAllEmDoc* d = EmDoc(a)) d->UpdateMenu();
-             }
+             CAllEmDoc* d = EmDoc(a);
+             const bool set = d && d->SetTransferMethodByName(name.ToString());
+             if (set) d->UpdateMenu();
              return Answer(r, Variant(set));
          }},
         {"LoadKeyboardMap", K::Method,

@@ -1,5 +1,7 @@
 #include "framework/session/script_keypress_wait.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
 
 namespace keswin::session {
@@ -60,13 +62,14 @@ void CKeypressWait::OnKeyLocked(const WaitKeyRecord* key, const WaitKeyAction* a
         }
         if (match) ++count_;
     } else if (waiting && action) {
-        if ((action->character || action->key_code) && action->key_code != kLeftShiftKey &&
-            action->key_code != kRightShiftKey) {
-            count_ += action->repeat ? action->repeat : 1;
-        }
+        const bool counted = (action->character || action->key_code) && action->key_code != kLeftShiftKey &&
+                             action->key_code != kRightShiftKey;
+        if (counted) count_ += action->repeat ? action->repeat : 1;
         candidate = action->character;
         if (key_type_ == 5) match = key_code_ == action->key_code;
-        if (key_type_ == 7) match = max_count_ && count_ >= max_count_;
+        // Without a maximum count the first counted key action ends the wait: a plain KeyWait
+        // waits for any key; a Shift key alone does not count.
+        if (key_type_ == 7) match = counted && count_ >= std::max(max_count_, 1);
         value_ = candidate;
     }
     if (match) {

@@ -373,7 +373,9 @@ void CKbdMapEditorWindow::OnTerminalKey(std::uint32_t value) {
 
 void CKbdMapEditorWindow::OnActionChosen() {
     const auto choice = static_cast<ActionChoice>(actions_->currentData().toInt());
+    const bool had_selection = document_->selection().has_value();
     document_->ChooseAction(choice);
+    if (had_selection) RefreshAll();  // the key is no longer drawn as selected
     if (choice == ActionChoice::String) document_->SetString(Cp1252(string_->text()));
     if (choice == ActionChoice::ActivateMap) FillMapList();
     const UiText* status = nullptr;

@@ -150,6 +150,8 @@ TEST(MacroText, SendTextsTypeTheirNotationAndPressTheKeysTheyName) {
         {"<PF3>", {"SendKey PF3"}},
         {"x<ENTER>y", {"Send x", "SendKey ENTER", "Send y"}},
         {"<KP.><F20>", {"SendKey KP.", "SendKey F20"}},
+        {"user<TAB>pw<ENTER>", {"Send user", "SendKey TAB", "Send pw", "SendKey ENTER"}},
+        {"a<b c>d<", {"Send a<b c>d<"}},
         // A tilde takes the next character as it stands; an unclosed bracket is a character.
         {"~<ENTER>~~", {"Send <ENTER>~"}},
         {"a < b", {"Send a < b"}},

@@ -161,6 +161,10 @@ TEST(C3270AutomationTest, TheDisplayMembersAreTheTextDisplayDocuments) {
     EXPECT_FALSE(ops->GetFontAutoSize());
     EXPECT_EQ(ops->GetMousePosition().row, -1);
     EXPECT_FALSE(ops->LoadKeyboardMap("Default"));
+    // No button palette is loaded (the program has none): both palette members answer FALSE.
+    EXPECT_FALSE(ops->LoadButtons("tools"));
+    EXPECT_FALSE(ops->LoadButtons(""));
+    EXPECT_FALSE(ops->UnloadButtons());
 }
 
 TEST(C3270AutomationTest, MenuFunctionNamesMatchWithCase) {

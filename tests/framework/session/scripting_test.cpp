@@ -10,15 +10,19 @@
 #include <fstream>
 #include <thread>
 
+#include "framework/session/emulator_automation.h"
 #include "framework/session/event_subscription.h"
 #include "framework/session/script_collect_wait.h"
 #include "framework/session/script_event_wait.h"
+#include "framework/session/script_keypress_wait.h"
 #include "framework/session/script_pattern.h"
 #include "framework/session/script_string_wait.h"
+#include "framework/session/session_automation.h"
 #include "framework/session/session_scripting.h"
 #include "framework/session/ui/existing_macros_dialog.h"
 #include "framework/session/ui/macros_dialog.h"
 #include "interfaces/macro_recorder.h"
+#include "interfaces/script_converter.h"
 #include "interfaces/script_engine.h"
 #include "platform/com_creation.h"
 #include "platform/files.h"
@@ -94,6 +98,83 @@ TEST(ScriptPatternTest, FindsTheStringWhereverItStarts) {
             if (pattern.Feed(static_cast<std::uint8_t>(c.input[i]))) at = i;
         }
         EXPECT_EQ(at, c.matched_at) << c.pattern << " in " << c.input;
+    }
+}
+
+/// Emulator operations that note the texts they are given to send.
+class SendNotingOps final : public session::CEmulatorAutomationOps {
+public:
+    void SendString(const std::string& text) override { sent.push_back(text); }
+    std::vector<std::string> sent;
+};
+
+class SendNotingDocument final : public TestDocument {
+public:
+    using TestDocument::TestDocument;
+    session::CEmulatorAutomationOps* AutomationOps() override { return &ops; }
+    SendNotingOps ops;
+};
+
+TEST_F(ScriptingTest, SendLiteralHandsOnItsTextAsSendDoes) {
+    SendNotingDocument document(TestPersonalityRecord());
+    static const session::SessionMembers members(session::EmulatorAutomationRows());
+    auto object = MakeComObject<session::CSessionAutomation>(
+        std::make_shared<session::ScriptDocumentLink>(&document, nullptr), members);
+    const std::string text = "a<41H>~<CR>";
+    for (const char* name : {"Send", "SendLiteral"}) {
+        DispId id = 0;
+        ASSERT_EQ(object->GetIDOfName(name, &id), S_OK);
+        std::vector<Variant> argument{Variant(text)};
+        Variant result;
+        ASSERT_EQ(object->Invoke(id, DispatchKind::Method, argument, &result), S_OK) << name;
+    }
+    // The session's own sending decides what the notation means; neither member changes the text.
+    EXPECT_EQ(document.ops.sent, (std::vector<std::string>{text, text}));
+}
+
+TEST(KeypressWaitTest, KeyActionsEndTheWaitByTypeAndCount) {
+    using Action = session::WaitKeyAction;
+    struct Case {
+        int type, code, max_count;
+        std::vector<Action> actions;
+        int ends_at;  // index of the action that ends the wait, -1 for none
+        int value;
+    };
+    const Case cases[] = {
+        // The wait as it comes: any key action ends it, a Shift key alone does not.
+        {7, 0, 0, {{0, 114, 0, 0}, {'a', 65, 0, 0}}, 1, 'a'},
+        {7, 0, 2, {{'a', 65, 0, 0}, {0, 120, 0, 0}, {'b', 66, 0, 0}}, 2, 'b'},
+        {7, 0, 3, {{'x', 88, 0, 3}}, 0, 'x'},  // a repeated key counts each time
+        {5, 66, 0, {{'a', 65, 0, 0}, {'b', 66, 0, 0}}, 1, 'b'},
+        {5, 66, 0, {{'a', 65, 0, 0}}, -1, 0},
+    };
+    for (const auto& c : cases) {
+        auto wait = MakeComObject<session::CKeypressWait>(
+            std::make_shared<session::ScriptDocumentLink>(nullptr, nullptr));
+        for (const auto& [name, value] : {std::pair{"KeyType", c.type}, std::pair{"KeyCode", c.code}}) {
+            DispId id = 0;
+            ASSERT_EQ(wait->GetIDOfName(name, &id), S_OK);
+            std::vector<Variant> argument{Variant(static_cast<std::int32_t>(value))};
+            ASSERT_EQ(wait->Invoke(id, DispatchKind::PropertyPut, argument, nullptr), S_OK);
+        }
+        wait->SetMaxCount(c.max_count);
+        ASSERT_EQ(wait->StartWait(std::make_shared<Event>(Event::Reset::Manual), 0, 0), 0);
+        int ended = -1;
+        for (std::size_t i = 0; i < c.actions.size() && ended < 0; ++i) {
+            wait->OnKey(nullptr, &c.actions[i]);
+            if (!wait->IsWaiting()) ended = static_cast<int>(i);
+        }
+        EXPECT_EQ(ended, c.ends_at) << "type " << c.type << ", count " << c.max_count;
+        if (ended >= 0) {
+            EXPECT_EQ(wait->GetResult(), 1);
+            DispId id = 0;
+            wait->GetIDOfName("Value", &id);
+            Variant value;
+            std::vector<Variant> none;
+            wait->Invoke(id, DispatchKind::PropertyGet, none, &value);
+            EXPECT_EQ(value.ToInt(), c.value);
+        }
+        wait->Abort(0);
     }
 }
 
@@ -230,6 +311,10 @@ TEST_F(ScriptingTest, TypeFileShowsAFileInBlocksAndAnUnreadableOneFails) {
                       "End Sub\n"),
               "");
     EXPECT_EQ(Caption(document), "True,False,False");
+    // No capture engine is installed here: a capture cannot start, and the document says so.
+    bool running = true;
+    EXPECT_FALSE(document->CaptureToFile(home_.Path() / "capture.txt", &running));
+    EXPECT_FALSE(running);
     // Shown as if the host had sent it: a block of 4096 bytes and one of 904.
     ASSERT_TRUE(WaitFor([&] { return document->received == content; }));
     EXPECT_EQ(document->blocks, 2);
@@ -324,6 +409,34 @@ TEST_F(ScriptingTest, TheMacrosDialogOffersTheSessionsOwnMacros) {
     EXPECT_TRUE(dialog.RecordButton()->isDefault());
     EXPECT_FALSE(dialog.RunButton()->isEnabled());
     dialog.reject();
+}
+
+TEST_F(ScriptingTest, ACompatibleScriptIsTranslatedRunAndRememberedByItsMacro) {
+    const auto engine = files::FindNoCase(KESWIN_SERVICE_MODULE_DIR, "ScriptEngine.so");
+    ASSERT_TRUE(engine);
+    const std::string key = InProcServerKey(CLSID_ScriptConverter);
+    Registry::CreateKey(RegistryRoot::ClassesRoot, key);
+    Registry::SetValue(RegistryRoot::ClassesRoot, key, "", RegistryValue::String(engine->string()));
+    TestDocument* document = NewSession();
+    ASSERT_NE(document, nullptr);
+    CSessionScripting* scripting = document->GetScripting();
+    const auto script = WriteSessionFile("logon.vsl", "::    Session.Caption = \"translated\"\nwait 2\n");
+    session::MacroMruRecord record = scripting->GetMRUScriptInfo();
+    record.type = session::CMacrosDialog::CompatibleSource;
+    record.names[session::CMacrosDialog::CompatibleSource] = "typed";
+    record.extra = script.string();
+    scripting->SetMRUScriptInfo(record);
+    host_.answers = {mb::IdOk};  // the notice of the translation: run it now
+    session::CMacrosDialog dialog(*document, nullptr);
+    dialog.show();
+    ASSERT_TRUE(dialog.RunButton()->isEnabled());
+    dialog.RunButton()->click();
+    EXPECT_EQ(Caption(document), "translated");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const session::MacroMruRecord after = scripting->GetMRUScriptInfo();
+    EXPECT_EQ(after.type, session::CMacrosDialog::CompatibleSource);
+    EXPECT_EQ(after.names[session::CMacrosDialog::CompatibleSource], "VSLFILE_logon");
+    EXPECT_EQ(after.other_file, (script.parent_path() / "logon.VLM").string());
 }
 
 TEST_F(ScriptingTest, ExistingMacrosInsertsACallOrACopyAndPutsTheSessionBack) {

@@ -321,18 +321,24 @@ TEST(ManagerErrors, ProfilesSurviveARestartAndTheOpenedSessionGoesToItsDefaultHo
         s.manager->AttachView();
         ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsReady() && s.manager->IsIdle(); },
                                     std::chrono::seconds(20)));
+        // The host type found at the first logon is a change of the session's profile.
+        EXPECT_TRUE(s.ui.modified);
         s.manager->SaveSettings(home.Path() / "session.vlw");
     }
     SessionFixture s;
     const CHostEntry* stored = s.manager->Hosts().Find("practice host");
     ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(*stored, profile);
+    CHostEntry expected = profile;
+    expected.options.host_type = stored->options.host_type;
+    EXPECT_EQ(*stored, expected);
+    EXPECT_NE(stored->options.host_type, 0) << "the type found is kept with the profile";
     s.manager->LoadSettings(home.Path() / "session.vlw");
     s.manager->SetOpenedFromFile(true);
     s.manager->AttachView();
     ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsReady() && s.manager->HostFiles().HasItem("f"); },
                                 std::chrono::seconds(20)));
     EXPECT_EQ(s.ui.logon_dialogs, 0);
+    EXPECT_FALSE(s.ui.modified) << "a logon to the same host again changes nothing";
 }
 
 TEST(ManagerErrors, ASilentHostOpensWaitingForHostAndTheCountdownRestartsTheLogon) {

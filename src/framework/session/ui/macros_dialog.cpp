@@ -353,10 +353,10 @@ void CMacrosDialog::MacroListChanged() {
     Refresh(CurrentName(), true);
 }
 
-void CMacrosDialog::StoreRecord() {
+void CMacrosDialog::StoreRecord(const std::optional<std::string>& name) {
     MacroMruRecord record = scripting_.GetMRUScriptInfo();
     record.type = source_index_;
-    record.names[static_cast<std::size_t>(source_index_)] = CurrentName();
+    record.names[static_cast<std::size_t>(source_index_)] = name ? *name : CurrentName();
     record.other_file = other_path_;
     record.extra = compatible_path_;
     scripting_.SetMRUScriptInfo(record);
@@ -416,7 +416,8 @@ void CMacrosDialog::OnRun() {
     // The session, and this dialog with it, may have closed while the macro ran.
     if (!alive || !link->Document()) return;
     if (accepted && done) {
-        StoreRecord();
+        // A compatible script is remembered by the macro that its translation made.
+        StoreRecord(name);
         accept();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "interfaces/script_engine.h"
@@ -87,7 +88,8 @@ private:
     bool Runnable(const std::string& name);
     bool Running();
     int RecorderState();
-    void StoreRecord();
+    /// Stores the last-macro record for the current source, with `name` or the name box's text.
+    void StoreRecord(const std::optional<std::string>& name = std::nullopt);
     void OnSourceChanged(int index);
     void OnRun();
     void OnCreate();
