@@ -9,8 +9,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
@@ -296,20 +294,16 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
     EXPECT_NE(Screen(document).find("bob"), std::string::npos) << Screen(document);
 
     // A click on the trace pane runs its command the menu's way (here the view's Clear, which
-    // empties the field again); restarting the connect time asks first.
+    // empties the field again); restarting the connect time asks first, through the program's message
+    // box, which here answers its default No for itself.
     ASSERT_TRUE(panes->send_command);
     panes->send_command(textdisp_command::ClearScreen);
     Pump(50);
     EXPECT_EQ(Screen(document).find("bob"), std::string::npos) << Screen(document);
     ASSERT_TRUE(panes->confirm);
-    for (const auto& [button, answer] :
-         {std::pair{QMessageBox::No, false}, std::pair{QMessageBox::Yes, true}}) {
-        QTimer::singleShot(0, [button = button] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->button(button)->click();
-        });
-        EXPECT_EQ(panes->confirm(QStringLiteral("Reset connection time?")), answer);
-    }
+    ASSERT_NE(CurrentHostApplication(), nullptr);
+    ASSERT_TRUE(CurrentHostApplication()->IsNoPromptMode());
+    EXPECT_FALSE(panes->confirm(QStringLiteral("Reset connection time?")));
 
     // A transfer's percentage shows in the caption of the minimised session, then the title returns.
     auto* frame = view->GetParentFrame();

@@ -10,6 +10,7 @@
 #include "framework/textdisp/text_disp_host.h"
 #include "framework/textdisp/ui/text_disp_doc.h"
 #include "framework/textdisp/ui/text_disp_view.h"
+#include "interfaces/host_application.h"
 #include "platform/ui/command.h"
 #include "platform/ui/view.h"
 
@@ -50,10 +51,15 @@ bool CTextDispFrameWnd::CreateStatusBar(const char* resource_key, std::uint16_t 
     child->send_command = [self](unsigned command) {
         if (self) ui::RouteCommand({self->GetActiveView(), self->GetActiveDocument(), self.data()}, command);
     };
-    // Restarting the connect time asks first.
+    // Restarting the connect time asks first, through the program's message box (which answers No
+    // for itself when nobody may be asked).
     child->confirm = [self](const QString& question) {
-        return self && QMessageBox::question(self, QString(), question, QMessageBox::Yes | QMessageBox::No,
-                                             QMessageBox::No) == QMessageBox::Yes;
+        if (!self) return false;
+        if (IHostApplication* host = CurrentHostApplication())
+            return host->ShowMessage(0, question.toStdString(), host->GetApplicationName(),
+                                     mb::YesNo | mb::IconQuestion | mb::DefButton2) == mb::IdYes;
+        return QMessageBox::question(self, QString(), question, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
     };
     status_child_ = child.release();  // deleted with the frame (it may sit in the program's bar)
     return created;
