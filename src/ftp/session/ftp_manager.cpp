@@ -475,6 +475,14 @@ void CFTPManager::SyncHostType() {
         profile_.options.host_type = type;
         ui_.SetModified();
     }
+    // The stored profile learns the type too, so that the next logon to it finds nothing to change.
+    if (const CHostEntry* stored = hosts_.Find(profile_.profile_name);
+        stored != nullptr && stored->profile_name == profile_.profile_name &&
+        stored->options.host_type != type) {
+        CHostEntry updated = *stored;
+        updated.options.host_type = type;
+        hosts_.InsertOrUpdate(std::move(updated));
+    }
 }
 
 void CFTPManager::ApplyTimeoutOptions() {

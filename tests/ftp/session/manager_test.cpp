@@ -326,13 +326,18 @@ TEST(ManagerErrors, ProfilesSurviveARestartAndTheOpenedSessionGoesToItsDefaultHo
     SessionFixture s;
     const CHostEntry* stored = s.manager->Hosts().Find("practice host");
     ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(*stored, profile);
+    // The profile keeps the host type that its first logon detected (pyftpdlib's SYST says UNIX).
+    CHostEntry detected = profile;
+    detected.options.host_type = 8;
+    EXPECT_EQ(*stored, detected);
     s.manager->LoadSettings(home.Path() / "session.vlw");
     s.manager->SetOpenedFromFile(true);
     s.manager->AttachView();
     ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsReady() && s.manager->HostFiles().HasItem("f"); },
                                 std::chrono::seconds(20)));
     EXPECT_EQ(s.ui.logon_dialogs, 0);
+    // A logon that detects the type already stored changes nothing of the session's settings.
+    EXPECT_FALSE(s.ui.modified);
 }
 
 TEST(ManagerErrors, ASilentHostOpensWaitingForHostAndTheCountdownRestartsTheLogon) {
