@@ -176,6 +176,10 @@ TEST_F(ViewTest, BothFrameKindsHoldASessionWithItsMenuTitleAndIcon) {
             // The program's window adds its own Window and Help menus behind the session's.
             ASSERT_FALSE(document.GetDefaultMenu()->empty());
             EXPECT_EQ(document.GetDefaultMenu()->back().text, QStringLiteral("&Options"));
+            // Its language can be changed from there, as an emulator session's can.
+            EXPECT_EQ(document.GetDefaultMenu()->back().children.back().id, kCmdLanguage);
+            ui::CommandState state;
+            EXPECT_TRUE(document.OnUpdateCommand(kCmdLanguage, state) && state.enabled);
         }
         delete frame;
     }
