@@ -1,6 +1,9 @@
 #include "emulator3270/engine/key_tables.h"
 
+#include <cctype>
 #include <utility>
+
+#include "emulator3270/engine/key_names.h"
 
 namespace keswin::tn3270 {
 namespace {
@@ -142,6 +145,23 @@ const KeyTable* SelectKeyTable(std::int32_t shift_state) {
     }
     if (shift_bit == other_bit) return &kPlain;
     return &kShifted;
+}
+
+std::optional<int> FindKeyCodeOfRecordedName(std::string_view name) {
+    if (const auto code = FindKeyCode(name)) return code;
+    // The recorder names some keys otherwise than the key-name table does (SELPEN for CURSORSEL).
+    for (int code = 0; code < kKeyCodes; ++code) {
+        const KeyRow& row = kPlain[static_cast<std::size_t>(code)];
+        if (row.recorder_code == 0) continue;
+        const std::string_view recorded = RecorderKeyName(row.recorder_code);
+        if (recorded.size() != name.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < name.size() && same; ++i)
+            same = std::toupper(static_cast<unsigned char>(recorded[i])) ==
+                   std::toupper(static_cast<unsigned char>(name[i]));
+        if (same) return code;
+    }
+    return std::nullopt;
 }
 
 }  // namespace keswin::tn3270

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace keswin::tn3270 {
 
@@ -59,6 +61,10 @@ const KeyTable& ThirdKeyTable();
 
 /// The table that a key action's shift state selects, or null when it selects none.
 const KeyTable* SelectKeyTable(std::int32_t shift_state);
+
+/// The key code of a name that the macro recorder writes down, so that a recorded macro replays
+/// its keys: a name of the key-name table, or else the recorded name of a plain key.
+std::optional<int> FindKeyCodeOfRecordedName(std::string_view name);
 
 /// Emulator key codes that other parts of the engine run by number.
 namespace key {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "emulator3270/engine/engine.h"
-#include "emulator3270/engine/key_names.h"
+#include "emulator3270/engine/key_tables.h"
 #include "emulator3270/ui/doc.h"
 #include "framework/ibmhost/ui/tn_automation.h"
 
@@ -120,7 +120,7 @@ void C3270Automation::SendString(const std::string& text) {
 
 bool C3270Automation::SendKey(const std::string& name) {
     C3270Engine* engine = Engine();
-    const auto code = FindKeyCode(name);
+    const auto code = FindKeyCodeOfRecordedName(name);
     if (!engine || !code) return false;
     engine->ExecuteKeyAction(KeyActionRecord{0, *code, 0, 1});
     return true;

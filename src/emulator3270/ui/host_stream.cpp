@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "emulator3270/engine/status_panes.h"
+#include "framework/session/event_subscription.h"
+#include "framework/textdisp/text_disp_mouse.h"
 #include "framework/textdisp/text_disp_page.h"
+#include "framework/textdisp/text_disp_selection.h"
+#include "framework/textdisp/ui/text_disp_view.h"
 
 namespace keswin::tn3270 {
 
@@ -83,7 +87,7 @@ void C3270HostStream::SetConnected(bool connected) {
 
 void C3270HostStream::ResetAfterDisconnect() {
     if (link_) link_->ResetState();
-    if (engine() && !line_mode_selected()) engine()->ClearAfterBind(false);
+    if (engine() && !line_mode_selected()) engine()->ClearAfterBind(true);
 }
 
 void C3270HostStream::BeginConnection() {
@@ -105,6 +109,10 @@ bool C3270HostStream::IsAlternateSize() const {
 }
 
 void C3270HostStream::ClearScreen() {
+    // A selection or a drag in progress ends first: the held output is released, auto-scroll stops.
+    if (CTextDispView* view = GetView()) {
+        if (auto* mouse = dynamic_cast<CTextDispMouse*>(view->MouseHandler())) mouse->EndSelection();
+    }
     if (active_engine()) active_engine()->EraseInput();
 }
 
@@ -159,6 +167,10 @@ void C3270HostStream::SoundAlarm() {
     QApplication::beep();
 }
 
+void C3270HostStream::SetAlternateCursor(bool on) {
+    if (display()) display()->SetAlternateCursor(on);
+}
+
 void C3270HostStream::CaptureScrollBack() {
     if (display()) display()->CaptureScreenToHistory(true);
 }
@@ -168,6 +180,19 @@ void C3270HostStream::PrepareViewForOutput() {
     if (!buffer) return;
     const CTextDispPage& page = buffer->page();
     if (page.first_visible_row != page.top) buffer->SetVScrollPos(page.vertical_range);
+    CTextDispSelection& selection = buffer->GetSelection();
+    if (selection.has_selection()) selection.Clear(true);
+}
+
+bool C3270HostStream::SendBreak() {
+    IEventManager* events = GetEventManager();
+    return events && session::FireNamedEvent(events, "CommSendBreak") == 0;
+}
+
+bool C3270HostStream::SendSysReq() {
+    if (link_) link_->ToggleSysReq();
+    IEventManager* events = GetEventManager();
+    return events && session::FireNamedEvent(events, "CommSendSYSREQ") == 0;
 }
 
 void C3270HostStream::SetTerminalType(int model) {

@@ -94,8 +94,15 @@ public:
     void IndicatorChanged(int number, bool on) override {}
     void StatusPaneChanged(int pane) override;
     void SoundAlarm() override;
+    /// ALTCURSOR: the display shows the other cursor shape, or its own again.
+    void SetAlternateCursor(bool on) override;
     void CaptureScrollBack() override;
     void PrepareViewForOutput() override;
+    /// ATTN: "CommSendBreak", the document's break; true when the method answered 0.
+    bool SendBreak() override;
+    /// SYSREQ: the link's SYSREQ flag turns over, then "CommSendSYSREQ"; true when the method
+    /// answered 0.
+    bool SendSysReq() override;
     void SetTerminalType(int model) override;
     void ShowScreen(bool shown) override;
     void NewScreen() override {

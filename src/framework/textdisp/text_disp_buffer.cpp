@@ -602,14 +602,21 @@ void CTextDispBuffer::UpdateCaret() {
     const bool visible = p.caret.enabled && p.caret.focus && p.caret.in_view && options_.cursor_enabled &&
                          screen_shown_ && p.first_visible_row <= p.top + p.caret.row &&
                          p.top + p.caret.row < p.first_visible_row + visible_rows_;
+    const bool underline = (options_.cursor_style == 1) != alternate_cursor_;
     if (surface_) {
         const auto [x, y] = CellToPoint(p.top + p.caret.row, p.caret.column);
-        const int height = options_.cursor_style == 1 ? std::max(2, cell_height_ / 8) : cell_height_;
-        const int top = options_.cursor_style == 1 ? y + cell_height_ - height : y;
+        const int height = underline ? std::max(2, cell_height_ / 8) : cell_height_;
+        const int top = underline ? y + cell_height_ - height : y;
         surface_->SetCaret({x, top, x + cell_width_, top + height}, visible);
     }
     p.caret.created = visible;
-    if (output_) output_->SetCursorShape(visible, options_.cursor_style == 0);
+    if (output_) output_->SetCursorShape(visible, !underline);
+}
+
+void CTextDispBuffer::SetAlternateCursor(bool on) {
+    if (alternate_cursor_ == on) return;
+    alternate_cursor_ = on;
+    UpdateCaret();
 }
 
 void CTextDispBuffer::ShowCaret() {

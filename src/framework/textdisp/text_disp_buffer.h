@@ -126,6 +126,9 @@ public:
     void RepositionCaret();
     void ShowCaret();
     void HideCaret();
+    /// The operator's other cursor shape: underline for a block and block for an underline,
+    /// while `on`. The stored cursor style stays as it is.
+    void SetAlternateCursor(bool on);
     void RequestCursorInView() { cursor_into_view_ = true; }
 
     // Blink.
@@ -206,6 +209,7 @@ private:
     bool cursor_into_view_ = false;
     bool insert_ = false;
     bool screen_shown_ = true;
+    bool alternate_cursor_ = false;
     bool relayout_ = false;
     bool full_relayout_ = false;
     const TerminalModel* model_ = nullptr;

@@ -90,6 +90,8 @@ void CTextDispHost::SelectEngine(bool line_mode) {
     line_mode_selected_ = line_mode;
     engine_chosen_ = true;
     holder_->SetDefaultMapName(line_mode ? nullptr : personality_.default_map);
+    // The engine that takes over was not told of the connection while the other one was active.
+    if (changed && engine) engine->SetOnline(document_.IsOnline() ? 1 : 0);
     if (changed) OnEngineSelected(line_mode);
 }
 

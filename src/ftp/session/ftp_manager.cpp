@@ -471,18 +471,17 @@ void CFTPManager::LogonSucceeded() {
 void CFTPManager::SyncHostType() {
     if (!CFTPManagerBase::IsReady()) return;
     const int type = GetOptions().host_type;
-    if (type != profile_.options.host_type) {
-        profile_.options.host_type = type;
-        ui_.SetModified();
-    }
-    // The stored profile learns the type too, so that the next logon to it finds nothing to change.
-    if (const CHostEntry* stored = hosts_.Find(profile_.profile_name);
-        stored != nullptr && stored->profile_name == profile_.profile_name &&
-        stored->options.host_type != type) {
+    if (type == profile_.options.host_type) return;
+    profile_.options.host_type = type;
+    // The profile in use is a stored one: the type goes into the host list with it, so that the
+    // next logon to that host finds it there and changes nothing.
+    if (const CHostEntry* stored =
+            profile_.profile_name.empty() ? nullptr : hosts_.Find(profile_.profile_name)) {
         CHostEntry updated = *stored;
         updated.options.host_type = type;
         hosts_.InsertOrUpdate(std::move(updated));
     }
+    ui_.SetModified();
 }
 
 void CFTPManager::ApplyTimeoutOptions() {

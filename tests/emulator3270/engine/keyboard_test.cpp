@@ -77,6 +77,21 @@ TEST(Keyboard, KeyNamesReachTheirRows) {
     }
 }
 
+// What the recorder writes down for a key names that key again when the macro replays.
+TEST(Keyboard, RecordedKeyNamesReplayTheirKeys) {
+    for (int code = 0; code < kKeyCodes; ++code) {
+        const KeyRow& row = PlainKeyTable()[code];
+        if (row.recorder_code == 0) continue;
+        const std::string_view name = RecorderKeyName(row.recorder_code);
+        const auto replayed = FindKeyCodeOfRecordedName(name);
+        ASSERT_TRUE(replayed.has_value()) << name;
+        EXPECT_EQ(PlainKeyTable()[*replayed].recorder_code, row.recorder_code) << name;
+    }
+    EXPECT_EQ(FindKeyCodeOfRecordedName("SelPen"), 0x1B);
+    EXPECT_EQ(FindKeyCodeOfRecordedName("RESET"), 0x73);
+    EXPECT_FALSE(FindKeyCodeOfRecordedName("NOSUCHKEY").has_value());
+}
+
 TEST(KeyCaps, EachLayoutShowsItsCharacters) {
     struct Case {
         int language, code;

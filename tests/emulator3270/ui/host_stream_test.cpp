@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "emulator3270/ui/personality.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/text_display_widget.h"
+#include "interfaces/event_manager.h"
 #include "platform/key.h"
 
 namespace keswin::tn3270 {
@@ -18,19 +22,57 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+/// The application of the test program, made by its main.
 QApplication& App() {
-    static int argc = 1;
-    static char name[] = "host_stream_test";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
+
+/// The session's named events as a communication method sees them: each firing is counted by
+/// name and answered with the result set for that name (0 when none is set).
+class AnsweringEventManager final : public IEventManager {
+public:
+    HRESULT QueryInterface(const Guid&, void** out) override {
+        *out = nullptr;
+        return -1;
+    }
+    std::uint32_t AddRef() override { return 1; }
+    std::uint32_t Release() override { return 1; }
+    int GetEvent(EventHandle* out, const std::string& name) override {
+        auto [it, added] = handles_.emplace(name, handles_.size() + 1);
+        *out = it->second;
+        return kEventOk;
+    }
+    int GetEventWithDefault(EventHandle* out, const std::string& name, CEventHandler*) override {
+        return GetEvent(out, name);
+    }
+    int AddHandler(EventHandle*, const std::string&, int, CEventHandler*) override { return kEventOk; }
+    int ClearDefaultHandler(EventHandle, CEventHandler*) override { return kEventOk; }
+    int RemoveHandler(EventHandle, CEventHandler*) override { return kEventOk; }
+    int Fire(EventHandle event, std::uint32_t, void* param) override {
+        for (const auto& [name, handle] : handles_) {
+            if (handle != event) continue;
+            ++fired[name];
+            if (auto* block = static_cast<EventBlock*>(param)) block->result = answers[name];
+        }
+        return kEventOk;
+    }
+    int SetGlobalHandler(CEventHandler*) override { return kEventOk; }
+    int ClearGlobalHandler(CEventHandler*) override { return kEventOk; }
+    int HasGlobalHandler() override { return 0; }
+    std::uint32_t GetGlobalMask() override { return 0; }
+
+    std::map<std::string, int> fired;
+    std::map<std::string, std::intptr_t> answers;
+
+private:
+    std::map<std::string, EventHandle> handles_;
+};
 
 /// The document side: online, and every record that leaves is kept with its header.
 class RecordingDocument final : public TextDispDocumentLink, public C3270RecordSender {
 public:
     bool IsOnline() override { return true; }
+    IEventManager* GetEventManager() override { return &events; }
     void SendData(const std::uint8_t* bytes, int length) override { raw.emplace_back(bytes, bytes + length); }
     bool SendRecord(std::span<const std::uint8_t> data) override {
         records.push_back({{}, Bytes(data.begin(), data.end())});
@@ -46,6 +88,17 @@ public:
     };
     std::vector<Record> records;
     std::vector<Bytes> raw;
+    AnsweringEventManager events;
+};
+
+/// The display window, keeping the last caret rectangle that the display asked for.
+class CaretWidget final : public ui::TextDisplayWidget {
+public:
+    void SetCaret(const PixelRect& rect, bool visible) override {
+        caret = rect;
+        TextDisplayWidget::SetCaret(rect, visible);
+    }
+    PixelRect caret{};
 };
 
 class HostStreamTest : public ::testing::Test {
@@ -73,7 +126,7 @@ protected:
         for (const char* c = text; *c; ++c) stream_->ExecuteKeyAction({*c, 0, kKeyActionCharacter, 1});
     }
 
-    ui::TextDisplayWidget widget_;
+    CaretWidget widget_;
     RecordingDocument document_;
     std::unique_ptr<C3270HostStream> stream_;
 };
@@ -107,6 +160,54 @@ TEST_F(HostStreamTest, PlainRecordsReachTheScreenAndTypedFieldsGoBack) {
     EXPECT_TRUE(document_.raw.empty()) << "a 3270 reply never leaves unframed";
 }
 
+void SendKey(QWidget* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods, quint32 x_code = 0,
+             quint32 symbol = 0) {
+    QKeyEvent event(type, key, mods, x_code, symbol, 0);
+    QApplication::sendEvent(window, &event);
+}
+
+/// A key press and release with its modifier keys pressed before and released after.
+void Click(QWidget* window, int key, Qt::KeyboardModifiers mods, quint32 x_code = 0, quint32 symbol = 0) {
+    const bool shift = mods & Qt::ShiftModifier;
+    const bool ctrl = (mods & Qt::ControlModifier) && key != Qt::Key_Control;
+    if (shift) SendKey(window, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    if (ctrl) SendKey(window, QEvent::KeyPress, Qt::Key_Control, mods & ~Qt::KeypadModifier);
+    SendKey(window, QEvent::KeyPress, key, mods, x_code, symbol);
+    SendKey(window, QEvent::KeyRelease, key, mods, x_code, symbol);
+    if (ctrl) SendKey(window, QEvent::KeyRelease, Qt::Key_Control, mods & ~Qt::ControlModifier);
+    if (shift) SendKey(window, QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+}
+
+// Real key events into the session window, through the keyboard map and the 3270 keyboard, up to
+// the AID of the reply.
+TEST_F(HostStreamTest, RealKeysSendTheAidsOfTheDefaultMap) {
+    stream_->SetLinkRecord(LinkMode::Tn3270, {});
+    stream_->SetKeymapSite(&widget_);
+    widget_.SetKeyReceiver([this](CKey& key) { stream_->KeyboardReceive(&key); });
+    struct Case {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers mods;
+        quint32 x_code, symbol;  // right Ctrl alone is known by its key code only
+        std::uint8_t aid;
+    };
+    const Case cases[] = {
+        {"F1", Qt::Key_F1, Qt::NoModifier, 0, 0, 0xF1},
+        {"Shift+F1", Qt::Key_F1, Qt::ShiftModifier, 0, 0, 0xC1},
+        {"Ctrl+F2", Qt::Key_F2, Qt::ControlModifier, 0, 0, 0x6D},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 0, 0, 0x7D},
+        {"right Ctrl", Qt::Key_Control, Qt::ControlModifier, 105, 0xffe4, 0x7D},
+    };
+    for (const Case& c : cases) {
+        Feed(Record({}, kNameScreen));  // unlocks the keyboard
+        document_.records.clear();
+        Click(&widget_, c.key, c.mods, c.x_code, c.symbol);
+        ASSERT_EQ(document_.records.size(), 1u) << c.name;
+        ASSERT_FALSE(document_.records[0].data.empty()) << c.name;
+        EXPECT_EQ(document_.records[0].data[0], c.aid) << c.name;
+    }
+}
+
 TEST_F(HostStreamTest, Tn3270eRecordsAreAnsweredAndRepliesCarryTheSequence) {
     stream_->SetLinkRecord(LinkMode::Tn3270e, {.bind_image = false, .responses = true});
     // ALWAYS-RESPONSE, sequence 5; the IAC EOR arrives split over two reads.
@@ -136,9 +237,12 @@ TEST_F(HostStreamTest, Tn3270eRecordsAreAnsweredAndRepliesCarryTheSequence) {
     ASSERT_EQ(document_.records.size(), 4u);
     EXPECT_EQ(document_.records[3].header, (Bytes{0x00, 0x00, 0x00, 0x00, 0x01}));
 
-    // A disconnection starts the count again.
+    // A disconnection starts the count again, and leaves an empty screen with the cursor home.
+    ASSERT_NE(stream_->engine()->cursor().address, 0);
     stream_->SetConnected(false);
     stream_->ResetAfterDisconnect();
+    EXPECT_EQ(stream_->engine()->cursor().address, 0);
+    EXPECT_EQ(Row(0).substr(0, 8), std::string(8, ' '));
     stream_->SetConnected(true);
     Feed(Record({0x00, 0x00, 0x00, 0x00, 0x01}, kNameScreen));
     Key(kEnterKey);
@@ -154,6 +258,77 @@ TEST_F(HostStreamTest, NvtDataSwitchesToLineModeAndBack) {
     Feed(Record({0x00, 0x00, 0x00, 0x00, 0x02}, kNameScreen));
     EXPECT_FALSE(stream_->line_mode_selected());
     EXPECT_EQ(Row(0).substr(0, 8), " NAME   ") << "nothing of the line-mode text stays";
+}
+
+// ATTN and SYSREQ reach the communication method through its named events; the keyboard is free
+// again when the method sent them, and stays locked when it could not.
+TEST_F(HostStreamTest, AttentionAndSystemRequestGoToTheMethod) {
+    stream_->SetLinkRecord(LinkMode::Tn3270e, {.bind_image = false, .responses = false});
+    Feed(Record({0x00, 0x00, 0x00, 0x00, 0x01}, kNameScreen));
+    auto locked = [&] { return stream_->engine()->partition().keyboard_lock != kKeyboardFree; };
+
+    Key(0x19);  // ATTN
+    EXPECT_EQ(document_.events.fired["CommSendBreak"], 1);
+    EXPECT_FALSE(locked());
+
+    Key(0x7E);  // SYSREQ
+    EXPECT_EQ(document_.events.fired["CommSendSYSREQ"], 1);
+    EXPECT_TRUE(stream_->link()->SysReqFlag());
+    EXPECT_FALSE(locked());
+
+    // A method that cannot send it (its connection is not open) answers 1.
+    document_.events.answers["CommSendSYSREQ"] = 1;
+    Key(0x7E);
+    EXPECT_EQ(document_.events.fired["CommSendSYSREQ"], 2);
+    EXPECT_FALSE(stream_->link()->SysReqFlag());
+    EXPECT_TRUE(locked());
+    EXPECT_TRUE(document_.records.empty()) << "neither key sends a 3270 record";
+}
+
+// ALTCURSOR turns the block cursor into an underline and back; the stored style stays a block.
+TEST_F(HostStreamTest, AlternateCursorKeyChangesTheCursorShape) {
+    stream_->SetLinkRecord(LinkMode::Tn3270, {});
+    Feed(Record({}, kNameScreen));
+    const int cell_height = stream_->display()->cell_height();
+    ASSERT_GT(cell_height, 2);
+    EXPECT_EQ(widget_.caret.Height(), cell_height);
+    const PixelRect block = widget_.caret;
+    Key(0x81);  // ALTCURSOR
+    EXPECT_LT(widget_.caret.Height(), cell_height);
+    EXPECT_EQ(widget_.caret.bottom, block.bottom) << "the underline lies at the foot of the cell";
+    EXPECT_EQ(stream_->display()->options().cursor_style, 0);
+    Key(0x81);
+    EXPECT_EQ(widget_.caret.Height(), cell_height);
+}
+
+// A host that ends the session in 3270 mode, then a new connection that starts as a line session
+// until the host asks for the terminal type: the 3270 engine answers the host again.
+TEST_F(HostStreamTest, AfterAReconnectionThe3270EngineRepliesAgain) {
+    stream_->SetLinkRecord(LinkMode::Tn3270, {});
+    Feed(Record({}, kNameScreen));
+    stream_->SetConnected(false);
+    stream_->ResetAfterDisconnect();
+    stream_->BeginConnection();
+    stream_->SetConnected(true);
+    ASSERT_TRUE(stream_->line_mode_selected());
+    ASSERT_TRUE(stream_->CTextDispHost::SetTerminalType(21));
+    Feed(Record({}, kNameScreen));
+    Type("AB");
+    Key(kEnterKey);
+    ASSERT_EQ(document_.records.size(), 1u);
+    EXPECT_EQ(document_.records[0].data, (Bytes{0x7D, 0x40, 0xC8, 0x11, 0x40, 0xC6, 0xC1, 0xC2}));
+}
+
+// A key that runs goes back to the live screen and drops the selection.
+TEST_F(HostStreamTest, AKeyDropsTheSelection) {
+    stream_->SetLinkRecord(LinkMode::Tn3270, {});
+    Feed(Record({}, kNameScreen));
+    CTextDispSelection& selection = stream_->display()->GetSelection();
+    const int top = stream_->display()->page().top;
+    selection.SetSelection({top, 1, 0}, {top, 4, 0});
+    ASSERT_TRUE(selection.has_selection());
+    Key(0x2C);  // RIGHT
+    EXPECT_FALSE(selection.has_selection());
 }
 
 // A host that negotiates nothing (the link stays TN3270, no terminal type is asked for) is a line
