@@ -315,7 +315,9 @@ bool CFTPDoc::OnUpdateCommand(unsigned id, ui::CommandState& state) {
 ui::MenuDescription CFTPDoc::BuildMenu() {
     using ui::MenuItem;
     auto command = [](unsigned id, QKeySequence key = {}) {
-        return MenuItem::Command(id, CommandMenuText(id), key);
+        MenuItem item = MenuItem::Command(id, CommandMenuText(id), key);
+        item.prompt = CommandPrompt(id);
+        return item;
     };
     return {
         MenuItem::Popup(FtpText(kMenuFile),

@@ -178,6 +178,10 @@ TEST_F(ViewTest, BothFrameKindsHoldASessionWithItsMenuTitleAndIcon) {
             EXPECT_EQ(document.GetDefaultMenu()->back().text, QStringLiteral("&Options"));
             // Its language can be changed from there, as an emulator session's can.
             EXPECT_EQ(document.GetDefaultMenu()->back().children.back().id, kCmdLanguage);
+            // Each command brings its prompt for the program's status line.
+            const ui::MenuItem& transfer = (*document.GetDefaultMenu())[2].children.front();
+            EXPECT_EQ(transfer.id, kCmdTransfer);
+            EXPECT_EQ(transfer.prompt, QStringLiteral("Transfer Selected File(s)"));
             ui::CommandState state;
             EXPECT_TRUE(document.OnUpdateCommand(kCmdLanguage, state) && state.enabled);
         }
