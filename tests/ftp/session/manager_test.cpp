@@ -242,6 +242,28 @@ TEST_P(ManagerTest, AbortOfADownloadRemovesThePartialFileAndTheNextCommandGetsIt
     EXPECT_TRUE(s.manager->IsReady());
 }
 
+TEST_P(ManagerTest, AnOverwriteQuestionLooksAtTheRealDestinationEveryRound) {
+    SessionFixture s;
+    LogOn(s);
+    WriteAll(local_.Path() / "my file.txt", "old");
+    WriteAll(local_.Path() / "taken.txt", "keep");
+    s.manager->RefreshLocal();
+    s.manager->Options().confirm_overwrite = true;
+    s.manager->SetXferMode(2);  // the file's bytes as they are
+    // No; an empty name; No; a name that is taken on the disk (not on the host); No; a free name.
+    s.ui.answers = {kAnswerNo, kAnswerNo, kAnswerNo};
+    s.ui.renames = {"", "taken.txt", "fresh.txt"};
+    SelectNames(s.manager->HostFiles(), {"my file.txt"});
+    s.manager->Transfer();
+    ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+    int questions = 0;
+    for (const auto& m : s.ui.messages) questions += m.find("exists.  Overwrite?") != std::string::npos;
+    EXPECT_EQ(questions, 3) << Dump(s);
+    EXPECT_EQ(ReadAll(local_.Path() / "my file.txt"), "old");
+    EXPECT_EQ(ReadAll(local_.Path() / "taken.txt"), "keep");
+    EXPECT_EQ(ReadAll(local_.Path() / "fresh.txt"), "line one\nline two\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Peers, ManagerTest, ::testing::Values(PeerKind{"pyftpdlib"}, PeerKind{"vsftpd"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
