@@ -363,6 +363,34 @@ TEST(ManagerErrors, ProfilesSurviveARestartAndTheOpenedSessionGoesToItsDefaultHo
     EXPECT_FALSE(s.ui.modified) << "a logon to the same host again changes nothing";
 }
 
+TEST(ManagerErrors, HostPropertiesChangeTheStoredProfileButNotItsUnsavedPassword) {
+    keswin::testing::TempHome home;
+    keswin::testing::TempDir root;
+    PeerProcess peer = PeerProcess::Pyftpdlib(root.Path());
+    ASSERT_TRUE(peer.Running()) << peer.Error();
+    const CHostEntry typed{
+        "practice", "127.0.0.1 " + std::to_string(peer.Port()), "tester", "secret pw", "", "", "", {}};
+    SessionFixture s;
+    // "Save Password" was unchecked: the list holds the profile without its password.
+    CHostEntry stored = typed;
+    stored.password.clear();
+    s.manager->Hosts().InsertOrUpdate(stored);
+    s.ui.save_profile = false;
+    s.ui.logon = typed;
+    s.manager->AttachView();
+    ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsReady() && s.manager->IsIdle(); },
+                                std::chrono::seconds(20)));
+    CHostOption changed = s.manager->CurrentProfile().options;
+    changed.timeout_delay = 30;
+    s.ui.properties_answer = changed;
+    s.manager->HostPropertiesCommand();
+    const CHostEntry* after = s.manager->Hosts().Find("practice");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->options.timeout_delay, 30);
+    EXPECT_EQ(after->password, "");
+    EXPECT_TRUE(s.ui.modified);
+}
+
 TEST(ManagerErrors, ASilentHostOpensWaitingForHostAndTheCountdownRestartsTheLogon) {
     keswin::testing::TempHome home;
     ManualClock clock;
