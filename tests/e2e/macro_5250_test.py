@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Drives `keswin --no-prompt --macro` against the practice host's 5250 service: a macro reads the
-5250 automation members of the sign-on screen, types into its fields by key name and signs on.
+5250 automation members of the sign-on screen, types into its fields by key name, signs on and
+waits for the host's answer with the event wait that recorded macros use.
 Needs the Telnet method, the script engine and the 5250 personality among the modules."""
 
 import pathlib
@@ -27,8 +28,15 @@ MACRO = """Sub Main
     Print "next " & Session.FieldStartRow
     Session.Send "demo"
     Session.SendKey "enter"
-    Do While InStr(Session.ScreenText(3, 1, 1, 80), "Signed on") = 0
-        Sleep 100
+    ' The wait that the recorder writes after a key: it ends on the host's screen, not by time.
+    Set RecordedWait = Session.EventWait
+    Do While Session.KeyboardLocked
+        RecordedWait.EventType = 1
+        RecordedWait.Timeout = 30
+        If RecordedWait.Start <> 1 Then
+            Print "the event wait ended with " & RecordedWait.Status
+            Exit Sub
+        End If
     Loop
     Print Session.ScreenText(3, 1, 1, 80)
 End Sub
