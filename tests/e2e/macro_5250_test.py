@@ -39,6 +39,12 @@ MACRO = """Sub Main
         End If
     Loop
     Print Session.ScreenText(3, 1, 1, 80)
+    ' The members that every text display answers from its document.
+    Print "screen to file " & Session.ScreenToFile("@FOLDER@/screen.txt")
+    Print "capture " & Session.Capture("@FOLDER@/capture.txt")
+    Session.EndCapture
+    Session.SetFontSize 9, 17
+    Print "font " & Session.FontWidth & "x" & Session.FontHeight & " auto " & Session.FontAutoSize
 End Sub
 """
 
@@ -49,6 +55,9 @@ EXPECTED = [
     "text [ZED       ] modified True".strip(),
     "next 9",
     "Signed on as ZED. Select one of the following:",
+    "screen to file True",
+    "capture True",
+    "font 9x17 auto False",
 ]
 
 
@@ -70,7 +79,7 @@ def main(program):
             folder = pathlib.Path(folder)
             (folder / "home").mkdir()
             macro = folder / "signon.vlm"
-            macro.write_text(MACRO)
+            macro.write_text(MACRO.replace("@FOLDER@", str(folder)))
             session = folder / "practice-5250.vlw"
             session.write_bytes(("[Session Settings]\r\nPersonality=Corvane\r\nCommunication Method=Telnet\r\n"
                                  "[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber=%d\r\nAutoConnect=1\r\n"
@@ -78,6 +87,8 @@ def main(program):
             env = {"KESWIN_HOME": str(folder / "home"), "QT_QPA_PLATFORM": "offscreen", "PATH": "/usr/bin:/bin"}
             run = subprocess.run([program, "--no-prompt", "--macro", str(macro), str(session)], env=env,
                                  capture_output=True, text=True, timeout=120)
+            screen_file = folder / "screen.txt"
+            screen = screen_file.read_text(errors="replace") if screen_file.exists() else ""
     finally:
         host.terminate()
         host.wait(10)
@@ -87,6 +98,9 @@ def main(program):
         ok = line in printed
         failures += not ok
         print(("ok    " if ok else "FAIL  ") + line)
+    ok = "Signed on as ZED" in screen
+    failures += not ok
+    print(("ok    " if ok else "FAIL  ") + "the screen file holds the screen")
     if run.returncode != 0:
         failures += 1
         print("FAIL  exit %d" % run.returncode)
