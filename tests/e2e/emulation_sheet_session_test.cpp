@@ -134,6 +134,36 @@ TEST_F(EmulationSheetSessionTest, ThreeTwoSeventyOkKeepsTheFileAndAChosenModelIs
     EXPECT_EQ(reopened->GetAuxiliaryKeymap(), (maps / "Desk.kbo").string());
 }
 
+// A session file that names its keyboard map: the map comes from the user's map folder and brings
+// Num Lock and Caps Lock into the state that it asks for.
+TEST_F(EmulationSheetSessionTest, TheSessionsMapLoadsFromTheMapFolderWithItsLockStates) {
+    StartProgram<tn3270::C3270Doc, tn3270::C3270FrameWnd, tn3270::C3270View>(tn3270::kBrantix);
+    PracticeHost practice(Peers(), "tn3270");
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    const auto maps = Host().GetFolder(HostFolder::UserKeyboardMaps);
+    std::filesystem::create_directories(maps);
+    {
+        std::array<char, 258> header{};
+        header[183] = 3;
+        header[185] = 1;  // Num Lock on at load
+        header[186] = 1;  // Caps Lock on at load
+        header[189] = 2;  // a 3270 map
+        std::ofstream(maps / "Locks.kbo", std::ios::binary).write(header.data(), header.size());
+    }
+    auto* document = OpenOn<tn3270::C3270Doc>(port, "Brantix", "[Keymap]\r\nAuxiliaryMap=Locks\r\n");
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return document->HostStream() && document->IsConnected(); }));
+    EXPECT_EQ(document->GetAuxiliaryKeymap(), (maps / "Locks.kbo").string());
+    auto* view = dynamic_cast<tn3270::C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Display(), nullptr);
+    EXPECT_TRUE(WaitFor([&] {
+        const LockKeyState locks = view->Display()->keys().Locks();
+        return locks.num_lock && locks.caps_lock;
+    }));
+}
+
 TEST_F(EmulationSheetSessionTest, FiveTwoFiftyOkKeepsTheFileAndTheModelPaneOpensTheTerminalPage) {
     StartProgram<tn5250::C5250Doc, tn5250::C5250FrameWnd, tn5250::C5250View>(tn5250::kCorvane);
     PracticeHost practice(Peers(), "tn5250");

@@ -12,6 +12,7 @@
 #include "framework/session/script_event_wait.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_page.h"
+#include "utility/languages.h"
 
 namespace keswin::tn5250 {
 
@@ -187,6 +188,14 @@ void C5250HostStream::ReportScriptEvent(int type) {
 
 void C5250HostStream::RecordKey(std::string_view name) {
     session::RecordSynchKey(GetEventManager(), name);
+}
+
+bool C5250HostStream::EnglishUiLanguage() const {
+    return (GetUILanguage() & 0x3FF) == (kLanguageEnglish & 0x3FF);
+}
+
+void C5250HostStream::SetAlternateCursor(bool on) {
+    if (display()) display()->SetAlternateCursor(on);
 }
 
 void C5250HostStream::RecordOutgoingData(bool hidden, std::string_view characters) {

@@ -115,8 +115,10 @@ public:
     /// to the NUL. False when nothing went (empty text, busy or missing engine). Documents that
     /// type text into a terminal override it.
     virtual bool PasteText(const char* text, int length);
-    /// Paste of the clipboard's text (code page 1252).
+    /// Paste of the clipboard's text (code page 1252); a selection of the view ends first.
     void PasteClipboardText(const std::string& text);
+    /// Ends the view's selection, when it has one (and with it the hold it put on the session).
+    virtual void EndViewSelection() {}
     /// The screen as text, for the start of a capture; none here.
     virtual std::optional<std::string> ScreenText() { return std::nullopt; }
     /// Writes the selection (or the screen) to a file; nothing here.

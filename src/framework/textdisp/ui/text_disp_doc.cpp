@@ -95,12 +95,13 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
     }
     host_->ReadWriteConfig(config);
     host_->InitializeDisplay();
+    // The window first: the session's keyboard map finds its folders and sets the lock keys there.
+    if (view) view->AttachHost(host_.get());
     // The session's own keyboard map, chosen in the Keyboard Maps dialog, the editor or a script.
     if (session::CKeymapEditorLink* link = GetKeymapEditorLink()) {
         link->LoadSettings(config);
         if (!link->auxiliary_map().empty()) SetAuxiliaryKeymap(link->auxiliary_map());
     }
-    if (view) view->AttachHost(host_.get());
     if (!popup_ && view) {
         popup_ = CreatePopupKeyboard();
         if (popup_) {
@@ -162,6 +163,12 @@ ui::MenuDescription CTextDispDoc::BuildSessionMenu() const {
     auto maps = at(session::emulator_command::KeyboardMaps);
     options.insert(maps == options.end() ? options.end() : maps + 1,
                    MenuItem::Command(textdisp_command::VelkorMouse, text(texts::VelkorMouseMenu)));
+    // The screen goes to the printer or into a mail from the File menu.
+    std::vector<MenuItem>& file = menu.front().children;
+    file.push_back(MenuItem::Separator());
+    file.push_back(MenuItem::Command(emulator_view_command::Print, text(texts::PrintMenu)));
+    file.push_back(MenuItem::Command(emulator_view_command::PrintDirect, text(texts::PrintDirectMenu)));
+    file.push_back(MenuItem::Command(emulator_view_command::SendMail, text(texts::SendMailMenu)));
     return menu;
 }
 
@@ -390,6 +397,12 @@ std::optional<std::string> CTextDispDoc::ScreenText() {
 
 bool CTextDispDoc::CopyToFile(const std::filesystem::path& path) {
     return host_ && host_->CopyToFile(path);
+}
+
+void CTextDispDoc::EndViewSelection() {
+    CTextDispView* view = GetView();
+    CNamedActionMap* mouse = view ? view->MouseHandler() : nullptr;
+    if (mouse && mouse->HasSelection()) mouse->EndSelection();
 }
 
 void CTextDispDoc::SendData(const std::uint8_t* bytes, int length) {

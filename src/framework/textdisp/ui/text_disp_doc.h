@@ -97,6 +97,7 @@ public:
     bool GetFontAutoSize();
     void SetFontSize(int width, int height, bool automatic);
     bool CopyToFile(const std::filesystem::path& path) override;
+    void EndViewSelection() override;
     std::optional<std::string> ScreenText() override;
     bool SendData(const std::uint8_t* data, std::size_t length) override;
 

@@ -61,6 +61,7 @@ public:
     int HotlinkHitTest(int* row, int* column) override;
     void GetKeyStateFromFlags(std::array<std::uint8_t, 256>& state, std::uint32_t flags) override;
     void ScrollView(int code, int count) override;
+    int ScreenRows() const override;
     void MarkScreenChanged() override;
     void SimulateLockKey(LockKey key, int interval) override;
     bool SendMail(const std::string& address) override;

@@ -47,7 +47,7 @@ public:
         key_claim_ = std::move(claim);
     }
     void SetMouseHandler(CTextDispMouse* mouse) { mouse_ = mouse; }
-    /// Text typed by a mouse action (code page 1252).
+    /// Text typed by a mouse action or dropped on the window (code page 1252).
     void SetTextReceiver(std::function<void(const std::string&)> receiver) {
         text_receiver_ = std::move(receiver);
     }
@@ -99,6 +99,7 @@ public:
     void Capture(bool on) override;
     bool StartDrag(const std::string& text) override;
     void RunHotLink(int x, int y) override { OpenHotLinkAt(x, y); }
+    void PasteDroppedText(const std::string& text) override;
     void SendText(const std::string& text) override;
     void ShowContextMenu(int x, int y, const std::string& word, bool has_selection) override;
     ConvertAnswer AskConvertOldScript(const UiText& question) override;
@@ -146,6 +147,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

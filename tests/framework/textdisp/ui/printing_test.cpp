@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/printer_catalogue.h"
 #include "framework/textdisp/ui/screen_printer.h"
+#include "framework/textdisp/ui/text_disp_view.h"
 #include "session_window.h"
 
 namespace keswin {
@@ -88,6 +91,34 @@ TEST(Printing, TheSessionPrinterFollowsThePrintSystem) {
     // A stored printer that this machine lacks gives way to the default (or to none).
     EXPECT_FALSE(printers.Exists("", "no such printer here", ""));
     EXPECT_GE(selection.BuildDevNames().size(), 11u);
+}
+
+}  // namespace
+}  // namespace keswin
+
+namespace keswin {
+namespace {
+
+TEST(Printing, ASessionThatClosesWhileThePrintDialogIsOpenPrintsNothing) {
+    test::SessionWindow s;
+    s.Put(0, 0, "SCREEN TEXT");
+    auto view = std::make_unique<CTextDispView>(nullptr, nullptr);
+    view->AttachHost(s.host.get());
+    bool dialog_seen = false;
+    QTimer::singleShot(0, [&] {
+        QTimer* poll = new QTimer(&s.widget);
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            if (!qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) return;
+            dialog_seen = true;
+            poll->stop();
+            view.reset();  // the session closes underneath the dialog
+        });
+        poll->start(10);
+    });
+    CTextDispView* raw = view.get();
+    EXPECT_FALSE(raw->PrintScreen(ui::ScreenPrinter::Screen));
+    EXPECT_TRUE(dialog_seen);
+    EXPECT_EQ(view, nullptr);
 }
 
 }  // namespace
