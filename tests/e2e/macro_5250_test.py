@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Drives `keswin --no-prompt --macro` against the practice host's 5250 service: a macro reads the
-5250 automation members of the sign-on screen, types into its fields by key name and signs on.
+5250 automation members of the sign-on screen, types into its fields by key name, signs on and
+waits for the host's answer with the event wait that recorded macros use.
 Needs the Telnet method, the script engine and the 5250 personality among the modules."""
 
 import pathlib
@@ -27,10 +28,23 @@ MACRO = """Sub Main
     Print "next " & Session.FieldStartRow
     Session.Send "demo"
     Session.SendKey "enter"
-    Do While InStr(Session.ScreenText(3, 1, 1, 80), "Signed on") = 0
-        Sleep 100
+    ' The wait that the recorder writes after a key: it ends on the host's screen, not by time.
+    Set RecordedWait = Session.EventWait
+    Do While Session.KeyboardLocked
+        RecordedWait.EventType = 1
+        RecordedWait.Timeout = 30
+        If RecordedWait.Start <> 1 Then
+            Print "the event wait ended with " & RecordedWait.Status
+            Exit Sub
+        End If
     Loop
     Print Session.ScreenText(3, 1, 1, 80)
+    ' The members that every text display answers from its document.
+    Print "screen to file " & Session.ScreenToFile("@FOLDER@/screen.txt")
+    Print "capture " & Session.Capture("@FOLDER@/capture.txt")
+    Session.EndCapture
+    Session.SetFontSize 9, 17
+    Print "font " & Session.FontWidth & "x" & Session.FontHeight & " auto " & Session.FontAutoSize
 End Sub
 """
 
@@ -41,6 +55,9 @@ EXPECTED = [
     "text [ZED       ] modified True".strip(),
     "next 9",
     "Signed on as ZED. Select one of the following:",
+    "screen to file True",
+    "capture True",
+    "font 9x17 auto False",
 ]
 
 
@@ -62,7 +79,7 @@ def main(program):
             folder = pathlib.Path(folder)
             (folder / "home").mkdir()
             macro = folder / "signon.vlm"
-            macro.write_text(MACRO)
+            macro.write_text(MACRO.replace("@FOLDER@", str(folder)))
             session = folder / "practice-5250.vlw"
             session.write_bytes(("[Session Settings]\r\nPersonality=Corvane\r\nCommunication Method=Telnet\r\n"
                                  "[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber=%d\r\nAutoConnect=1\r\n"
@@ -70,6 +87,8 @@ def main(program):
             env = {"KESWIN_HOME": str(folder / "home"), "QT_QPA_PLATFORM": "offscreen", "PATH": "/usr/bin:/bin"}
             run = subprocess.run([program, "--no-prompt", "--macro", str(macro), str(session)], env=env,
                                  capture_output=True, text=True, timeout=120)
+            screen_file = folder / "screen.txt"
+            screen = screen_file.read_text(errors="replace") if screen_file.exists() else ""
     finally:
         host.terminate()
         host.wait(10)
@@ -79,6 +98,9 @@ def main(program):
         ok = line in printed
         failures += not ok
         print(("ok    " if ok else "FAIL  ") + line)
+    ok = "Signed on as ZED" in screen
+    failures += not ok
+    print(("ok    " if ok else "FAIL  ") + "the screen file holds the screen")
     if run.returncode != 0:
         failures += 1
         print("FAIL  exit %d" % run.returncode)

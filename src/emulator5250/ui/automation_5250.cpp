@@ -7,6 +7,9 @@
 
 namespace keswin::tn5250 {
 
+C5250Automation::C5250Automation(C5250Doc& document)
+    : CTextDispAutomationOps(document), document_(document) {}
+
 const session::SessionMembers& C5250Automation::Members() {
     static const session::SessionMembers members(
         TnAutomationRows([](session::CSessionAutomation& a) -> std::unique_ptr<CTnAutomationQueries> {

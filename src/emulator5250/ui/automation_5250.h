@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/session/emulator_automation.h"
+#include "framework/textdisp/ui/text_disp_automation_ops.h"
 
 namespace keswin::tn5250 {
 
@@ -8,11 +8,12 @@ class C5250Doc;
 class C5250Engine;
 
 /// The 5250 session's part of its automation object: the shared emulator members answered from
-/// the 5250 engine (cursor, screen text, keys by name, model), and the 5250 rows that scripts use
-/// to look at fields. The document owns it; UI thread.
-class C5250Automation final : public session::CEmulatorAutomationOps {
+/// the 5250 engine (cursor, screen text, keys by name, model) and, like every text display, from
+/// its document (mouse cell, screen to file, font, keyboard maps, capture), and the 5250 rows that
+/// scripts use to look at fields. The document owns it; UI thread.
+class C5250Automation final : public CTextDispAutomationOps {
 public:
-    explicit C5250Automation(C5250Doc& document) : document_(document) {}
+    explicit C5250Automation(C5250Doc& document);
 
     session::ScreenPosition GetCursorPosition() override;
     void SetCursorPosition(const session::ScreenPosition& position) override;

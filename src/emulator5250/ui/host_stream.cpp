@@ -7,7 +7,10 @@
 #include "emulator5250/engine/sense_codes.h"
 #include "emulator5250/ui/colour_scheme.h"
 #include "emulator5250/ui/display_buffer.h"
+#include "framework/session/base_doc.h"
 #include "framework/session/macro_recorder_bridge.h"
+#include "framework/session/script_event_wait.h"
+#include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_page.h"
 #include "utility/languages.h"
 
@@ -22,7 +25,9 @@ constexpr int kShownIndicators[] = {indicator::kOperatorError,   indicator::kInh
 }  // namespace
 
 C5250HostStream::C5250HostStream(const TextDispPersonality& personality, TextDispDocumentLink& document)
-    : CTextDispHost(personality, document), link_(std::make_unique<C5250EbcdicCodePage>()) {
+    : CTextDispHost(personality, document),
+      document_link_(document),
+      link_(std::make_unique<C5250EbcdicCodePage>()) {
     link_.SetDisplay(this);
     link_.SetConnection([this](std::span<const std::uint8_t> record) { return sender_ && sender_(record); });
 }
@@ -171,6 +176,14 @@ void C5250HostStream::AidSent(std::uint8_t) {
 void C5250HostStream::NewScreen() {
     if (display()) display()->UpdateView(false, false);
     session::RecordNewScreen(GetEventManager());
+    // A macro waits for the host's answer to a key with an event wait, as in a 3270 session.
+    ReportScriptEvent(session::kScriptEventHostWrite);
+}
+
+void C5250HostStream::ReportScriptEvent(int type) {
+    auto* document = dynamic_cast<session::CVarnBaseDoc*>(&document_link_);
+    if (session::CSessionScripting* scripting = document ? document->GetScripting() : nullptr)
+        scripting->OnEvent(type, 0);
 }
 
 void C5250HostStream::RecordKey(std::string_view name) {

@@ -84,6 +84,10 @@ protected:
                                                          CTranslationTables* tables) override;
 
 private:
+    /// Tells the session's event wait of an event (type 1: the host has written the screen).
+    void ReportScriptEvent(int type);
+
+    TextDispDocumentLink& document_link_;
     C5250HostLink link_;
     RecordSender sender_;
     C5250StatusSink* status_ = nullptr;
