@@ -22,7 +22,6 @@ public:
     std::string GetEmulationModelText() override;
     void SendString(const std::string& text) override;
     bool SendKey(const std::string& name) override;
-    int GetTransferProtocolMask() override { return 33; }
 
     /// The engine's answers to the 3270 members.
     C3270AutomationQueries Queries() const;

@@ -291,17 +291,19 @@ std::vector<SessionMember> EmulatorAutomationRows() {
          [](CSessionAutomation& a, Args& args, Variant* r) {
              Variant name;
              if (const HRESULT hr = Argument(args, 0, &name); Failed(hr)) return hr;
-             CEmulatorAutomationOps& ops = Ops(a);
-             const int mask = ops.GetTransferProtocolMask();
+             // The kind of session decides which protocols it offers.
+             CAllEmDoc* d = EmDoc(a);
+             const int mask = d ? d->GetTransferProtocolMask() : 0;
              bool allowed = false;
              for (std::size_t i = 0; i < kProtocolNames.size(); ++i) {
                  if ((mask & (1 << i)) && text::EqualsNoCase(name.ToString(), kProtocolNames[i]))
                      allowed = true;
              }
-             if (r) *r = Variant(false);
-             if (!allowed) return RaiseDispatchError(423);
-             CAllEmDoc* d = EmDoc(a);
-             const bool set = d && d->SetTransferMethodByName(name.ToString());
+             if (!allowed) {
+                 if (r) *r = Variant(false);
+                 return RaiseDispatchError(423);
+             }
+             const bool set = d->SetTransferMethodByName(name.ToString());
              if (set) d->UpdateMenu();
              return Answer(r, Variant(set));
          }},

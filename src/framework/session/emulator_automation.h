@@ -46,8 +46,6 @@ public:
     virtual void SetFontSize(int width, int height, bool automatic) {}
     /// Loads a keyboard map over the session's map; false when there is none of that name.
     virtual bool LoadKeyboardMap(const std::string& name) { return false; }
-    /// The transfer protocols that the session allows (bits in the order of the protocol names).
-    virtual int GetTransferProtocolMask() { return 0; }
     /// Starts a capture of host data into a file; false without a capture engine or when it
     /// cannot start. `running` tells whether one was running (it is then stopped instead).
     virtual bool StartCapture(const std::filesystem::path& path, bool* running) { return false; }

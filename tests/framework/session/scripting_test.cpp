@@ -318,8 +318,13 @@ TEST_F(ScriptingTest, TypeFileShowsAFileInBlocksAndAnUnreadableOneFails) {
     // Shown as if the host had sent it: a block of 4096 bytes and one of 904.
     ASSERT_TRUE(WaitFor([&] { return document->received == content; }));
     EXPECT_EQ(document->blocks, 2);
-    // A session without a terminal offers no transfer protocol: error 423, with its line.
-    const std::string refused = Run(document, "Sub Main\n    Session.TransferProtocol \"kermit\"\nEnd Sub\n");
+    // An emulator session offers all protocols but IND$FILE: that one is error 423, with its line;
+    // an offered one that is not installed answers FALSE.
+    EXPECT_EQ(
+        Run(document, "Sub Main\n    Session.Caption = Session.TransferProtocol(\"kermit\")\nEnd Sub\n"), "");
+    EXPECT_EQ(Caption(document), "False");
+    const std::string refused =
+        Run(document, "Sub Main\n    Session.TransferProtocol \"ind$file\"\nEnd Sub\n");
     EXPECT_NE(refused.find("Line 2"), std::string::npos) << refused;
     EXPECT_NE(refused.find("423"), std::string::npos) << refused;
 }
