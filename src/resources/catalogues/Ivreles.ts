@@ -21,7 +21,7 @@
         <message>
             <source>Shift</source>
             <comment>4136</comment>
-            <translation>Shift</translation>
+            <translation>Mayús</translation>
         </message>
         <message>
             <source>Keyboard Map Editor</source>

@@ -388,7 +388,7 @@ Aufzeichnung abbrechen</translation>
         <message>
             <source>&amp;Macros...</source>
             <comment>28826</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Options menu</extracomment>
             <translation>&amp;Makros...</translation>
         </message>
         <message>
@@ -459,19 +459,19 @@ Aufzeichnung abbrechen</translation>
         <message>
             <source>&amp;Keyboard Maps...</source>
             <comment>28841</comment>
-            <extracomment>group: Transfer menu</extracomment>
+            <extracomment>group: Options menu</extracomment>
             <translation>&amp;Tastaturbelegungen...</translation>
         </message>
         <message>
             <source>Velkor &amp;Buttons...</source>
             <comment>28842</comment>
-            <extracomment>group: Transfer menu</extracomment>
-            <translation>Velkor-&amp;Schaltflächen...</translation>
+            <extracomment>group: Options menu</extracomment>
+            <translation>Velkor-Sc&amp;haltflächen...</translation>
         </message>
         <message>
             <source>Velkor &amp;Buttons	Alt+B</source>
             <comment>28843</comment>
-            <extracomment>group: Transfer menu</extracomment>
+            <extracomment>group: Options menu</extracomment>
             <translation>Velkor-S&amp;chaltflächen	Alt+B</translation>
         </message>
         <message>
@@ -1319,6 +1319,7 @@ Um das Makro zu prüfen, klicken Sie auf Abbrechen. Wählen Sie das Makro dann w
         <message>
             <source>&amp;Emulation...</source>
             <comment>32764</comment>
+            <extracomment>group: Options menu</extracomment>
             <translation>&amp;Emulation...</translation>
         </message>
         <message>
@@ -1371,6 +1372,7 @@ Um das Makro zu prüfen, klicken Sie auf Abbrechen. Wählen Sie das Makro dann w
         <message>
             <source>VelkorMo&amp;use...</source>
             <comment>13793</comment>
+            <extracomment>group: Options menu</extracomment>
             <translation>VelkorMo&amp;use...</translation>
         </message>
         <message>
@@ -2288,7 +2290,7 @@ Möchten Sie das laufende Makro beenden?</translation>
             <source>&amp;Open...	Ctrl+O</source>
             <comment>103</comment>
             <extracomment>group: File menu</extracomment>
-            <translation>Ö&amp;ffnen...	Strg+O</translation>
+            <translation>Ö&amp;ffnen...	Ctrl+O</translation>
         </message>
         <message>
             <source>Save &amp;As...</source>
