@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <array>
 
@@ -142,6 +143,9 @@ bool CPropColors::OnInitDialog() {
     for (const auto& element : working_.personality().elements) attributes_->addItem(Text(element.name_id));
     const int rows = std::min(attributes_->count(), 8);
     attributes_->setMinimumHeight(attributes_->sizeHintForRow(0) * rows + 2 * attributes_->frameWidth());
+    // The longest name shows whole, in every language, beside the scroll bar.
+    attributes_->setMinimumWidth(attributes_->sizeHintForColumn(0) + 2 * attributes_->frameWidth() +
+                                 attributes_->verticalScrollBar()->sizeHint().width() + 4);
     CPropBase::OnInitDialog();
     attributes_->setCurrentRow(0);
     attributes_->scrollToTop();
