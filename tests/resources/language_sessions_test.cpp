@@ -22,6 +22,7 @@
 #include "framework/emulator/ui/emulation_texts.h"
 #include "framework/session/base_view.h"
 #include "framework/session/session_texts.h"
+#include "framework/textdisp/ui/text_stat_bar_child.h"
 #include "host/host_texts.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -180,6 +181,17 @@ TEST_F(LanguageSessions, QtsOwnButtonsSpeakTheLanguageInFront) {
     EXPECT_EQ(yes_no(), "&S\u00ed/&No");
     resources::CatalogueTranslations::UseQtTexts(kLanguageEnglish);
     EXPECT_EQ(yes_no(), "&Yes/&No");
+}
+
+TEST_F(LanguageSessions, TheStatusBarShowsTheLanguagesOwnLetters) {
+    // The emulator layer's texts arrive in the text code page; the bar shows them as written.
+    SetUILanguage(kLanguageFrench);
+    CTextStatBarChild bar(nullptr);
+    ASSERT_TRUE(bar.CreatePanes());
+    EXPECT_EQ(bar.PaneText(CTextStatBarChild::Connection).toStdString(), "D\u00e9connect\u00e9");
+    bar.UpdatePane(CTextStatBarChild::Connection, 2, QStringLiteral("h\u00f4te"));
+    EXPECT_EQ(bar.PaneText(CTextStatBarChild::Connection).toStdString(), "Connect\u00e9 \u00e0 h\u00f4te");
+    SetUILanguage(kLanguageEnglish);
 }
 
 TEST_F(LanguageSessions, TheEmulationDialogsAndTheProgramSpeakTheFrameworksLanguages) {
