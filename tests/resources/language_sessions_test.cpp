@@ -15,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "emulator3270/ui/doc.h"
+#include "emulator3270/ui/personality.h"
 #include "emulator3270/ui/view.h"
 #include "emulator5250/ui/view.h"
 #include "framework/emulator/named_action_map.h"
@@ -181,6 +183,31 @@ TEST_F(LanguageSessions, QtsOwnButtonsSpeakTheLanguageInFront) {
     EXPECT_EQ(yes_no(), "&S\u00ed/&No");
     resources::CatalogueTranslations::UseQtTexts(kLanguageEnglish);
     EXPECT_EQ(yes_no(), "&Yes/&No");
+}
+
+TEST_F(LanguageSessions, TheThreeTwoSeventySessionsOwnMenuTextSpeaksItsLanguage) {
+    const auto text_of = [](const ui::MenuDescription& items, unsigned id, const auto& self) -> std::string {
+        for (const ui::MenuItem& item : items) {
+            if (item.id == id) return item.text.toStdString();
+            if (std::string found = self(item.children, id, self); !found.empty()) return found;
+        }
+        return {};
+    };
+    struct Case {
+        LanguageId language;
+        const char* text;
+    };
+    for (const Case& c : {Case{kLanguageGerman, "&Ungesch\u00fctzte Felder l\u00f6schen"},
+                          Case{kLanguageSpanish, "&Borrar campos no protegidos"},
+                          Case{kLanguageEnglish, "C&lear Unprotected Fields"}}) {
+        SCOPED_TRACE(LanguageIdText(c.language));
+        // A new session takes the language in front.
+        SetUILanguage(c.language);
+        tn3270::C3270Doc document(tn3270::BrantixPersonality());
+        EXPECT_EQ(document.SessionLanguage(), c.language);
+        EXPECT_EQ(text_of(document.BuildSessionMenu(), 32761, text_of), c.text);
+    }
+    SetUILanguage(kLanguageEnglish);
 }
 
 TEST_F(LanguageSessions, TheStatusBarShowsTheLanguagesOwnLetters) {

@@ -454,6 +454,7 @@ Cancelar grabación</translation>
         <message>
             <source>&amp;Paste	Ctrl+V</source>
             <comment>28840</comment>
+            <extracomment>group: Edit menu</extracomment>
             <translation>Pe&amp;gar	Ctrl+V</translation>
         </message>
         <message>
@@ -2725,6 +2726,12 @@ Debe detener la macro en ejecución antes de poder editar esta.
             <source>327enu.hlp</source>
             <comment>5122</comment>
             <translation>327enu.hlp</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Unprotected Fields	Alt+Z</source>
+            <comment>32761</comment>
+            <extracomment>group: Edit menu</extracomment>
+            <translation>&amp;Borrar campos no protegidos	Alt+Z</translation>
         </message>
     </context>
     <context>
