@@ -10,6 +10,7 @@
 #include "host/macro_run.h"
 #include "host/main_window.h"
 #include "host/personality_catalog.h"
+#include "host/program_icon.h"
 #include "host/ui/language_dialog.h"
 #include "platform/files.h"
 #include "platform/message_loop.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     app.setApplicationName(host::HostText(host::host_text::AppName));
+    app.setWindowIcon(host::ProgramIcon());
     app.setQuitOnLastWindowClosed(true);
 
     MessageLoop loop;

@@ -14,6 +14,7 @@
 
 #include "framework/session/base_doc_info.h"
 #include "host/host_texts.h"
+#include "host/program_icon.h"
 #include "interfaces/host_application.h"
 #include "platform/ui/document.h"
 #include "platform/ui/frame_window.h"
@@ -49,6 +50,8 @@ QString MenuText(const QString& text) {
 
 MainWindow::MainWindow(PersonalityCatalog& catalog) : catalog_(catalog), area_(new QMdiArea(this)) {
     setWindowTitle(HostText(host_text::AppName));
+    // Session windows without an icon of their own show the program's.
+    setWindowIcon(ProgramIcon());
     setObjectName(QStringLiteral("KeswinMainWindow"));
     setCentralWidget(area_);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -120,10 +123,9 @@ void MainWindow::ShowUnlessSessionsHaveOwnWindows() {
 
 void MainWindow::AfterOpen(ui::Document* document) {
     if (!document) return;
+    // Sessions wait for the program's word before they connect.
     if (auto* info = dynamic_cast<session::CBaseDocInfo*>(document)) {
-        IHostApplication* host = CurrentHostApplication();
         if (info->GetStartupMode() == 0) info->SetStartupMode(2, true);
-        (void)host;
     }
     RebuildMenu();
 }

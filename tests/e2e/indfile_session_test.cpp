@@ -7,6 +7,7 @@
 #include <QProgressBar>
 
 #include "indfile_session.h"
+#include "platform/profile.h"
 
 namespace keswin::tn3270 {
 namespace {
@@ -75,6 +76,22 @@ INSTANTIATE_TEST_SUITE_P(Modes, UpAndBack,
                          ::testing::Values(ModeCase{"Dft", 29, {}, "DFT"},
                                            ModeCase{"Cut", 21, {"--cut-repeat", "3"}, "CUT"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IndFileSessionTest, TheTransferMethodKeepsTheNameThatFindsItAgainAndAMacroCanChooseIt) {
+    IndFileHost host(home_.Path(), {});
+    C3270Doc* document = OpenAndLogOn(host, 29);
+    ASSERT_NE(document, nullptr) << host.Log();
+    ASSERT_TRUE(document->GetTransferAutomationObject());
+    const auto saved = home_.Path() / "saved.vlw";
+    ASSERT_TRUE(document->OnSaveDocument(saved));
+    EXPECT_EQ(GetPrivateProfileString("Session Settings", "Xfer Method", "", saved), "IND$FILE");
+    // A macro names the protocol in any case; the session file gets the inventory's name.
+    ComPtr<IDispatch> session = document->GetAutomationObject();
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(Call(session.Get(), "TransferProtocol", {Variant("ind$file")}).ToBool());
+    ASSERT_TRUE(document->OnSaveDocument(saved));
+    EXPECT_EQ(GetPrivateProfileString("Session Settings", "Xfer Method", "", saved), "IND$FILE");
+}
 
 TEST_F(IndFileSessionTest, HostCommandsOfTsoCmsAndCics) {
     IndFileHost host(home_.Path(), {});

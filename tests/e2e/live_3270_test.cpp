@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include <thread>
 
 #include "comm/telnet/hercules.h"
+#include "components/on_screen_keyboard/keyboard_layout.h"
 #include "emulator3270/ui/action_map.h"
 #include "emulator3270/ui/doc.h"
 #include "emulator3270/ui/frame_wnd.h"
@@ -291,6 +293,18 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
     Pump(50);
     EXPECT_NE(Screen(document).find("bob"), std::string::npos) << Screen(document);
 
+    // A click on the trace pane runs its command the menu's way (here the view's Clear, which
+    // empties the field again); restarting the connect time asks first, through the program's message
+    // box, which here answers its default No for itself.
+    ASSERT_TRUE(panes->send_command);
+    panes->send_command(textdisp_command::ClearScreen);
+    Pump(50);
+    EXPECT_EQ(Screen(document).find("bob"), std::string::npos) << Screen(document);
+    ASSERT_TRUE(panes->confirm);
+    ASSERT_NE(CurrentHostApplication(), nullptr);
+    ASSERT_TRUE(CurrentHostApplication()->IsNoPromptMode());
+    EXPECT_FALSE(panes->confirm(QStringLiteral("Reset connection time?")));
+
     // A transfer's percentage shows in the caption of the minimised session, then the title returns.
     auto* frame = view->GetParentFrame();
     ASSERT_NE(frame, nullptr);
@@ -512,6 +526,51 @@ TEST_F(Live3270Test, AScriptLearnsTheCellAtWhichTheLastMouseActionRan) {
     map->OnMouseMessage({mouse::RightDown, mouse::KeyControl, false, x + 2, y + 2});
     EXPECT_EQ(read("InitialMouseRow"), origin + 6);
     EXPECT_EQ(read("InitialMouseCol"), origin + 30);
+
+    // Alt+Right Click set to run a macro of the session runs it; it types into the field.
+    IVBAScript* script = document->GetSessionScript();
+    ASSERT_NE(script, nullptr) << "no script engine";
+    const std::string body = "    Session.Send \"mouse\"\r\n";
+    ASSERT_NE(script->AddMacro("Clicked", {}, &body), 0);
+    constexpr int kAltRightClick = 13;
+    map->SetAction(kAltRightClick, mouseaction::RunMacro);
+    map->action_at(kAltRightClick).macro = "Clicked";
+    map->OnMouseMessage({mouse::RightDown, 0, true, x + 2, y + 2});
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("mouse") != std::string::npos; }, 5000))
+        << Screen(document);
+}
+
+TEST_F(Live3270Test, PasteEndsTheSelectionAndTypesTheClipboardIntoTheField) {
+    PracticeHost practice(Peers());
+    C3270Doc* document = Open(practice.Port(), true);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }))
+        << Screen(document);
+    auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    CNamedActionMap* map = view->MouseHandler();
+    ASSERT_NE(map, nullptr);
+    CTextDispBuffer* buffer = document->GetHost()->display();
+    const auto [x1, y1] = buffer->CellToPoint(buffer->page().top + 1, 2);
+    const auto [x2, y2] = buffer->CellToPoint(buffer->page().top + 2, 20);
+    map->OnMouseMessage({mouse::LeftDown, 0, false, x1 + 2, y1 + 2});
+    map->OnMouseMessage({mouse::Move, 0, false, x2 + 2, y2 + 2});
+    map->OnMouseMessage({mouse::LeftUp, 0, false, x2 + 2, y2 + 2});
+    ASSERT_TRUE(map->HasSelection());
+    ASSERT_TRUE(document->IsHolding());  // a selection holds the host's data
+
+    QApplication::clipboard()->setText(QStringLiteral("alice"));
+    ASSERT_TRUE(document->OnCommand(session::emulator_command::Paste));
+    // The selection ends, and with it the hold; the text goes into the field at the cursor.
+    EXPECT_FALSE(map->HasSelection());
+    EXPECT_FALSE(buffer->GetSelection().has_selection());
+    EXPECT_FALSE(document->IsHolding());
+    ASSERT_TRUE(WaitFor([&] {
+        const std::string screen = Screen(document);
+        const auto row = screen.find("User ID");
+        return row != std::string::npos &&
+               screen.substr(row, screen.find('\n', row) - row).find("alice") != std::string::npos;
+    })) << Screen(document);
 }
 
 TEST_F(Live3270Test, AltLetterOpensTheMenuUnlessTheKeyboardMapGivesItAnAction) {
@@ -603,6 +662,10 @@ TEST_F(Live3270Test, ThePopupKeyboardOpensChangesSizeAndFollowsTheLanguage) {
     const ui::MenuDescription menu = document->BuildSessionMenu();
     EXPECT_TRUE(HasCommand(menu, command::TogglePopup));
     EXPECT_TRUE(HasCommand(menu, command::TogglePopupSize));
+    // The File menu prints the screen and mails it.
+    for (const unsigned id :
+         {emulator_view_command::Print, emulator_view_command::PrintDirect, emulator_view_command::SendMail})
+        EXPECT_TRUE(HasCommand(menu.front().children, id)) << id;
     const auto state_of = [&](unsigned id) {
         ui::CommandState state;
         EXPECT_TRUE(view->OnUpdateCommand(id, state));
@@ -626,6 +689,33 @@ TEST_F(Live3270Test, ThePopupKeyboardOpensChangesSizeAndFollowsTheLanguage) {
     view->OnCommand(command::TogglePopupSize);
     EXPECT_EQ(popup->Size(), size);
 
+    // The key under the pointer names the PC key that types it; a click on PF1 reaches the host.
+    {
+        QWidget* keyboard = ShownPopupKeyboard(window_.get());
+        ASSERT_NE(keyboard, nullptr);
+        QWidget* keys = keyboard->findChild<QWidget*>("osk_keys");
+        QWidget* status = keyboard->findChild<QWidget*>("osk_status");
+        ASSERT_TRUE(keys && status);
+        const osk::KeyboardLayout& layout = *osk::FindLayout(osk::k3270Keyboard, 1);
+        const osk::KeySpec* pf1 = osk::KeyAt(layout, 1, 0.5);
+        ASSERT_NE(pf1, nullptr);
+        // The keys fill the widget but for a margin of 4 pixels.
+        const QPoint at(
+            static_cast<int>(4 + (pf1->column + pf1->width / 2.0) * (keys->width() - 8.0) / layout.columns),
+            static_cast<int>(4 + (pf1->row + pf1->height / 2.0) * (keys->height() - 8.0) / layout.rows));
+        QMouseEvent move(QEvent::MouseMove, at, keys->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(keys, &move);
+        EXPECT_TRUE(
+            WaitFor([&] { return status->property("text").toString().simplified() == "PC Key: F1"; }, 2000))
+            << status->property("text").toString().toStdString();
+        QTest::mouseClick(keys, Qt::LeftButton, {}, at);
+        EXPECT_TRUE(WaitFor(
+            [&] { return Screen(document).find("Help: the keys of this emulator") != std::string::npos; },
+            5000))
+            << Screen(document);
+    }
+
     // A new session language reopens the keyboard, still shown and at the same place.
     const int handle = popup->Handle();
     const int left = popup->Left(), top = popup->Top();
@@ -636,6 +726,17 @@ TEST_F(Live3270Test, ThePopupKeyboardOpensChangesSizeAndFollowsTheLanguage) {
     EXPECT_TRUE(popup->IsKeyboardOpen());
     EXPECT_EQ(popup->Left(), left);
     EXPECT_EQ(popup->Top(), top);
+
+    // Minimising the session hides its keyboard; restoring it shows the keyboard again.
+    auto* frame = view->GetParentFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->showMinimized();
+    Pump(50);
+    EXPECT_FALSE(popup->IsKeyboardOpen());
+    EXPECT_GE(popup->Handle(), 0);
+    frame->showNormal();
+    Pump(50);
+    EXPECT_TRUE(popup->IsKeyboardOpen());
 
     // The keyboard's own close box: the next toggle opens a new keyboard.
     QWidget* shown = ShownPopupKeyboard(window_.get());

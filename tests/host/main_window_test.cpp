@@ -114,6 +114,9 @@ TEST_F(MainWindowTest, NewOffersTheInstalledPersonalitiesAndMakesASession) {
     auto* document = dynamic_cast<session::CVarnBaseDoc*>(window_->ActiveFrame()->GetActiveDocument());
     ASSERT_NE(document, nullptr);
     ASSERT_TRUE(Wait([&] { return document->IsConnectedForOLEAutomation(); }));
+    // The session's window shows the program's icon, not a stock one.
+    EXPECT_FALSE(window_->windowIcon().isNull());
+    EXPECT_EQ(window_->ActiveFrame()->windowIcon().cacheKey(), window_->windowIcon().cacheKey());
     // The session's menu is shown: its connection commands and its file commands.
     EXPECT_NE(TopMenu(QStringLiteral("&Connection")), nullptr);
     EXPECT_NE(Item(TopMenu(QStringLiteral("&File")), QStringLiteral("Save &As")), nullptr);

@@ -145,7 +145,12 @@ TEST_F(Editor3270Test, NewMapFromTheDefaultMapOneKeyRemappedOthersKept) {
     const fs::path map = home_.Path() / "f5pa2.kbo";
     std::size_t records = 0;
     std::string clicked;
+    // A path longer than the editor's buffer is refused, never cut: no editor opens.
     bool opened = false;
+    CloseEditorWhenOpen(&opened);
+    EXPECT_EQ(link->EditMap((home_.Path() / (std::string(300, 'm') + ".kbo")).string(), false), "");
+    Pump(300);
+    EXPECT_FALSE(opened);
     CloseEditorWhenOpen(&opened);
     EXPECT_EQ(link->EditMap({}, true), "");  // closed without a save
     EXPECT_TRUE(opened);

@@ -27,9 +27,10 @@ struct TranslateRecord {
     int engine;
 };
 
-std::string Format(unsigned id, const std::string& argument) {
-    std::string text = FindString(kResourceKey, id, GetUILanguage()).value_or("");
-    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, argument);
+/// A text in UTF-8 with a path (native, UTF-8) in place of its "%s".
+std::string Format(unsigned id, const std::string& path) {
+    std::string text = text::Cp1252ToUtf8(FindString(kResourceKey, id, GetUILanguage()).value_or(""));
+    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, path);
     return text;
 }
 
@@ -227,7 +228,7 @@ int CTextTransferEngine::Ask(TargetId owner, unsigned text, unsigned caption, co
     const std::string title = FindString(kResourceKey, caption, GetUILanguage()).value_or("");
     // Without a program to ask, the answer loses nothing: keep the file and add to it.
     if (!host) return (type & 0xF) == mb::YesNoCancel ? mb::IdYes : mb::IdOk;
-    return host->ShowMessage(owner, text::Cp1252ToUtf8(message), text::Cp1252ToUtf8(title), type);
+    return host->ShowMessage(owner, message, text::Cp1252ToUtf8(title), type);
 }
 
 // ---- capture ------------------------------------------------------------------------------------

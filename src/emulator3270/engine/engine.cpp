@@ -165,7 +165,6 @@ void C3270Engine::ExchangeSettings(ConfigExchange* config) {
         s.settings_not_read = true;
         return;
     }
-    s.settings_not_read = false;
     config->SelectSection("TN3270");
     config->ExchangeBool("AutoSkip", s.auto_skip);
     config->ExchangeBool("AutoReset", s.auto_reset);
@@ -174,6 +173,9 @@ void C3270Engine::ExchangeSettings(ConfigExchange* config) {
     config->ExchangeInt("OperLevel", s.oper_level);
     config->ExchangeInt("CECP", s.cecp);
     config->ExchangeBool("NullHandling", s.null_handling);
+    // A session file without 3270 settings leaves the defaults, and a BIND image may still choose
+    // the model until settings are saved and read back.
+    s.settings_not_read = !config->ExchangedAny();
     if (s.cecp < 0 || s.cecp > 17) s.cecp = kDefaultCecp;
     config->SelectSection("Dec");
     std::string stops = state_.tab_stops.ToText();

@@ -27,6 +27,8 @@ public:
     virtual void ExchangeBool(const std::string& key, bool& value) = 0;
     virtual void ExchangeInt(const std::string& key, int& value) = 0;
     virtual void ExchangeString(const std::string& key, std::string& value) = 0;
+    /// Whether the exchanges since the last section change wrote, or found a value to read.
+    virtual bool ExchangedAny() const { return true; }
 };
 
 inline constexpr int kTabStopColumns = 132;

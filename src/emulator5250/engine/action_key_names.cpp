@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "emulator5250/engine/key_tables.h"
+
 namespace keswin::tn5250 {
 
 namespace {
@@ -52,6 +54,20 @@ std::span<const ActionKeyName> ActionKeyNameTable() {
 std::optional<int> FindActionKeyCode(std::string_view name) {
     for (const ActionKeyName& row : kNames)
         if (SameName(row.name, name)) return row.key_code;
+    return std::nullopt;
+}
+
+std::optional<KeyRecord> FindNamedKey(std::string_view name) {
+    if (const auto code = FindActionKeyCode(name)) return KeyRecord{0, *code, 0, 1};
+    if (name.empty()) return std::nullopt;
+    struct BankBits {
+        Bank bank;
+        int modifiers;
+    };
+    for (const BankBits b :
+         {BankBits{Bank::kPlain, 0}, BankBits{Bank::kSecond, 0x04}, BankBits{Bank::kThird, 0x40}})
+        for (int code = 0; code < kKeyCodes; ++code)
+            if (SameName(LookUpKey(b.bank, code).name, name)) return KeyRecord{0, code, b.modifiers, 1};
     return std::nullopt;
 }
 

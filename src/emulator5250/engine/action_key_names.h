@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "emulator5250/engine/key_record.h"
+
 namespace keswin::tn5250 {
 
 /// A name under which a 5250 key is known to keyboard maps, mouse actions and scripts: kind 1 (an
@@ -18,5 +20,8 @@ struct ActionKeyName {
 std::span<const ActionKeyName> ActionKeyNameTable();
 /// The key code of a key name, matched without regard to case.
 std::optional<int> FindActionKeyCode(std::string_view name);
+/// The key that a script names: a name of the action map, else a name that the macro recorder
+/// writes for a key of one of the banks (such as "RollUp"), with the modifier bits of its bank.
+std::optional<KeyRecord> FindNamedKey(std::string_view name);
 
 }  // namespace keswin::tn5250

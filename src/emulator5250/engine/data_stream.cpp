@@ -41,6 +41,25 @@ std::uint8_t EbcdicOf(char c) {
     return 0x40;
 }
 
+/// A byte of Write To Display that is neither an order nor the escape that ends the orders.
+bool IsDataByte(std::uint8_t b) {
+    switch (b) {
+        case command::kEscape:
+        case order::kStartOfHeader:
+        case order::kRepeatToAddress:
+        case order::kEraseToAddress:
+        case order::kTransparentData:
+        case order::kSetBufferAddress:
+        case order::kWriteExtendedAttribute:
+        case order::kInsertCursor:
+        case order::kMoveCursor:
+        case order::kStartField:
+            return false;
+        default:
+            return true;
+    }
+}
+
 }  // namespace
 
 bool AidIncludesData(std::uint8_t aid_byte, const std::array<std::uint8_t, 3>& mask) {
@@ -230,6 +249,9 @@ C5250DataStream::Step C5250DataStream::RunCommand(std::uint8_t op, std::span<con
 
 C5250DataStream::Step C5250DataStream::WriteToDisplay(std::span<const std::uint8_t> in) {
     if (in.size() < 3) return Fail(sense::kTooShort);
+    // The host writes the screen that the system-request line lies on: the line closes first, so
+    // that the fields written now are the ones that stay.
+    engine_.LeaveSystemRequest();
     auto& ps = engine_.Space();
     ApplyControlCharacter1(in[1]);
     ps.write_address = 0;
@@ -464,10 +486,17 @@ bool C5250DataStream::ProcessOrders(HostBytes& in, bool error_code) {
                     return false;
                 }
                 break;
-            default:
+            default: {
+                // Data: the byte and the data bytes that follow it go to the screen in one pass.
+                const auto rest = in.Rest();
+                std::size_t run = 0;
+                while (run < rest.size() && IsDataByte(rest[run])) ++run;
                 ps.WriteCharacter(b);
+                ps.WriteCharacters(rest.first(run));
+                in.Skip(run);
                 ps.order_flag = false;
                 break;
+            }
         }
     }
     return true;

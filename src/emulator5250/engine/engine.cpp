@@ -18,6 +18,21 @@ constexpr std::uint8_t kOperatorErrorAttribute = 0x28;
 constexpr std::uint8_t kSystemRequestAttribute = 0x30;
 constexpr std::uint8_t kNullSymbol = 55;
 
+/// What a cell shows: the display attribute table by the cell's attribute, unless an extended
+/// attribute is in effect there; a blank in a non-display field.
+inline C5250DisplayCell ShownCell(const C5250PresentationSpace& ps,
+                                  const std::array<DisplayGlyph, 256>& glyphs, int address) {
+    const auto& ext = ps.Extended(address);
+    const DisplayAttribute shown =
+        ext.primary == kExtendedDefault && ext.colour == kExtendedDefault
+            ? kDisplayAttributes[ps.AttributeIndex(address) & 0x1F]
+            : ResolveDisplayAttribute(ps.AttributeIndex(address), ext.primary, ext.colour);
+    const DisplayGlyph glyph = (shown.word & attribute_word::kNonDisplay)
+                                   ? DisplayGlyph{0x20, kTextCharacterSet}
+                                   : glyphs[ps.Character(address)];
+    return C5250DisplayCell{glyph.character, glyph.character_set, shown.word, shown.colour, 7};
+}
+
 std::vector<bool> DefaultTabStops() {
     std::vector<bool> stops(kTabColumns, false);
     for (int c = 8; c <= 128; c += 8) stops[c - 1] = true;
@@ -69,6 +84,11 @@ void C5250Engine::Reconfigure() {
 
 void C5250Engine::LoadCodePage() {
     code_page_->Load(CodePageOfCharacterSet(settings_.cecp));
+    // What each byte shows, looked up once here rather than once a cell at every refresh; a null
+    // shows the null representation.
+    for (int c = 1; c < 256; ++c) glyphs_[c] = code_page_->Display(static_cast<std::uint8_t>(c));
+    glyphs_[0] = null_representation_ ? DisplayGlyph{kNullSymbol, kSymbolCharacterSet}
+                                      : DisplayGlyph{0x20, kTextCharacterSet};
 }
 
 void C5250Engine::ApplyNullHandling() {
@@ -344,25 +364,7 @@ void C5250Engine::LeaveSystemRequest() {
 }
 
 C5250DisplayCell C5250Engine::DisplayCellAt(int address) const {
-    const auto& ps = *space_;
-    const auto& ext = ps.Extended(address);
-    const auto shown = ResolveDisplayAttribute(ps.AttributeIndex(address), ext.primary, ext.colour);
-    C5250DisplayCell cell;
-    cell.attribute = shown.word;
-    cell.colour = shown.colour;
-    const std::uint8_t c = ps.Character(address);
-    if (shown.word & attribute_word::kNonDisplay) {
-        cell.character = 0x20;
-        cell.character_set = kTextCharacterSet;
-    } else if (c == 0x00) {
-        cell.character = null_representation_ ? kNullSymbol : 0x20;
-        cell.character_set = null_representation_ ? kSymbolCharacterSet : kTextCharacterSet;
-    } else {
-        const auto glyph = code_page_->Display(c);
-        cell.character = glyph.character;
-        cell.character_set = glyph.character_set;
-    }
-    return cell;
+    return ShownCell(*space_, glyphs_, address);
 }
 
 void C5250Engine::Refresh() {
@@ -383,7 +385,7 @@ void C5250Engine::Refresh() {
         int first = -1, last = -1;
         for (int c = 0; c < columns; ++c) {
             const int a = r * columns + c;
-            cells[c] = DisplayCellAt(a);
+            cells[c] = ShownCell(ps, glyphs_, a);
             if (dirty.full || cells[c] != shown_[a]) {
                 if (first < 0) first = c;
                 last = c;

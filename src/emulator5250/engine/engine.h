@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -117,6 +118,7 @@ private:
     std::vector<C5250DisplayCell> shown_;
     std::vector<bool> tab_stops_;
     bool null_representation_ = false;
+    std::array<DisplayGlyph, 256> glyphs_{};
     int highlighted_field_ = -1;
     int last_cursor_row_ = -1;
     int last_cursor_column_ = -1;

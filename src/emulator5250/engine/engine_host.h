@@ -43,6 +43,8 @@ public:
     virtual void RecordOutgoingData(bool hidden, std::string_view characters) {}
     virtual void SetAlternateCursor(bool on) {}
     virtual void SetBlinkingCursor(bool on) {}
+    /// Whether the user-interface language is an English one: then '^' types the not sign.
+    virtual bool EnglishUiLanguage() const { return true; }
 };
 
 }  // namespace keswin::tn5250

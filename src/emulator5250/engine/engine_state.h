@@ -41,7 +41,6 @@ struct C5250EngineState {
     bool invite = false;
     bool new_screen = false;
     bool sending_enabled = true;
-    bool english_keyboard = true;  // '^' types the not sign
     int model = 42;
     int word = 0;
 };

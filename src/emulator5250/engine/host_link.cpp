@@ -76,5 +76,8 @@ void C5250HostLink::SetAlternateCursor(bool on) {
 void C5250HostLink::SetBlinkingCursor(bool on) {
     if (display_) display_->SetBlinkingCursor(on);
 }
+bool C5250HostLink::EnglishUiLanguage() const {
+    return display_ ? display_->EnglishUiLanguage() : true;
+}
 
 }  // namespace keswin::tn5250

@@ -60,6 +60,7 @@ public:
     void RecordOutgoingData(bool hidden, std::string_view characters) override;
     void SetAlternateCursor(bool on) override;
     void SetBlinkingCursor(bool on) override;
+    bool EnglishUiLanguage() const override;
 
 private:
     std::unique_ptr<C5250Engine> engine_;

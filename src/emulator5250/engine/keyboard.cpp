@@ -31,12 +31,28 @@ bool IsBlankOrNull(std::uint8_t c) {
 void C5250Keyboard::ProcessTypeAhead(const KeyRecord* key, bool refresh) {
     auto& state = engine_.State();
     auto& queue = state.type_ahead;
+    // Keys for the system-request line go there at once; keys queued for the host's screen wait.
+    if (key && state.system_request.active) {
+        RunRecord(*key);
+        if (refresh) engine_.Refresh();
+        return;
+    }
     bool queued = false;
     if (key && queue.size() < kTypeAheadCapacity) {
         queue.push_back(*key);
         queued = true;
     }
     if (engine_.KeyboardLocked()) {
+        // System Request is for a keyboard that waits on the host: it opens its line at once, and
+        // leaving the line locks the keyboard again.
+        if (key && !(key->shift_state & kCharacterKey) &&
+            LookUpKey(SelectBank(key->shift_state), key->key_number).function ==
+                KeyFunction::kSystemRequest) {
+            if (queued) queue.pop_back();
+            RunRecord(*key);
+            if (refresh) engine_.Refresh();
+            return;
+        }
         if (key && !(key->shift_state & kCharacterKey) && (key->shift_state & 0xFC) == 0) {
             const auto function = LookUpKey(Bank::kPlain, key->key_number).function;
             // Reset always gets through, also with a full queue, and Help gets through to send
@@ -73,7 +89,7 @@ void C5250Keyboard::RunRecord(const KeyRecord& key) {
     const int repeat = std::max(1, key.repeat_count);
     if (key.shift_state & kCharacterKey) {
         std::uint8_t c = static_cast<std::uint8_t>(key.character);
-        if (c == '^' && engine_.State().english_keyboard) c = 0xAC;
+        if (c == '^' && engine_.Host().EnglishUiLanguage()) c = 0xAC;
         TypeText(std::string(repeat, static_cast<char>(c)), false, false);
         return;
     }
@@ -99,6 +115,9 @@ void C5250Keyboard::RunKey(const KeyRow& row, bool silent) {
     // Help in an error state sends the error before AutoReset could clear it.
     if (row.function == KeyFunction::kHelp && ErrorState()) return SendHelpError();
     if (row.function == KeyFunction::kReset) return Reset();
+    if (row.function == KeyFunction::kSystemRequest && engine_.KeyboardLocked() &&
+        !state.system_request.active)
+        return engine_.EnterSystemRequest();
     if (engine_.KeyboardLocked()) {
         if (state.key_dropped_sound && !silent) engine_.Host().KeyDropped();
         return;
@@ -141,6 +160,9 @@ bool C5250Keyboard::RunInSystemRequest(const KeyRow& row, bool silent) {
         case KeyFunction::kSystemRequest:
             SendSystemRequestLine();
             engine_.EnterSystemRequest();
+            return false;
+        case KeyFunction::kHelp:
+            // Help does nothing on the input line, and the line stays open.
             return false;
         default:
             break;
@@ -487,7 +509,8 @@ void C5250Keyboard::FieldBackspace() {
         return;
     }
     const int head = ps.Segments(f).front();
-    if (ps.cursor > ps.Fields()[head].start && ps.FindInputField(ps.cursor - 1) >= 0) {
+    // Anywhere after the start of the field, in any of its segments: back to that start.
+    if (ps.cursor != ps.Fields()[head].start) {
         Move(ps.Fields()[head].start);
         return;
     }

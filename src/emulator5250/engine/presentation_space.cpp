@@ -20,34 +20,41 @@ std::uint8_t C5250PresentationSpace::AttributeInEffect(int address) const {
     return IsAttributeByte(c) ? static_cast<std::uint8_t>(c - 0x20) : AttributeIndex(address);
 }
 
-void C5250PresentationSpace::PutCharacter(int address, std::uint8_t c) {
-    const std::uint16_t old = cells_[address];
+void C5250PresentationSpace::PutAttributeChange(int address, std::uint8_t c) {
     MarkDirty(address);
-    int propagate = -1;
+    int propagate = 0;
     if (IsAttributeByte(c)) {
         // An attribute cell shows blank: its own index is that of a non-display attribute.
         cells_[address] = static_cast<std::uint16_t>(0x0F00 | c);
         propagate = c - 0x20;
-    } else if (IsAttributeByte(old & 0xFF)) {
+    } else {
+        // A character over an attribute byte takes the attribute in effect before it.
         const int before = address == 0 ? 0 : AttributeInEffect(address - 1);
         cells_[address] = static_cast<std::uint16_t>((before << 8) | c);
         propagate = before;
-    } else {
-        cells_[address] = static_cast<std::uint16_t>((old & 0xFF00) | c);
     }
-    if (propagate >= 0) {
-        for (int i = address + 1; i < size_ && !IsAttributeByte(cells_[i] & 0xFF); ++i) {
-            cells_[i] = static_cast<std::uint16_t>((propagate << 8) | (cells_[i] & 0xFF));
-            MarkDirty(i);
-        }
-    }
+    int i = address + 1;
+    for (; i < size_ && !IsAttributeByte(cells_[i] & 0xFF); ++i)
+        cells_[i] = static_cast<std::uint16_t>((propagate << 8) | (cells_[i] & 0xFF));
+    if (i > address + 1) MarkDirty(i - 1);
     written = true;
 }
 
-void C5250PresentationSpace::WriteCharacter(std::uint8_t c) {
-    write_address = Wrap(write_address);
-    PutCharacter(write_address, c);
-    write_address = Wrap(write_address + 1);
+void C5250PresentationSpace::WriteCharacters(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return;
+    int a = Wrap(write_address);
+    for (const std::uint8_t c : bytes) {
+        const std::uint16_t old = cells_[a];
+        if (IsAttributeByte(c) || IsAttributeByte(old & 0xFF)) {
+            PutAttributeChange(a, c);
+        } else {
+            cells_[a] = static_cast<std::uint16_t>((old & 0xFF00) | c);
+            MarkDirty(a);
+        }
+        if (++a == size_) a = 0;
+    }
+    written = true;
+    write_address = a;
 }
 
 void C5250PresentationSpace::SetCell(int address, std::uint16_t cell) {
@@ -217,11 +224,6 @@ void C5250PresentationSpace::WrapWords(int index, int& cursor) {
         const auto at = std::find(cells.begin(), cells.end(), cursor) - cells.begin();
         if (at < n && at >= s && at + shift < n) cursor = cells[at + shift];
     }
-}
-
-void C5250PresentationSpace::MarkDirty(int address) {
-    dirty_.first = std::min(dirty_.first, address);
-    dirty_.last = std::max(dirty_.last, address);
 }
 
 void C5250PresentationSpace::MarkDirtyRange(int first, int last) {

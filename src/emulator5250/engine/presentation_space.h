@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -45,7 +46,9 @@ public:
     int Rows() const { return rows_; }
     int RowOf(int address) const { return address / columns_; }
     int ColumnOf(int address) const { return address % columns_; }
-    int Wrap(int address) const { return ((address % size_) + size_) % size_; }
+    int Wrap(int address) const {
+        return address >= 0 && address < size_ ? address : ((address % size_) + size_) % size_;
+    }
 
     static bool IsAttributeByte(std::uint8_t c) { return c >= 0x20 && c <= 0x3F; }
     std::uint16_t Cell(int address) const { return cells_[address]; }
@@ -58,9 +61,22 @@ public:
 
     /// Writes a character or attribute byte at a cell; an attribute byte carries its display
     /// attribute forward to the next attribute cell.
-    void PutCharacter(int address, std::uint8_t c);
+    void PutCharacter(int address, std::uint8_t c) {
+        // A character over a character keeps the cell's attribute: nothing to carry forward.
+        if (IsAttributeByte(c) || IsAttributeByte(cells_[address] & 0xFF))
+            return PutAttributeChange(address, c);
+        cells_[address] = static_cast<std::uint16_t>((cells_[address] & 0xFF00) | c);
+        MarkDirty(address);
+        written = true;
+    }
     /// Writes at the current write address and advances it, from the last cell to cell 0.
-    void WriteCharacter(std::uint8_t c);
+    void WriteCharacter(std::uint8_t c) {
+        write_address = Wrap(write_address);
+        PutCharacter(write_address, c);
+        write_address = Wrap(write_address + 1);
+    }
+    /// WriteCharacter for each byte of a run of data.
+    void WriteCharacters(std::span<const std::uint8_t> bytes);
     /// Stores a raw cell (character and attribute index), as restoring a saved row does.
     void SetCell(int address, std::uint16_t cell);
     void SetPrimary(int address, std::uint8_t value);
@@ -95,7 +111,10 @@ public:
     /// rest of the field leaves room; a cursor at or after a moved word moves with it.
     void WrapWords(int index, int& cursor);
 
-    void MarkDirty(int address);
+    void MarkDirty(int address) {
+        dirty_.first = std::min(dirty_.first, address);
+        dirty_.last = std::max(dirty_.last, address);
+    }
     void MarkDirtyRange(int first, int last);
     void MarkAllDirty();
     const DirtyRange& Dirty() const { return dirty_; }
@@ -135,6 +154,9 @@ public:
     int highlight_field = -1;  // the highlighted field's first segment, -1 for none
 
 private:
+    /// PutCharacter where an attribute byte is written or overwritten.
+    void PutAttributeChange(int address, std::uint8_t c);
+
     int size_;
     int columns_;
     int rows_;

@@ -55,9 +55,9 @@ void C5250Automation::SendString(const std::string& text) {
 
 bool C5250Automation::SendKey(const std::string& name) {
     C5250HostStream* stream = document_.HostStream();
-    const auto code = FindActionKeyCode(name);
-    if (!stream || !code) return false;
-    stream->link().KeyboardInput({0, *code, 0, 1});
+    const auto key = FindNamedKey(name);
+    if (!stream || !key) return false;
+    stream->link().KeyboardInput(*key);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "emulator5250/ui/display_buffer.h"
 #include "framework/session/macro_recorder_bridge.h"
 #include "framework/textdisp/text_disp_page.h"
+#include "utility/languages.h"
 
 namespace keswin::tn5250 {
 
@@ -174,6 +175,14 @@ void C5250HostStream::NewScreen() {
 
 void C5250HostStream::RecordKey(std::string_view name) {
     session::RecordSynchKey(GetEventManager(), name);
+}
+
+bool C5250HostStream::EnglishUiLanguage() const {
+    return (GetUILanguage() & 0x3FF) == (kLanguageEnglish & 0x3FF);
+}
+
+void C5250HostStream::SetAlternateCursor(bool on) {
+    if (display()) display()->SetAlternateCursor(on);
 }
 
 void C5250HostStream::RecordOutgoingData(bool hidden, std::string_view characters) {

@@ -76,6 +76,8 @@ public:
     void NewScreen() override;
     void RecordKey(std::string_view name) override;
     void RecordOutgoingData(bool hidden, std::string_view characters) override;
+    bool EnglishUiLanguage() const override;
+    void SetAlternateCursor(bool on) override;
 
 protected:
     std::unique_ptr<CTextDispBuffer> CreateDisplayBuffer(DisplaySurface* surface, CDisplayOutput* output,

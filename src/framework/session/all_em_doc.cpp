@@ -5,9 +5,11 @@
 #include "framework/session/capture_controller.h"
 #include "interfaces/text_transfer.h"
 
+#include <QApplication>
 #include <cstdlib>
 
 #include "framework/session/base_frame.h"
+#include "framework/session/base_view.h"
 #include "framework/session/session_messages.h"
 #include "framework/session/session_texts.h"
 
@@ -17,6 +19,9 @@ namespace {
 
 // After this many buffers a session counts as receiving, and its frame is told of new data.
 constexpr std::uint32_t kArrivalThreshold = 10;
+
+// The Character Conversion page of the session options.
+constexpr int kConversionPage = 1;
 
 struct CodePageRow {
     int code_page;
@@ -96,8 +101,16 @@ void CAllEmDoc::SubscribeDocumentEvents() {
         return 1;
     });
     add("XlateDialogEvent", [this](EventBlock* block) {
-        if (block && block->extra)
-            *reinterpret_cast<std::string*>(block->extra) = TranslationTypeName().toStdString();
+        // A transfer dialog asks for the character conversion of the session: the session options
+        // open on that page over the dialog that asked; the result says whether they changed.
+        if (!block) return 0;
+        bool changed = false;
+        if (CVarnBaseView* view = GetView()) {
+            QWidget* parent = QApplication::activeModalWidget();
+            changed = view->DoSessionOptionsDialog(parent ? parent : view->window(), kConversionPage);
+        }
+        block->result = changed ? 1 : 0;
+        if (block->extra) *reinterpret_cast<std::string*>(block->extra) = TranslationTypeName().toStdString();
         return 1;
     });
     add("MDIActivate", [](EventBlock*) { return 1; });
@@ -274,8 +287,7 @@ bool CAllEmDoc::LoadDocument(IConfigReadWrite* config) {
 bool CAllEmDoc::SaveDocument(IConfigReadWrite* config) {
     if (config) {
         config->RawWriteInt("Session Settings", "DefaultXferMode", default_xfer_mode_);
-        config->RawWriteString("Session Settings", "Xfer Method",
-                               xfer_host_ ? xfer_host_->Name().c_str() : "");
+        if (xfer_host_) config->RawWriteString("Session Settings", "Xfer Method", xfer_host_->Name().c_str());
     }
     return CVarnBaseDoc::SaveDocument(config);
 }

@@ -89,7 +89,11 @@ public:
     /// "ymodem" 8, "zmodem" 16, "ind$file" 32.
     virtual int GetTransferProtocolMask() const { return 31; }
     /// Makes an inventory item of category "TransferMethod" the session's method; 1 on failure.
-    int SetTransferMethod(const ITEMInfo& item);
+    /// Attaches the transfer method of an inventory item; `name` is the method's name as the
+    /// inventory lists it, which the session file keeps. 0 on success.
+    int SetTransferMethod(const ITEMInfo& item, const std::string& name);
+    /// Looks a transfer method up by name (without regard to case) and attaches it.
+    bool SetTransferMethodByName(const std::string& name);
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(unsigned id, ui::CommandState& state) override;
     void OnNotifyBeginDisconnect(bool by_host) override;
@@ -111,8 +115,10 @@ public:
     /// to the NUL. False when nothing went (empty text, busy or missing engine). Documents that
     /// type text into a terminal override it.
     virtual bool PasteText(const char* text, int length);
-    /// Paste of the clipboard's text (code page 1252).
+    /// Paste of the clipboard's text (code page 1252); a selection of the view ends first.
     void PasteClipboardText(const std::string& text);
+    /// Ends the view's selection, when it has one (and with it the hold it put on the session).
+    virtual void EndViewSelection() {}
     /// The screen as text, for the start of a capture; none here.
     virtual std::optional<std::string> ScreenText() { return std::nullopt; }
     /// Writes the selection (or the screen) to a file; nothing here.
@@ -136,6 +142,8 @@ protected:
     void CancelHostDataWaits() override;
     /// The load-time choice of the transfer method (from the session file, or by communication method).
     void ChooseTransferMethod(IConfigReadWrite* config);
+    /// True when the inventory lists the category of transfer methods.
+    bool HasTransferMethods();
     bool OnTransferCommand(unsigned id);
     bool OnUpdateTransferCommand(unsigned id, ui::CommandState& state);
     bool OnCaptureCommand(unsigned id);

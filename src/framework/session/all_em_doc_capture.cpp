@@ -226,6 +226,7 @@ bool CAllEmDoc::PasteText(const char* text, int length) {
 }
 
 void CAllEmDoc::PasteClipboardText(const std::string& text) {
+    EndViewSelection();
     if (text.empty()) return;
     PasteText(text.c_str(), -1);
 }

@@ -21,14 +21,13 @@ constexpr const char* kFtpSettingsKey = "Software\\Varnel\\Velkor Keswin\\7.0\\D
 
 void CAllEmDoc::ChooseTransferMethod(IConfigReadWrite* config) {
     if (!GetEventManager()) return;
-    if (!xfer_host_) {
+    // Without installed transfer methods the session has no transfer host and no transfer commands.
+    if (!xfer_host_ && HasTransferMethods()) {
         xfer_host_ = std::make_unique<CXferHost>(GetEventManager(), this);
         SetTransferAutomationSource(xfer_host_.get());
     }
-    const auto try_name = [this](const std::string& name) {
-        ITEMInfo info;
-        return !name.empty() && GetCOMItemInfo(name, kCategory, &info) && SetTransferMethod(info) == 0;
-    };
+    if (!xfer_host_) return;
+    const auto try_name = [this](const std::string& name) { return SetTransferMethodByName(name); };
     if (config) {
         std::string name;
         config->RawGetString(kSettings, kXferMethodKey, "FTP", &name);
@@ -48,13 +47,26 @@ void CAllEmDoc::ChooseTransferMethod(IConfigReadWrite* config) {
     if (!set) xfer_host_->SetName({});
 }
 
-int CAllEmDoc::SetTransferMethod(const ITEMInfo& item) {
+bool CAllEmDoc::HasTransferMethods() {
+    IInventoryManager2* inventory = GetInventoryManager();
+    InventoryNodeHandle node = nullptr;
+    return inventory && inventory->FindObject(nullptr, kCategory, &node) == 0 && node;
+}
+
+bool CAllEmDoc::SetTransferMethodByName(const std::string& name) {
+    ITEMInfo info;
+    std::string listed;
+    return !name.empty() && GetCOMItemInfo(name, kCategory, &info, &listed) &&
+           SetTransferMethod(info, listed) == 0;
+}
+
+int CAllEmDoc::SetTransferMethod(const ITEMInfo& item, const std::string& name) {
     if (!xfer_host_) return 1;
     if (item.clsid == CLSID_FtpTransfer) {
         IHostApplication* host = CurrentHostApplication();
         if (!host || !host->IsModuleAvailable("FTP")) return 1;
     }
-    return xfer_host_->SetMethod(item.clsid, item.name, GetConnection(), ViewTarget());
+    return xfer_host_->SetMethod(item.clsid, name, GetConnection(), ViewTarget());
 }
 
 bool CAllEmDoc::OnCommand(unsigned id) {
@@ -91,8 +103,10 @@ bool CAllEmDoc::OnTransferCommand(unsigned id) {
         case emulator_command::XferProtocol: {
             if (!xfer_host_) return true;
             ITEMInfo chosen;
-            if (!RunFileTransferProtocolDialog(GetInventoryManager(), this, GetView(), &chosen)) return true;
-            if (SetTransferMethod(chosen) != 0) {
+            std::string chosen_name;
+            if (!RunFileTransferProtocolDialog(GetInventoryManager(), this, GetView(), &chosen, &chosen_name))
+                return true;
+            if (SetTransferMethod(chosen, chosen_name) != 0) {
                 IHostApplication* host = CurrentHostApplication();
                 const std::string text = LoadTextUtf8(xfer_text::kCannotInitialize, SessionLanguage());
                 if (host) host->ShowMessage(ViewTarget(), text, "", mb::Ok | mb::IconExclamation);

@@ -649,7 +649,8 @@ bool CVarnBaseDoc::OnCommand(unsigned id) {
             if (SettingsDialog()) Connect(false);
             return true;
         case command_id::Online:
-            online_ = !online_;
+            // Through the document's own operation, so that a terminal stops sending while off line.
+            SetOnline(!online_);
             return true;
         case command_id::SendBreak:
             SendBreak();

@@ -117,8 +117,10 @@ public:
     virtual std::string GetDefaultCommMethod() { return {}; }
     CConnection* GetConnection() const { return connection_.get(); }
     const CCommMethod* GetCommMethod() const { return method_.get(); }
-    /// Finds an object of an inventory category by name, without regard to case.
-    bool GetCOMItemInfo(const std::string& name, const char* category, ITEMInfo* info);
+    /// Finds an object of an inventory category by name, without regard to case; `listed_name`
+    /// gets the name as the inventory lists it.
+    bool GetCOMItemInfo(const std::string& name, const char* category, ITEMInfo* info,
+                        std::string* listed_name = nullptr);
     const std::string& GetIconSpec() const { return icon_spec_; }
     int GetIconResourceIndexFromSpec() const;
     void SetIconSpec(int index);

@@ -124,9 +124,10 @@ bool CVarnBaseDoc::LoadDocument(IConfigReadWrite* config) {
             config->RawGetInt("Session Settings", "PasteInBlockMode", paste_in_block_mode_ ? 1 : 0) != 0;
         const int language = config->RawGetInt("Session Settings", "Language", language_);
         if (language > 0 && language <= 0xFFFF && language != language_) {
+            // The file's language is the session's own: taking it on is no change to be saved.
+            language_ = static_cast<std::uint16_t>(language);
             EventBlock block{0, language, 0};
             EventSource(events_.Get(), "LangChangeEvent").Fire(block);
-            language_ = static_cast<std::uint16_t>(language);
         }
         std::string user, workgroup;
         config->RawGetString("Macro", "UserFileName", "", &user);
@@ -181,7 +182,8 @@ bool CVarnBaseDoc::GetCommMethodFrom(IConfigReadWrite* config) {
     return result;
 }
 
-bool CVarnBaseDoc::GetCOMItemInfo(const std::string& name, const char* category, ITEMInfo* info) {
+bool CVarnBaseDoc::GetCOMItemInfo(const std::string& name, const char* category, ITEMInfo* info,
+                                  std::string* listed_name) {
     if (!inventory_ || !info) return false;
     InventoryNodeHandle node = nullptr;
     if (inventory_->FindObject(nullptr, category, &node) != 0 || !node) return false;
@@ -192,7 +194,9 @@ bool CVarnBaseDoc::GetCOMItemInfo(const std::string& name, const char* category,
         if (!text::EqualsNoCase(child, name)) continue;
         InventoryNodeHandle item = nullptr;
         if (inventory_->FindObject(node, child.c_str(), &item) != 0 || !item) return false;
-        return inventory_->GetObjectInfo(item, info) == 0;
+        if (inventory_->GetObjectInfo(item, info) != 0) return false;
+        if (listed_name) *listed_name = child;
+        return true;
     }
 }
 

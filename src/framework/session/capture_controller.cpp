@@ -115,17 +115,19 @@ bool CCaptureController::SelectCaptureFile() {
     CTextTransferFileDialog dialog(CTextTransferFileDialog::Kind::Capture, language, std::move(site), view_);
     dialog.SetConversionAvailable(false);
     dialog.SetConvert(false);
-    std::filesystem::path folder, name;
+    std::filesystem::path folder;
+    QString name;
     if (!settings_.capture_path.empty()) {
+        // A chosen path is a native one; the default name is a text of the settings.
         const std::filesystem::path path(settings_.capture_path);
         folder = path.parent_path();
-        name = path.filename();
+        name = QString::fromStdString(path.filename().string());
     } else {
         folder = DefaultFolder();
-        name = settings_.default_capture_name;
+        name = FromCp1252(settings_.default_capture_name);
     }
     if (!folder.empty()) dialog.setDirectory(QString::fromStdString(folder.string()));
-    if (!name.empty()) dialog.selectFile(FromCp1252(name.string()));
+    if (!name.isEmpty()) dialog.selectFile(name);
     const QPointer<CVarnBaseView> guard(view_);
     if (dialog.exec() != QDialog::Accepted || !guard) return false;
     const auto paths = dialog.SelectedPaths();

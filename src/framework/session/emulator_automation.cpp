@@ -300,10 +300,9 @@ std::vector<SessionMember> EmulatorAutomationRows() {
              }
              if (r) *r = Variant(false);
              if (!allowed) return RaiseDispatchError(423);
-             const bool set = ops.SetTransferMethod(name.ToString());
-             if (set) {
-                 if (CAllEmDoc* d = EmDoc(a)) d->UpdateMenu();
-             }
+             CAllEmDoc* d = EmDoc(a);
+             const bool set = d && d->SetTransferMethodByName(name.ToString());
+             if (set) d->UpdateMenu();
              return Answer(r, Variant(set));
          }},
         {"LoadKeyboardMap", K::Method,

@@ -48,8 +48,6 @@ public:
     virtual bool LoadKeyboardMap(const std::string& name) { return false; }
     /// The transfer protocols that the session allows (bits in the order of the protocol names).
     virtual int GetTransferProtocolMask() { return 0; }
-    /// Makes the named transfer method the session's; false when it cannot be had.
-    virtual bool SetTransferMethod(const std::string& name) { return false; }
     /// Starts a capture of host data into a file; false without a capture engine or when it
     /// cannot start. `running` tells whether one was running (it is then stopped instead).
     virtual bool StartCapture(const std::filesystem::path& path, bool* running) { return false; }

@@ -7,6 +7,10 @@
 
 namespace keswin::session {
 
+namespace {
+constexpr std::size_t kEditorPathLimit = 259;
+}  // namespace
+
 CKeymapEditorLink::CKeymapEditorLink(IEventManager* events) : events_(events) {}
 
 CKeymapEditorLink::~CKeymapEditorLink() = default;
@@ -33,6 +37,8 @@ bool CKeymapEditorLink::SaveSettings(IConfigReadWrite* config) {
 
 std::string CKeymapEditorLink::EditMap(const std::string& path, bool new_map) {
     if (!editor_) return {};
+    // The editor's path buffer holds 259 bytes and the NUL; a cut path would name another file.
+    if (!new_map && path.size() > kEditorPathLimit) return {};
     std::string buffer = new_map ? std::string() : path;
     const std::string before = buffer;
     editor_->Edit(0, mode_, &buffer, new_map, document_);

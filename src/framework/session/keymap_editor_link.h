@@ -35,7 +35,8 @@ public:
 
     /// Opens the editor for `path` (empty: the default map; `new_map`: a new map). When the map
     /// saved there is the session's auxiliary map, the session takes it again at once, so that the
-    /// keys do their new jobs. Gives the path of the map saved in the editor (empty: none).
+    /// keys do their new jobs. Gives the path of the map saved in the editor (empty: none, or a
+    /// path longer than the editor can take, which is refused).
     std::string EditMap(const std::string& path, bool new_map);
 
 private:

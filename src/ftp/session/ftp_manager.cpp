@@ -471,10 +471,17 @@ void CFTPManager::LogonSucceeded() {
 void CFTPManager::SyncHostType() {
     if (!CFTPManagerBase::IsReady()) return;
     const int type = GetOptions().host_type;
-    if (type != profile_.options.host_type) {
-        profile_.options.host_type = type;
-        ui_.SetModified();
+    if (type == profile_.options.host_type) return;
+    profile_.options.host_type = type;
+    // The profile in use is a stored one: the type goes into the host list with it, so that the
+    // next logon to that host finds it there and changes nothing.
+    if (const CHostEntry* stored =
+            profile_.profile_name.empty() ? nullptr : hosts_.Find(profile_.profile_name)) {
+        CHostEntry updated = *stored;
+        updated.options.host_type = type;
+        hosts_.InsertOrUpdate(std::move(updated));
     }
+    ui_.SetModified();
 }
 
 void CFTPManager::ApplyTimeoutOptions() {
@@ -507,10 +514,13 @@ void CFTPManager::WatchdogTimeOut() {
 }
 
 void CFTPManager::OnWaitingDialogResult(bool abort_now) {
-    if (abort_now)
+    if (abort_now) {
         WatchdogTimeOut();
-    else
-        StopWatchdog();
+        return;
+    }
+    // Keep waiting: the dialog closes, and a host that stays silent brings it back after another
+    // interval rather than leaving the session waiting for ever.
+    RestartWatchdog();
 }
 
 // ---- Engine callbacks ----

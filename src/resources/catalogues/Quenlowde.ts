@@ -218,14 +218,14 @@ Aufzeichnung abbrechen</translation>
             <translation>US-PC-ASCII</translation>
         </message>
         <message>
-            <source>Codepage 850 (Multilingual Latin I)</source>
+            <source>Codepage 850 (International)</source>
             <comment>12103</comment>
-            <translation>Codepage 850 (Mehrsprachig Latin I)</translation>
+            <translation>Codepage 850 (International)</translation>
         </message>
         <message>
-            <source>Codepage 852 (Slavic Latin II)</source>
+            <source>Codepage 852 (Slavic)</source>
             <comment>12104</comment>
-            <translation>Codepage 852 (Slawisch Latin II)</translation>
+            <translation>Codepage 852 (Slawisch)</translation>
         </message>
         <message>
             <source>Codepage 855 (Cyrillic)</source>
@@ -248,9 +248,9 @@ Aufzeichnung abbrechen</translation>
             <translation>Codepage 861 (Isländisch)</translation>
         </message>
         <message>
-            <source>Codepage 863 (Canadian-French)</source>
+            <source>Codepage 863 (French Canadian)</source>
             <comment>12109</comment>
-            <translation>Codepage 863 (Kanadisch-Französisch)</translation>
+            <translation>Codepage 863 (Französisch-Kanadisch)</translation>
         </message>
         <message>
             <source>Codepage 865 (Nordic)</source>
@@ -338,7 +338,7 @@ Aufzeichnung abbrechen</translation>
             <translation>Speichern &amp;unter...</translation>
         </message>
         <message>
-            <source>Connection &amp;Properties...</source>
+            <source>Communication Method &amp;Properties...</source>
             <comment>28818</comment>
             <extracomment>group: Connection menu</extracomment>
             <translation>Verbindungs&amp;eigenschaften...</translation>
@@ -1375,6 +1375,21 @@ Um das Makro zu prüfen, klicken Sie auf Abbrechen. Wählen Sie das Makro dann w
             <comment>13793</comment>
             <extracomment>group: Options menu</extracomment>
             <translation>VelkorMo&amp;use...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <comment>57607</comment>
+            <translation>&amp;Drucken...</translation>
+        </message>
+        <message>
+            <source>Print Di&amp;rect</source>
+            <comment>57608</comment>
+            <translation>Dire&amp;kt drucken</translation>
+        </message>
+        <message>
+            <source>Sen&amp;d Mail...</source>
+            <comment>57612</comment>
+            <translation>Als E-&amp;Mail senden...</translation>
         </message>
         <message>
             <source>Left Double Click</source>

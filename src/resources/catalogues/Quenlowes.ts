@@ -218,14 +218,14 @@ Cancelar grabación</translation>
             <translation>PC-ASCII de EE. UU.</translation>
         </message>
         <message>
-            <source>Codepage 850 (Multilingual Latin I)</source>
+            <source>Codepage 850 (International)</source>
             <comment>12103</comment>
-            <translation>Página de códigos 850 (multilingüe Latín I)</translation>
+            <translation>Página de códigos 850 (internacional)</translation>
         </message>
         <message>
-            <source>Codepage 852 (Slavic Latin II)</source>
+            <source>Codepage 852 (Slavic)</source>
             <comment>12104</comment>
-            <translation>Página de códigos 852 (eslavo Latín II)</translation>
+            <translation>Página de códigos 852 (eslavo)</translation>
         </message>
         <message>
             <source>Codepage 855 (Cyrillic)</source>
@@ -248,7 +248,7 @@ Cancelar grabación</translation>
             <translation>Página de códigos 861 (islandés)</translation>
         </message>
         <message>
-            <source>Codepage 863 (Canadian-French)</source>
+            <source>Codepage 863 (French Canadian)</source>
             <comment>12109</comment>
             <translation>Página de códigos 863 (francés canadiense)</translation>
         </message>
@@ -338,7 +338,7 @@ Cancelar grabación</translation>
             <translation>Guardar c&amp;omo...</translation>
         </message>
         <message>
-            <source>Connection &amp;Properties...</source>
+            <source>Communication Method &amp;Properties...</source>
             <comment>28818</comment>
             <extracomment>group: Connection menu</extracomment>
             <translation>&amp;Propiedades de la conexión...</translation>
@@ -1375,6 +1375,21 @@ Para revisar la macro, haga clic en Cancelar. Después seleccione la macro de la
             <comment>13793</comment>
             <extracomment>group: Options menu</extracomment>
             <translation>VelkorMo&amp;use...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <comment>57607</comment>
+            <translation>&amp;Imprimir...</translation>
+        </message>
+        <message>
+            <source>Print Di&amp;rect</source>
+            <comment>57608</comment>
+            <translation>Imprimir &amp;directamente</translation>
+        </message>
+        <message>
+            <source>Sen&amp;d Mail...</source>
+            <comment>57612</comment>
+            <translation>Envia&amp;r por correo...</translation>
         </message>
         <message>
             <source>Left Double Click</source>

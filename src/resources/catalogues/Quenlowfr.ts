@@ -218,14 +218,14 @@ Annuler l'enregistrement</translation>
             <translation>PC-ASCII américain</translation>
         </message>
         <message>
-            <source>Codepage 850 (Multilingual Latin I)</source>
+            <source>Codepage 850 (International)</source>
             <comment>12103</comment>
-            <translation>Page de codes 850 (multilingue Latin I)</translation>
+            <translation>Page de codes 850 (international)</translation>
         </message>
         <message>
-            <source>Codepage 852 (Slavic Latin II)</source>
+            <source>Codepage 852 (Slavic)</source>
             <comment>12104</comment>
-            <translation>Page de codes 852 (slave Latin II)</translation>
+            <translation>Page de codes 852 (slave)</translation>
         </message>
         <message>
             <source>Codepage 855 (Cyrillic)</source>
@@ -248,7 +248,7 @@ Annuler l'enregistrement</translation>
             <translation>Page de codes 861 (islandais)</translation>
         </message>
         <message>
-            <source>Codepage 863 (Canadian-French)</source>
+            <source>Codepage 863 (French Canadian)</source>
             <comment>12109</comment>
             <translation>Page de codes 863 (français canadien)</translation>
         </message>
@@ -338,7 +338,7 @@ Annuler l'enregistrement</translation>
             <translation>Enregistrer &amp;sous...</translation>
         </message>
         <message>
-            <source>Connection &amp;Properties...</source>
+            <source>Communication Method &amp;Properties...</source>
             <comment>28818</comment>
             <extracomment>group: Connection menu</extracomment>
             <translation>&amp;Propriétés de la connexion...</translation>
@@ -1375,6 +1375,21 @@ Pour revoir la macro, cliquez sur Annuler. Sélectionnez ensuite la macro de la 
             <comment>13793</comment>
             <extracomment>group: Options menu</extracomment>
             <translation>VelkorMo&amp;use...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <comment>57607</comment>
+            <translation>&amp;Imprimer...</translation>
+        </message>
+        <message>
+            <source>Print Di&amp;rect</source>
+            <comment>57608</comment>
+            <translation>Imprimer &amp;directement</translation>
+        </message>
+        <message>
+            <source>Sen&amp;d Mail...</source>
+            <comment>57612</comment>
+            <translation>Envoyer par &amp;courrier...</translation>
         </message>
         <message>
             <source>Left Double Click</source>

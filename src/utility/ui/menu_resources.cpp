@@ -76,7 +76,11 @@ QString Plain(const QString& text) {
     QString plain = text;
     plain.remove(QLatin1Char('&'));
     const qsizetype tab = plain.indexOf(QLatin1Char('\t'));
-    return (tab < 0 ? plain : plain.left(tab)).trimmed();
+    if (tab >= 0) plain.truncate(tab);
+    // An item that opens a dialog ends in "..."; a path names it without.
+    plain = plain.trimmed();
+    while (plain.endsWith(QLatin1Char('.'))) plain.chop(1);
+    return plain.trimmed();
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ bool RemoveMenuCommand(CMenuMulti& menu, unsigned command_id);
 /// new last popup of a menu without commands. False for no menu or a command id of 0.
 bool InsertLocalMenuItem(ui::MenuDescription* menu, unsigned command_id, std::string_view text);
 /// Gives a new text (as above) to the item at a path of popup texts ending in the item's text,
-/// "Connection|Communication Method Properties", compared without '&' and without regard to case;
+/// "Connection|Communication Method Properties", compared without '&', a closing "..." and case;
 /// false when the path leads nowhere.
 bool SetMenuItemByPath(ui::MenuDescription* menu, std::string_view path, std::string_view text);
 /// `RemoveMenuCommand` under the name the communication and transfer modules use.

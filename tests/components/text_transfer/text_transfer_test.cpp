@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "services/service_modules.h"
+#include "stub_host.h"
 #include "temp_home.h"
 #include "utility/hose_packets.h"
 
@@ -241,6 +242,48 @@ TEST_F(TextTransferTest, ExistingCaptureFileIsReplacedOrAppendedToByItsHandling)
     EXPECT_NE(engine_->StartCapture(&bad), 0);
     EXPECT_EQ(engine_->GetState(), kTextxrIdle);
     engine_->Stop();
+}
+
+/// A program that answers the engine's questions from a list and keeps them.
+class AnsweringHost final : public StubHostApplication {
+public:
+    int ShowMessage(TargetId, std::string_view text, std::string_view, unsigned) override {
+        asked.emplace_back(text);
+        return answer;
+    }
+    std::vector<std::string> asked;
+    int answer = mb::IdNo;
+};
+
+TEST_F(TextTransferTest, TheQuestionForAnExistingFileNamesItAndItsAnswerDecides) {
+    AnsweringHost host;
+    struct Case {
+        int answer;
+        bool started;
+        std::string expected;
+    };
+    for (const Case& c :
+         {Case{mb::IdYes, true, "oldnew"}, Case{mb::IdNo, true, "new"}, Case{mb::IdCancel, false, "old"}}) {
+        const fs::path path = Write("caf\xc3\xa9.CAP", "old");
+        TextTransferSettings settings;
+        settings.capture_path = path.string();
+        settings.file_handling = 2;
+        host.answer = c.answer;
+        host.asked.clear();
+        ASSERT_EQ(engine_->Attach(kTextxrCapture, from_host_.hose.Get()), 0);
+        EXPECT_EQ(engine_->StartCapture(&settings) == 0, c.started);
+        ASSERT_EQ(host.asked.size(), 1u);
+        // The path as it is on the disk, in the text that the program shows.
+        EXPECT_NE(host.asked[0].find("The file " + path.string() + " already exists."), std::string::npos)
+            << host.asked[0];
+        if (c.started) {
+            const std::size_t before = from_host_.collector->Bytes().size();
+            from_host_.Put("new");
+            ASSERT_TRUE(Eventually([&] { return from_host_.collector->Bytes().size() == before + 3; }));
+        }
+        engine_->Stop();
+        EXPECT_EQ(ReadAll(path), c.expected) << c.answer;
+    }
 }
 
 TEST_F(TextTransferTest, PastedFilesAreTypedOnceEachAndUntypedTextGoesToTheHost) {

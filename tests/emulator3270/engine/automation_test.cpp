@@ -137,6 +137,8 @@ public:
             strings[name] = *value;
         } else if (strings.count(name)) {
             *value = strings[name];
+        } else {
+            return 0;
         }
         return 1;
     }
@@ -163,6 +165,8 @@ public:
             ints[name] = *value;
         } else if (ints.count(name)) {
             *value = ints[name];
+        } else {
+            return 0;
         }
         return 1;
     }
@@ -188,8 +192,16 @@ TEST(Settings, ReadWriteConfigThroughTheConfigurationObject) {
     other.engine.ReadWriteConfig(&file);
     EXPECT_EQ(other.engine.GetModel(), 24);
     EXPECT_TRUE(other.engine.State().settings.null_handling);
+    EXPECT_FALSE(other.engine.State().settings.settings_not_read);
     EXPECT_EQ(other.engine.ReadWriteConfig(nullptr), 1);
     EXPECT_TRUE(other.engine.State().settings.settings_not_read);
+    // A file without 3270 settings keeps the defaults, which a BIND image may still change.
+    EngineHarness fresh;
+    FakeConfig empty;
+    empty.writing = 0;
+    fresh.engine.ReadWriteConfig(&empty);
+    EXPECT_TRUE(fresh.engine.State().settings.settings_not_read);
+    EXPECT_EQ(fresh.engine.GetModel(), 21);
 }
 
 TEST(Settings, ClearAlwaysResetsTheWriteAddress) {

@@ -2,6 +2,7 @@
 // code is the key the keyboard carries out.
 
 #include "emulator5250/engine/action_key_names.h"
+#include "emulator5250/engine/key_tables.h"
 
 #include "engine_fixture.h"
 
@@ -25,6 +26,27 @@ TEST(ActionKeyNames5250, TableNamesEveryKeyOnceAndMatchesWithoutCase) {
     EXPECT_FALSE(FindActionKeyCode("PF25"));
     EXPECT_FALSE(FindActionKeyCode(""));
     EXPECT_FALSE(FindActionKeyCode("ENTERX"));
+}
+
+// Every name the macro recorder writes for a key names a key with the same function again, so a
+// recorded macro replays what was pressed.
+TEST(ActionKeyNames5250, EveryRecordedKeyNameReplaysItsFunction) {
+    for (const Bank bank : {Bank::kPlain, Bank::kSecond, Bank::kThird})
+        for (int code = 0; code < kKeyCodes; ++code) {
+            const KeyRow& recorded = LookUpKey(bank, code);
+            if (recorded.name.empty()) continue;
+            const auto key = FindNamedKey(recorded.name);
+            ASSERT_TRUE(key) << recorded.name;
+            const KeyRow& replayed = LookUpKey(SelectBank(key->shift_state), key->key_number);
+            EXPECT_EQ(replayed.function, recorded.function) << recorded.name;
+            if (recorded.function == KeyFunction::kAid) {
+                EXPECT_EQ(replayed.argument, recorded.argument) << recorded.name;
+            }
+        }
+    EXPECT_EQ(FindNamedKey("rollup"), (KeyRecord{0, 41, 0x04, 1}));
+    EXPECT_EQ(FindNamedKey("ENTER"), (KeyRecord{0, 119, 0, 1}));
+    EXPECT_FALSE(FindNamedKey(""));
+    EXPECT_FALSE(FindNamedKey("ROLLSIDEWAYS"));
 }
 
 class ActionKeyNames5250Engine : public EngineTest {};

@@ -157,5 +157,18 @@ TEST(EbcdicCodePage5250Engine, GermanCharacterSetInAlphabeticAndMonocaseFields) 
     EXPECT_EQ(cell(), 0xA0);
 }
 
+TEST(EbcdicCodePage5250Engine, CaretTypesTheNotSignOnlyUnderAnEnglishLanguage) {
+    for (const bool english : {true, false}) {
+        testing::RecordingHost host;
+        host.english = english;
+        C5250Engine engine(host, std::make_unique<C5250EbcdicCodePage>(), C5250Settings{});
+        engine.Init();
+        engine.ProcessRecord(testing::Gds(3, Field(0x4000)));
+        engine.ExecuteKeyAction({'^', 0, kCharacterKey, 1});
+        // Code page 37: the not sign is 0x5F, the circumflex 0xB0.
+        EXPECT_EQ(engine.Space().Character(81), english ? 0x5F : 0xB0) << english;
+    }
+}
+
 }  // namespace
 }  // namespace keswin::tn5250

@@ -27,8 +27,10 @@ public:
         data.push_back((hidden ? "hidden:" : "") + std::string(characters));
     }
     void SoundAlarm() override { ++alarms; }
+    bool EnglishUiLanguage() const override { return english; }
 
     int link_mode = kLinkTelnet;
+    bool english = true;
     std::vector<Bytes> sent;
     std::vector<std::string> keys;
     std::vector<std::string> data;

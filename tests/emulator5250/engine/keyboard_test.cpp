@@ -178,9 +178,49 @@ TEST_F(Keyboard5250Test, SystemRequestSendsTheLineAndRestoresTheScreen) {
     EXPECT_EQ(engine.Space().cursor, 81);
 
     Key(kSysReq);
+    Type("C");
+    Key(kHelp);  // Help does nothing here: the line stays open and nothing is sent
+    EXPECT_TRUE(engine.State().system_request.active);
+    EXPECT_EQ(engine.State().operator_error, 0);
+    EXPECT_TRUE(TakeSent().empty());
+    Key(kEnter);
+    EXPECT_EQ(ReplyData(), (Bytes{0xC3}));
+
+    Key(kSysReq);
     Key(1);  // F1 is not a system-request key
     EXPECT_FALSE(engine.State().system_request.active);
     EXPECT_EQ(engine.State().operator_error, 0x0006);
+    EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(Keyboard5250Test, SystemRequestOpensItsLineWhileTheKeyboardWaitsOnTheHost) {
+    Host(3, OneField(0x4000, 4));
+    Key(kEnter);
+    TakeSent();
+    ASSERT_TRUE(engine.KeyboardLocked());
+    Type("AB");    // for the host's next screen: queued
+    Key(kSysReq);  // not queued: the line opens now
+    EXPECT_TRUE(engine.State().system_request.active);
+    EXPECT_FALSE(engine.KeyboardLocked());
+    EXPECT_EQ(engine.State().type_ahead.size(), 2u);
+    Type("2");
+    Key(kEnter);
+    EXPECT_EQ(ReplyData(), (Bytes{0xF2}));  // the line holds only what was typed into it
+    EXPECT_FALSE(engine.State().system_request.active);
+    EXPECT_TRUE(engine.KeyboardLocked());  // still waiting for the host's answer to Enter
+    EXPECT_TRUE(engine.IndicatorOn(indicator::kKeyboardLocked));
+
+    // The host writes a new screen while the line is open: the line closes, the new field stays
+    // and the host's unlock holds.
+    Key(kSysReq);
+    Type("9");
+    Host(0, {0x04, 0x11, 0x00, 0x08, 0x11, 0x05, 0x0A, 0x1D, 0x40, 0x00, 0x24, 0x00, 0x03});
+    EXPECT_FALSE(engine.State().system_request.active);
+    EXPECT_FALSE(engine.KeyboardLocked());
+    EXPECT_EQ(RowText(2, 2, 2), "AB");  // the queued keys came after the unlock
+    ASSERT_EQ(engine.Space().Fields().size(), 2u);
+    EXPECT_EQ(engine.Space().Fields()[1].start, 4 * 80 + 10);
+    EXPECT_EQ(CellAt(24, 2), 0x00);  // the line's text went with it
     EXPECT_TRUE(TakeSent().empty());
 }
 

@@ -11,7 +11,7 @@ namespace keswin::tn5250::testing {
 namespace {
 
 constexpr int kEnter = 119, kFieldAdvance = 112, kInsert = 39, kErase = 122, kLeft = 42, kNewLine = 121,
-              kAttention = 25, kDelete = 40, kEraseToEnd = 30;
+              kAttention = 25, kDelete = 40, kEraseToEnd = 30, kFieldBackspace = 38;
 
 class MoreKeys5250Test : public EngineTest {
 protected:
@@ -65,6 +65,20 @@ TEST_F(MoreKeys5250Test, CursorProgressionAndNewLine) {
     EXPECT_EQ(engine.Space().cursor, 81);  // wraps to field 1
     Key(kNewLine);
     EXPECT_EQ(engine.Space().cursor, 2 * 80 + 1);
+}
+
+TEST_F(MoreKeys5250Test, FieldBackspaceGoesToTheStartOfAContinuedFieldFromAnySegment) {
+    // A continued field on rows 2 and 3, and a field on row 5.
+    Host(0, {0x04, 0x11, 0x00, 0x08, 0x11, 0x02, 0x01, 0x1D, 0x40, 0x00, 0x86, 0x01,
+             0x24, 0x00, 0x0A, 0x11, 0x03, 0x01, 0x1D, 0x40, 0x00, 0x86, 0x02, 0x24,
+             0x00, 0x0A, 0x11, 0x05, 0x01, 0x1D, 0x40, 0x00, 0x24, 0x00, 0x05});
+    for (const int from : {2 * 80 + 1, 2 * 80 + 5, 81 + 3}) {
+        engine.Space().cursor = from;
+        Key(kFieldBackspace);
+        EXPECT_EQ(engine.Space().cursor, 81) << from;
+    }
+    Key(kFieldBackspace);  // from the start: the previous field, wrapping
+    EXPECT_EQ(engine.Space().cursor, 4 * 80 + 1);
 }
 
 TEST_F(MoreKeys5250Test, InsertEraseAndDeleteEditTheField) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "emulator5250/engine/engine_fixture.h"
 #include "emulator5250/engine/self_check.h"
 #include "emulator5250/engine/session_queries.h"
@@ -38,6 +41,31 @@ TEST_F(Presentation5250Test, OverwritingAnAttributeTakesTheAttributeBeforeIt) {
     EXPECT_EQ(ps.AttributeIndex(9), 0x04);
     EXPECT_EQ(ps.AttributeIndex(10), 0x04);
     EXPECT_EQ(ps.AttributeIndex(11), 0x04);
+}
+
+// A run of data written in one pass leaves every cell, attribute, dirty range and address as
+// writing its bytes one at a time does: runs mixing attribute bytes and characters, from
+// several starts, some running past the last cell.
+TEST(PresentationSpace5250, ARunOfDataWritesAsItsBytesOneByOne) {
+    std::uint32_t seed = 12345;
+    const auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (int round = 0; round < 200; ++round) {
+        C5250PresentationSpace whole(80, 24), single(80, 24);
+        const int start = static_cast<int>(next() % 1920);
+        whole.write_address = single.write_address = start;
+        std::vector<std::uint8_t> run(1 + next() % 300);
+        for (auto& c : run)
+            c = static_cast<std::uint8_t>(next() % 4 == 0 ? 0x20 + next() % 32 : 0x40 + next() % 0xC0);
+        whole.ResetDirty();
+        single.ResetDirty();
+        whole.WriteCharacters(run);
+        for (const std::uint8_t c : run) single.WriteCharacter(c);
+        ASSERT_TRUE(std::equal(whole.Cells().begin(), whole.Cells().end(), single.Cells().begin())) << round;
+        EXPECT_EQ(whole.write_address, single.write_address);
+        EXPECT_EQ(whole.Dirty().first, single.Dirty().first);
+        EXPECT_EQ(whole.Dirty().last, single.Dirty().last);
+        EXPECT_TRUE(whole.written);
+    }
 }
 
 TEST_F(Presentation5250Test, ColourValue81ReadsAsTheDefault) {

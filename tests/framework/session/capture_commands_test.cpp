@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QPointer>
+#include <QTimer>
 #include <chrono>
 #include <fstream>
 #include <mutex>
@@ -140,6 +144,42 @@ TEST(CaptureControllerTest, ChosenFilesGetTheirExtensionAndEachPasteSelectionRep
     EXPECT_EQ(controller.settings().paste_file_list, "/p/a.txt|/p/b.txt|/p/c d.txt|");
     controller.TakePasteSelection({"/q/z.txt"});
     EXPECT_EQ(controller.settings().paste_file_list, "/q/z.txt|");
+}
+
+TEST_F(SessionTest, CaptureDialogOffersTheChosenFileAgainAndLeavesAnExistingOneToTheCapture) {
+    TestDocument* document = NewSession();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return document->GetView() != nullptr; }));
+    session::CCaptureController controller(document->GetEventManager());
+    controller.CreateEngine(document, document->GetView());  // no engine here: the dialog alone
+    for (const char* name : {"log.CAP", "caf\xc3\xa9.CAP"}) {
+        const fs::path chosen = home_.Path() / name;
+        std::ofstream(chosen) << "an earlier capture";
+        controller.settings().capture_path = chosen.string();
+        QString offered;
+        int questions = 0;
+        QTimer::singleShot(0, [&] {
+            const QPointer<QFileDialog> dialog =
+                qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            offered = dialog->selectedFiles().value(0);
+            // Runs inside a question of the file dialog's own, if it asks one.
+            QTimer::singleShot(0, [&, dialog] {
+                QWidget* top = QApplication::activeModalWidget();
+                if (top && top != dialog.data()) {
+                    ++questions;
+                    top->close();
+                }
+                if (dialog) QTimer::singleShot(0, dialog.data(), &QDialog::reject);
+            });
+            QMetaObject::invokeMethod(dialog.data(), "accept", Qt::DirectConnection);
+        });
+        EXPECT_TRUE(controller.SelectCaptureFile()) << name;
+        WaitFor([] { return false; }, 100);  // the timers above run before their locals go
+        EXPECT_EQ(offered.toStdString(), chosen.string());
+        EXPECT_EQ(questions, 0) << name;  // replace, append or ask is the capture's own choice
+        EXPECT_EQ(controller.settings().capture_path, chosen.string());
+    }
 }
 
 /// A popup keyboard whose keys type what the table says.

@@ -10,6 +10,7 @@
 #include "platform/profile.h"
 #include "session_fixture.h"
 #include "utility/host_services.h"
+#include "utility/ui/menu_resources.h"
 
 namespace keswin::testing {
 namespace {
@@ -114,6 +115,24 @@ TEST_F(DocumentTest, SaveAsCloseAndReopenReachTheSameMethodWithTheWindowWhereItW
     EXPECT_EQ(control_->connects.load(), 2);
 }
 
+TEST_F(DocumentTest, WithoutInstalledTransferMethodsThereIsNoTransferSetting) {
+    // The test inventory lists communication methods only.
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    for (unsigned command : {session::emulator_command::XferSend, session::emulator_command::XferProtocol,
+                             session::emulator_command::XferProperties}) {
+        ui::CommandState state;
+        state.enabled = true;
+        ASSERT_TRUE(document->OnUpdateCommand(command, state));
+        EXPECT_FALSE(state.enabled) << command;
+    }
+    const auto path = home_.Path() / "plain.vlw";
+    host_.save_as_path = path;
+    ASSERT_TRUE(document->FileSaveAs());
+    EXPECT_EQ(GetPrivateProfileString("Session Settings", "Xfer Method", "(none)", path), "(none)");
+    EXPECT_EQ(GetPrivateProfileString("Session Settings", "DefaultXferMode", "(none)", path), "0");
+}
+
 TEST_F(DocumentTest, MissingFileOrUnknownMethodFailsTheOpenAndCreatesNothing) {
     const auto missing = home_.Path() / "missing.vlw";
     // Current session files (an older file, without a version, is upgraded first).
@@ -142,6 +161,54 @@ TEST_F(DocumentTest, MissingFileOrUnknownMethodFailsTheOpenAndCreatesNothing) {
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_EQ(control_->methods_alive.load(), 0);
+}
+
+TEST_F(DocumentTest, ASessionFileInAnotherLanguageOpensInItUnmodified) {
+    const auto path = WriteSessionFile(
+        "german.vlw",
+        "[Version]\r\nID=7.0\r\n[Session Settings]\r\nCommunication Method=Telnet\r\nLanguage=1031\r\n");
+    TestDocument* document = OpenSession(path);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return document->GetState() == DocState::Running; }));
+    EXPECT_EQ(document->GetSessionLangID(), 0x0407);
+    EXPECT_FALSE(document->IsModified()) << "nothing was changed since the file was read";
+    host_.answers = {mb::IdYes};
+    FrameOf(document)->close();
+    ASSERT_TRUE(WaitFor([&] { return OpenDocuments() == 0; }));
+    for (const std::string& message : host_.messages)
+        EXPECT_EQ(message.find("have changed"), std::string::npos) << message;
+}
+
+TEST_F(DocumentTest, TheSessionMenuCarriesThePropertiesItemWhereAMethodLooksForIt) {
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    // The SNA gateway methods rename the item by its path rather than its command.
+    ui::MenuDescription menu = document->BuildSessionMenu();
+    ASSERT_TRUE(SetMenuItemByPath(&menu, "Connection|Communication Method Properties",
+                                  "Gateway &Properties...\tAlt+N"));
+    const ui::MenuItem* item = nullptr;
+    for (const ui::MenuItem& popup : menu)
+        for (const ui::MenuItem& child : popup.children)
+            if (child.id == session::command_id::ConnectionProperties) item = &child;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text, QStringLiteral("Gateway &Properties..."));
+}
+
+TEST_F(DocumentTest, TheOnLineCommandTogglesTheSessionsOwnOnlineState) {
+    TestDocument* document = Connected();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return document->IsOnline(); }));
+    document->online_changes.clear();
+    for (const bool expected : {false, true}) {
+        ASSERT_TRUE(document->OnCommand(session::command_id::Online));
+        EXPECT_EQ(document->IsOnline(), expected);
+        ASSERT_FALSE(document->online_changes.empty());
+        EXPECT_EQ(document->online_changes.back(), expected) << "the terminal hears of it";
+        ui::CommandState state;
+        ASSERT_TRUE(document->OnUpdateCommand(session::command_id::Online, state));
+        EXPECT_EQ(state.checked, expected);
+        EXPECT_TRUE(state.enabled);
+    }
 }
 
 TEST_F(DocumentTest, ARefusedConnectionShowsConnectError) {

@@ -249,13 +249,16 @@ TEST(StatusPanes, TextAndStatePanesShowTheirTextsAndTakeClicks) {
 
 TEST(CodePageNames, GreekHasItsOwnNameAndUnknownPagesTheCurrentOne) {
     EnsureQt();
-    EXPECT_EQ(session::LoadText(session::CAllEmDoc::OemCodePageTextId(869)),
-              QStringLiteral("Codepage 869 (Greek)"));
-    EXPECT_EQ(session::LoadText(session::CAllEmDoc::OemCodePageTextId(866)),
-              QStringLiteral("Codepage 866 (Russian)"));
-    EXPECT_EQ(session::LoadText(session::CAllEmDoc::OemCodePageTextId(437)), QStringLiteral("U.S. PC-ASCII"));
-    EXPECT_EQ(session::LoadText(session::CAllEmDoc::OemCodePageTextId(737)),
-              QStringLiteral("Current Codepage"));
+    struct Case {
+        int code_page;
+        const char* name;
+    };
+    for (const Case& c : {Case{869, "Codepage 869 (Greek)"}, Case{866, "Codepage 866 (Russian)"},
+                          Case{437, "U.S. PC-ASCII"}, Case{850, "Codepage 850 (International)"},
+                          Case{852, "Codepage 852 (Slavic)"}, Case{863, "Codepage 863 (French Canadian)"},
+                          Case{737, "Current Codepage"}, Case{1252, "Current Codepage"}})
+        EXPECT_EQ(session::LoadText(session::CAllEmDoc::OemCodePageTextId(c.code_page)), QString(c.name))
+            << c.code_page;
 }
 
 TEST_F(SessionTest, MenuHotKeysAreTheMnemonicsOfTheMenuBarAndThree) {
@@ -282,6 +285,13 @@ TEST_F(SessionTest, NewSessionDialogListsTheOfferedMethodsByTitleWithTelnetChose
     EXPECT_EQ(shown, (QStringList{"MSSNA", "NetWare for SAA", "Telnet connection"}));
     ASSERT_NE(dialog.List()->currentItem(), nullptr);
     EXPECT_EQ(dialog.List()->currentItem()->text(), QStringLiteral("Telnet connection"));
+
+    // Help (F1) knows the topics of the list and of both buttons.
+    EXPECT_EQ(dialog.Help().HelpFileId(), session::text_id::HelpFile);
+    EXPECT_EQ(dialog.Help().HelpIdFor(dialog.List()), 151006u);
+    for (auto* button : dialog.findChildren<QPushButton*>())
+        EXPECT_EQ(dialog.Help().HelpIdFor(button),
+                  button->text() == QStringLiteral("&Next >") ? 151004u : 151001u);
 
     // "&Next >" ends the dialog with the chosen method's descriptor.
     QTimer::singleShot(0, &dialog, [&dialog] {

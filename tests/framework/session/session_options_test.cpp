@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,6 +15,8 @@
 #include "framework/session/file_finder.h"
 #include "framework/session/macro_file_names.h"
 #include "framework/session/session_texts.h"
+#include "framework/session/ui/capture_properties_page.h"
+#include "framework/session/ui/character_conversion_page.h"
 #include "framework/session/ui/macro_properties_page.h"
 #include "interfaces/comm_method.h"
 #include "interfaces/text_transfer.h"
@@ -86,12 +90,21 @@ protected:
         IEventManager* events = document_->GetEventManager();
         subscriptions_.push_back(
             std::make_unique<session::EventSubscription>(events, "CommGetPaceConfig", [](EventBlock* block) {
-                reinterpret_cast<CommPaceConfig*>(block->arg)->char_pause_ms = 120;
+                auto* pace = reinterpret_cast<CommPaceConfig*>(block->arg);
+                pace->char_pause_ms = 120;
+                // Values that the pacing controls cannot show.
+                pace->line_echo_wait_ms = 40000;
+                pace->char_pause_on = 5;
                 return 1;
             }));
         subscriptions_.push_back(std::make_unique<session::EventSubscription>(
             events, "CommGetTextxrConfig", [](EventBlock* block) {
-                reinterpret_cast<TextTransferSettings*>(block->arg)->file_handling = 1;
+                auto* settings = reinterpret_cast<TextTransferSettings*>(block->arg);
+                settings->file_handling = 1;
+                settings->blank_line_text = "longer than eight";
+                settings->paste_end_of_line = 9;
+                settings->capture_end_of_line = 7;  // the Capture page's list has five entries
+                settings->capture_type = 3;
                 return 1;
             }));
         subscriptions_.push_back(std::make_unique<session::EventSubscription>(
@@ -159,8 +172,14 @@ TEST_F(SessionOptionsTest, OkWithNothingTouchedKeepsTheRealMacroFilesAndTheUnsho
     EXPECT_TRUE(document_->IsModified());
     ASSERT_EQ(pace_back_.size(), 1u);
     EXPECT_EQ(pace_back_[0].char_pause_ms, 120);
+    EXPECT_EQ(pace_back_[0].line_echo_wait_ms, 40000);
+    EXPECT_EQ(pace_back_[0].char_pause_on, 5);
     ASSERT_EQ(settings_back_.size(), 1u);
     EXPECT_EQ(settings_back_[0].file_handling, 1);
+    EXPECT_EQ(settings_back_[0].blank_line_text, "longer than eight");
+    EXPECT_EQ(settings_back_[0].paste_end_of_line, 9);
+    EXPECT_EQ(settings_back_[0].capture_end_of_line, 7);
+    EXPECT_EQ(settings_back_[0].capture_type, 3);
 }
 
 TEST_F(SessionOptionsTest, PickedAndTypedNamesFollowTheirRules) {
@@ -206,6 +225,11 @@ TEST_F(SessionOptionsTest, TheSessionMenuOpensItOnTheCapturePageAndConversionGoe
         auto* sheet = qobject_cast<CLocPropertySheet*>(QApplication::activeModalWidget());
         ASSERT_NE(sheet, nullptr);
         page = sheet->GetActiveIndex();
+        // Choices picked on the Capture page go back.
+        auto* capture = dynamic_cast<session::CCapturePropertiesPage*>(sheet->GetPage(0));
+        ASSERT_NE(capture, nullptr);
+        capture->EndOfLine()->setCurrentIndex(3);
+        capture->CaptureType()->button(1)->click();
         sheet->SetActivePage(1);
         auto* charset = sheet->GetActivePage()->findChild<QComboBox*>();
         ASSERT_NE(charset, nullptr);
@@ -216,6 +240,9 @@ TEST_F(SessionOptionsTest, TheSessionMenuOpensItOnTheCapturePageAndConversionGoe
     ASSERT_TRUE(document_->GetView()->OnCommand(session::command_id::SessionOptions));
     EXPECT_EQ(page, 0);
     EXPECT_TRUE(document_->pc_file_format_);
+    ASSERT_EQ(settings_back_.size(), 1u);
+    EXPECT_EQ(settings_back_[0].capture_end_of_line, 3);
+    EXPECT_EQ(settings_back_[0].capture_type, 1);
 }
 
 TEST_F(SessionTest, HelpTopicsOpensTheUserGuideInTheSessionsLanguage) {
@@ -233,6 +260,38 @@ TEST_F(SessionTest, HelpTopicsOpensTheUserGuideInTheSessionsLanguage) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].help_file_id, session::text_id::HelpFile);
     EXPECT_EQ(requests[0].language, kLanguageGerman);
+}
+
+TEST_F(SessionOptionsTest, ATransferDialogOpensTheCharacterConversionPage) {
+    // What a transfer method's "Modify..." button fires: the window that asks, and its text.
+    const auto ask = [&](bool accept) {
+        QTimer::singleShot(0, [accept] {
+            auto* sheet = qobject_cast<CLocPropertySheet*>(QApplication::activeModalWidget());
+            ASSERT_NE(sheet, nullptr);
+            EXPECT_EQ(sheet->GetActiveIndex(), 1);
+            auto* page = dynamic_cast<session::CCharacterConversionPage*>(sheet->GetPage(1));
+            ASSERT_NE(page, nullptr);
+            page->CharacterSet()->setCurrentIndex(1);
+            if (accept) {
+                sheet->accept();
+            } else {
+                sheet->reject();
+            }
+        });
+        std::string name;
+        EventBlock block{0, 0, reinterpret_cast<std::intptr_t>(&name)};
+        session::EventSource(document_->GetEventManager(), "XlateDialogEvent").Fire(block);
+        return std::make_pair(block.result, name);
+    };
+    const auto [cancelled, before] = ask(false);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(before, "Windows text (ANSI)");
+    EXPECT_FALSE(document_->pc_file_format_);
+    const auto [changed, after] = ask(true);
+    EXPECT_NE(changed, 0);
+    EXPECT_EQ(after, "U.S. PC-ASCII");
+    EXPECT_TRUE(document_->pc_file_format_);
+    EXPECT_TRUE(document_->IsModified());
 }
 
 }  // namespace

@@ -321,18 +321,26 @@ TEST(ManagerErrors, ProfilesSurviveARestartAndTheOpenedSessionGoesToItsDefaultHo
         s.manager->AttachView();
         ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsReady() && s.manager->IsIdle(); },
                                     std::chrono::seconds(20)));
+        // The host type found at the first logon is a change of the session's profile.
+        EXPECT_TRUE(s.ui.modified);
         s.manager->SaveSettings(home.Path() / "session.vlw");
     }
     SessionFixture s;
     const CHostEntry* stored = s.manager->Hosts().Find("practice host");
     ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(*stored, profile);
+    // The profile comes back as it was given, with the host type that its logon found.
+    CHostEntry expected = profile;
+    expected.options.host_type = stored->options.host_type;
+    EXPECT_EQ(*stored, expected);
+    EXPECT_EQ(ParserKindOf(stored->options.host_type), kParserUnix);
     s.manager->LoadSettings(home.Path() / "session.vlw");
     s.manager->SetOpenedFromFile(true);
     s.manager->AttachView();
     ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsReady() && s.manager->HostFiles().HasItem("f"); },
                                 std::chrono::seconds(20)));
     EXPECT_EQ(s.ui.logon_dialogs, 0);
+    // The host type is known already: logging on again changes nothing of the session.
+    EXPECT_FALSE(s.ui.modified);
 }
 
 TEST(ManagerErrors, ASilentHostOpensWaitingForHostAndTheCountdownRestartsTheLogon) {
@@ -366,6 +374,15 @@ TEST(ManagerErrors, ASilentHostOpensWaitingForHostAndTheCountdownRestartsTheLogo
         clock.Advance(std::chrono::milliseconds(1));
         ASSERT_TRUE(pump_until([&] { return !s.ui.waiting.empty(); }));
         EXPECT_EQ(s.ui.waiting, std::vector<int>{3});
+        // Don't Abort closes the dialog; the host stays silent, so it opens again an interval later.
+        s.manager->OnWaitingDialogResult(false);
+        EXPECT_EQ(s.ui.waiting_closed, 1);
+        clock.Advance(CFTPManager::kNoReplyInterval - std::chrono::milliseconds(1));
+        s.loop.ProcessPending();
+        EXPECT_EQ(s.ui.waiting, std::vector<int>{3});
+        clock.Advance(std::chrono::milliseconds(1));
+        ASSERT_TRUE(pump_until([&] { return s.ui.waiting.size() == 2; }));
+        s.ui.waiting = {3};
         for (int i = 0; i < 3; ++i) {
             clock.Advance(std::chrono::seconds(1));
             s.loop.ProcessPending();
@@ -373,7 +390,7 @@ TEST(ManagerErrors, ASilentHostOpensWaitingForHostAndTheCountdownRestartsTheLogo
         EXPECT_EQ(s.ui.waiting, (std::vector<int>{3, 2, 1}));
         // The time-out reset the session, which closed the dialog and asked for a new logon.
         ASSERT_TRUE(pump_until([&] { return s.ui.logon_dialogs == 2; }));
-        EXPECT_GE(s.ui.waiting_closed, 1);
+        EXPECT_GE(s.ui.waiting_closed, 2);
     }
     Clock::Install(nullptr);
 }

@@ -31,6 +31,13 @@ public:
         painter->restore();
     }
 
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        // Room above and below the name for the frame of the selected row.
+        size.setHeight(size.height() + 6);
+        return size;
+    }
+
 private:
     const CTextDispColors& colors_;
 };
@@ -42,6 +49,8 @@ CAttributeListBox::CAttributeListBox(const CTextDispColors& colors, QWidget* par
     setItemDelegate(new AttributeDelegate(colors_, this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    // Whole rows only: the top row is never shown cut.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 }
 
 }  // namespace keswin

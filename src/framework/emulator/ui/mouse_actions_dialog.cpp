@@ -14,6 +14,7 @@
 
 #include "framework/emulator/ui/emulation_texts.h"
 #include "framework/session/ui/macros_dialog.h"
+#include "interfaces/host_application.h"
 #include "interfaces/script_engine.h"
 #include "utility/message_box.h"
 #include "utility/ui/loc_text.h"
@@ -257,8 +258,11 @@ void CMouseActionsDialog::OnEditMacro() {
         if (record.macro.size() > 259) record.macro.resize(259);
     }
     if (!script_->FindMacro(record.macro, nullptr, nullptr, nullptr)) {
+        // A new macro gets the program's default description, as one made in the Macros dialog.
+        IHostApplication* host = CurrentHostApplication();
+        const std::string description = host ? host->GetDefaultMacroDescription(0) : std::string();
         const std::string body;
-        if (!script_->AddMacro(record.macro, "", &body)) {
+        if (!script_->AddMacro(record.macro, description, &body)) {
             record.macro.clear();
             return;
         }

@@ -159,7 +159,13 @@ bool CPropColors::OnInitDialog() {
 
 void CPropColors::FillSchemes() {
     schemes_->clear();
-    for (const auto& scheme : store_->schemes()) schemes_->addItem(FromCp1252(scheme.name));
+    // The list is sorted without regard to case, whatever the order of the file.
+    QStringList names;
+    for (const auto& scheme : store_->schemes()) names << FromCp1252(scheme.name);
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    schemes_->addItems(names);
 }
 
 bool CPropColors::UpdateData(bool save) {
@@ -236,8 +242,7 @@ void CPropColors::OnSaveAs() {
     const std::string bytes = ToCp1252(name->trimmed());
     if (const ColourScheme* existing = store_->FindSchemeNoCase(bytes)) {
         const QString stored = FromCp1252(existing->name);
-        if (!AskYesNo(QStringLiteral("%1 %2").arg(stored, Text(OverwriteScheme)), window()->windowTitle(),
-                      MB_ICONWARNING))
+        if (!AskYesNo(QStringLiteral("%1 %2").arg(stored, Text(OverwriteScheme)), Title(), MB_ICONWARNING))
             return;
         scheme_name_ = stored;
         return OnSave();

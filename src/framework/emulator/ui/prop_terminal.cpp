@@ -58,13 +58,18 @@ void CPropTerminal::ExchangeSettings(EmulationTerminalSettings& terminal, bool c
 
 bool CPropTerminal::UpdateData(bool save) {
     if (save) {
-        // Only an entry the user picked changes the stored values.
-        const int type = types_->currentRow();
+        // Only an entry the user picked changes the stored values: a list that the focus entered
+        // has a current row but no selected one.
+        const auto picked = [](const QListWidget* list) {
+            const QList<QListWidgetItem*> items = list->selectedItems();
+            return items.isEmpty() ? -1 : list->row(items.front());
+        };
+        const int type = picked(types_);
         if (type >= 0 && type != type_index_ && types_->isEnabled()) {
             type_index_ = type;
             model_ = Personality().terminal_types[static_cast<std::size_t>(type)].model;
         }
-        const int set = sets_->currentRow();
+        const int set = picked(sets_);
         if (set >= 0 && set != set_index_) {
             set_index_ = set;
             character_set_ = set;

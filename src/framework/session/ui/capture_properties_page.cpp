@@ -77,11 +77,16 @@ void CCapturePropertiesPage::ExchangeSettings(TextTransferSettings& settings, bo
                                           ? settings.capture_end_of_line
                                           : 0);
         if (auto* button = existing_->button(settings.file_handling)) button->setChecked(true);
+        // What the controls showed: a stored choice that they do not hold goes back as it came
+        // unless the user picks another.
+        shown_type_ = type_->checkedId();
+        shown_end_of_line_ = end_of_line_->currentIndex();
         return;
     }
     settings.default_capture_name = ToCp1252(file_->text());
-    settings.capture_type = std::max(0, type_->checkedId());
-    settings.capture_end_of_line = std::max(0, end_of_line_->currentIndex());
+    if (type_->checkedId() != shown_type_) settings.capture_type = std::max(0, type_->checkedId());
+    if (end_of_line_->currentIndex() != shown_end_of_line_)
+        settings.capture_end_of_line = std::max(0, end_of_line_->currentIndex());
     if (existing_->checkedId() >= 0) settings.file_handling = existing_->checkedId();
 }
 

@@ -35,6 +35,8 @@ private:
     QButtonGroup* type_;
     QComboBox* end_of_line_;
     QButtonGroup* existing_;
+    int shown_type_ = -1;
+    int shown_end_of_line_ = -1;
 };
 
 }  // namespace keswin::session

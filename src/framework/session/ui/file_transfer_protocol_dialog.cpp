@@ -71,16 +71,17 @@ bool CFileTransferProtocolDialog::FillList() {
 void CFileTransferProtocolDialog::accept() {
     selected_ = list_->currentItem() ? list_->currentItem()->text().toStdString() : std::string();
     QDialog::accept();
-    chosen_ =
-        document_ && !selected_.empty() && document_->GetCOMItemInfo(selected_, "TransferMethod", &item_);
+    chosen_ = document_ && !selected_.empty() &&
+              document_->GetCOMItemInfo(selected_, "TransferMethod", &item_, &listed_name_);
 }
 
 bool RunFileTransferProtocolDialog(IInventoryManager2* inventory, CAllEmDoc* document, QWidget* parent,
-                                   ITEMInfo* chosen) {
+                                   ITEMInfo* chosen, std::string* name) {
     CFileTransferProtocolDialog dialog(inventory, document, parent);
     if (!dialog.FillList()) return false;
     if (dialog.exec() != QDialog::Accepted || !dialog.Chosen()) return false;
     if (chosen) *chosen = dialog.ChosenItem();
+    if (name) *name = dialog.ChosenName();
     return true;
 }
 

@@ -25,6 +25,8 @@ public:
     bool FillList();
     bool Chosen() const { return chosen_; }
     const ITEMInfo& ChosenItem() const { return item_; }
+    /// The chosen method's name as the inventory lists it.
+    const std::string& ChosenName() const { return listed_name_; }
     QListWidget* List() const { return list_; }
 
     void accept() override;
@@ -35,12 +37,13 @@ private:
     QListWidget* list_;
     std::string selected_;
     ITEMInfo item_;
+    std::string listed_name_;
     bool chosen_ = false;
 };
 
-/// Runs the dialog; true with the chosen item when the user picked a protocol.
+/// Runs the dialog; true with the chosen item and its listed name when the user picked a protocol.
 bool RunFileTransferProtocolDialog(IInventoryManager2* inventory, CAllEmDoc* document, QWidget* parent,
-                                   ITEMInfo* chosen);
+                                   ITEMInfo* chosen, std::string* name);
 
 /// A question with three answers: Yes (6), No (7) and Yes to All (3); Escape gives 2.
 class CYesNoAllDialog : public QDialog {

@@ -11,6 +11,7 @@
 #include "framework/session/session_texts.h"
 #include "interfaces/host_application.h"
 #include "platform/text.h"
+#include "utility/languages.h"
 #include "utility/varn_win_app.h"
 
 namespace keswin::session {
@@ -29,10 +30,14 @@ bool Offered(const Personality& personality, const std::string& name) {
 
 CNewSessionDialog::CNewSessionDialog(IInventoryManager2* inventory, std::uint16_t language,
                                      const Personality& personality, QWidget* parent)
-    : QDialog(parent), inventory_(inventory), language_(language), personality_(personality) {
-    setWindowTitle(LoadText(text_id::NewSessionTitle, language));
+    : CLocDialog(kTemplateId, SessionTextsKey(), GetUILanguage(), parent),
+      inventory_(inventory),
+      language_(language),
+      personality_(personality) {
+    // The dialog speaks the user-interface language; the methods' titles, the session's.
+    setWindowTitle(LoadText(text_id::NewSessionTitle, Language()));
     auto* layout = new QVBoxLayout(this);
-    auto* question = new QLabel(LoadText(text_id::NewSessionQuestion, language), this);
+    auto* question = new QLabel(LoadText(text_id::NewSessionQuestion, Language()), this);
     layout->addWidget(question);
     list_ = new QListWidget(this);
     list_->setSortingEnabled(true);
@@ -44,8 +49,8 @@ CNewSessionDialog::CNewSessionDialog(IInventoryManager2* inventory, std::uint16_
     layout->addWidget(line);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    back_ = new QPushButton(LoadText(text_id::NewSessionBack, language), this);
-    next_ = new QPushButton(LoadText(text_id::NewSessionNext, language), this);
+    back_ = new QPushButton(LoadText(text_id::NewSessionBack, Language()), this);
+    next_ = new QPushButton(LoadText(text_id::NewSessionNext, Language()), this);
     next_->setDefault(true);
     buttons->addWidget(back_);
     buttons->addWidget(next_);
@@ -55,6 +60,7 @@ CNewSessionDialog::CNewSessionDialog(IInventoryManager2* inventory, std::uint16_
     connect(back_, &QPushButton::clicked, this, &QDialog::reject);
     connect(next_, &QPushButton::clicked, this, &CNewSessionDialog::OnOK);
     connect(list_, &QListWidget::itemDoubleClicked, this, &CNewSessionDialog::OnOK);
+    SetDialogHelp(text_id::HelpFile, {{back_, kBackHelp}, {next_, kNextHelp}, {list_, kListHelp}});
     FillList();
 }
 

@@ -87,12 +87,20 @@ void CPastePropertiesPage::ExchangeSettings(CommPaceConfig& pace, TextTransferSe
                                           ? settings.paste_end_of_line
                                           : 0);
         blank_lines_->setText(FromCp1252(settings.blank_line_text));
+        // What the controls showed: a stored value that they cannot hold (a longer text, a pause
+        // out of range, an unknown index) goes back as it came unless its control was changed.
+        for (std::size_t i = 0; i < std::size(numbers); ++i) shown_numbers_[i] = numbers[i].box->value();
+        shown_end_of_line_ = end_of_line_->currentIndex();
+        shown_blank_lines_ = blank_lines_->text();
         return;
     }
-    for (const Pair& p : numbers) *p.value = p.box->value();
-    for (const Flag& f : flags) *f.value = f.box->isChecked() ? 1 : 0;
-    settings.paste_end_of_line = std::max(0, end_of_line_->currentIndex());
-    settings.blank_line_text = ToCp1252(blank_lines_->text());
+    for (std::size_t i = 0; i < std::size(numbers); ++i)
+        if (numbers[i].box->value() != shown_numbers_[i]) *numbers[i].value = numbers[i].box->value();
+    for (const Flag& f : flags)
+        if (f.box->isChecked() != (*f.value != 0)) *f.value = f.box->isChecked() ? 1 : 0;
+    if (end_of_line_->currentIndex() != shown_end_of_line_)
+        settings.paste_end_of_line = std::max(0, end_of_line_->currentIndex());
+    if (blank_lines_->text() != shown_blank_lines_) settings.blank_line_text = ToCp1252(blank_lines_->text());
 }
 
 }  // namespace keswin::session

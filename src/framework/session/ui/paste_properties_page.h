@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <array>
+
 #include "interfaces/comm_method.h"
 #include "interfaces/text_transfer.h"
 #include "utility/ui/loc_property_page.h"
@@ -34,6 +37,9 @@ private:
     QSpinBox* line_echo_;
     QCheckBox* line_pause_on_;
     QCheckBox* line_echo_on_;
+    std::array<int, 4> shown_numbers_{};
+    int shown_end_of_line_ = 0;
+    QString shown_blank_lines_;
 };
 
 }  // namespace keswin::session

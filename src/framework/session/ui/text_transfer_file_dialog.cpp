@@ -29,6 +29,8 @@ CTextTransferFileDialog::CTextTransferFileDialog(Kind kind, std::uint16_t langua
                  LoadText(capture ? text_id::StartCapture : text_id::StartPaste, language));
     if (capture) {
         setFileMode(QFileDialog::AnyFile);
+        // An existing file is the capture's own question: replace it, add to it, or ask.
+        setOption(QFileDialog::DontConfirmOverwrite);
     } else {
         setFileMode(QFileDialog::ExistingFiles);
     }

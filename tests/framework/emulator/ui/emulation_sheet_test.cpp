@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -83,6 +85,7 @@ protected:
         ASSERT_EQ(RegisterBuiltModule("config"), S_OK);
         SetMessageBoxHook([this](const MessageBoxRequest& request) {
             questions.push_back(request.text);
+            captions.push_back(request.caption);
             return answer;
         });
     }
@@ -101,7 +104,7 @@ protected:
     }
 
     TempHome home_;
-    std::vector<std::string> questions;
+    std::vector<std::string> questions, captions;
     int answer = IDYES;
 };
 
@@ -175,6 +178,28 @@ TEST_F(EmulationSheetTest, TerminalPageStoresThePickedModelAndCharacterSetAndLoc
     Ok(sheet, records);
     EXPECT_EQ(session.terminal.model, 35);
     EXPECT_EQ(session.terminal.character_set, 16);
+}
+
+TEST_F(EmulationSheetTest, TabbingThroughTheTerminalListsPicksNoEntry) {
+    Session session(Sheet3270());
+    session.terminal.model = 27;  // a model and a character set that the lists do not hold
+    session.terminal.character_set = 30;
+    CDialogProperties sheet(Sheet3270(), nullptr);
+    auto records = session.Records();
+    sheet.ExchangeSettings(records, 0);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    sheet.SetActivePage(CDialogProperties::TerminalTab);
+    CPropTerminal* page = sheet.TerminalPage();
+    for (QListWidget* list : {page->TypeList(), page->SetList()}) {
+        list->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(list->hasFocus());
+    }
+    Ok(sheet, records);
+    EXPECT_EQ(session.terminal.model, 27);
+    EXPECT_EQ(session.terminal.character_set, 30);
 }
 
 TEST_F(EmulationSheetTest, CancelChangesNothingAndTheSheetOpensOnTheAskedPage) {
@@ -283,6 +308,31 @@ TEST_F(EmulationSheetTest, DisplayFontsTabsKeyboardAndPrinterPagesFollowTheirRul
     }
 }
 
+TEST_F(EmulationSheetTest, ThePrinterFontDialogGivesTheWeightAndSlantOfItsChoice) {
+    Session session(Sheet3270());
+    CDialogProperties sheet(Sheet3270(), nullptr);
+    auto records = session.Records();
+    sheet.ExchangeSettings(records, 0);
+    sheet.show();
+    sheet.SetActivePage(CDialogProperties::PrinterTab);
+    sheet.PrinterPage()->NormalDefaultBox()->click();
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QFont chosen(QStringLiteral("DejaVu Sans Mono"), 12, QFont::Bold, true);
+        dialog->setCurrentFont(chosen);
+        dialog->accept();
+    });
+    sheet.PrinterPage()->NormalSetButton()->click();
+    Ok(sheet, records);
+    const CPrintFontInfo& font = session.printer.normal_font;
+    EXPECT_EQ(font.use_default_font, 0);
+    EXPECT_EQ(font.point_size, 12);
+    EXPECT_EQ(font.weight, 700);
+    EXPECT_EQ(font.italic, 1);
+    EXPECT_EQ(font.height, -16);
+}
+
 TEST_F(EmulationSheetTest, ASchemeSavedInOneSessionIsPickedInAnotherAndDeleted) {
     Session first(Sheet3270());
     {
@@ -308,6 +358,7 @@ TEST_F(EmulationSheetTest, ASchemeSavedInOneSessionIsPickedInAnotherAndDeleted) 
         page->OnSaveAs();
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_EQ(questions[0], "Night already exists. Overwrite scheme?");
+        EXPECT_EQ(captions[0], "Colors");  // the page's caption
         EXPECT_EQ(page->SchemeBox()->count(), 1);
         sheet.reject();
     }
@@ -349,11 +400,32 @@ TEST_F(EmulationSheetTest, ASchemeSavedInOneSessionIsPickedInAnotherAndDeleted) 
     answer = IDYES;
     third_page->OnDelete();
     EXPECT_EQ(questions.back(), "Delete scheme: Night?");
+    EXPECT_EQ(captions.back(), "");  // the program's name
     EXPECT_EQ(third_page->SchemeBox()->count(), 0);
     EXPECT_FALSE(std::filesystem::exists(home_.Path() / "vltnclr.ini"));
     third_sheet.reject();
     EXPECT_TRUE(third == third_before);
     EXPECT_TRUE(CColorSchemeStore(Colours3270(), Sheet3270().scheme_file).schemes().empty());
+}
+
+TEST_F(EmulationSheetTest, TheSchemeListIsSortedWithoutRegardToCase) {
+    {
+        CColorSchemeStore store(Colours3270(), Sheet3270().scheme_file);
+        for (const char* name : {"Zeta", "alpha", "Mid"})
+            ASSERT_TRUE(store.AddSchemeSorted({name, CTextDispColors(Colours3270())}));
+        ASSERT_TRUE(store.SaveAll());
+    }
+    Session session(Sheet3270());
+    CDialogProperties sheet(Sheet3270(), nullptr);
+    auto records = session.Records();
+    sheet.ExchangeSettings(records, 0);
+    sheet.show();
+    sheet.SetActivePage(CDialogProperties::ColorsTab);
+    QStringList shown;
+    for (int i = 0; i < sheet.ColorsPage()->SchemeBox()->count(); ++i)
+        shown << sheet.ColorsPage()->SchemeBox()->itemText(i);
+    EXPECT_EQ(shown, (QStringList{"alpha", "Mid", "Zeta"}));
+    sheet.reject();
 }
 
 TEST_F(EmulationSheetTest, TheFiveTwoFiftySheetListsItsOwnModelsAndColours) {

@@ -12,6 +12,7 @@
 #include "framework/emulator/keyboard_map_list.h"
 #include "framework/emulator/ui/emulation_texts.h"
 #include "framework/emulator/ui/keyboard_maps_dialog.h"
+#include "interfaces/kbd_map_editor.h"
 #include "temp_home.h"
 #include "utility/host_services.h"
 #include "utility/message_box.h"
@@ -154,6 +155,62 @@ TEST_F(KeyboardMapsDialogTest, AFileThatCannotBeDeletedKeepsTheSessionsMap) {
     EXPECT_EQ(deleted, 0);
     EXPECT_EQ(dialog.MapPath(), user_ / "SALES.kbo");
     EXPECT_EQ(questions.back(), "The keyboard map SALES could not be deleted.");
+}
+
+/// A keyboard map editor that notes each call and "saves" the map it is told to.
+class ScriptedEditor final : public ComObject<IKbdMapEditor> {
+public:
+    struct Call {
+        int mode;
+        std::string path;
+        bool new_map;
+    };
+    int SetSite(IEventManager*) override { return 0; }
+    int Edit(TargetId, int mode, std::string* path, bool new_map, void*) override {
+        calls.push_back({mode, *path, new_map});
+        if (!saved.empty()) *path = saved;
+        return 1;
+    }
+    std::vector<Call> calls;
+    std::string saved;
+};
+
+TEST_F(KeyboardMapsDialogTest, EditAndNewTakeTheSavedMapAndAPathTooLongForTheEditorIsRefused) {
+    auto editor = MakeComObject<ScriptedEditor>();
+    const std::string sales = (user_ / "SALES.kbo").string();
+    struct Case {
+        bool new_map;
+        std::string saved;  ///< what the editor saved; empty: nothing
+        std::string result;
+    };
+    const std::string fresh = (user_ / "Fresh.kbo").string();
+    for (const Case& c : {Case{false, "", sales}, Case{false, (user_ / "gone.kbo").string(), sales},
+                          Case{false, (workgroup_ / "Team.kbo").string(), (workgroup_ / "Team.kbo").string()},
+                          Case{true, "", sales}, Case{true, fresh, fresh}}) {
+        CKeyboardMapsDialog dialog(editor.Get(), 3, "Personality\\Brantix", 1033, nullptr);
+        dialog.SetMapPath(sales);
+        dialog.show();
+        editor->saved = c.saved;
+        dialog.OnEdit(c.new_map);
+        ASSERT_FALSE(editor->calls.empty());
+        EXPECT_EQ(editor->calls.back().mode, 3);
+        EXPECT_EQ(editor->calls.back().path, c.new_map ? "" : sales);
+        EXPECT_EQ(editor->calls.back().new_map, c.new_map);
+        EXPECT_TRUE(dialog.Changed());
+        EXPECT_EQ(dialog.MapPath().string(), c.result) << c.saved;
+    }
+    // The editor's buffer holds 259 bytes and the NUL: a longer path is refused, never cut.
+    editor->calls.clear();
+    CKeyboardMapsDialog dialog(editor.Get(), 3, "Personality\\Brantix", 1033, nullptr);
+    const std::filesystem::path deep = user_ / (std::string(300, 'm') + ".kbo");
+    dialog.SetMapPath(deep);
+    dialog.show();
+    questions.clear();  // the unreadable map file of the folder
+    dialog.OnEdit(false);
+    EXPECT_TRUE(editor->calls.empty());
+    EXPECT_EQ(questions, (std::vector<std::string>{"Unable to Initialize."}));
+    EXPECT_FALSE(dialog.Changed());
+    EXPECT_EQ(dialog.MapPath(), deep);
 }
 
 }  // namespace

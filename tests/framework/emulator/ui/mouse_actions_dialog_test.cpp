@@ -13,6 +13,7 @@
 #include "framework/emulator/named_action_map.h"
 #include "framework/emulator/ui/mouse_actions_dialog.h"
 #include "interfaces/script_engine.h"
+#include "stub_host.h"
 #include "utility/message_box.h"
 
 namespace keswin::testing {
@@ -124,8 +125,9 @@ public:
         return 1;
     }
     int RunMacro(std::string_view, int, int*) override { return 0; }
-    int AddMacro(std::string_view heading, std::string_view, const std::string*) override {
+    int AddMacro(std::string_view heading, std::string_view description, const std::string*) override {
         names.insert(std::string(heading));
+        descriptions.emplace_back(description);
         return 1;
     }
     int ReplaceMacroText(std::string_view, std::string_view) override { return 0; }
@@ -138,11 +140,20 @@ public:
     int UnregisterSite(std::uint32_t) override { return 0; }
     int GetLastError(int*, std::string*) override { return 0; }
     std::set<std::string> names{"Gone"};
-    std::vector<std::string> edited;
+    std::vector<std::string> edited, descriptions;
     TargetId owner = 0, owner_while_editing = 0;
 };
 
+/// The program as the dialog asks it: the description that a new macro gets.
+class DescribingHost final : public StubHostApplication {
+public:
+    std::string GetDefaultMacroDescription(int mode) override {
+        return mode == 0 ? "Created by the user" : "Recorded";
+    }
+};
+
 TEST(MouseActionsDialog, EditMacroCreatesTheEventsMacroAndNamesTheMacrosThatWentAway) {
+    const DescribingHost host;
     std::vector<std::string> shown;
     SetMessageBoxHook([&](const MessageBoxRequest& request) {
         shown.push_back(request.text);
@@ -158,6 +169,7 @@ TEST(MouseActionsDialog, EditMacroCreatesTheEventsMacroAndNamesTheMacrosThatWent
     SetMessageBoxHook({});
     EXPECT_EQ(script->edited, (std::vector<std::string>{"Session_Mouse_RightClick"}));
     EXPECT_TRUE(script->names.count("Session_Mouse_RightClick"));
+    EXPECT_EQ(script->descriptions, (std::vector<std::string>{"Created by the user"}));
     EXPECT_EQ(dialog.Working(10).macro, "Session_Mouse_RightClick");
     EXPECT_NE(script->owner_while_editing, 0u);
     EXPECT_EQ(script->owner, 0u);

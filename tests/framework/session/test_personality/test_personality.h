@@ -23,7 +23,13 @@ public:
         texts.emplace_back(text);
         return true;
     }
+    /// A terminal tells its engine and status bar; the test keeps each change.
+    void SetOnline(bool online) override {
+        online_changes.push_back(online);
+        CAllEmDoc::SetOnline(online);
+    }
     std::string received;
+    std::vector<bool> online_changes;
     int blocks = 0;
     std::vector<std::string> texts;
 };
