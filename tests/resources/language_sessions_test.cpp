@@ -97,7 +97,7 @@ protected:
     }
 
     static constexpr const char* kEnglishMenu = "&File|&Edit|&Connection|&Transfer|&Options";
-    static constexpr const char* kGermanMenu = "&Datei|&Bearbeiten|&Verbindung|&\u00dcbertragung|&Optionen";
+    static constexpr const char* kGermanMenu = "Da&tei|B&earbeiten|&Verbindung|&\u00dcbertragung|&Optionen";
     static constexpr const char* kFrenchMenu = "&Fichier|&\u00c9dition|&Connexion|&Transfert|&Options";
     static constexpr const char* kSpanishMenu =
         "&Archivo|&Edici\u00f3n|&Conexi\u00f3n|&Transferencia|&Opciones";

@@ -34,6 +34,8 @@ class CatalogueCheck(unittest.TestCase):
         # A lone ampersand would be a second mnemonic; "&&" is the plain one.
         self.assertIn("Personality\\ANSI 7: two mnemonics in '&Drag & Drop'", out)
         self.assertIn("Personality\\ANSI 3: placeholders ['%1', '%2'] became ['%1']", out)
+        # An Alt+letter shortcut takes the key from the menu bar.
+        self.assertIn("group Menu bar: mnemonic B on Personality\\ANSI 8 is the shortcut Alt+B of Personality\\ANSI 9", out)
         # Menus read the shortcut from the text: a translated key name would lose it.
         self.assertIn("Framework\\Session 237: the shortcut 'Ctrl+S' became 'Strg+S'", out)
         self.assertIn("Personality\\ANSI 4: no translation of 'Saved.'", out)

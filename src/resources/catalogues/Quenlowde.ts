@@ -293,13 +293,13 @@ Aufzeichnung abbrechen</translation>
             <source>&amp;File</source>
             <comment>28810</comment>
             <extracomment>group: Menu bar</extracomment>
-            <translation>&amp;Datei</translation>
+            <translation>Da&amp;tei</translation>
         </message>
         <message>
             <source>&amp;Edit</source>
             <comment>28811</comment>
             <extracomment>group: Menu bar</extracomment>
-            <translation>&amp;Bearbeiten</translation>
+            <translation>B&amp;earbeiten</translation>
         </message>
         <message>
             <source>&amp;Connection</source>
@@ -2294,7 +2294,7 @@ Möchten Sie das laufende Makro beenden?</translation>
             <source>&amp;File</source>
             <comment>101</comment>
             <extracomment>group: Menu bar</extracomment>
-            <translation>&amp;Datei</translation>
+            <translation>Da&amp;tei</translation>
         </message>
         <message>
             <source>&amp;New</source>

@@ -2330,7 +2330,7 @@ Voulez-vous arrêter la macro en cours ?</translation>
             <source>&amp;Window</source>
             <comment>107</comment>
             <extracomment>group: Menu bar</extracomment>
-            <translation>Fe&amp;nêtre</translation>
+            <translation>F&amp;enêtre</translation>
         </message>
         <message>
             <source>&amp;Cascade</source>
