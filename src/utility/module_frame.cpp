@@ -1,5 +1,6 @@
 #include "utility/module_frame.h"
 
+#include "platform/text.h"
 #include "utility/resource_modules.h"
 
 namespace keswin {
@@ -8,6 +9,8 @@ bool ModuleFrame::Attach(ModuleInstance* instance) {
     module_.SetInstance(instance);
     RegisterStrings(true);
     registration_ = CreateRegistrationEx(instance, definition_.records, definition_.language);
+    if (definition_.resource_title && *definition_.resource_title)
+        registration_->SetTitle(text::Utf8ToCp1252(definition_.resource_title));
     if (definition_.resource_module) AddResourceModule(definition_.records, instance, definition_.language);
     if (definition_.on_attach && !definition_.on_attach(instance)) {
         Undo();

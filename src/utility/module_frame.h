@@ -33,6 +33,9 @@ struct ModuleDefinition {
     HRESULT unknown_class_result = E_FAIL;
     /// Whether the module enters itself in the process resource list.
     bool resource_module = false;
+    /// A resource module's title in its language (UTF-8), for its resources entry; the translated
+    /// module that owns the text need not be loaded when the inventory registers the resource module.
+    const char* resource_title = nullptr;
     /// The module's own start and end, after and before the frame's (a false start refuses the load).
     bool (*on_attach)(ModuleInstance* instance) = nullptr;
     void (*on_detach)() = nullptr;

@@ -117,8 +117,8 @@ HRESULT RegisterEntries(CModuleRegistration* registration) {
         if (record.resource_key && *record.resource_key) {
             const std::string key =
                 Join(Join(kResourcesKey, record.resource_key), ResourceLanguageKey(registration->Language()));
-            std::string title;
-            if (record.title_string_id != 0) {
+            std::string title = registration->Title().value_or(std::string());
+            if (!registration->Title() && record.title_string_id != 0) {
                 title = FindString(record.resource_key, record.title_string_id, registration->Language())
                             .value_or(std::string());
             }

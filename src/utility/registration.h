@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/com.h"
@@ -55,11 +56,16 @@ public:
     ModuleInstance* Instance() const { return instance_; }
     std::span<const ModuleRegistrationRecord> Records() const { return records_; }
     LanguageId Language() const { return language_; }
+    /// The title written in the resources entries, in place of the title string looked up by id
+    /// (a language module knows its own; code page 1252).
+    void SetTitle(std::string title) { title_ = std::move(title); }
+    const std::optional<std::string>& Title() const { return title_; }
 
 private:
     ModuleInstance* instance_;
     std::vector<ModuleRegistrationRecord> records_;
     LanguageId language_;
+    std::optional<std::string> title_;
 };
 
 /// A registration over one record (`with_record` false or a null record: no record, only the module's

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "emulator3270/ui/doc.h"
+#include "emulator3270/ui/personality.h"
 #include "emulator3270/ui/view.h"
 #include "emulator5250/ui/view.h"
 #include "framework/emulator/named_action_map.h"
@@ -22,6 +24,7 @@
 #include "framework/emulator/ui/emulation_texts.h"
 #include "framework/session/base_view.h"
 #include "framework/session/session_texts.h"
+#include "framework/textdisp/ui/text_stat_bar_child.h"
 #include "host/host_texts.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -94,7 +97,7 @@ protected:
     }
 
     static constexpr const char* kEnglishMenu = "&File|&Edit|&Connection|&Transfer|&Options";
-    static constexpr const char* kGermanMenu = "&Datei|&Bearbeiten|&Verbindung|&\u00dcbertragung|&Optionen";
+    static constexpr const char* kGermanMenu = "Da&tei|B&earbeiten|&Verbindung|&\u00dcbertragung|&Optionen";
     static constexpr const char* kFrenchMenu = "&Fichier|&\u00c9dition|&Connexion|&Transfert|&Options";
     static constexpr const char* kSpanishMenu =
         "&Archivo|&Edici\u00f3n|&Conexi\u00f3n|&Transferencia|&Opciones";
@@ -180,6 +183,42 @@ TEST_F(LanguageSessions, QtsOwnButtonsSpeakTheLanguageInFront) {
     EXPECT_EQ(yes_no(), "&S\u00ed/&No");
     resources::CatalogueTranslations::UseQtTexts(kLanguageEnglish);
     EXPECT_EQ(yes_no(), "&Yes/&No");
+}
+
+TEST_F(LanguageSessions, TheThreeTwoSeventySessionsOwnMenuTextSpeaksItsLanguage) {
+    const auto text_of = [](const ui::MenuDescription& items, unsigned id, const auto& self) -> std::string {
+        for (const ui::MenuItem& item : items) {
+            if (item.id == id) return item.text.toStdString();
+            if (std::string found = self(item.children, id, self); !found.empty()) return found;
+        }
+        return {};
+    };
+    struct Case {
+        LanguageId language;
+        const char* text;
+    };
+    for (const Case& c : {Case{kLanguageGerman, "&Ungesch\u00fctzte Felder l\u00f6schen"},
+                          Case{kLanguageSpanish, "&Borrar campos no protegidos"},
+                          Case{kLanguageEnglish, "C&lear Unprotected Fields"}}) {
+        SCOPED_TRACE(LanguageIdText(c.language));
+        // A new session takes the language in front.
+        SetUILanguage(c.language);
+        tn3270::C3270Doc document(tn3270::BrantixPersonality());
+        EXPECT_EQ(document.SessionLanguage(), c.language);
+        EXPECT_EQ(text_of(document.BuildSessionMenu(), 32761, text_of), c.text);
+    }
+    SetUILanguage(kLanguageEnglish);
+}
+
+TEST_F(LanguageSessions, TheStatusBarShowsTheLanguagesOwnLetters) {
+    // The emulator layer's texts arrive in the text code page; the bar shows them as written.
+    SetUILanguage(kLanguageFrench);
+    CTextStatBarChild bar(nullptr);
+    ASSERT_TRUE(bar.CreatePanes());
+    EXPECT_EQ(bar.PaneText(CTextStatBarChild::Connection).toStdString(), "D\u00e9connect\u00e9");
+    bar.UpdatePane(CTextStatBarChild::Connection, 2, QStringLiteral("h\u00f4te"));
+    EXPECT_EQ(bar.PaneText(CTextStatBarChild::Connection).toStdString(), "Connect\u00e9 \u00e0 h\u00f4te");
+    SetUILanguage(kLanguageEnglish);
 }
 
 TEST_F(LanguageSessions, TheEmulationDialogsAndTheProgramSpeakTheFrameworksLanguages) {

@@ -76,6 +76,68 @@ TEST_F(ResourceModules, RegisteringALanguageModuleLeavesTheTranslatedMethodsEntr
     ModuleLoader::Free(module);
 }
 
+TEST_F(ResourceModules, EachModuleRegistersItselfAsTheTranslationOfItsModuleInItsLanguage) {
+    struct Row {
+        const char* module;
+        const char* key;
+        LanguageId language;
+        const char* title;  ///< the translated module's title in the module's language (UTF-8)
+    };
+    constexpr Row kRows[] = {
+        {"Brolinde", "Personality\\FTP", 0x0407, "FTP-Datei\u00fcbertragungssitzung"},
+        {"Brolinfr", "Personality\\FTP", 0x040C, "Session de transfert de fichiers FTP"},
+        {"Brolines", "Personality\\FTP", 0x040A, "Sesi\u00f3n de transferencia de archivos FTP"},
+        {"Talvorde", "CommMethod\\Slat", 0x0407, "SuperLAT-Verbindung"},
+        {"Talvorfr", "CommMethod\\Slat", 0x040C, "Connexion SuperLAT"},
+        {"Talvores", "CommMethod\\Slat", 0x040A, "Conexi\u00f3n SuperLAT"},
+        {"Ivrelde", "KbdMapEditor", 0x0407, ""},
+        {"Ivrelfr", "KbdMapEditor", 0x040C, ""},
+        {"Ivreles", "KbdMapEditor", 0x040A, ""},
+        {"Dorwickde", "Btnpal", 0x0407, ""},
+        {"Dorwickfr", "Btnpal", 0x040C, ""},
+        {"Dorwickes", "Btnpal", 0x040A, ""},
+        // The ANSI personality lies outside the suite: its title is not among the modules' texts.
+        {"Quenlowde", "Personality\\ANSI", 0x0407, ""},
+        {"Quenlowfr", "Personality\\ANSI", 0x040C, ""},
+        {"Quenlowes", "Personality\\ANSI", 0x040A, ""},
+        {"Sarvikde", "TransferMethod\\IND$FILE", 0x0407, ""},
+        {"Sarvikfr", "TransferMethod\\IND$FILE", 0x040C, ""},
+        {"Sarvikes", "TransferMethod\\IND$FILE", 0x040A, ""},
+        {"Holdanede", "TransferMethod\\Kermit", 0x0407, ""},
+        {"Holdanefr", "TransferMethod\\Kermit", 0x040C, ""},
+        {"Holdanees", "TransferMethod\\Kermit", 0x040A, ""},
+        {"Fenrodde", "CommMethod\\Modem", 0x0407, "Modemverbindung"},
+        {"Fenrodfr", "CommMethod\\Modem", 0x040C, "Connexion par modem"},
+        {"Fenrodes", "CommMethod\\Modem", 0x040A, "Conexi\u00f3n por m\u00f3dem"},
+    };
+    using Export = HRESULT (*)();
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.module);
+        ModuleInstance* module = ModuleLoader::Load(Installed(row.module));
+        ASSERT_TRUE(module);
+        EXPECT_EQ(FindResourceModule(row.key, row.language), module);
+        auto do_register = reinterpret_cast<Export>(module->GetExport("DllRegisterServer"));
+        ASSERT_TRUE(do_register);
+        // A language module serves no class.
+        EXPECT_EQ(module->GetExport("DllGetClassObject"), nullptr);
+        ASSERT_EQ(do_register(), S_OK);
+        const std::string entry =
+            std::string(kResourcesKey) + "\\" + row.key + "\\" + ResourceLanguageKey(row.language);
+        EXPECT_EQ(Registry::GetString(kLm, entry, "FileName").value_or(""), std::string(row.module) + ".so");
+        EXPECT_EQ(Registry::GetString(kLm, entry, "Language").value_or(""),
+                  ResourceLanguageKey(row.language));
+        // The title is the module's own, whether or not the translated module is loaded.
+        EXPECT_EQ(text::Cp1252ToUtf8(Registry::GetString(kLm, entry, "TitleString").value_or("?")),
+                  row.title);
+        // No entry of the objects tree is the language module's.
+        EXPECT_TRUE(Registry::SubKeys(kLm, std::string(kObjectsKey)).empty());
+        ASSERT_EQ(reinterpret_cast<Export>(module->GetExport("DllUnregisterServer"))(), S_OK);
+        EXPECT_FALSE(Registry::GetString(kLm, entry, "FileName"));
+        ModuleLoader::Free(module);
+        EXPECT_EQ(FindResourceModule(row.key, row.language), nullptr);
+    }
+}
+
 TEST_F(ResourceModules, TextsComeFromTheCatalogueThenTheFrameworkModulesThenEnglish) {
     int asked = 0;
     CatalogueTranslations::Install([&](std::string_view key, LanguageId language) {

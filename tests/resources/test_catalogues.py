@@ -25,13 +25,19 @@ class CatalogueCheck(unittest.TestCase):
     def test_each_kind_of_mistake_is_reported(self):
         code, out = run("check", "--strings", STRINGS, os.path.join(FIXTURES, "bad", "Quenlowde.ts"))
         self.assertEqual(code, 1)
-        self.assertIn("Personality\\ANSI group File menu: mnemonic Ö on 1, 2", out)
+        # One menu may hold texts of several resource keys.
+        self.assertIn(
+            "group File menu: mnemonic Ö on Personality\\ANSI 1, Personality\\ANSI 2, Framework\\Session 237", out)
         # A text of two menus counts in both: here the second one.
-        self.assertIn("Personality\\ANSI group Print menu: mnemonic D on 5, 6", out)
+        self.assertIn("group Print menu: mnemonic D on Personality\\ANSI 5, Personality\\ANSI 6", out)
         self.assertNotIn("group Edit menu", out)
         # A lone ampersand would be a second mnemonic; "&&" is the plain one.
         self.assertIn("Personality\\ANSI 7: two mnemonics in '&Drag & Drop'", out)
         self.assertIn("Personality\\ANSI 3: placeholders ['%1', '%2'] became ['%1']", out)
+        # An Alt+letter shortcut takes the key from the menu bar.
+        self.assertIn("group Menu bar: mnemonic B on Personality\\ANSI 8 is the shortcut Alt+B of Personality\\ANSI 9", out)
+        # Menus read the shortcut from the text: a translated key name would lose it.
+        self.assertIn("Framework\\Session 237: the shortcut 'Ctrl+S' became 'Strg+S'", out)
         self.assertIn("Personality\\ANSI 4: no translation of 'Saved.'", out)
         self.assertIn("Framework\\Session 236: no translation of 'Connect Error'", out)
         # Another module's texts are not this catalogue's business.

@@ -23,10 +23,14 @@ constexpr int kFirstModel = 21, kLastModel = 36;
 /// FTP drag and drop, FTP command mode, transfer protocol.
 constexpr unsigned kFtpTransferItems[] = {11101, 11102, 1103};
 constexpr unsigned kClearScreenCommand = 32761;
-constexpr UiText kClearUnprotected{32761, "C&lear Unprotected Fields\tAlt+Z"};
+constexpr StringEntry kMenuTexts[] = {{32761, "C&lear Unprotected Fields\tAlt+Z"}};
 constexpr UiText kMapNotActive{13773, "Map not active when disconnected."};
 constexpr int k3270KeyboardType = 3;
 }  // namespace
+
+std::span<const StringEntry> DocumentMenuTexts() {
+    return kMenuTexts;
+}
 
 void RemoveFtpTransferItems(ui::MenuDescription& menu) {
     std::erase_if(menu, [](const ui::MenuItem& item) {
@@ -176,7 +180,12 @@ std::unique_ptr<CPopupKeyboardHost> C3270Doc::CreatePopupKeyboard() {
 ui::MenuDescription C3270Doc::BuildSessionMenu() const {
     ui::MenuDescription menu = CTnDoc::BuildSessionMenu();
     // On a 3270 the clear command clears the unprotected fields.
-    InsertLocalMenuItem(&menu, kClearScreenCommand, LoadText(kClearUnprotected));
+    // In the session's language, from the texts that the framework's language modules carry.
+    static const bool registered = (RegisterStringTable(BrantixPersonality().resource_key, kMenuTexts), true);
+    static_cast<void>(registered);
+    InsertLocalMenuItem(&menu, kClearScreenCommand,
+                        FindString(BrantixPersonality().resource_key, kMenuTexts[0].id, SessionLanguage())
+                            .value_or(kMenuTexts[0].text));
     const session::CCommMethod* method = GetCommMethod();
     if (method && text::EqualsNoCase(method->name, "MSSNA")) RemoveFtpTransferItems(menu);
     return menu;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "emulator3270/ui/automation_3270.h"
@@ -8,8 +9,13 @@
 #include "emulator3270/ui/script_event_sink.h"
 #include "emulator3270/ui/transfer_glue.h"
 #include "framework/ibmhost/ui/tn_doc.h"
+#include "utility/string_tables.h"
 
 namespace keswin::tn3270 {
+
+/// The 3270 session's own menu texts, registered under the personality's resource key (for the
+/// catalogue tool as well).
+std::span<const StringEntry> DocumentMenuTexts();
 
 /// The document of a 3270 session: makes the session's host stream and its action map, sends the
 /// stream's framed records through the connection, and follows what the communication method

@@ -5,6 +5,7 @@
 #include "emulator3270/ui/host_stream.h"
 #include "emulator3270/ui/status_line.h"
 #include "framework/emulator/ui_text.h"
+#include "platform/text.h"
 
 namespace keswin::tn3270 {
 
@@ -35,7 +36,7 @@ QString C3270StatBarChild::ModelName(int model) {
     const UiText& text = index >= 0 && index < static_cast<int>(kModelNames.size())
                              ? kModelNames[static_cast<std::size_t>(index)]
                              : texts::UnknownModel;
-    return QString::fromStdString(LoadText(text));
+    return QString::fromStdString(text::Cp1252ToUtf8(LoadText(text)));
 }
 
 void C3270StatBarChild::ShowModel(int model, const std::string& device_name) {

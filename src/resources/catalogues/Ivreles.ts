@@ -21,7 +21,7 @@
         <message>
             <source>Shift</source>
             <comment>4136</comment>
-            <translation>Shift</translation>
+            <translation>Mayús</translation>
         </message>
         <message>
             <source>Keyboard Map Editor</source>
@@ -648,7 +648,7 @@ Debe detener la macro en ejecución antes de editar esta.
             <source>&amp;Shift keys function independently</source>
             <comment>4637</comment>
             <extracomment>group: Key Options dialog</extracomment>
-            <translation>Teclas &amp;Shift independientes</translation>
+            <translation>Teclas Ma&amp;yús independientes</translation>
         </message>
         <message>
             <source>C&amp;ontrol keys function independently</source>
@@ -665,7 +665,7 @@ Debe detener la macro en ejecución antes de editar esta.
         <message>
             <source>Mappable Shift keys:</source>
             <comment>4640</comment>
-            <translation>Teclas Shift asignables:</translation>
+            <translation>Teclas Mayús asignables:</translation>
         </message>
         <message>
             <source>Mappable Control keys:</source>

@@ -293,13 +293,13 @@ Aufzeichnung abbrechen</translation>
             <source>&amp;File</source>
             <comment>28810</comment>
             <extracomment>group: Menu bar</extracomment>
-            <translation>&amp;Datei</translation>
+            <translation>Da&amp;tei</translation>
         </message>
         <message>
             <source>&amp;Edit</source>
             <comment>28811</comment>
             <extracomment>group: Menu bar</extracomment>
-            <translation>&amp;Bearbeiten</translation>
+            <translation>B&amp;earbeiten</translation>
         </message>
         <message>
             <source>&amp;Connection</source>
@@ -388,7 +388,7 @@ Aufzeichnung abbrechen</translation>
         <message>
             <source>&amp;Macros...</source>
             <comment>28826</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Options menu</extracomment>
             <translation>&amp;Makros...</translation>
         </message>
         <message>
@@ -454,24 +454,25 @@ Aufzeichnung abbrechen</translation>
         <message>
             <source>&amp;Paste	Ctrl+V</source>
             <comment>28840</comment>
+            <extracomment>group: Edit menu</extracomment>
             <translation>Ein&amp;fügen	Ctrl+V</translation>
         </message>
         <message>
             <source>&amp;Keyboard Maps...</source>
             <comment>28841</comment>
-            <extracomment>group: Transfer menu</extracomment>
+            <extracomment>group: Options menu</extracomment>
             <translation>&amp;Tastaturbelegungen...</translation>
         </message>
         <message>
             <source>Velkor &amp;Buttons...</source>
             <comment>28842</comment>
-            <extracomment>group: Transfer menu</extracomment>
-            <translation>Velkor-&amp;Schaltflächen...</translation>
+            <extracomment>group: Options menu</extracomment>
+            <translation>Velkor-Sc&amp;haltflächen...</translation>
         </message>
         <message>
             <source>Velkor &amp;Buttons	Alt+B</source>
             <comment>28843</comment>
-            <extracomment>group: Transfer menu</extracomment>
+            <extracomment>group: Options menu</extracomment>
             <translation>Velkor-S&amp;chaltflächen	Alt+B</translation>
         </message>
         <message>
@@ -1319,6 +1320,7 @@ Um das Makro zu prüfen, klicken Sie auf Abbrechen. Wählen Sie das Makro dann w
         <message>
             <source>&amp;Emulation...</source>
             <comment>32764</comment>
+            <extracomment>group: Options menu</extracomment>
             <translation>&amp;Emulation...</translation>
         </message>
         <message>
@@ -1371,6 +1373,7 @@ Um das Makro zu prüfen, klicken Sie auf Abbrechen. Wählen Sie das Makro dann w
         <message>
             <source>VelkorMo&amp;use...</source>
             <comment>13793</comment>
+            <extracomment>group: Options menu</extracomment>
             <translation>VelkorMo&amp;use...</translation>
         </message>
         <message>
@@ -2291,7 +2294,7 @@ Möchten Sie das laufende Makro beenden?</translation>
             <source>&amp;File</source>
             <comment>101</comment>
             <extracomment>group: Menu bar</extracomment>
-            <translation>&amp;Datei</translation>
+            <translation>Da&amp;tei</translation>
         </message>
         <message>
             <source>&amp;New</source>
@@ -2303,7 +2306,7 @@ Möchten Sie das laufende Makro beenden?</translation>
             <source>&amp;Open...	Ctrl+O</source>
             <comment>103</comment>
             <extracomment>group: File menu</extracomment>
-            <translation>Ö&amp;ffnen...	Strg+O</translation>
+            <translation>Ö&amp;ffnen...	Ctrl+O</translation>
         </message>
         <message>
             <source>Save &amp;As...</source>
@@ -2738,6 +2741,12 @@ Möchten Sie das laufende Makro beenden?</translation>
             <source>327enu.hlp</source>
             <comment>5122</comment>
             <translation>327enu.hlp</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Unprotected Fields	Alt+Z</source>
+            <comment>32761</comment>
+            <extracomment>group: Edit menu</extracomment>
+            <translation>&amp;Ungeschützte Felder löschen	Alt+Z</translation>
         </message>
     </context>
     <context>

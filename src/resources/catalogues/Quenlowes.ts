@@ -388,7 +388,7 @@ Cancelar grabación</translation>
         <message>
             <source>&amp;Macros...</source>
             <comment>28826</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Options menu</extracomment>
             <translation>&amp;Macros...</translation>
         </message>
         <message>
@@ -454,24 +454,25 @@ Cancelar grabación</translation>
         <message>
             <source>&amp;Paste	Ctrl+V</source>
             <comment>28840</comment>
+            <extracomment>group: Edit menu</extracomment>
             <translation>Pe&amp;gar	Ctrl+V</translation>
         </message>
         <message>
             <source>&amp;Keyboard Maps...</source>
             <comment>28841</comment>
-            <extracomment>group: Transfer menu</extracomment>
+            <extracomment>group: Options menu</extracomment>
             <translation>Asignaciones de &amp;teclado...</translation>
         </message>
         <message>
             <source>Velkor &amp;Buttons...</source>
             <comment>28842</comment>
-            <extracomment>group: Transfer menu</extracomment>
+            <extracomment>group: Options menu</extracomment>
             <translation>&amp;Botones Velkor...</translation>
         </message>
         <message>
             <source>Velkor &amp;Buttons	Alt+B</source>
             <comment>28843</comment>
-            <extracomment>group: Transfer menu</extracomment>
+            <extracomment>group: Options menu</extracomment>
             <translation>Botones &amp;Velkor	Alt+B</translation>
         </message>
         <message>
@@ -1319,6 +1320,7 @@ Para revisar la macro, haga clic en Cancelar. Después seleccione la macro de la
         <message>
             <source>&amp;Emulation...</source>
             <comment>32764</comment>
+            <extracomment>group: Options menu</extracomment>
             <translation>&amp;Emulación...</translation>
         </message>
         <message>
@@ -1371,6 +1373,7 @@ Para revisar la macro, haga clic en Cancelar. Después seleccione la macro de la
         <message>
             <source>VelkorMo&amp;use...</source>
             <comment>13793</comment>
+            <extracomment>group: Options menu</extracomment>
             <translation>VelkorMo&amp;use...</translation>
         </message>
         <message>
@@ -2309,7 +2312,7 @@ Debe detener la macro en ejecución antes de poder editar esta.
             <source>Save &amp;As...</source>
             <comment>104</comment>
             <extracomment>group: File menu</extracomment>
-            <translation>&amp;Guardar como...</translation>
+            <translation>Guardar c&amp;omo...</translation>
         </message>
         <message>
             <source>&amp;Close</source>
@@ -2738,6 +2741,12 @@ Debe detener la macro en ejecución antes de poder editar esta.
             <source>327enu.hlp</source>
             <comment>5122</comment>
             <translation>327enu.hlp</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Unprotected Fields	Alt+Z</source>
+            <comment>32761</comment>
+            <extracomment>group: Edit menu</extracomment>
+            <translation>&amp;Borrar campos no protegidos	Alt+Z</translation>
         </message>
     </context>
     <context>

@@ -388,7 +388,7 @@ Annuler l'enregistrement</translation>
         <message>
             <source>&amp;Macros...</source>
             <comment>28826</comment>
-            <extracomment>group: Menu bar</extracomment>
+            <extracomment>group: Options menu</extracomment>
             <translation>&amp;Macros...</translation>
         </message>
         <message>
@@ -454,25 +454,26 @@ Annuler l'enregistrement</translation>
         <message>
             <source>&amp;Paste	Ctrl+V</source>
             <comment>28840</comment>
+            <extracomment>group: Edit menu</extracomment>
             <translation>Co&amp;ller	Ctrl+V</translation>
         </message>
         <message>
             <source>&amp;Keyboard Maps...</source>
             <comment>28841</comment>
-            <extracomment>group: Transfer menu</extracomment>
-            <translation>C&amp;laviers...</translation>
+            <extracomment>group: Options menu</extracomment>
+            <translation>&amp;Claviers...</translation>
         </message>
         <message>
             <source>Velkor &amp;Buttons...</source>
             <comment>28842</comment>
-            <extracomment>group: Transfer menu</extracomment>
+            <extracomment>group: Options menu</extracomment>
             <translation>&amp;Boutons Velkor...</translation>
         </message>
         <message>
             <source>Velkor &amp;Buttons	Alt+B</source>
             <comment>28843</comment>
-            <extracomment>group: Transfer menu</extracomment>
-            <translation>Bo&amp;utons Velkor	Alt+B</translation>
+            <extracomment>group: Options menu</extracomment>
+            <translation>Boutons &amp;Velkor	Alt+B</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -1319,7 +1320,8 @@ Pour revoir la macro, cliquez sur Annuler. Sélectionnez ensuite la macro de la 
         <message>
             <source>&amp;Emulation...</source>
             <comment>32764</comment>
-            <translation>É&amp;mulation...</translation>
+            <extracomment>group: Options menu</extracomment>
+            <translation>&amp;Émulation...</translation>
         </message>
         <message>
             <source>Select Screen</source>
@@ -1371,6 +1373,7 @@ Pour revoir la macro, cliquez sur Annuler. Sélectionnez ensuite la macro de la 
         <message>
             <source>VelkorMo&amp;use...</source>
             <comment>13793</comment>
+            <extracomment>group: Options menu</extracomment>
             <translation>VelkorMo&amp;use...</translation>
         </message>
         <message>
@@ -2327,7 +2330,7 @@ Voulez-vous arrêter la macro en cours ?</translation>
             <source>&amp;Window</source>
             <comment>107</comment>
             <extracomment>group: Menu bar</extracomment>
-            <translation>Fe&amp;nêtre</translation>
+            <translation>F&amp;enêtre</translation>
         </message>
         <message>
             <source>&amp;Cascade</source>
@@ -2738,6 +2741,12 @@ Voulez-vous arrêter la macro en cours ?</translation>
             <source>327enu.hlp</source>
             <comment>5122</comment>
             <translation>327enu.hlp</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Unprotected Fields	Alt+Z</source>
+            <comment>32761</comment>
+            <extracomment>group: Edit menu</extracomment>
+            <translation>&amp;Effacer les zones non protégées	Alt+Z</translation>
         </message>
     </context>
     <context>

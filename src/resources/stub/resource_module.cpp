@@ -6,7 +6,7 @@
 //
 // The build gives each module its record and language:
 //   KESWIN_RESOURCE_NAME, KESWIN_RESOURCE_OBJECT_PATH, KESWIN_RESOURCE_DESCRIPTION,
-//   KESWIN_RESOURCE_KEY, KESWIN_RESOURCE_TITLE_ID, KESWIN_RESOURCE_LANGUAGE
+//   KESWIN_RESOURCE_KEY, KESWIN_RESOURCE_TITLE_ID, KESWIN_RESOURCE_TITLE_TEXT, KESWIN_RESOURCE_LANGUAGE
 // and a generated source that defines kResourceCatalogue and kResourceCatalogueSize.
 
 #include <cstddef>
@@ -26,8 +26,10 @@ constexpr ModuleRegistrationRecord kRecords[] = {{nullptr, KESWIN_RESOURCE_NAME,
                                                   KESWIN_RESOURCE_DESCRIPTION, -1, KESWIN_RESOURCE_KEY,
                                                   KESWIN_RESOURCE_TITLE_ID}};
 
-constexpr ModuleDefinition kModule{
-    .records = kRecords, .language = KESWIN_RESOURCE_LANGUAGE, .resource_module = true};
+constexpr ModuleDefinition kModule{.records = kRecords,
+                                   .language = KESWIN_RESOURCE_LANGUAGE,
+                                   .resource_module = true,
+                                   .resource_title = KESWIN_RESOURCE_TITLE_TEXT};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "emulator3270/ui/doc.h"
 #include "emulator3270/ui/view.h"
 #include "emulator5250/ui/view.h"
 #include "framework/emulator/ui/emulation_records.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     RegisterEmulationTexts(kEmulationDialogsKey, {});
     for (const EmulationSheetPersonality* sheet : {&tn3270::BrantixSheet(), &tn5250::CorvaneSheet()})
         RegisterStringTable(sheet->resource_key, sheet->own_texts);
+    RegisterStringTable(tn3270::BrantixSheet().resource_key, tn3270::DocumentMenuTexts());
     host::HostTextsKey();  // and the program's own
     for (int i = 1; i < argc; ++i) {
         std::string error;

@@ -20,6 +20,10 @@ CLocPropertySheet::CLocPropertySheet(unsigned caption_id, std::string_view resou
       first_page_(first_page) {
     setWindowTitle(Text(caption_id));
     tabs_ = new QTabWidget(this);
+    // Every tab shows whole: the sheet grows to its tabs rather than hiding some behind arrows, as
+    // the longer words of a translation would.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
     auto* buttons = new QDialogButtonBox(this);
     const auto button_text = [language](unsigned id) { return LocText(id, kUtilityResourceKey, language); };
     ok_ = buttons->addButton(button_text(loc_text_id::Ok), QDialogButtonBox::AcceptRole);

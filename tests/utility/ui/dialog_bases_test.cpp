@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <array>
@@ -22,11 +23,12 @@ namespace keswin {
 namespace {
 
 constexpr std::string_view kKey = "Personality\\Trial";
-constexpr std::array<StringEntry, 4> kTexts{{
+constexpr std::array<StringEntry, 5> kTexts{{
     {100, "Trial Sheet"},
     {101, "&Name:"},
     {102, "First"},
     {103, "Second"},
+    {104, "A page whose title is as long as a translation makes it"},
 }};
 
 class DialogBases : public ::testing::Test {
@@ -180,6 +182,17 @@ TEST_F(DialogBases, SheetShowsItsCaptionTabsAndFirstPageInitialisingOnlyWhatIsSh
     EXPECT_EQ(trial.sheet.Tabs()->currentIndex(), 1);
     EXPECT_EQ(trial.log, (Log{"2:init", "2:set"}));
     EXPECT_FALSE(trial.sheet.HelpButton()->isVisible());  // no help was set up
+}
+
+TEST_F(DialogBases, SheetShowsEveryTabWholeHoweverLongTheTitles) {
+    TrialSheet trial;
+    for (int i = 0; i < 5; ++i) trial.sheet.AddPage(new TrialPage(104, trial.log, "long"));
+    trial.Show();
+    QTabBar* bar = trial.sheet.Tabs()->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        EXPECT_EQ(bar->tabText(i), trial.sheet.Tabs()->tabText(i));
+        EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << i;
+    }
 }
 
 TEST_F(DialogBases, RefusingToLeaveKeepsThePage) {

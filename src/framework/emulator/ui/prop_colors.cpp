@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -143,6 +144,13 @@ bool CPropColors::OnInitDialog() {
     for (const auto& element : working_.personality().elements) attributes_->addItem(Text(element.name_id));
     const int rows = std::min(attributes_->count(), 8);
     attributes_->setMinimumHeight(attributes_->sizeHintForRow(0) * rows + 2 * attributes_->frameWidth());
+    // The longest name shows whole, in every language, beside the scroll bar (rows draw their names
+    // 20 pixels in).
+    int widest = 0;
+    for (int i = 0; i < attributes_->count(); ++i)
+        widest = std::max(widest, attributes_->fontMetrics().horizontalAdvance(attributes_->item(i)->text()));
+    attributes_->setMinimumWidth(widest + 20 + 8 + 2 * attributes_->frameWidth() +
+                                 attributes_->verticalScrollBar()->sizeHint().width());
     CPropBase::OnInitDialog();
     attributes_->setCurrentRow(0);
     attributes_->scrollToTop();

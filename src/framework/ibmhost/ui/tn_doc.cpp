@@ -8,6 +8,7 @@
 
 #include "framework/emulator/ui_text.h"
 #include "framework/textdisp/ui/text_disp_view.h"
+#include "platform/text.h"
 #include "platform/ui/status_host.h"
 #include "utility/ui/loc_text.h"
 
@@ -30,7 +31,7 @@ constexpr ModelFamily kModelFamilies[] = {
 };
 
 QString Text(const UiText& text) {
-    return QString::fromStdString(LoadText(text));
+    return QString::fromStdString(text::Cp1252ToUtf8(LoadText(text)));
 }
 
 /// Ends a nested loop when Esc is typed anywhere in the program, or when the view goes.

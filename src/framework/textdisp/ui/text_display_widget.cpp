@@ -405,19 +405,21 @@ void TextDisplayWidget::wheelEvent(QWheelEvent* event) {
 }
 
 NamedActionSite::Answer TextDisplayWidget::AskYesNoCancel(const UiText& question) {
-    // The program's message box, which also answers for itself when nobody may be asked.
+    // The program's message box, which also answers for itself when nobody may be asked. Its texts
+    // are UTF-8; the emulator layer's come in the text code page.
+    const std::string message = text::Cp1252ToUtf8(LoadText(question));
     if (IHostApplication* host = CurrentHostApplication()) {
-        const int answer = host->ShowMessage(0, LoadText(question), "", mb::YesNoCancel | mb::IconQuestion);
+        const int answer = host->ShowMessage(0, message, "", mb::YesNoCancel | mb::IconQuestion);
         return answer == mb::IdYes ? Answer::Yes : answer == mb::IdNo ? Answer::No : Answer::Cancel;
     }
-    const auto answer = QMessageBox::question(this, QString(), QString::fromStdString(LoadText(question)),
+    const auto answer = QMessageBox::question(this, QString(), QString::fromStdString(message),
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
 NamedActionSite::ConvertAnswer TextDisplayWidget::AskConvertOldScript(const UiText& question) {
     const auto answer =
-        QMessageBox::question(this, QString(), QString::fromStdString(LoadText(question)),
+        QMessageBox::question(this, QString(), FromCp1252(LoadText(question)),
                               QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No, QMessageBox::Yes);
     return answer == QMessageBox::YesToAll ? ConvertAnswer::YesToAll
            : answer == QMessageBox::No     ? ConvertAnswer::No
@@ -483,29 +485,29 @@ void TextDisplayWidget::ShowContextMenu(int x, int y, const std::string& word, b
     if (context_menu_) context_menu_->deleteLater();
     context_menu_ = new QMenu(this);  // the widget owns it
     context_menu_->setAttribute(Qt::WA_DeleteOnClose);
-    context_menu_->addAction(QString::fromStdString(LoadText(texts::MoveCursorHere)), this, [this] {
+    context_menu_->addAction(FromCp1252(LoadText(texts::MoveCursorHere)), this, [this] {
         if (mouse_) mouse_->MoveCursorHere();
     });
     if (has_selection) {
-        context_menu_->addAction(QString::fromStdString(LoadText(texts::SendToHost)), this, [this] {
+        context_menu_->addAction(FromCp1252(LoadText(texts::SendToHost)), this, [this] {
             if (mouse_) mouse_->SendSelectionHere();
         });
     } else if (!word.empty()) {
         const QString item =
-            QString::fromStdString(LoadText(texts::SendWordToHost))
+            FromCp1252(LoadText(texts::SendWordToHost))
                 .replace(QStringLiteral("%1"), QLatin1Char('"') + FromCp1252(word) + QLatin1Char('"'));
         context_menu_->addAction(item, this, [this] {
             if (mouse_) mouse_->SendWordHere();
         });
     } else {
-        context_menu_->addAction(QString::fromStdString(LoadText(texts::SendCurrentWord)))->setEnabled(false);
+        context_menu_->addAction(FromCp1252(LoadText(texts::SendCurrentWord)))->setEnabled(false);
     }
     context_menu_->popup(mapToGlobal(QPoint(x, y)));
 }
 
 void TextDisplayWidget::ShowMessage(const UiText& text) {
     // The program's message box, which also answers for itself when nobody may be asked.
-    const std::string message = LoadText(text);
+    const std::string message = text::Cp1252ToUtf8(LoadText(text));
     if (IHostApplication* host = CurrentHostApplication()) {
         host->ShowMessage(0, message, host->GetApplicationName(), mb::Ok | mb::IconExclamation);
         return;

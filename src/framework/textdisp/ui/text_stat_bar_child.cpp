@@ -1,13 +1,14 @@
 #include "framework/textdisp/ui/text_stat_bar_child.h"
 
 #include "framework/emulator/ui_text.h"
+#include "platform/text.h"
 
 namespace keswin {
 
 namespace {
 
 QString Text(const UiText& text) {
-    return QString::fromStdString(LoadText(text));
+    return QString::fromStdString(text::Cp1252ToUtf8(LoadText(text)));
 }
 
 /// A pane with one text.
