@@ -24,7 +24,6 @@ constexpr int kFirstModel = 21, kLastModel = 36;
 constexpr unsigned kFtpTransferItems[] = {11101, 11102, 1103};
 constexpr unsigned kClearScreenCommand = 32761;
 constexpr StringEntry kMenuTexts[] = {{32761, "C&lear Unprotected Fields\tAlt+Z"}};
-constexpr UiText kMapNotActive{13773, "Map not active when disconnected."};
 constexpr int k3270KeyboardType = 3;
 }  // namespace
 
@@ -174,7 +173,7 @@ std::unique_ptr<CPopupKeyboardHost> C3270Doc::CreatePopupKeyboard() {
         return third ? cap.third : shifted ? cap.shifted : cap.plain;
     };
     return std::make_unique<CTnPopupKeyboard>(GetEventManager(), k3270KeyboardType, this, caps_of,
-                                              LoadText(kMapNotActive));
+                                              LoadText(texts::MapNotActive));
 }
 
 ui::MenuDescription C3270Doc::BuildSessionMenu() const {

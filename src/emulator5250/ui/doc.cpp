@@ -23,7 +23,6 @@ void RemoveCommands(std::vector<ui::MenuItem>& items, std::initializer_list<unsi
     for (ui::MenuItem& item : items) RemoveCommands(item.children, ids);
 }
 
-constexpr UiText kMapNotActive{13773, "Map not active when disconnected."};
 constexpr int k5250KeyboardType = 4;
 
 bool IsAppcMethod(std::string_view name) {
@@ -47,7 +46,7 @@ std::unique_ptr<CPopupKeyboardHost> C5250Doc::CreatePopupKeyboard() {
         return row.function == KeyFunction::kCharacter ? static_cast<std::uint16_t>(row.argument) : 0;
     };
     return std::make_unique<CTnPopupKeyboard>(GetEventManager(), k5250KeyboardType, this, caps_of,
-                                              LoadText(kMapNotActive));
+                                              LoadText(texts::MapNotActive));
 }
 
 std::unique_ptr<CTextDispHost> C5250Doc::CreateHost() {

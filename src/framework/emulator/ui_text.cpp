@@ -21,6 +21,7 @@ constexpr UiText kTexts[] = {
     texts::SelectScreen,       texts::CopyTable,        texts::ResetTerminal,    texts::TogglePopup,
     texts::ToggleWide,         texts::TogglePopupSize,  texts::ChangeColors,     texts::ChangeFonts,
     texts::VelkorMouseMenu,    texts::PrintMenu,        texts::PrintDirectMenu,  texts::SendMailMenu,
+    texts::MapNotActive,
 };
 
 /// The texts as the string tables take them (each English text is a literal, so it ends in NUL).

@@ -1536,6 +1536,11 @@ Um das Makro zu prüfen, klicken Sie auf Abbrechen. Wählen Sie das Makro dann w
             <comment>313</comment>
             <translation>Eingabetaste senden</translation>
         </message>
+        <message>
+            <source>Map not active when disconnected.</source>
+            <comment>13773</comment>
+            <translation>Die Tastaturbelegung ist ohne Verbindung nicht aktiv.</translation>
+        </message>
     </context>
     <context>
         <name>Emulator\Dialogs</name>

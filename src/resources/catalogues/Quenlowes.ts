@@ -1536,6 +1536,11 @@ Para revisar la macro, haga clic en Cancelar. Después seleccione la macro de la
             <comment>313</comment>
             <translation>Enviar la tecla Intro</translation>
         </message>
+        <message>
+            <source>Map not active when disconnected.</source>
+            <comment>13773</comment>
+            <translation>La asignación de teclado no está activa sin conexión.</translation>
+        </message>
     </context>
     <context>
         <name>Emulator\Dialogs</name>

@@ -1536,6 +1536,11 @@ Pour revoir la macro, cliquez sur Annuler. Sélectionnez ensuite la macro de la 
             <comment>313</comment>
             <translation>Envoyer la touche Entrée</translation>
         </message>
+        <message>
+            <source>Map not active when disconnected.</source>
+            <comment>13773</comment>
+            <translation>Le clavier n'est pas actif sans connexion.</translation>
+        </message>
     </context>
     <context>
         <name>Emulator\Dialogs</name>
