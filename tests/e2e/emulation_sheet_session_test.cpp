@@ -18,6 +18,7 @@
 #include "framework/emulator/ui/dialog_properties.h"
 #include "framework/emulator/ui/keyboard_maps_dialog.h"
 #include "framework/emulator/ui/prop_terminal.h"
+#include "framework/textdisp/color_scheme_store.h"
 #include "framework/textdisp/ui/text_stat_bar_child.h"
 #include "live_session_fixture.h"
 #include "utility/host_services.h"
@@ -134,6 +135,36 @@ TEST_F(EmulationSheetSessionTest, ThreeTwoSeventyOkKeepsTheFileAndAChosenModelIs
     EXPECT_EQ(reopened->GetAuxiliaryKeymap(), (maps / "Desk.kbo").string());
 }
 
+// A session file that names its keyboard map: the map comes from the user's map folder and brings
+// Num Lock and Caps Lock into the state that it asks for.
+TEST_F(EmulationSheetSessionTest, TheSessionsMapLoadsFromTheMapFolderWithItsLockStates) {
+    StartProgram<tn3270::C3270Doc, tn3270::C3270FrameWnd, tn3270::C3270View>(tn3270::kBrantix);
+    PracticeHost practice(Peers(), "tn3270");
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    const auto maps = Host().GetFolder(HostFolder::UserKeyboardMaps);
+    std::filesystem::create_directories(maps);
+    {
+        std::array<char, 258> header{};
+        header[183] = 3;
+        header[185] = 1;  // Num Lock on at load
+        header[186] = 1;  // Caps Lock on at load
+        header[189] = 2;  // a 3270 map
+        std::ofstream(maps / "Locks.kbo", std::ios::binary).write(header.data(), header.size());
+    }
+    auto* document = OpenOn<tn3270::C3270Doc>(port, "Brantix", "[Keymap]\r\nAuxiliaryMap=Locks\r\n");
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return document->HostStream() && document->IsConnected(); }));
+    EXPECT_EQ(document->GetAuxiliaryKeymap(), (maps / "Locks.kbo").string());
+    auto* view = dynamic_cast<tn3270::C3270View*>(document->session::CAllEmDoc::GetView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Display(), nullptr);
+    EXPECT_TRUE(WaitFor([&] {
+        const LockKeyState locks = view->Display()->keys().Locks();
+        return locks.num_lock && locks.caps_lock;
+    }));
+}
+
 TEST_F(EmulationSheetSessionTest, FiveTwoFiftyOkKeepsTheFileAndTheModelPaneOpensTheTerminalPage) {
     StartProgram<tn5250::C5250Doc, tn5250::C5250FrameWnd, tn5250::C5250View>(tn5250::kCorvane);
     PracticeHost practice(Peers(), "tn5250");
@@ -166,6 +197,34 @@ TEST_F(EmulationSheetSessionTest, FiveTwoFiftyOkKeepsTheFileAndTheModelPaneOpens
     child->open_terminal_page();
     EXPECT_EQ(shown_page, CDialogProperties::TerminalTab);
     EXPECT_NE(SaveAs(document, "set.vlw").find("CECP=7"), std::string::npos);
+}
+
+TEST_F(EmulationSheetSessionTest, ASessionFileNamingAColourSchemeShowsItsColours) {
+    StartProgram<tn3270::C3270Doc, tn3270::C3270FrameWnd, tn3270::C3270View>(tn3270::kBrantix);
+    PracticeHost practice(Peers(), "tn3270");
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    CTextDispColors ocean;
+    ocean.pair_at(0) = {Rgb(1, 2, 3), Rgb(0, 0, 64)};
+    {
+        CColorSchemeStore store(Colours3270(), tn3270::BrantixSheet().scheme_file);
+        ASSERT_TRUE(store.has_config());
+        ASSERT_TRUE(store.AddSchemeSorted({"Ocean", ocean}));
+        ASSERT_TRUE(store.SaveAll());
+    }
+    // The scheme replaces the colours of the file; a scheme the machine lacks leaves them.
+    struct Case {
+        const char* scheme;
+        CTextDispColors::Pair pair0;
+    };
+    for (const Case c : {Case{"Ocean", ocean.pair(0)}, Case{"Nothing", {Rgb(255, 0, 0), Rgb(0, 0, 0)}}}) {
+        auto* document = OpenOn<tn3270::C3270Doc>(
+            port, "Brantix",
+            std::string("[TerminalColors]\r\nRGBProtHiAlphaF=255\r\n[Terminal Color Scheme]\r\nScheme=") +
+                c.scheme + "\r\n");
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->HostStream()->display()->colors().pair(0), c.pair0) << c.scheme;
+    }
 }
 
 }  // namespace

@@ -181,6 +181,10 @@ bool C5250HostStream::EnglishUiLanguage() const {
     return (GetUILanguage() & 0x3FF) == (kLanguageEnglish & 0x3FF);
 }
 
+void C5250HostStream::SetAlternateCursor(bool on) {
+    if (display()) display()->SetAlternateCursor(on);
+}
+
 void C5250HostStream::RecordOutgoingData(bool hidden, std::string_view characters) {
     session::RecordSynchOutgoingData(GetEventManager(), hidden, characters);
 }

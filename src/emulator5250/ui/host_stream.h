@@ -77,6 +77,7 @@ public:
     void RecordKey(std::string_view name) override;
     void RecordOutgoingData(bool hidden, std::string_view characters) override;
     bool EnglishUiLanguage() const override;
+    void SetAlternateCursor(bool on) override;
 
 protected:
     std::unique_ptr<CTextDispBuffer> CreateDisplayBuffer(DisplaySurface* surface, CDisplayOutput* output,

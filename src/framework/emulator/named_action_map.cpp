@@ -207,7 +207,8 @@ int CNamedActionMap::ExchangeMouseSettings(IConfigReadWrite* config, const int* 
 
 void CNamedActionMap::ApplyActionChange(int event) {
     if (event == -1) {
-        for (int e = 0; e < kMouseEventCount; ++e) ConvertOldScriptAction(e);
+        const std::weak_ptr<int> alive = alive_;
+        for (int e = 0; e < kMouseEventCount && !alive.expired(); ++e) ConvertOldScriptAction(e);
     } else if (event >= 0 && event < kMouseEventCount) {
         const bool asked = convert_all_;
         convert_all_ = true;
@@ -222,7 +223,10 @@ void CNamedActionMap::ConvertOldScriptAction(int event) {
     if (record.action == mouseaction::MoveCursorOld) record.action = mouseaction::MoveCursor;
     if (!text::ContainsNoCase(record.macro, ".vsl") || !site_) return;
     if (!convert_all_) {
-        switch (site_->AskConvertOldScript(texts::ConvertOldScript)) {
+        const std::weak_ptr<int> alive = alive_;
+        const auto answer = site_->AskConvertOldScript(texts::ConvertOldScript);
+        if (alive.expired()) return;  // the session closed while it asked
+        switch (answer) {
             case NamedActionSite::ConvertAnswer::YesToAll:
                 convert_all_ = true;
                 break;
@@ -242,8 +246,12 @@ void CNamedActionMap::ConvertOldScriptAction(int event) {
     const std::string text = "::'! Converted from VSL file: " + path->string() + "\n" + script;
     const auto converted = site_->ConvertOldScript(text);
     if (!converted) return;  // no converter: as it was
+    StoreEventMacro(record, event, *converted);
+}
+
+void CNamedActionMap::StoreEventMacro(MouseActionRecord& record, int event, const std::string& text) {
     const std::string name = LoadText(MouseEvents()[static_cast<std::size_t>(event)].macro);
-    if (!site_->StoreEventMacro(name, *converted)) {
+    if (!site_ || !site_->StoreEventMacro(name, text)) {
         record.action = mouseaction::None;
         record.macro.clear();
         return;
@@ -267,6 +275,18 @@ int CNamedActionMap::DecodeEvent(const MouseEvent& e) {
         default:
             return -1;
     }
+}
+
+CNamedActionMap::DropEffect CNamedActionMap::DropEffectFor(bool has_text, bool ctrl, bool shift) {
+    if (!has_text) return DropEffect::None;
+    if (ctrl && shift) return DropEffect::Link;
+    return ctrl ? DropEffect::Copy : DropEffect::Move;
+}
+
+int CNamedActionMap::OnDrop(const std::string& text) {
+    EndSelection();
+    if (site_) site_->PasteDroppedText(text);
+    return 1;
 }
 
 int CNamedActionMap::RunAction(const MouseActionRecord& record, int x, int y) {
@@ -302,7 +322,10 @@ int CNamedActionMap::OnMouseEvent(const MouseEvent& event) {
     if (index < 0) return 0;
     auto& record = actions_[static_cast<std::size_t>(index)];
     if (index == 10 && record.action != mouseaction::PopupMenu && query_popup_menu_ && site_) {
-        switch (site_->AskYesNoCancel(texts::QueryPopupMenus)) {
+        const std::weak_ptr<int> alive = alive_;
+        const auto answer = site_->AskYesNoCancel(texts::QueryPopupMenus);
+        if (alive.expired()) return 0;  // the session closed while it asked
+        switch (answer) {
             case NamedActionSite::Answer::Yes:
                 record.action = mouseaction::PopupMenu;
                 site_->MarkModified();
@@ -392,7 +415,7 @@ int CNamedActionMap::RunContextAction(std::uint32_t type) {
 }
 
 void CNamedActionMap::SetMouseAction(int button, int modifiers, std::uint32_t type, std::string_view macro,
-                                     bool send_cr, bool palette, bool key_name) {
+                                     bool send_cr, bool palette, bool key_name, std::string_view script) {
     if (button == 0) {
         for (auto& record : actions_) record = {};
         return;
@@ -405,6 +428,7 @@ void CNamedActionMap::SetMouseAction(int button, int modifiers, std::uint32_t ty
     if (event < 0) return;
     auto& record = actions_[static_cast<std::size_t>(event)];
     record = {type, send_cr, palette, key_name, std::string(macro.substr(0, kMaxMacroName))};
+    if (macro.empty() && !script.empty()) StoreEventMacro(record, event, std::string(script));
     ApplyActionChange(event);
     if (site_) site_->MarkModified();
 }

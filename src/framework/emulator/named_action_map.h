@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -82,6 +83,8 @@ public:
     /// Starts dragging the text; true when any drop effect resulted.
     virtual bool StartDrag(const std::string& text) { return false; }
     virtual void RunHotLink(int x, int y) {}
+    /// Pastes text dropped on the view into the session, as the clipboard's text is pasted.
+    virtual void PasteDroppedText(const std::string& text) {}
 
     // Mouse actions that still name a script of the older language (".vsl").
     enum class ConvertAnswer { Yes, No, YesToAll };
@@ -123,8 +126,11 @@ public:
     int MoveCursorHere() { return RunContextAction(mouseaction::MoveCursor); }
     int SendWordHere() { return RunContextAction(mouseaction::TypeWord); }
     int SendSelectionHere() { return RunContextAction(mouseaction::TypeRegion); }
+    /// Sets one event's action by button (0 clears every event, 1 left, 2 middle, 3 right) and
+    /// modifiers (1 double click, 2 Shift, 4 Ctrl, 8 Alt). Without a macro name a script text
+    /// becomes the event's session macro.
     void SetMouseAction(int button, int modifiers, std::uint32_t type, std::string_view macro, bool send_cr,
-                        bool palette, bool key_name);
+                        bool palette, bool key_name, std::string_view script = {});
     const NamedEntry* LookupName(std::string_view name) const;
     int ExchangeMouseSettings(IConfigReadWrite* config, const int* overrides);
     /// -1: converts every event's older script, asking first; 0-17: that event's, without asking.
@@ -134,6 +140,12 @@ public:
 
     /// The event of a mouse message, or -1.
     static int DecodeEvent(const MouseEvent& event);
+    /// What dropping dragged data on the view does: nothing without text; with text, Ctrl and
+    /// Shift held link, Ctrl copies, anything else moves.
+    enum class DropEffect { None, Move, Copy, Link };
+    static DropEffect DropEffectFor(bool has_text, bool ctrl, bool shift);
+    /// Text dropped on the view: the selection ends and the site pastes the text; 1.
+    int OnDrop(const std::string& text);
     /// Runs an action type's operation.
     int RunAction(const MouseActionRecord& record, int x, int y);
 
@@ -162,6 +174,9 @@ protected:
 
 private:
     int RunContextAction(std::uint32_t type);
+    /// Keeps a text as the event's session macro and names it in the record; a session script
+    /// that cannot take it clears the action.
+    void StoreEventMacro(MouseActionRecord& record, int event, const std::string& text);
     void LeftPress(const MouseEvent& event);
     void LeftRelease(const MouseEvent& event);
     void Move(const MouseEvent& event);
@@ -180,6 +195,9 @@ private:
     std::array<MouseActionRecord, kMouseEventCount> actions_{};
     int context_x_ = 0, context_y_ = 0;
     bool convert_all_ = false;
+    // The questions run nested loops in which the session, and this handler with it, can go; a
+    // weak reference to this token tells afterwards.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace keswin

@@ -72,6 +72,18 @@ void CPrinterSelection::SetFromDevNames(std::span<const std::uint8_t> devnames) 
     port = TextAt(devnames, GetU16(devnames, 4));
 }
 
+bool CPrinterSelection::SetFromPrinter(const std::string& device_name) {
+    if (!catalogue_ || device_name.empty()) return false;
+    const auto block = DefaultDevNames(catalogue_->PrinterProfile(device_name));
+    if (!block) return false;
+    SetFromDevNames(*block);
+    return true;
+}
+
+bool CPrinterSelection::Available() const {
+    return catalogue_ && !device.empty() && catalogue_->Exists(driver, device, port);
+}
+
 std::string CPrinterSelection::GetDefaultDeviceName() const {
     if (!catalogue_) return {};
     const auto block = DefaultDevNames(catalogue_->DefaultPrinterProfile());

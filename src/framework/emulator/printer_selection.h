@@ -20,6 +20,8 @@ public:
     virtual std::string DefaultPrinterProfile() = 0;
     /// Whether a printer can still be opened.
     virtual bool Exists(const std::string& driver, const std::string& device, const std::string& port) = 0;
+    /// A printer of the machine by its device name, as "device,driver,port"; empty when there is none.
+    virtual std::string PrinterProfile(const std::string& device) { return {}; }
 };
 
 /// A device-names block: four 16-bit offsets (driver, device, port) and the default flag, then the
@@ -35,6 +37,11 @@ public:
 
     void ResetToDefault();
     void SetFromDevNames(std::span<const std::uint8_t> devnames);
+    /// Takes the printer that the user picked in the print dialog; false (and unchanged) when the
+    /// machine has no printer of that name.
+    bool SetFromPrinter(const std::string& device_name);
+    /// Whether the stored printer can still be printed on.
+    bool Available() const;
     int ExchangeSettings(IConfigReadWrite* config);
     std::vector<std::uint8_t> BuildDevNames() const;
     std::string GetDefaultDeviceName() const;

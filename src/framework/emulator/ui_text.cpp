@@ -20,7 +20,7 @@ constexpr UiText kTexts[] = {
     texts::EmulationMenu,      texts::ClearHistory,     texts::ClearScreen,      texts::SelectScreenHistory,
     texts::SelectScreen,       texts::CopyTable,        texts::ResetTerminal,    texts::TogglePopup,
     texts::ToggleWide,         texts::TogglePopupSize,  texts::ChangeColors,     texts::ChangeFonts,
-    texts::VelkorMouseMenu,
+    texts::VelkorMouseMenu,    texts::PrintMenu,        texts::PrintDirectMenu,  texts::SendMailMenu,
 };
 
 /// The texts as the string tables take them (each English text is a literal, so it ends in NUL).

@@ -63,6 +63,9 @@ inline constexpr UiText TogglePopupSize{32902, "Toggle Large/Small Popup Keyboar
 inline constexpr UiText ChangeColors{32907, "Change Color Properties"};
 inline constexpr UiText ChangeFonts{32906, "Change Font Properties"};
 inline constexpr UiText VelkorMouseMenu{13793, "VelkorMo&use..."};
+inline constexpr UiText PrintMenu{57607, "&Print..."};
+inline constexpr UiText PrintDirectMenu{57608, "Print Di&rect"};
+inline constexpr UiText SendMailMenu{57612, "Sen&d Mail..."};
 }  // namespace texts
 
 /// The resource key under which the emulator layer's English texts are registered with the

@@ -129,6 +129,7 @@ public:
     /// The operator's other cursor shape: underline for a block and block for an underline,
     /// while `on`. The stored cursor style stays as it is.
     void SetAlternateCursor(bool on);
+    bool alternate_cursor() const { return alternate_cursor_; }
     void RequestCursorInView() { cursor_into_view_ = true; }
 
     // Blink.

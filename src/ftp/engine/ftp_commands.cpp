@@ -51,7 +51,12 @@ ExecuteResult CFTPDataCommand::PreparePort() {
         return ExecuteResult::Failed;
     }
     engine_.listing_to_output_ = plan_.to_output;
-    if (plan_.kind == kDataListing && !plan_.to_output) engine_.events_.ListingStarted();
+    if (plan_.kind == kDataListing && !plan_.to_output) {
+        // A listing of the folder already current comes without a folder reply: its counts start
+        // here, not after the previous listing's.
+        engine_.RestartListingCounts();
+        engine_.events_.ListingStarted();
+    }
     engine_.PushFront(std::make_unique<CPortCommand>(engine_));
     return ExecuteResult::Pushed;
 }

@@ -713,10 +713,14 @@ bool CFTPEngine::PrepareFileTransfer(DataKind kind, const std::string& local, Da
 
 void CFTPEngine::SetCurrentFolder(const std::string& folder, const std::string& caption) {
     current_folder_ = folder;
+    RestartListingCounts();
+    events_.HostFolder(folder, caption);
+}
+
+void CFTPEngine::RestartListingCounts() {
     listed_files_ = 0;
     listed_folders_ = 0;
     listing_countdown_ = kListingProgressEvery;
-    events_.HostFolder(folder, caption);
 }
 
 void CFTPEngine::PostStatus(int id, const std::string& extra) {

@@ -164,6 +164,7 @@ private:
     void QueueType(int type);
     bool PrepareFileTransfer(DataKind kind, const std::string& local, DataPlan& plan, int& type);
     void SetCurrentFolder(const std::string& folder, const std::string& caption);
+    void RestartListingCounts();
     void SyncShared();
 
     void PostStatus(int id, const std::string& extra = {});

@@ -6,9 +6,16 @@ namespace keswin::ftp {
 
 namespace {
 
+// A string literal of the script language: a double quote is doubled, and a control character
+// (a line end in a file name would end the macro line) is joined in with Chr.
 std::string ScriptString(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            out += "\" & Chr(" + std::to_string(byte) + ") & \"";
+            continue;
+        }
         out += c;
         if (c == '"') out += '"';
     }

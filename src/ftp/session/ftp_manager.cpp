@@ -514,10 +514,13 @@ void CFTPManager::WatchdogTimeOut() {
 }
 
 void CFTPManager::OnWaitingDialogResult(bool abort_now) {
-    if (abort_now)
+    if (abort_now) {
         WatchdogTimeOut();
-    else
-        StopWatchdog();
+        return;
+    }
+    // Keep waiting: the dialog closes, and a host that stays silent brings it back after another
+    // interval rather than leaving the session waiting for ever.
+    RestartWatchdog();
 }
 
 // ---- Engine callbacks ----

@@ -31,6 +31,7 @@ CPasswordDialog::CPasswordDialog(const QString& prompt, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(StandardButtons());
     password_->setFocus();
+    SetDialogHelp(5119, {});
 }
 
 QString CPasswordDialog::Password() const {

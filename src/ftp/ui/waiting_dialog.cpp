@@ -1,6 +1,7 @@
 #include "ftp/ui/waiting_dialog.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -12,8 +13,16 @@
 #include <QVBoxLayout>
 
 #include "ftp/ui/ftp_strings.h"
+#include "utility/ui/help.h"
+#include "utility/ui/loc_text.h"
 
 namespace keswin::ftp {
+
+namespace {
+// The help file of the module's texts and the topic of this dialog.
+constexpr unsigned kFtpHelpFile = 5119;
+constexpr unsigned kWaitingHelpTopic = 803;
+}  // namespace
 
 CWaitingDialog::CWaitingDialog(QWidget* parent)
     : CLocDialog(kDlgWaitingTitle, kFtpResourceKey, GetUILanguage(), parent) {
@@ -36,10 +45,31 @@ CWaitingDialog::CWaitingDialog(QWidget* parent)
     auto* abort_now = buttons->addButton(Text(kDlgAbortNow), QDialogButtonBox::AcceptRole);
     abort_now->setDefault(true);
     buttons->addButton(Text(kDlgDontAbort), QDialogButtonBox::RejectRole);
+    auto* help = buttons->addButton(LocText(loc_text_id::Help, kUtilityResourceKey, Language()),
+                                    QDialogButtonBox::HelpRole);
     // The dialog does not close itself: the session closes it when it stops waiting.
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { emit Answered(true); });
     connect(buttons, &QDialogButtonBox::rejected, this, [this] { emit Answered(false); });
+    connect(help, &QPushButton::clicked, this, [this] {
+        OpenHelp({ResourceKey(), Language(), kFtpHelpFile, kWaitingHelpTopic});
+    });
     layout->addWidget(buttons);
+    SetDialogHelp(kFtpHelpFile, {{this, kWaitingHelpTopic}});
+}
+
+void CWaitingDialog::reject() {
+    // Escape and the window's close box mean "Don't Abort", as the button does; the dialog stays
+    // until the session closes it.
+    emit Answered(false);
+}
+
+void CWaitingDialog::closeEvent(QCloseEvent* event) {
+    if (!event->spontaneous()) {
+        CLocDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    emit Answered(false);
 }
 
 void CWaitingDialog::SetCount(int seconds) {

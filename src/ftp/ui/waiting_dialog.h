@@ -13,6 +13,10 @@ class CWaitingDialog : public CLocDialog {
 public:
     explicit CWaitingDialog(QWidget* parent = nullptr);
     void SetCount(int seconds);
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 signals:
     void Answered(bool abort_now);

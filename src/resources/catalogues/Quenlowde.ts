@@ -1374,6 +1374,21 @@ Um das Makro zu prüfen, klicken Sie auf Abbrechen. Wählen Sie das Makro dann w
             <translation>VelkorMo&amp;use...</translation>
         </message>
         <message>
+            <source>&amp;Print...</source>
+            <comment>57607</comment>
+            <translation>&amp;Drucken...</translation>
+        </message>
+        <message>
+            <source>Print Di&amp;rect</source>
+            <comment>57608</comment>
+            <translation>Dire&amp;kt drucken</translation>
+        </message>
+        <message>
+            <source>Sen&amp;d Mail...</source>
+            <comment>57612</comment>
+            <translation>Als E-&amp;Mail senden...</translation>
+        </message>
+        <message>
             <source>Left Double Click</source>
             <comment>283</comment>
             <translation>Links-Doppelklick</translation>

@@ -1374,6 +1374,21 @@ Para revisar la macro, haga clic en Cancelar. Después seleccione la macro de la
             <translation>VelkorMo&amp;use...</translation>
         </message>
         <message>
+            <source>&amp;Print...</source>
+            <comment>57607</comment>
+            <translation>&amp;Imprimir...</translation>
+        </message>
+        <message>
+            <source>Print Di&amp;rect</source>
+            <comment>57608</comment>
+            <translation>Imprimir &amp;directamente</translation>
+        </message>
+        <message>
+            <source>Sen&amp;d Mail...</source>
+            <comment>57612</comment>
+            <translation>Envia&amp;r por correo...</translation>
+        </message>
+        <message>
             <source>Left Double Click</source>
             <comment>283</comment>
             <translation>Doble clic izquierdo</translation>

@@ -1374,6 +1374,21 @@ Pour revoir la macro, cliquez sur Annuler. Sélectionnez ensuite la macro de la 
             <translation>VelkorMo&amp;use...</translation>
         </message>
         <message>
+            <source>&amp;Print...</source>
+            <comment>57607</comment>
+            <translation>&amp;Imprimer...</translation>
+        </message>
+        <message>
+            <source>Print Di&amp;rect</source>
+            <comment>57608</comment>
+            <translation>Imprimer &amp;directement</translation>
+        </message>
+        <message>
+            <source>Sen&amp;d Mail...</source>
+            <comment>57612</comment>
+            <translation>Envoyer par &amp;courrier...</translation>
+        </message>
+        <message>
             <source>Left Double Click</source>
             <comment>283</comment>
             <translation>Double-clic gauche</translation>

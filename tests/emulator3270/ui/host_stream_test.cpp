@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,13 +22,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+/// The application of the test program, made by its main.
 QApplication& App() {
-    static int argc = 1;
-    static char name[] = "host_stream_test";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
 /// The session's named events as a communication method sees them: each firing is counted by
@@ -161,6 +158,54 @@ TEST_F(HostStreamTest, PlainRecordsReachTheScreenAndTypedFieldsGoBack) {
     EXPECT_TRUE(document_.records[0].header.empty());
     EXPECT_EQ(document_.records[0].data, (Bytes{0x7D, 0x40, 0xC8, 0x11, 0x40, 0xC6, 0xC1, 0xC2}));
     EXPECT_TRUE(document_.raw.empty()) << "a 3270 reply never leaves unframed";
+}
+
+void SendKey(QWidget* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods, quint32 x_code = 0,
+             quint32 symbol = 0) {
+    QKeyEvent event(type, key, mods, x_code, symbol, 0);
+    QApplication::sendEvent(window, &event);
+}
+
+/// A key press and release with its modifier keys pressed before and released after.
+void Click(QWidget* window, int key, Qt::KeyboardModifiers mods, quint32 x_code = 0, quint32 symbol = 0) {
+    const bool shift = mods & Qt::ShiftModifier;
+    const bool ctrl = (mods & Qt::ControlModifier) && key != Qt::Key_Control;
+    if (shift) SendKey(window, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    if (ctrl) SendKey(window, QEvent::KeyPress, Qt::Key_Control, mods & ~Qt::KeypadModifier);
+    SendKey(window, QEvent::KeyPress, key, mods, x_code, symbol);
+    SendKey(window, QEvent::KeyRelease, key, mods, x_code, symbol);
+    if (ctrl) SendKey(window, QEvent::KeyRelease, Qt::Key_Control, mods & ~Qt::ControlModifier);
+    if (shift) SendKey(window, QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+}
+
+// Real key events into the session window, through the keyboard map and the 3270 keyboard, up to
+// the AID of the reply.
+TEST_F(HostStreamTest, RealKeysSendTheAidsOfTheDefaultMap) {
+    stream_->SetLinkRecord(LinkMode::Tn3270, {});
+    stream_->SetKeymapSite(&widget_);
+    widget_.SetKeyReceiver([this](CKey& key) { stream_->KeyboardReceive(&key); });
+    struct Case {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers mods;
+        quint32 x_code, symbol;  // right Ctrl alone is known by its key code only
+        std::uint8_t aid;
+    };
+    const Case cases[] = {
+        {"F1", Qt::Key_F1, Qt::NoModifier, 0, 0, 0xF1},
+        {"Shift+F1", Qt::Key_F1, Qt::ShiftModifier, 0, 0, 0xC1},
+        {"Ctrl+F2", Qt::Key_F2, Qt::ControlModifier, 0, 0, 0x6D},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 0, 0, 0x7D},
+        {"right Ctrl", Qt::Key_Control, Qt::ControlModifier, 105, 0xffe4, 0x7D},
+    };
+    for (const Case& c : cases) {
+        Feed(Record({}, kNameScreen));  // unlocks the keyboard
+        document_.records.clear();
+        Click(&widget_, c.key, c.mods, c.x_code, c.symbol);
+        ASSERT_EQ(document_.records.size(), 1u) << c.name;
+        ASSERT_FALSE(document_.records[0].data.empty()) << c.name;
+        EXPECT_EQ(document_.records[0].data[0], c.aid) << c.name;
+    }
 }
 
 TEST_F(HostStreamTest, Tn3270eRecordsAreAnsweredAndRepliesCarryTheSequence) {

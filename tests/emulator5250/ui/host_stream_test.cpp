@@ -126,6 +126,16 @@ TEST_F(HostStream5250UiTest, TypedFieldLeavesByTheReadCommandThroughRealKeys) {
     }
 }
 
+// The alternate-cursor key of "NewDef" (Ctrl+F11) switches the cursor's shape and back.
+TEST_F(HostStream5250UiTest, AlternateCursorKeyChangesTheCursorShape) {
+    ASSERT_TRUE(stream_->ReceiveLinkData(TelnetRecord(FieldScreen(0x52))));
+    EXPECT_FALSE(stream_->display()->alternate_cursor());
+    QTest::keyClick(&widget_, Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_TRUE(stream_->display()->alternate_cursor());
+    QTest::keyClick(&widget_, Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_FALSE(stream_->display()->alternate_cursor());
+}
+
 TEST_F(HostStream5250UiTest, KeysBeforeAnyHostDataAreIgnored) {
     QTest::keyClicks(&widget_, "X");
     QTest::keyClick(&widget_, Qt::Key_Return);

@@ -65,6 +65,19 @@ inline void TextRecord(std::vector<std::uint8_t>& out, std::uint16_t vk, const s
     out.push_back(0);
 }
 
+/// A record with a character entered through the key path (kind 3).
+inline void KeyPathRecord(std::vector<std::uint8_t>& out, std::uint16_t vk, std::uint16_t character) {
+    U16(out, 17);
+    U16(out, 0x1922);
+    U16(out, 0);
+    U16(out, vk);
+    U32(out, 0);
+    out.push_back(0);
+    out.push_back(3);
+    U16(out, character);
+    out.push_back(0);
+}
+
 inline void EndMark(std::vector<std::uint8_t>& out) {
     U16(out, 0);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "kbo_bytes.h"
@@ -229,6 +230,8 @@ TEST_F(KeymapFileTest, HandMadeMapChangesF1AndHasNoFallBack) {
     test::TerminalKeyRecord(bytes, vk::F1, 0, 0x05);  // the first record for a key wins
     test::TextRecord(bytes, vk::F1 + 1, "logon");
     test::TerminalKeyRecord(bytes, vk::F1 + 2, 0, 300);  // beyond every engine's key table
+    test::KeyPathRecord(bytes, vk::F1 + 3, 0x1E9);       // beyond every engine's character table
+    test::KeyPathRecord(bytes, vk::F1 + 4, 0xE9);
     test::EndMark(bytes);
     WriteMap("Mine.KBO", bytes);
     ASSERT_TRUE(handler_.keymap().SelectMap("mine"));
@@ -236,8 +239,11 @@ TEST_F(KeymapFileTest, HandMadeMapChangesF1AndHasNoFallBack) {
     Send(Down(vk::F1, kScanF1));
     Send(Down(vk::F1 + 1, kScanF2));
     Send(Down(vk::F1 + 2, 0x3D));
+    Send(Down(vk::F1 + 3, 0x3E));
+    Send(Down(vk::F1 + 4, 0x3F));
     EXPECT_EQ(Send(Down(vk::Tab, kScanTab)), 0);  // the default map is not consulted
-    EXPECT_EQ(KeyNumbers(), std::vector<std::int32_t>{0x19});
+    EXPECT_EQ(KeyNumbers(), (std::vector<std::int32_t>{0x19, 0}));
+    EXPECT_EQ(sink_.actions.back(), (KeyActionRecord{0xE9, 0, 1, 1}));
     EXPECT_EQ(sink_.strings, std::vector<std::string>{"logon"});
 
     ASSERT_TRUE(handler_.keymap().SelectMap(""));
@@ -308,6 +314,30 @@ TEST_F(KeymapFileTest, EveryMapBringsItsOwnMacroText) {
     ASSERT_TRUE(handler_.keymap().LoadKeymapFile("empty"));
     EXPECT_EQ(handler_.keymap().macro_text(), "");
     EXPECT_EQ(Send(Down(vk::F1, kScanF1)), 0);  // an empty map takes no key
+}
+
+TEST_F(KeymapFileTest, MacroEditsReachTheMapFileOrAreRefused) {
+    const std::string old_text = "Sub Old\r\nEnd Sub\r\n";
+    auto bytes = test::Header(static_cast<std::uint16_t>(old_text.size()));
+    test::TerminalKeyRecord(bytes, vk::F1, 0, 0x19);
+    test::EndMark(bytes);
+    bytes.insert(bytes.end(), old_text.begin(), old_text.end());
+    WriteMap("macros.kbo", bytes);
+    CKeymap& keymap = handler_.keymap();
+    ASSERT_TRUE(keymap.LoadKeymapFile("macros"));
+    KeymapScriptStorage storage(keymap);
+    EXPECT_EQ(storage.GetText(), old_text);
+    ASSERT_TRUE(storage.SetText("Sub New\r\nEnd Sub\r\n"));
+    ASSERT_TRUE(keymap.LoadKeymapFile("macros"));  // the file holds the records and the new text
+    EXPECT_EQ(keymap.macro_text(), "Sub New\r\nEnd Sub\r\n");
+    Send(Down(vk::F1, kScanF1));
+    EXPECT_EQ(KeyNumbers(), std::vector<std::int32_t>{0x19});
+    // A text longer than the length field can say, or a map file that is gone: refused, and the
+    // text in use stays.
+    EXPECT_FALSE(storage.SetText(std::string(70000, 'x')));
+    std::filesystem::remove(home_.Path() / "macros.kbo");
+    EXPECT_FALSE(storage.SetText("Sub Lost\r\nEnd Sub\r\n"));
+    EXPECT_EQ(keymap.macro_text(), "Sub New\r\nEnd Sub\r\n");
 }
 
 // A macro engine component that cannot start.

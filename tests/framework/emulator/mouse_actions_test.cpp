@@ -88,6 +88,40 @@ TEST(MouseActions, PopupQuestionAnsweredYesIsSavedAndNotAskedAgain) {
     EXPECT_EQ(write.Get("Mouse", "QueryPopupMenu"), "0");
 }
 
+// A session that closes while a question is open: the handler goes with it.
+class ClosingSite : public NamedActionSite {
+public:
+    Answer AskYesNoCancel(const UiText&) override {
+        map.reset();
+        return Answer::Yes;
+    }
+    ConvertAnswer AskConvertOldScript(const UiText&) override {
+        ++questions;
+        map.reset();
+        return ConvertAnswer::Yes;
+    }
+    std::unique_ptr<CountingMap> map;
+    int questions = 0;
+};
+
+TEST(MouseActions, ASessionThatClosesDuringAQuestionRunsNothingMore) {
+    ClosingSite site;
+    test::FakeConfig read(false);
+    read.Set("Mouse", "RightButtonClick", "3, 0, 0, 0");
+    site.map = std::make_unique<CountingMap>(kNames, &site, 3);
+    site.map->ExchangeMouseSettings(&read, nullptr);
+    CNamedActionMap* raw = site.map.get();
+    EXPECT_EQ(raw->OnMouseMessage({mouse::RightDown, 0, false, 5, 5}), 0);
+    EXPECT_EQ(site.map, nullptr);
+
+    read.Set("Mouse", "RightButtonClick", "8, 0, 0, 0, a.vsl");
+    read.Set("Mouse", "MiddleButtonClick", "8, 0, 0, 0, b.vsl");
+    site.map = std::make_unique<CountingMap>(kNames, &site, 3);
+    site.map->ExchangeMouseSettings(&read, nullptr);
+    site.map->ApplyActionChange(-1);
+    EXPECT_EQ(site.questions, 1);  // the second script is not asked about
+}
+
 TEST(MouseActions, EventsAndButtons) {
     EXPECT_EQ(CNamedActionMap::DecodeEvent({mouse::LeftDouble, mouse::KeyShift, false, 0, 0}), -1);
     EXPECT_EQ(CNamedActionMap::DecodeEvent({mouse::LeftDouble, 0, true, 0, 0}), 1);
@@ -108,7 +142,10 @@ class Printers : public PrinterCatalogue {
 public:
     std::string DefaultPrinterProfile() override { return profile; }
     bool Exists(const std::string&, const std::string& device, const std::string&) override {
-        return device == "lp0";
+        return device == "lp0" || device == "office";
+    }
+    std::string PrinterProfile(const std::string& device) override {
+        return device == "office" ? "office,laser 9,floor 2" : device == "lp0" ? profile : "";
     }
     std::string profile;
 };
@@ -229,6 +266,76 @@ TEST(PrinterSelection, StoredPrinterThatIsGoneGivesTheDefault) {
     CPrinterSelection nothing(&none);
     EXPECT_EQ(nothing.device, "");
     EXPECT_EQ(nothing.BuildDevNames().size(), 11u);
+}
+
+TEST(PrinterSelection, ThePrinterPickedInThePrintDialogBecomesTheSessions) {
+    Printers printers;
+    printers.profile = "lp0,cups,usb";
+    CPrinterSelection selection(&printers);
+    ASSERT_TRUE(selection.Available());
+    ASSERT_TRUE(selection.SetFromPrinter("office"));
+    EXPECT_EQ(selection.device, "office");
+    EXPECT_EQ(selection.driver, "laser 9");
+    EXPECT_EQ(selection.port, "floor 2");
+    EXPECT_EQ(selection.BuildDevNames()[6], 0);  // not the default printer
+    test::FakeConfig write(true);
+    selection.ExchangeSettings(&write);
+    EXPECT_EQ(write.Get("Printer Device", "PrinterName"), "office");
+    // A name that the machine does not know changes nothing.
+    EXPECT_FALSE(selection.SetFromPrinter("print to file"));
+    EXPECT_FALSE(selection.SetFromPrinter(""));
+    EXPECT_EQ(selection.device, "office");
+    selection.device = "gone";
+    EXPECT_FALSE(selection.Available());
+}
+
+// Records what a drop on the view does.
+class DropMap : public CNamedActionMap {
+public:
+    using CNamedActionMap::CNamedActionMap;
+    void EndSelection() override { ++ended; }
+    int ended = 0;
+};
+
+class PastingSite : public AnsweringSite {
+public:
+    void PasteDroppedText(const std::string& text) override { pasted.push_back(text); }
+    std::vector<std::string> pasted;
+};
+
+TEST(MouseActions, DroppedTextEndsTheSelectionAndIsPasted) {
+    using Effect = CNamedActionMap::DropEffect;
+    struct Case {
+        bool text, ctrl, shift;
+        Effect effect;
+    };
+    for (const Case c : {Case{false, true, false, Effect::None}, Case{true, false, false, Effect::Move},
+                         Case{true, true, false, Effect::Copy}, Case{true, true, true, Effect::Link},
+                         Case{true, false, true, Effect::Move}})
+        EXPECT_EQ(CNamedActionMap::DropEffectFor(c.text, c.ctrl, c.shift), c.effect)
+            << c.text << c.ctrl << c.shift;
+    PastingSite site;
+    DropMap map(kNames, &site, 3);
+    EXPECT_EQ(map.OnDrop("logon\r"), 1);
+    EXPECT_EQ(map.ended, 1);
+    EXPECT_EQ(site.pasted, std::vector<std::string>{"logon\r"});
+}
+
+TEST(MouseActions, AScriptTextGivenWithAnActionBecomesTheEventsMacro) {
+    ConvertingSite site;
+    CountingMap map(kNames, &site, 3);
+    map.SetMouseAction(3, 2, mouseaction::RunMacro, "", false, false, false, "Sub Main\nEnd Sub\n");
+    ASSERT_EQ(site.stored.size(), 1u);
+    EXPECT_EQ(site.stored[0].first, "Session_Mouse_ShiftRightClick");
+    EXPECT_EQ(map.action(11).macro, "Session_Mouse_ShiftRightClick");
+    EXPECT_EQ(map.action(11).action, mouseaction::RunMacro);
+    // A named macro wins over the text; a script that cannot take the text clears the action.
+    map.SetMouseAction(3, 4, mouseaction::RunMacro, "Mine", false, false, false, "Sub Main\nEnd Sub\n");
+    EXPECT_EQ(map.action(12).macro, "Mine");
+    EXPECT_EQ(site.stored.size(), 1u);
+    site.script_takes = false;
+    map.SetMouseAction(2, 0, mouseaction::RunMacro, "", false, false, false, "Sub Main\nEnd Sub\n");
+    EXPECT_EQ(map.action(2), MouseActionRecord{});
 }
 
 }  // namespace

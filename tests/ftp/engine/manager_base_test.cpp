@@ -114,6 +114,9 @@ TEST(MacroLines, WordsAndScriptStrings) {
     EXPECT_EQ(CommandWord("say \"x\""), "'say \"x\"'");
     EXPECT_EQ(CommandLine("Delete \"a b\""), "    Transfer.Command \"Delete \"\"a b\"\"\"\r\n");
     EXPECT_EQ(PropertyLine("Transfer.FTPHostName", "h\"x"), "    Transfer.FTPHostName = \"h\"\"x\"\r\n");
+    // A line end in a name (legal in a local file name) stays inside the one macro line.
+    EXPECT_EQ(CommandLine("Put 'a\nb\r'"),
+              "    Transfer.Command \"Put 'a\" & Chr(10) & \"b\" & Chr(13) & \"'\"\r\n");
     EXPECT_TRUE(IsSecretCommand(" pass x"));
     EXPECT_TRUE(IsSecretCommand("ACCT 1"));
     EXPECT_FALSE(IsSecretCommand("PASV"));

@@ -158,6 +158,36 @@ TEST_F(ScriptedHostTest, ListingKeepsPeriodsAndTheLastLineAndStartsClean) {
     EXPECT_EQ(engine_->GetOptions().host_type, 0);
 }
 
+TEST_F(ScriptedHostTest, ListingOfTheCurrentFolderAgainCountsFromNothing) {
+    LogOn("215 Something else\r\n");
+    std::string names;
+    for (int i = 0; i < 10; ++i) names += "f" + std::to_string(i) + "\r\n";
+    for (int round = 0; round < 2; ++round) {
+        auto from = events_.Count();
+        engine_->ChangeFolderAndList({"pat", "", false}, "", true, true);
+        if (round == 0) {
+            EXPECT_EQ(host_.ReadLine(), "CWD pat");
+            host_.Send("250 ok\r\n");
+            EXPECT_EQ(host_.ReadLine(), "PWD");
+            host_.Send("257 \"pat\"\r\n");
+        }
+        // The second time the folder is already current: no folder change, no folder reply.
+        ASSERT_TRUE(host_.AnswerTypeAndPort());
+        EXPECT_EQ(host_.ReadLine(), "NLST");
+        ASSERT_TRUE(host_.OpenData());
+        host_.Send("150 here\r\n");
+        host_.SendData(names);
+        host_.CloseData();
+        host_.Send("226 done\r\n");
+        EXPECT_EQ(events_.WaitEnd(from).kind, "done");
+        std::vector<std::pair<std::int64_t, std::int64_t>> progress;
+        for (const auto& e : events_.Since(from))
+            if (e.kind == "listprogress") progress.emplace_back(e.a, e.b);
+        EXPECT_EQ(progress, (std::vector<std::pair<std::int64_t, std::int64_t>>{{10, 0}}))
+            << "round " << round;
+    }
+}
+
 TEST_F(ScriptedHostTest, FinalReplyWithoutDataConnectionCompletesAfterGrace) {
     LogOn();
     auto from = events_.Count();

@@ -161,7 +161,7 @@ std::intptr_t CAllEmView::HandleMessage(Message& message) {
     }
     if (message.id == ids.button_press) return 0;  // no button palette in this program
     if (message.id == ids.wheel_roll) {
-        WheelScroll(static_cast<int>(static_cast<std::intptr_t>(message.wparam)), 0);
+        WheelScroll(static_cast<int>(static_cast<std::intptr_t>(message.wparam)), ScreenRows());
         return 0;
     }
     const std::string* text = message.Get<std::string>();

@@ -97,6 +97,8 @@ public:
     virtual bool WantsHotlinkTimer() { return true; }
     /// Code 18 scrolls towards the history by `count` lines, 19 back.
     virtual void ScrollView(int code, int count) {}
+    /// The screen's height in rows (what a wheel notch scrolls when it scrolls a page).
+    virtual int ScreenRows() const { return 0; }
     /// The screen changed (host data or a key action); hot links are scanned once it settles.
     virtual void MarkScreenChanged() {}
     /// Presses a lock key later (the keyboard map asked for it); see `ToggleInterval`.

@@ -9,13 +9,21 @@ namespace {
 std::string Clean(const QString& text) {
     return QString(text).replace(QLatin1Char(','), QLatin1Char(' ')).toStdString();
 }
-}  // namespace
 
-std::string QtPrinterCatalogue::DefaultPrinterProfile() {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+std::string Profile(const QPrinterInfo& printer) {
     if (printer.isNull()) return {};
     return Clean(printer.printerName()) + "," + Clean(printer.makeAndModel()) + "," +
            Clean(printer.location());
+}
+}  // namespace
+
+std::string QtPrinterCatalogue::DefaultPrinterProfile() {
+    return Profile(QPrinterInfo::defaultPrinter());
+}
+
+std::string QtPrinterCatalogue::PrinterProfile(const std::string& device) {
+    return device.empty() ? std::string()
+                          : Profile(QPrinterInfo::printerInfo(QString::fromStdString(device)));
 }
 
 bool QtPrinterCatalogue::Exists(const std::string&, const std::string& device, const std::string&) {

@@ -10,6 +10,7 @@ class QtPrinterCatalogue final : public PrinterCatalogue {
 public:
     std::string DefaultPrinterProfile() override;
     bool Exists(const std::string& driver, const std::string& device, const std::string& port) override;
+    std::string PrinterProfile(const std::string& device) override;
 };
 
 }  // namespace keswin::ui

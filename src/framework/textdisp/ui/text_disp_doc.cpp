@@ -5,9 +5,11 @@
 
 #include "platform/text.h"
 
+#include "framework/emulator/ui/emulation_records.h"
 #include "framework/emulator/ui/popup_keyboard_host.h"
 #include "framework/emulator/ui_text.h"
 #include "framework/session/session_scripting.h"
+#include "framework/textdisp/color_scheme_store.h"
 #include "framework/textdisp/text_disp_mouse.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/text_disp_frame_wnd.h"
@@ -94,13 +96,15 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
         view->ExchangeKeymapSettings(config);
     }
     host_->ReadWriteConfig(config);
+    ApplyNamedColourScheme();
     host_->InitializeDisplay();
+    // The window first: the session's keyboard map finds its folders and sets the lock keys there.
+    if (view) view->AttachHost(host_.get());
     // The session's own keyboard map, chosen in the Keyboard Maps dialog, the editor or a script.
     if (session::CKeymapEditorLink* link = GetKeymapEditorLink()) {
         link->LoadSettings(config);
         if (!link->auxiliary_map().empty()) SetAuxiliaryKeymap(link->auxiliary_map());
     }
-    if (view) view->AttachHost(host_.get());
     if (!popup_ && view) {
         popup_ = CreatePopupKeyboard();
         if (popup_) {
@@ -112,6 +116,16 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
     }
     OnLoaded();
     return true;
+}
+
+void CTextDispDoc::ApplyNamedColourScheme() {
+    CTextDispBuffer* display = host_ ? host_->display() : nullptr;
+    CTextDispView* view = GetView();
+    const EmulationSheetPersonality* sheet = view ? view->SheetPersonality() : nullptr;
+    if (!display || !sheet || display->colors().scheme_name.empty()) return;
+    // A scheme that the file does not hold leaves the colours that the session gave.
+    const std::string name = display->colors().scheme_name;
+    GetColorSchemeColors(name, display->colors(), sheet->scheme_file);
 }
 
 void CTextDispDoc::DropHost() {
@@ -162,6 +176,12 @@ ui::MenuDescription CTextDispDoc::BuildSessionMenu() const {
     auto maps = at(session::emulator_command::KeyboardMaps);
     options.insert(maps == options.end() ? options.end() : maps + 1,
                    MenuItem::Command(textdisp_command::VelkorMouse, text(texts::VelkorMouseMenu)));
+    // The screen goes to the printer or into a mail from the File menu.
+    std::vector<MenuItem>& file = menu.front().children;
+    file.push_back(MenuItem::Separator());
+    file.push_back(MenuItem::Command(emulator_view_command::Print, text(texts::PrintMenu)));
+    file.push_back(MenuItem::Command(emulator_view_command::PrintDirect, text(texts::PrintDirectMenu)));
+    file.push_back(MenuItem::Command(emulator_view_command::SendMail, text(texts::SendMailMenu)));
     return menu;
 }
 
@@ -413,6 +433,11 @@ void CTextDispDoc::SendString(const char* text) {
 IVBAScript* CTextDispDoc::GetSessionScript() {
     session::CSessionScripting* scripting = GetScripting();
     return scripting ? scripting->GetSessionScript() : nullptr;
+}
+
+void CTextDispDoc::ShowDisplaySettings(bool show_connect_time, int model) {
+    if (CTextStatBarChild* child = GetStatBarChild()) child->ShowConnectTime(show_connect_time);
+    ShowModel(model);
 }
 
 void CTextDispDoc::MarkScreenChanged() {

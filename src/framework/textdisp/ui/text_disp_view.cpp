@@ -1,7 +1,10 @@
 #include "framework/textdisp/ui/text_disp_view.h"
 
+#include <QAbstractButton>
 #include <QCursor>
+#include <QGroupBox>
 #include <QPrintDialog>
+#include <QTimer>
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -12,6 +15,7 @@
 #include "framework/emulator/ui/emulation_texts.h"
 #include "framework/emulator/ui/keyboard_maps_dialog.h"
 #include "framework/emulator/ui/mouse_actions_dialog.h"
+#include "framework/emulator/ui_text.h"
 #include "framework/session/keymap_editor_link.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/display_output.h"
@@ -103,7 +107,7 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
     display_->SetKeyInterceptor([this](const QKeyEvent& event) { return InterceptPasteKey(event); });
     display_->SetWheelReceiver([this](int delta) {
         // The program's wheel setting, where one page scrolls a screen's height.
-        WheelScroll(delta, host_ && host_->display() ? host_->display()->visible_rows() : 0);
+        WheelScroll(delta, ScreenRows());
     });
     display_->SetButtonReceiver([this](int code) {
         CTextDispDoc* document = GetTextDocument();
@@ -116,6 +120,7 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
     display_->SetTextReceiver([this](const std::string& text) {
         if (CTextDispDoc* document = GetTextDocument()) document->PasteText(text.c_str(), 0);
     });
+    display_->SetMacroRunner([this](const std::string& name) { return RunSessionMacro(name); });
     display_->SetHoldReceiver([this](bool hold) {
         if (CTextDispDoc* document = GetTextDocument()) document->OnHoldState(hold);
     });
@@ -128,6 +133,20 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
         const CTextDispPos cursor = host_->display()->cursor();
         document->ShowCursorPosition(cursor.row, cursor.column);
     });
+}
+
+bool CTextDispView::RunSessionMacro(const std::string& name) {
+    CTextDispDoc* document = GetTextDocument();
+    IVBAScript* script = document ? document->GetSessionScript() : nullptr;
+    if (name.empty() || !script) return false;
+    // One macro at a time: the mouse does not start a second one.
+    if (script->IsMacroRunning()) {
+        if (display_) display_->ShowMessage(texts::AnotherMacroActive);
+        return false;
+    }
+    if (!script->FindMacro(name, nullptr, nullptr, nullptr)) return false;
+    int done = 0;
+    return script->RunMacro(name, 1, &done) != 0;
 }
 
 void CTextDispView::ConnectOldScriptHandlers() {
@@ -179,6 +198,7 @@ void CTextDispView::DetachHost() {
         display_->SetButtonReceiver(nullptr);
         display_->SetWheelReceiver(nullptr);
         display_->SetTextReceiver(nullptr);
+        display_->SetMacroRunner(nullptr);
         display_->SetMouseHandler(nullptr);
         display_->SetLayoutReceiver(nullptr);
         display_->SetCaretReceiver(nullptr);
@@ -317,7 +337,8 @@ bool CTextDispView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
             state.enabled = HasSelection();
             return true;
         case command::CopyScreenToHistory:
-            state.enabled = buffer && buffer->page().history_rows() > 0;
+            // The page keeps history at all; the first screen may be copied before any scrolled.
+            state.enabled = buffer && buffer->page().scroll_back.history_rows > 0;
             return true;
         case command::TogglePopup: {
             CPopupKeyboardHost* popup = PopupKeyboard();
@@ -418,21 +439,58 @@ bool CTextDispView::ShowKeyboardMaps() {
 
 bool CTextDispView::PrintScreen(int kind) {
     if (!host_ || !host_->display()) return false;
-    ui::ScreenPrinter printer(*host_->display());
+    CTextDispBuffer* buffer = host_->display();
+    QPrinter device(QPrinter::HighResolution);
+    // The session prints on its own printer while the machine still has it.
+    const bool own_printer = Printer().Available();
+    if (own_printer) device.setPrinterName(QString::fromStdString(Printer().device));
+    // Without a printer the dialog still offers a file; a direct print then asks too.
+    if (kind != ui::ScreenPrinter::Direct || (!own_printer && QPrinterInfo::defaultPrinter().isNull())) {
+        const bool history = CanPrintHistory();
+        // The view owns the dialog, so that a session that closes while it is open takes it along.
+        const QPointer<CTextDispView> self(this);
+        const QPointer<QPrintDialog> dialog = new QPrintDialog(&device, this);
+        dialog->setOption(QAbstractPrintDialog::PrintSelection, HasSelection() && CanPrintSelection());
+        dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+        // "All" is the screen with its history, the current page the screen alone.
+        dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, history);
+        // Where the dialog has them, the range buttons say what they print and no page numbers are
+        // asked for; once it shows, as it lays them out itself when it opens.
+        QTimer::singleShot(0, dialog, [dialog, history] {
+            QGroupBox* range =
+                dialog ? dialog->findChild<QGroupBox*>(QStringLiteral("gbPrintRange")) : nullptr;
+            if (!range) return;
+            for (QWidget* child : range->findChildren<QWidget*>()) {
+                const QString name = child->objectName();
+                if (name == QLatin1String("printAll"))
+                    static_cast<QAbstractButton*>(child)->setText(
+                        QString::fromStdString(LoadText(history ? texts::ScreenAndHistory : texts::Screen)));
+                else if (name == QLatin1String("printCurrentPage"))
+                    static_cast<QAbstractButton*>(child)->setText(
+                        QString::fromStdString(LoadText(texts::Screen)));
+                else if (name != QLatin1String("printSelection"))
+                    child->hide();
+            }
+        });
+        const int answer = dialog->exec();
+        if (!self || !dialog) return false;
+        const QAbstractPrintDialog::PrintRange range = dialog->printRange();
+        dialog->deleteLater();
+        if (answer != QDialog::Accepted || host_ == nullptr || host_->display() != buffer) return false;
+        if (kind != ui::ScreenPrinter::Direct) kind = ui::ScreenPrinter::KindForRange(range, history);
+        // The printer picked becomes the session's.
+        if (device.outputFormat() == QPrinter::NativeFormat &&
+            Printer().SetFromPrinter(device.printerName().toStdString()))
+            OnPrinterChanged(Printer().device);
+    }
+    ui::ScreenPrinter printer(*buffer);
     printer.UseSettings(host_->print_settings());
     printer.alternate_size = host_->IsAlternateSize();
-    QPrinter device(QPrinter::HighResolution);
-    // Without a printer the dialog still offers a file; a direct print then asks too.
-    if (kind != ui::ScreenPrinter::Direct || QPrinterInfo::defaultPrinter().isNull()) {
-        QPrintDialog dialog(&device, this);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, HasSelection() && CanPrintSelection());
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        // "All" is the screen with its history, the current page the screen alone.
-        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, CanPrintHistory());
-        if (dialog.exec() != QDialog::Accepted) return false;
-        if (kind != ui::ScreenPrinter::Direct)
-            kind = ui::ScreenPrinter::KindForRange(dialog.printRange(), CanPrintHistory());
-    }
+    const QPointer<CTextDispView> view(this);
+    printer.show_pane = [view](int state) {
+        if (CTextDispDoc* document = view ? view->GetTextDocument() : nullptr)
+            document->ShowPrinterPane(state);
+    };
     if (kind == ui::ScreenPrinter::Direct) {
         if (!printer.QueueScreenPrint(0, false)) return false;
     }
@@ -474,6 +532,10 @@ void CTextDispView::GetKeyStateFromFlags(std::array<std::uint8_t, 256>& state, s
 
 void CTextDispView::ScrollView(int code, int count) {
     if (host_ && host_->display()) host_->display()->OnVScroll(code, count);
+}
+
+int CTextDispView::ScreenRows() const {
+    return host_ && host_->display() ? host_->display()->visible_rows() : 0;
 }
 
 void CTextDispView::MarkScreenChanged() {

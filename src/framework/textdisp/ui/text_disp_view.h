@@ -61,6 +61,7 @@ public:
     int HotlinkHitTest(int* row, int* column) override;
     void GetKeyStateFromFlags(std::array<std::uint8_t, 256>& state, std::uint32_t flags) override;
     void ScrollView(int code, int count) override;
+    int ScreenRows() const override;
     void MarkScreenChanged() override;
     void SimulateLockKey(LockKey key, int interval) override;
     bool SendMail(const std::string& address) override;
@@ -97,6 +98,9 @@ protected:
     /// Older scripts named in mouse actions: found in the user's macro folder, converted by the
     /// script converter, stored in the session script.
     void ConnectOldScriptHandlers();
+    /// A macro of the session script that a mouse action names; false when it did not start (none
+    /// such, no script, or another macro still running, which the user is told).
+    bool RunSessionMacro(const std::string& name);
 
 private:
     QPointer<ui::TextDisplayWidget> display_;

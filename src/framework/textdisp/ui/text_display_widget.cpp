@@ -2,10 +2,14 @@
 
 #include "framework/emulator/keymap_macro_engine.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -42,6 +46,7 @@ TextDisplayWidget::TextDisplayWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setMouseTracking(true);  // the pointer changes over hot links
+    setAcceptDrops(true);    // dropped text is pasted
     vertical_ = new QScrollBar(Qt::Vertical, this);
     vertical_->hide();
     connect(vertical_, &QScrollBar::valueChanged, this, [this](int value) {
@@ -142,14 +147,38 @@ void TextDisplayWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(area, Qt::black);
         return;
     }
-    const auto& background = buffer_->colors().pair(0);
-    painter.fillRect(
-        area, ToQColor(buffer_->options().reverse_video ? background.foreground : background.background));
+    PaintMargins(painter, area);
     painter_.Paint(painter, *buffer_, area);
     if (caret_visible_ && hasFocus() && caret_.intersects(area)) {
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         painter.fillRect(caret_, Qt::white);
     }
+}
+
+void TextDisplayWidget::PaintMargins(QPainter& painter, const QRect& area) {
+    const auto& pair = buffer_->colors().pair(0);
+    const QColor screen = ToQColor(buffer_->options().reverse_video ? pair.foreground : pair.background);
+    const PixelRect& t = buffer_->text_rect();
+    const QRect text(t.left, t.top, t.Width(), t.Height());
+    if (!buffer_->options().border_shading || buffer_->options().auto_size_window || text.isEmpty()) {
+        painter.fillRect(area, screen);
+        return;
+    }
+    // The 3D border: a band of the screen's colour around the text, the window's face beyond it,
+    // and a sunken edge just outside the text.
+    painter.fillRect(area, palette().color(QPalette::Button));
+    painter.fillRect(text.adjusted(-5, -5, 5, 5), screen);
+    const int left = text.left() - 1, top = text.top() - 1;
+    const int right = text.right() + 2, bottom = text.bottom() + 2;  // exclusive, as the edge runs
+    const auto line = [&](QPalette::ColorRole role, QPoint a, QPoint b, QPoint c) {
+        painter.setPen(palette().color(role));
+        painter.drawLine(a, b);
+        painter.drawLine(b, c);
+    };
+    line(QPalette::Dark, {left, bottom - 1}, {left, top}, {right, top});
+    line(QPalette::Shadow, {left + 1, bottom - 2}, {left + 1, top + 1}, {right - 1, top + 1});
+    line(QPalette::Light, {left, bottom}, {right, bottom}, {right, top - 1});
+    line(QPalette::Button, {left + 1, bottom - 1}, {right - 1, bottom - 1}, {right - 1, top});
 }
 
 void TextDisplayWidget::resizeEvent(QResizeEvent*) {
@@ -222,10 +251,34 @@ bool TextDisplayWidget::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool TextDisplayWidget::EndsSelection(const CKey& key) {
+    const bool down = key.message == wm::KeyDown || key.message == wm::SysKeyDown;
+    const bool up = key.message == wm::KeyUp || key.message == wm::SysKeyUp;
+    if (!down && !up) return true;  // a typed character
+    const auto virtual_key = static_cast<std::uint16_t>(key.wParam);
+    const bool right_ctrl = virtual_key == vk::Control && key.IsExtended();
+    if (up) {
+        // Right Ctrl on its own is a terminal key (Enter in the 3270 map) once it is released.
+        const bool alone = right_ctrl && right_ctrl_alone_;
+        right_ctrl_alone_ = false;
+        return alone;
+    }
+    // A modifier on its way to a click (Shift extends the selection, Ctrl starts a block) or to
+    // the menu bar (Alt) is no typing.
+    constexpr std::uint16_t kModifiers[] = {vk::Shift,  vk::Control,  vk::Menu,     vk::LShift,
+                                            vk::RShift, vk::LControl, vk::RControl, vk::LMenu,
+                                            vk::RMenu,  vk::LWin,     vk::RWin};
+    const bool modifier =
+        std::find(std::begin(kModifiers), std::end(kModifiers), virtual_key) != std::end(kModifiers);
+    right_ctrl_alone_ = right_ctrl;
+    return !modifier;
+}
+
 void TextDisplayWidget::Deliver(const std::vector<KeyMessage>& messages) {
     for (const KeyMessage& message : messages) {
         CKey key = CKey::FromMessage(message);
-        if (mouse_ && mouse_->HasSelection()) mouse_->EndSelection();
+        // Typing ends the selection and with it the hold on host data.
+        if (EndsSelection(key) && mouse_ && mouse_->HasSelection()) mouse_->EndSelection();
         if (key_receiver_) key_receiver_(key);
     }
 }
@@ -327,6 +380,13 @@ void TextDisplayWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TextDisplayWidget::mouseMoveEvent(QMouseEvent* event) {
+    // Over a hot link the pointer says that a click opens it.
+    int row = 0, column = 0;
+    const QPoint point = event->position().toPoint();
+    if (buffer_ && !hot_links_.empty() && buffer_->HotLinkAt(point.x(), point.y(), &row, &column) != 0)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
     Mouse(mouse::Move, event);
 }
 
@@ -345,6 +405,11 @@ void TextDisplayWidget::wheelEvent(QWheelEvent* event) {
 }
 
 NamedActionSite::Answer TextDisplayWidget::AskYesNoCancel(const UiText& question) {
+    // The program's message box, which also answers for itself when nobody may be asked.
+    if (IHostApplication* host = CurrentHostApplication()) {
+        const int answer = host->ShowMessage(0, LoadText(question), "", mb::YesNoCancel | mb::IconQuestion);
+        return answer == mb::IdYes ? Answer::Yes : answer == mb::IdNo ? Answer::No : Answer::Cancel;
+    }
     const auto answer = QMessageBox::question(this, QString(), QString::fromStdString(LoadText(question)),
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
@@ -373,6 +438,47 @@ void TextDisplayWidget::SendText(const std::string& text) {
     if (text_receiver_) text_receiver_(text);
 }
 
+void TextDisplayWidget::PasteDroppedText(const std::string& text) {
+    if (text_receiver_) text_receiver_(text);
+}
+
+namespace {
+// The drop action that the keys held ask for, when the drag offers it. Only a window with a mouse
+// handler takes drops.
+bool ProposeDrop(QDropEvent* event, bool has_mouse_handler) {
+    using Effect = CNamedActionMap::DropEffect;
+    const auto mods = event->modifiers();
+    const Effect effect = CNamedActionMap::DropEffectFor(
+        event->mimeData()->hasText(), mods & Qt::ControlModifier, mods & Qt::ShiftModifier);
+    if (effect == Effect::None || !has_mouse_handler) {
+        event->ignore();
+        return false;
+    }
+    const Qt::DropAction action = effect == Effect::Link   ? Qt::LinkAction
+                                  : effect == Effect::Copy ? Qt::CopyAction
+                                                           : Qt::MoveAction;
+    if (event->possibleActions() & action)
+        event->setDropAction(action);
+    else
+        event->acceptProposedAction();
+    event->accept();
+    return true;
+}
+}  // namespace
+
+void TextDisplayWidget::dragEnterEvent(QDragEnterEvent* event) {
+    ProposeDrop(event, mouse_ != nullptr);
+}
+
+void TextDisplayWidget::dragMoveEvent(QDragMoveEvent* event) {
+    ProposeDrop(event, mouse_ != nullptr);
+}
+
+void TextDisplayWidget::dropEvent(QDropEvent* event) {
+    if (!ProposeDrop(event, mouse_ != nullptr)) return;
+    mouse_->OnDrop(text::Utf8ToCp1252(event->mimeData()->text().toStdString()));
+}
+
 void TextDisplayWidget::ShowContextMenu(int x, int y, const std::string& word, bool has_selection) {
     if (context_menu_) context_menu_->deleteLater();
     context_menu_ = new QMenu(this);  // the widget owns it
@@ -398,7 +504,13 @@ void TextDisplayWidget::ShowContextMenu(int x, int y, const std::string& word, b
 }
 
 void TextDisplayWidget::ShowMessage(const UiText& text) {
-    QMessageBox::information(this, QString(), QString::fromStdString(LoadText(text)));
+    // The program's message box, which also answers for itself when nobody may be asked.
+    const std::string message = LoadText(text);
+    if (IHostApplication* host = CurrentHostApplication()) {
+        host->ShowMessage(0, message, host->GetApplicationName(), mb::Ok | mb::IconExclamation);
+        return;
+    }
+    QMessageBox::warning(this, QString(), QString::fromStdString(message));
 }
 
 bool TextDisplayWidget::MacroEnginesInstalled() {
@@ -450,8 +562,7 @@ bool TextDisplayWidget::OpenHotLinkAt(int x, int y) {
     if (kind == 0) return false;
     const HotLink* link = HotLinkAt(hot_links_, static_cast<HotLinkKind>(kind), row, column);
     if (!link || !link_opener_) return false;
-    if (link->kind == HotLinkKind::Email)
-        return link_opener_(QUrl(QString::fromLatin1(MailtoUrl(link->text)), QUrl::StrictMode));
+    if (link->kind == HotLinkKind::Email) return SendMail(link->text);
     const auto url = SafeUrl(link->text);
     if (!url) return false;
     const QUrl parsed(FromCp1252(*url), QUrl::StrictMode);
@@ -459,14 +570,19 @@ bool TextDisplayWidget::OpenHotLinkAt(int x, int y) {
 }
 
 bool TextDisplayWidget::SendMail(std::string_view address) {
-    if (!buffer_ || !link_opener_) return false;
-    // To an address the mail goes without a body.
-    if (!address.empty())
-        return link_opener_(QUrl(QString::fromLatin1(MailtoUrl(address)), QUrl::StrictMode));
-    auto text = buffer_->GetSelection().GetSelectedText(false);
-    if (!text) text = buffer_->GetSelection().GetScreenText(false);
-    const std::string body = PercentEncode(text::Cp1252ToUtf8(*text));
-    return link_opener_(QUrl(QString::fromLatin1("mailto:?body=" + body), QUrl::StrictMode));
+    if (!buffer_) return false;
+    std::string url;
+    if (!address.empty()) {
+        // To an address the mail goes without a body.
+        url = MailtoUrl(address);
+    } else {
+        auto text = buffer_->GetSelection().GetSelectedText(false);
+        if (!text) text = buffer_->GetSelection().GetScreenText(false);
+        url = "mailto:?body=" + PercentEncode(text::Cp1252ToUtf8(*text));
+    }
+    if (link_opener_ && link_opener_(QUrl(QString::fromLatin1(url), QUrl::StrictMode))) return true;
+    ShowMessage(texts::MailUnavailable);
+    return false;
 }
 
 bool TextDisplayWidget::CopySelection(bool table_form) {

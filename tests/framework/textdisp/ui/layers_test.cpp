@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "../../emulator/fake_config.h"
 #include "framework/emulator/ui/all_em_view.h"
 #include "framework/emulator/ui_text.h"
 #include "framework/textdisp/ui/glyph_renderer.h"
@@ -151,6 +152,46 @@ TEST(EmulatorView, ProgressTitleFitsTheCaptionBuffer) {
     EXPECT_TRUE(caption.endsWith(QStringLiteral(" (100%) ")));
 }
 
+// ---- lock keys that the keyboard map asks the view to press
+
+class LockRecordingView : public CTextDispView {
+public:
+    LockRecordingView() : CTextDispView(nullptr, nullptr) {}
+    void SimulateLockKey(LockKey key, int interval) override {
+        presses.push_back({key, interval});
+        CTextDispView::SimulateLockKey(key, interval);
+    }
+    std::vector<std::pair<LockKey, int>> presses;
+};
+
+TEST(EmulatorView, LockKeyRequestsFollowTheToggleTime) {
+    test::App();
+    LockRecordingView view;
+    Message caps;
+    caps.id = RegisterMessage(emulator_message::kSimulateCapsLock);
+    view.HandleMessage(caps);  // nothing is simulated and the request is not forced
+    EXPECT_TRUE(view.presses.empty());
+    caps.wparam = 1;
+    const bool before = view.Display()->keys().Locks().caps_lock;
+    view.HandleMessage(caps);
+    EXPECT_EQ(view.presses, (std::vector<std::pair<LockKey, int>>{{LockKey::CapsLock, 100}}));
+    QTRY_VERIFY(view.Display()->keys().Locks().caps_lock != before);
+
+    test::FakeConfig read(false);
+    read.Set("Keymap", "ToggleTime", "250");
+    view.ExchangeKeymapSettings(&read);
+    EXPECT_EQ(view.ToggleInterval(), 250);
+    Message num;
+    num.id = RegisterMessage(emulator_message::kSimulateNumLock);
+    view.HandleMessage(num);
+    view.HandleMessage(num);  // two requests, two presses
+    EXPECT_EQ(view.presses.size(), 3u);
+    EXPECT_EQ(view.presses.back(), (std::pair{LockKey::NumLock, 250}));
+    test::FakeConfig write(true);
+    view.ExchangeKeymapSettings(&write);
+    EXPECT_EQ(write.Get("Keymap", "ToggleTime"), "250");
+}
+
 // ---- commands of an outside drawing client
 
 TEST(TextDisplayView, ClientCommandsClearTheScreenAndResetTheTerminal) {
@@ -173,6 +214,27 @@ TEST(TextDisplayView, ClientCommandsClearTheScreenAndResetTheTerminal) {
     s.host->SetActive(false);
     view.HandleMessage(reset);
     EXPECT_EQ(s.engine->resets, 1);
+    view.DetachHost();
+}
+
+TEST(TextDisplayView, TheFirstScreenCanBeCopiedToTheHistory) {
+    test::SessionWindow s;
+    CTextDispView view(nullptr, nullptr);
+    view.AttachHost(s.host.get());
+    CTextDispBuffer& buffer = *s.host->display();
+    ASSERT_EQ(buffer.page().history_rows(), 0);
+    s.Put(0, 0, "FIRST SCREEN");
+    ui::CommandState state;
+    ASSERT_TRUE(view.OnUpdateCommand(textdisp_command::CopyScreenToHistory, state));
+    EXPECT_TRUE(state.enabled);
+    view.OnCommand(textdisp_command::CopyScreenToHistory);
+    EXPECT_EQ(buffer.page().history_rows(), buffer.visible_rows());
+    // Without history on the page there is nowhere to copy to.
+    buffer.options().scroll_back_enabled = false;
+    buffer.ApplyOptions();
+    ui::CommandState off;
+    view.OnUpdateCommand(textdisp_command::CopyScreenToHistory, off);
+    EXPECT_FALSE(off.enabled);
     view.DetachHost();
 }
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/printer_catalogue.h"
 #include "framework/textdisp/ui/screen_printer.h"
+#include "framework/textdisp/ui/text_disp_view.h"
 #include "session_window.h"
 
 namespace keswin {
@@ -36,6 +39,8 @@ TEST(Printing, ScreenAndHistoryToPdfWithoutAPrinter) {
 
     QTemporaryDir dir;
     ui::ScreenPrinter printer(*s.host->display());
+    std::vector<int> pane;
+    printer.show_pane = [&pane](int state) { pane.push_back(state); };
     struct Case {
         int kind;
         bool history;
@@ -58,6 +63,35 @@ TEST(Printing, ScreenAndHistoryToPdfWithoutAPrinter) {
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(dir.filePath(QStringLiteral("none.pdf")));
     EXPECT_FALSE(printer.PrintScreen(ui::ScreenPrinter::Selection, pdf));
+    // "Print" shows around every job, the empty one too, and goes again.
+    EXPECT_EQ(pane, (std::vector<int>{1, 0, 1, 0, 1, 0}));
+}
+
+TEST(Printing, TheUsersFontPrintsWithItsWeightAndSlant) {
+    SessionWindow s;
+    s.Put(0, 0, "BOLD TEXT");
+    QTemporaryDir dir;
+    ui::ScreenPrinter printer(*s.host->display());
+    struct Case {
+        int weight, italic;
+        const char* style;  // in the embedded font's name
+    };
+    for (const Case c : {Case{700, 0, "Bold"}, Case{400, 1, "Oblique"}}) {
+        printer.normal_font = {0, "", "DejaVu Sans Mono", 10};
+        printer.normal_font.weight = c.weight;
+        printer.normal_font.italic = c.italic;
+        const QString path = dir.filePath(QStringLiteral("font%1.pdf").arg(c.weight));
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(path);
+        ASSERT_TRUE(printer.PrintScreen(ui::ScreenPrinter::Screen, pdf));
+        QProcess fonts;
+        fonts.start(QStringLiteral("pdffonts"), {path});
+        ASSERT_TRUE(fonts.waitForFinished(30000));
+        const QString listed = QString::fromUtf8(fonts.readAllStandardOutput());
+        EXPECT_TRUE(listed.contains(QLatin1String(c.style))) << listed.toStdString();
+        EXPECT_TRUE(PdfText(path).contains(QStringLiteral("BOLD TEXT")));
+    }
 }
 
 TEST(Printing, ThePrintDialogChoosesScreenOrScreenAndHistory) {
@@ -88,6 +122,34 @@ TEST(Printing, TheSessionPrinterFollowsThePrintSystem) {
     // A stored printer that this machine lacks gives way to the default (or to none).
     EXPECT_FALSE(printers.Exists("", "no such printer here", ""));
     EXPECT_GE(selection.BuildDevNames().size(), 11u);
+}
+
+}  // namespace
+}  // namespace keswin
+
+namespace keswin {
+namespace {
+
+TEST(Printing, ASessionThatClosesWhileThePrintDialogIsOpenPrintsNothing) {
+    test::SessionWindow s;
+    s.Put(0, 0, "SCREEN TEXT");
+    auto view = std::make_unique<CTextDispView>(nullptr, nullptr);
+    view->AttachHost(s.host.get());
+    bool dialog_seen = false;
+    QTimer::singleShot(0, [&] {
+        QTimer* poll = new QTimer(&s.widget);
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            if (!qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) return;
+            dialog_seen = true;
+            poll->stop();
+            view.reset();  // the session closes underneath the dialog
+        });
+        poll->start(10);
+    });
+    CTextDispView* raw = view.get();
+    EXPECT_FALSE(raw->PrintScreen(ui::ScreenPrinter::Screen));
+    EXPECT_TRUE(dialog_seen);
+    EXPECT_EQ(view, nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 
+#include "framework/textdisp/text_disp_selection.h"
 #include "session_window.h"
 
 namespace keswin {
@@ -114,6 +117,42 @@ TEST(WidgetKeys, LineModeShowsHelloOnce) {
 namespace keswin {
 namespace {
 
+TEST(WidgetMouse, ModifiersKeepTheSelectionAndTypingEndsIt) {
+    SessionWindow s;
+    s.Put(5, 0, "0123456789abcdefghij");
+    CTextDispSelection& selection = s.host->display()->GetSelection();
+    const auto drag = [&] {
+        QTest::mouseClick(&s.widget, Qt::LeftButton, Qt::NoModifier, s.Centre(10, 40));
+        QTest::mousePress(&s.widget, Qt::LeftButton, Qt::NoModifier, s.Centre(5, 2));
+        QMouseEvent move(QEvent::MouseMove, s.Centre(5, 8), s.widget.mapToGlobal(s.Centre(5, 8)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&s.widget, &move);
+        QTest::mouseRelease(&s.widget, Qt::LeftButton, Qt::NoModifier, s.Centre(5, 8));
+        return selection.has_selection() && s.document.held;
+    };
+    ASSERT_TRUE(drag());
+    // Shift held down, then a Shift+click further on extends the selection.
+    QTest::keyPress(&s.widget, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::mouseClick(&s.widget, Qt::LeftButton, Qt::ShiftModifier, s.Centre(5, 15));
+    QTest::keyRelease(&s.widget, Qt::Key_Shift, Qt::NoModifier);
+    ASSERT_TRUE(selection.has_selection());
+    EXPECT_EQ(selection.start().column, 2);
+    EXPECT_EQ(selection.end().column, 15);
+    // Alt on its way to the menu bar keeps it too.
+    QTest::keyClick(&s.widget, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_TRUE(selection.has_selection());
+    EXPECT_TRUE(s.document.held);
+    // Right Ctrl alone is the Enter key: typing, which ends the selection and the hold.
+    Press(&s.widget, Qt::Key_Control, Qt::ControlModifier, 105, 0xffe4);
+    EXPECT_FALSE(selection.has_selection());
+    EXPECT_FALSE(s.document.held);
+    // So does a letter.
+    ASSERT_TRUE(drag());
+    QTest::keyClick(&s.widget, Qt::Key_A);
+    EXPECT_FALSE(selection.has_selection());
+    EXPECT_FALSE(s.document.held);
+}
+
 TEST(WidgetMouse, ContextMenuNamesTheWordUnderThePointer) {
     test::SessionWindow s;
     s.Put(5, 10, "ABC def");
@@ -187,6 +226,82 @@ TEST(WidgetMouse, MailCarriesTheScreenAsItsBody) {
     ASSERT_TRUE(s.widget.SendMail("ann@x.org?cc=eve@y.org"));
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1].toString(QUrl::FullyEncoded), QStringLiteral("mailto:ann@x.org%3Fcc%3Deve@y.org"));
+}
+
+}  // namespace
+}  // namespace keswin
+
+namespace keswin {
+namespace {
+
+void MoveTo(QWidget* w, QPoint point) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), w->mapToGlobal(QPointF(point)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+TEST(WidgetMouse, PointerShowsAHandOverAHotLink) {
+    test::SessionWindow s;
+    s.Put(2, 0, "docs at https://example.org/guide");
+    s.widget.ScanHotLinksNow();
+    ASSERT_EQ(s.widget.hot_links().size(), 1u);
+    MoveTo(&s.widget, s.Centre(2, 12));
+    EXPECT_EQ(s.widget.cursor().shape(), Qt::PointingHandCursor);
+    MoveTo(&s.widget, s.Centre(2, 3));
+    EXPECT_EQ(s.widget.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(WidgetMouse, MailWithoutAMailProgramSaysSo) {
+    test::SessionWindow s;
+    s.widget.SetLinkOpener([](const QUrl&) { return false; });
+    for (const std::string address : {"ann@x.org", ""}) {
+        QString shown;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->close();
+            }
+        });
+        poll.start(10);
+        EXPECT_FALSE(s.widget.SendMail(address));
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Unable to start Mail application."))) << address;
+    }
+}
+
+TEST(WidgetMouse, DroppedTextEndsTheSelectionAndIsPasted) {
+    test::SessionWindow s;
+    std::vector<std::string> pasted;
+    s.widget.SetTextReceiver([&](const std::string& text) { pasted.push_back(text); });
+    s.Put(0, 0, "ABC");
+    s.host->display()->GetSelection().SelectScreen();
+    ASSERT_TRUE(s.host->display()->GetSelection().has_selection());
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QMimeData data;
+    data.setText(QStringLiteral("caf\u00e9"));
+    struct Case {
+        Qt::KeyboardModifiers mods;
+        Qt::DropAction action;
+    };
+    for (const Case c : {Case{Qt::NoModifier, Qt::MoveAction}, Case{Qt::ControlModifier, Qt::CopyAction},
+                         Case{Qt::ControlModifier | Qt::ShiftModifier, Qt::LinkAction}}) {
+        QDragEnterEvent enter(QPoint(50, 50), offered, &data, Qt::LeftButton, c.mods);
+        QApplication::sendEvent(&s.widget, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        EXPECT_EQ(enter.dropAction(), c.action);
+    }
+    QDropEvent drop(QPointF(50, 50), offered, &data, Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(&s.widget, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(pasted, std::vector<std::string>{"caf\xE9"});
+    EXPECT_FALSE(s.host->display()->GetSelection().has_selection());
+    // Data without text is refused.
+    QMimeData image;
+    image.setData(QStringLiteral("application/octet-stream"), "x");
+    QDragEnterEvent refused(QPoint(50, 50), offered, &image, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&s.widget, &refused);
+    EXPECT_FALSE(refused.isAccepted());
 }
 
 }  // namespace
