@@ -533,7 +533,7 @@ TEST_F(ScriptedHostTest, DownloadThatFailsMidwayLeavesNoFile) {
 // Faults along a transfer: a connection cut, or a disk that fills. None ends as success, none
 // hangs (each end is awaited with a deadline), and a download that fails leaves no part behind.
 TEST_F(ScriptedHostTest, CutConnectionsAndFullDiskFailTheTransfer) {
-    enum class Fault { DataCut, ControlCut, DiskFull, UploadCut };
+    enum class Fault { DataCut, ControlCut, RefusedAtTheEnd, DiskFull, UploadCut };
     struct Case {
         const char* name;
         Fault fault;
@@ -542,6 +542,7 @@ TEST_F(ScriptedHostTest, CutConnectionsAndFullDiskFailTheTransfer) {
     const Case cases[] = {
         {"data connection cut during a download", Fault::DataCut, {"closed"}},
         {"control connection cut during a download", Fault::ControlCut, {"closed"}},
+        {"download refused after its data", Fault::RefusedAtTheEnd, {"failed"}},
         {"disk full during a download", Fault::DiskFull, {"file"}},
         {"both connections cut during an upload", Fault::UploadCut, {"socket", "closed"}},
     };
@@ -589,8 +590,16 @@ TEST_F(ScriptedHostTest, CutConnectionsAndFullDiskFailTheTransfer) {
             ASSERT_TRUE(host.OpenData());
             host.Send("150 Opening BINARY mode data connection for f\r\n");
             host.SendData(std::string(c.fault == Fault::DiskFull ? 64000 : 300, 'd'));
+            // The data has arrived, with no count to check it by; only the final reply says whole.
+            if (c.fault != Fault::DiskFull) {
+                ASSERT_TRUE(events.Wait([&](const std::vector<EventRecorder::Event>& all) {
+                    return std::any_of(all.begin() + static_cast<std::ptrdiff_t>(from), all.end(),
+                                       [](const auto& e) { return e.kind == "progress" && e.a == 300; });
+                }));
+            }
             if (c.fault == Fault::ControlCut) host.CloseControl();
             host.CloseData();
+            if (c.fault == Fault::RefusedAtTheEnd) host.Send("426 Connection closed; transfer aborted\r\n");
             if (c.fault == Fault::DataCut) host.CloseControl();
             if (c.fault == Fault::DiskFull) host.Send("226 done\r\n");
         }
