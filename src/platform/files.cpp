@@ -113,9 +113,12 @@ std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes
 
     // The new content goes into an unnamed file that gets a name only once it is whole and on disk,
     // so that a save killed midway leaves nothing half-written in the folder. File systems without
-    // unnamed files get a hidden named one from the start.
+    // unnamed files, or a system without /proc to name one through, get a hidden named one from the
+    // start.
     std::string temp;
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    int fd = ::access("/proc/self/fd", X_OK) == 0
+                 ? ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)
+                 : -1;
     const bool unnamed = fd >= 0;
     if (!unnamed) {
         temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
