@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -74,14 +75,30 @@ void SyncFolder(const fs::path& folder) {
     }
 }
 
+// Gives a finished unnamed file a hidden name beside its target, for the rename.
+std::error_code NameUnnamedFile(int fd, const fs::path& folder, const fs::path& name, std::string* temp) {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(6, ' ');
+        for (char& c : suffix) c = kLetters[pick(random)];
+        *temp = (folder / ("." + name.string() + "." + suffix)).string();
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp->c_str(), AT_SYMLINK_FOLLOW) == 0) return {};
+        if (errno != EEXIST) {
+            temp->clear();
+            return LastError();
+        }
+    }
+    temp->clear();
+    return std::make_error_code(std::errc::file_exists);
+}
+
 }  // namespace
 
 std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes, FileMode mode) {
     const fs::path folder = path.parent_path();
-    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return LastError();
-
     mode_t permissions = 0600;
     if (mode == FileMode::Keep) {
         struct stat existing {};
@@ -92,6 +109,21 @@ std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes
             ::umask(mask);
             permissions = 0644 & ~mask;
         }
+    }
+
+    // The new content goes into an unnamed file that gets a name only once it is whole and on disk,
+    // so that a save killed midway leaves nothing half-written in the folder. File systems without
+    // unnamed files, or a system without /proc to name one through, get a hidden named one from the
+    // start.
+    std::string temp;
+    int fd = ::access("/proc/self/fd", X_OK) == 0
+                 ? ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)
+                 : -1;
+    const bool unnamed = fd >= 0;
+    if (!unnamed) {
+        temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+        fd = ::mkstemp(temp.data());
+        if (fd < 0) return LastError();
     }
 
     std::error_code result;
@@ -109,10 +141,11 @@ std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes
     }
     if (!result && ::fchmod(fd, permissions) != 0) result = LastError();
     if (!result && ::fsync(fd) != 0) result = LastError();
+    if (!result && unnamed) result = NameUnnamedFile(fd, folder, path.filename(), &temp);
     if (::close(fd) != 0 && !result) result = LastError();
     if (!result && ::rename(temp.c_str(), path.c_str()) != 0) result = LastError();
     if (result) {
-        ::unlink(temp.c_str());
+        if (!temp.empty()) ::unlink(temp.c_str());
         return result;
     }
     SyncFolder(folder);

@@ -306,6 +306,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"LostConnection",
                   {"--transfer-fault", "drop", "--fault-after", "2"},
                   false,
+                  "connection to the host was lost"},
+        FaultCase{"LostConnectionWhileSending",
+                  {"--transfer-fault", "drop", "--fault-after", "2"},
+                  true,
                   "connection to the host was lost"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 #include "framework/emulator/translation_tables.h"
 #include "framework/textdisp/text_disp_buffer.h"
+#include "platform/files.h"
 
 namespace keswin {
 
@@ -349,11 +349,8 @@ std::string CTextDispSelection::GetScreenRowsText(int first_screen_row, bool bla
 bool CTextDispSelection::CopyToFile(const std::filesystem::path& path) const {
     const auto text = GetSelectedText(false);
     if (!text) return false;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file.write(text->data(), static_cast<std::streamsize>(text->size()));
-    file.close();
-    return static_cast<bool>(file);
+    // A failed or interrupted copy leaves a file that was there as it was.
+    return !files::WriteFileAtomically(path, *text);
 }
 
 void CTextDispSelection::MoveDown(int rows) {

@@ -289,6 +289,9 @@ ReplyResult CRetrCommand::OnReply(const FtpReply& reply) {
             engine_.PostFileError(error);
             return REPLY_HALT;
         }
+        engine_.data_->ConfirmDownload();
+    } else if (reply.code >= 400 && plan_.kind == kDataReceive) {
+        engine_.data_->DiscardUnconfirmedDownload();
     }
     return result;
 }

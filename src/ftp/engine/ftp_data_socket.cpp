@@ -249,6 +249,13 @@ bool CFTPDataSocket::DeleteShortDownload() {
     return true;
 }
 
+void CFTPDataSocket::DiscardUnconfirmedDownload() {
+    if (finished_download_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove(finished_download_, ec);
+    finished_download_.clear();
+}
+
 int CFTPDataSocket::CreateEmptyDownload() {
     if (empty_download_.empty()) return 0;
     CFTPLocalFile file;

@@ -66,6 +66,11 @@ public:
     bool DeleteShortDownload();
     /// Creates the local file of a download that brought no data.
     int CreateEmptyDownload();
+    /// The host's final reply has confirmed the download: its file stays.
+    void ConfirmDownload() { finished_download_.clear(); }
+    /// Deletes a download whose data ended but which the host never confirmed (a negative final
+    /// reply, or none before the connection closed): it may have been cut short.
+    void DiscardUnconfirmedDownload();
 
     /// The host has accepted the upload command: the file may flow. Some hosts connect as soon as
     /// PORT arrives, and data sent before the command would be refused.

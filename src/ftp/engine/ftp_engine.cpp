@@ -386,6 +386,8 @@ void CFTPEngine::CloseControl(int reason) {
     queue_.clear();
     head_sent_ = false;
     data_->Close();
+    // A download that the host never confirmed is not taken for whole.
+    data_->DiscardUnconfirmedDownload();
     waiting_for_data_ = false;
     abort_requested_ = false;
     pending_.clear();

@@ -47,6 +47,7 @@ int LocalFileErrorOf(int e) {
             return kFileExists;
         case ENOSPC:
         case EDQUOT:
+        case EFBIG:  // the file may grow no further: a size limit is as full as the disk
             return kDiskFull;
         default:
             return kInvalidFile;

@@ -125,11 +125,19 @@ bool CFTPDoc::OnSaveDocument(const std::filesystem::path& path) {
         MessageBoxById(kSaveFailed, kFtpResourceKey, SessionLanguage(), MB_OK | MB_ICONERROR);
         return false;
     }
-    bool ok = WritePrivateProfileString("Session Settings", std::nullopt, std::nullopt, path);
-    ok = WritePrivateProfileString("Session Settings", "Personality", personality_.name, path) && ok;
-    ok = WritePrivateProfileString("Session Settings", "Language", std::to_string(SessionLanguage()), path) &&
-         ok;
-    if (!icon_.empty()) ok = WritePrivateProfileString("Shell", "Icon", icon_, path) && ok;
+    // The session's own section is replaced in one save: a save cut short between clearing it and
+    // writing it again would leave a file that no longer opens as this session.
+    std::error_code error;
+    bool exists = false;
+    IniFile ini = IniFile::Load(path, &error, &exists);
+    bool ok = exists || !error || error == std::errc::no_such_file_or_directory;
+    if (ok) {
+        ini.DeleteSection("Session Settings");
+        ini.Set("Session Settings", "Personality", personality_.name);
+        ini.Set("Session Settings", "Language", std::to_string(SessionLanguage()));
+        if (!icon_.empty()) ini.Set("Shell", "Icon", icon_);
+        ok = !ini.Save(path);
+    }
     manager_->SaveSettings(path);
     if (!ok) {
         // A save that failed leaves the session as changed as it was.

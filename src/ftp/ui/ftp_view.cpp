@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -34,6 +33,7 @@
 #include "ftp/ui/status_strip.h"
 #include "ftp/ui/text_viewer.h"
 #include "ftp/ui/waiting_dialog.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ui/frame_window.h"
 #include "utility/languages.h"
@@ -436,10 +436,10 @@ void CFTPView::CopyToFile() {
     if (dialog.exec() != QDialog::Accepted) return;
     const QString name = QString::fromStdString(dialog.GetPathName().string());
     if (name.isEmpty()) return;
-    QFile out(name);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return;
-    out.write(selection.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')).toUtf8());
-    out.write("\n");
+    // A failed or interrupted copy leaves a file that was there as it was.
+    const QByteArray text =
+        selection.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')).toUtf8() + '\n';
+    files::WriteFileAtomically(dialog.GetPathName(), std::string_view(text.constData(), text.size()));
 }
 
 void CFTPView::ScheduleReload() {

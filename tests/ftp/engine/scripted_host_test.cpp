@@ -2,7 +2,10 @@
 // servers do not produce on demand.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -525,6 +528,110 @@ TEST_F(ScriptedHostTest, DownloadThatFailsMidwayLeavesNoFile) {
     auto end = events_.WaitEnd(from);
     EXPECT_EQ(end.kind, "failed");
     EXPECT_FALSE(fs::exists(target));
+}
+
+// Faults along a transfer: a connection cut, or a disk that fills. None ends as success, none
+// hangs (each end is awaited with a deadline), and a download that fails leaves no part behind.
+TEST_F(ScriptedHostTest, CutConnectionsAndFullDiskFailTheTransfer) {
+    enum class Fault { DataCut, ControlCut, RefusedAtTheEnd, DiskFull, UploadCut };
+    struct Case {
+        const char* name;
+        Fault fault;
+        std::vector<std::string> ends;  ///< the events that may end the operation
+    };
+    const Case cases[] = {
+        {"data connection cut during a download", Fault::DataCut, {"closed"}},
+        {"control connection cut during a download", Fault::ControlCut, {"closed"}},
+        {"download refused after its data", Fault::RefusedAtTheEnd, {"failed"}},
+        {"disk full during a download", Fault::DiskFull, {"file"}},
+        {"both connections cut during an upload", Fault::UploadCut, {"socket", "closed"}},
+    };
+    const auto old_pipe_handler = ::signal(SIGPIPE, SIG_IGN);
+    const auto old_size_handler = ::signal(SIGXFSZ, SIG_IGN);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHost host;
+        EventRecorder events;
+        CFTPEngine engine(events);
+        engine.Connect(host.Address(), "pat", "pw", "");
+        ASSERT_TRUE(host.Accept());
+        host.Send("220 ready\r\n");
+        ASSERT_EQ(host.ReadLine(), "USER pat");
+        host.Send("230 in\r\n");
+        ASSERT_EQ(host.ReadLine(), "SYST");
+        host.Send("215 UNIX Type: L8\r\n");
+        ASSERT_EQ(events.WaitEnd(0).kind, "done");
+        engine.SetOptions({8, false, kModeBinary});
+
+        const fs::path local = local_.Path() / "f";
+        fs::remove(local);
+        const auto from = events.Count();
+        struct rlimit old_limit {};
+        ::getrlimit(RLIMIT_FSIZE, &old_limit);
+        if (c.fault == Fault::UploadCut) {
+            std::ofstream(local, std::ios::binary) << std::string(4 << 20, 'u');
+            engine.PutFile(local.string(), "f");
+            ASSERT_TRUE(host.AnswerTypeAndPort());
+            EXPECT_EQ(host.ReadLine(), "STOR f");
+            ASSERT_TRUE(host.OpenData());
+            host.Send("150 go ahead\r\n");
+            host.CloseData();
+            host.CloseControl();
+        } else {
+            if (c.fault == Fault::DiskFull) {
+                // Files of this process may not grow past 1000 bytes while the download runs.
+                struct rlimit small = old_limit;
+                small.rlim_cur = 1000;
+                ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            }
+            engine.GetFile("f", local.string());
+            ASSERT_TRUE(host.AnswerTypeAndPort());
+            EXPECT_EQ(host.ReadLine(), "RETR f");
+            ASSERT_TRUE(host.OpenData());
+            host.Send("150 Opening BINARY mode data connection for f\r\n");
+            host.SendData(std::string(c.fault == Fault::DiskFull ? 64000 : 300, 'd'));
+            // The data has arrived, with no count to check it by; only the final reply says whole.
+            if (c.fault != Fault::DiskFull) {
+                ASSERT_TRUE(events.Wait([&](const std::vector<EventRecorder::Event>& all) {
+                    return std::any_of(all.begin() + static_cast<std::ptrdiff_t>(from), all.end(),
+                                       [](const auto& e) { return e.kind == "progress" && e.a == 300; });
+                }));
+            }
+            if (c.fault == Fault::ControlCut) host.CloseControl();
+            host.CloseData();
+            if (c.fault == Fault::RefusedAtTheEnd) host.Send("426 Connection closed; transfer aborted\r\n");
+            if (c.fault == Fault::DataCut) host.CloseControl();
+            if (c.fault == Fault::DiskFull) host.Send("226 done\r\n");
+        }
+        // A host that hangs up ends the operation with the connection: the session layer then
+        // ends the transfer as failed.
+        std::string end_kind = "timeout";
+        std::int64_t end_error = 0;
+        events.Wait([&](const std::vector<EventRecorder::Event>& all) {
+            for (std::size_t i = from; i < all.size(); ++i) {
+                const auto& k = all[i].kind;
+                if (k == "done" || k == "failed" || k == "socket" || k == "file" || k == "closed") {
+                    end_kind = k;
+                    end_error = all[i].a;
+                    return true;
+                }
+            }
+            return false;
+        });
+        ::setrlimit(RLIMIT_FSIZE, &old_limit);
+        EXPECT_NE(std::find(c.ends.begin(), c.ends.end(), end_kind), c.ends.end())
+            << "the operation ended with " << end_kind << ": it hung, or a failure was reported as done";
+        if (c.fault == Fault::DiskFull) {
+            EXPECT_EQ(end_error, kDiskFull);
+        }
+        if (c.fault == Fault::UploadCut) {
+            EXPECT_EQ(fs::file_size(local), 4u << 20) << "the source is kept";
+        } else {
+            EXPECT_FALSE(fs::exists(local)) << "a part is left";
+        }
+    }
+    ::signal(SIGXFSZ, old_size_handler);
+    ::signal(SIGPIPE, old_pipe_handler);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -286,6 +288,23 @@ TEST_F(ViewTest, ASessionOpenedForAnEmulatorSessionHandsOverItsManagerAndAnswers
     EXPECT_EQ(handed.size(), 2u);
     EXPECT_EQ(handed.back(), 0);
     Registry::ResetForTesting();
+}
+
+TEST_F(ViewTest, SavingASessionReplacesItsOwnSectionAndKeepsTheRest) {
+    const fs::path file = home_.Path() / "saved.vlw";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "; kept\r\n[Session Settings]\r\nPersonality=Other\r\nStale=1\r\n[Mine]\r\nKey=Value\r\n";
+    }
+    CFTPDoc document(kFtpPersonality);
+    ASSERT_TRUE(document.OnNewDocument());
+    ASSERT_TRUE(document.OnSaveDocument(file));
+    const IniFile saved = IniFile::Load(file);
+    EXPECT_EQ(saved.Get("Session Settings", "Personality"), "FTP");
+    EXPECT_EQ(saved.Get("Session Settings", "Language"), std::to_string(document.SessionLanguage()));
+    EXPECT_EQ(saved.Get("Session Settings", "Stale"), std::nullopt);
+    EXPECT_EQ(saved.Get("Mine", "Key"), "Value");
+    EXPECT_EQ(files::ReadFile(file)->rfind("; kept\r\n", 0), 0u);
 }
 
 TEST_F(ViewTest, TypingTheNameOfAStoredProfileInTheLogonDialogLoadsIt) {

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <cstring>
 #include <ctime>
+#include <future>
 
 #include "kermit_fixture.h"
 #include "test_files.h"
@@ -538,6 +542,106 @@ TEST_F(Transaction, TranslationSeesWholeBuffers) {
     EXPECT_LT(calls, 10);
     ASSERT_GE(got.packets.size(), 3u);
     EXPECT_EQ(got.packets[2].data.substr(0, 3), "~~b");
+}
+
+// Faults along a transfer: the peer hangs up midway, or the disk fills. Each ends the transfer with
+// a failure, at once, and the part already received stays on disk.
+TEST_F(Transaction, CutConnectionAndFullDiskFailTheTransfer) {
+    enum class Fault { HangUpWhileReceiving, HangUpWhileSending, DiskFullWhileReceiving };
+    struct Case {
+        const char* name;
+        Fault fault;
+        int result;
+    };
+    const Case cases[] = {
+        {"hang-up while receiving", Fault::HangUpWhileReceiving, kTransferSendFailed},
+        {"hang-up while sending", Fault::HangUpWhileSending, kTransferSendFailed},
+        {"disk full while receiving", Fault::DiskFullWhileReceiving, kTransferWriteFailed},
+    };
+    const std::string chunk(80, 'k');
+    // The link here is a plain socket pair; the program's sockets never raise SIGPIPE either.
+    const auto old_pipe_handler = ::signal(SIGPIPE, SIG_IGN);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int fds[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
+        FdLink link(fds[0]);
+        ScriptedPeer peer(fds[1]);
+        TempDir folder;
+        LocalFileEngine files(folder.Path(), false);
+        StartMonitor monitor;
+        kermit::CKermitEngine engine(link, monitor, files);
+        engine.SetFailurePause(std::chrono::milliseconds(0));
+        settings_.totalRetryLimit = 2;
+
+        std::vector<P::Packet> answers;
+        std::thread script([&] {
+            if (!WaitOne(monitor.started, std::chrono::seconds(30))) return;
+            if (c.fault == Fault::HangUpWhileSending) {
+                peer.Read();
+                peer.Send(0, 'Y', PeerInit(), 1);
+                for (int acked = 0; acked < 4; ++acked)
+                    if (const auto packet = peer.Read()) peer.Send(packet->seq, 'Y', "");
+            } else {
+                peer.Send(0, 'S', PeerInit(), 1);
+                peer.Read();
+                peer.Send(1, 'F', "part");
+                peer.Read();
+                const int packets = c.fault == Fault::DiskFullWhileReceiving ? 80 : 2;
+                int seq = 2;
+                for (; seq < 2 + packets; ++seq) {
+                    peer.Send(seq, 'D', chunk);
+                    const auto answer = peer.Read();
+                    if (!answer) return;
+                    answers.push_back(*answer);
+                    if (answer->type == 'E') return;
+                }
+                if (c.fault == Fault::DiskFullWhileReceiving) {
+                    peer.Send(seq, 'Z', "");
+                    if (const auto answer = peer.Read()) answers.push_back(*answer);
+                    return;
+                }
+            }
+            ::shutdown(fds[1], SHUT_RDWR);
+        });
+
+        WriteContent(folder.Path() / "out", std::string(20000, 's'));
+        // A full disk: files of this process may not grow past 1000 bytes while the transfer runs.
+        struct rlimit old_limit {};
+        ::getrlimit(RLIMIT_FSIZE, &old_limit);
+        const auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+        if (c.fault == Fault::DiskFullWhileReceiving) {
+            struct rlimit small = old_limit;
+            small.rlim_cur = 1000;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        auto transfer = std::async(std::launch::async, [&] {
+            return c.fault == Fault::HangUpWhileSending
+                       ? engine.SendFiles(settings_, {folder.Path() / "out"}, "")
+                       : engine.ReceiveFiles(settings_, "", "");
+        });
+        const bool ended = transfer.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+        if (!ended) ::shutdown(fds[0], SHUT_RDWR);
+        const int result = transfer.get();
+        ::setrlimit(RLIMIT_FSIZE, &old_limit);
+        ::signal(SIGXFSZ, old_handler);
+        ::shutdown(fds[1], SHUT_RDWR);
+        script.join();
+        ::close(fds[1]);
+
+        EXPECT_TRUE(ended) << "the transfer hung";
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(engine.FilesDone(), 0);
+        if (c.fault == Fault::HangUpWhileReceiving) {
+            EXPECT_EQ(ReadContent(folder.Path() / "part"), chunk + chunk);
+        }
+        if (c.fault == Fault::DiskFullWhileReceiving) {
+            ASSERT_FALSE(answers.empty());
+            EXPECT_EQ(answers.back().type, 'E') << "the sender is told";
+            EXPECT_LE(std::filesystem::file_size(folder.Path() / "part"), 1000u);
+        }
+    }
+    ::signal(SIGPIPE, old_pipe_handler);
 }
 
 }  // namespace
