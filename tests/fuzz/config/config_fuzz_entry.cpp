@@ -7,6 +7,8 @@
 
 #include <stdlib.h>
 
+#include "comm/telnet/host_list.h"
+#include "comm/telnet/telnet_settings.h"
 #include "framework/textdisp/color_scheme_store.h"
 #include "interfaces/config.h"
 #include "platform/com_creation.h"
@@ -87,6 +89,25 @@ void FuzzColourSchemeFile(const std::uint8_t* data, std::size_t size) {
         if (GetColorSchemeColors(name, colors, k3270Schemes, folder))
             Check(store.FindScheme(name) != nullptr);
     }
+}
+
+void FuzzTelnetHostList(const std::uint8_t* data, std::size_t size) {
+    const fs::path file = ConfigFuzzHome() / "hosts" / "VLHOST32.INI";
+    fs::create_directories(file.parent_path());
+    WriteFile(file, data, size);
+    const auto entries = telnet::CTelnetHostList::Load(file.string());
+    for (const auto& [host, value] : entries) {
+        telnet::TelnetOptions options;
+        telnet::LoadHostEntry(value, options);
+        Check(!options.port_number.empty());
+    }
+    if (entries.empty()) return;
+    telnet::TelnetOptions current;
+    telnet::LoadHostEntry(entries.front().second, current);
+    Check(telnet::CTelnetHostList::Save(entries.front().first, current, entries, file.string()));
+    const auto again = telnet::CTelnetHostList::Load(file.string());
+    Check(!again.empty() && again.front().first == entries.front().first);
+    Check(again.size() <= entries.size());
 }
 
 }  // namespace keswin::fuzzing

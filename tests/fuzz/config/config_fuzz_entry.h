@@ -17,4 +17,8 @@ void FuzzSessionFile(const std::uint8_t* data, std::size_t size);
 /// Opens bytes as the shared file of named colour schemes and reads every scheme it names.
 void FuzzColourSchemeFile(const std::uint8_t* data, std::size_t size);
 
+/// Opens bytes as the shared host list file, reads each Telnet host's options, saves the list with
+/// the first host as the current one and reads it back.
+void FuzzTelnetHostList(const std::uint8_t* data, std::size_t size);
+
 }  // namespace keswin::fuzzing

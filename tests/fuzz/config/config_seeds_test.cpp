@@ -23,6 +23,12 @@ TEST(ConfigFuzzSeeds, EveryColourSchemeSeedRunsClean) {
     for (const auto& seed : seeds) FuzzColourSchemeFile(seed.data(), seed.size());
 }
 
+TEST(ConfigFuzzSeeds, EveryTelnetHostListSeedRunsClean) {
+    const auto seeds = ReadSeeds(KESWIN_FUZZ_CORPUS "/telnet_host_list_fuzz");
+    ASSERT_GE(seeds.size(), 3u);
+    for (const auto& seed : seeds) FuzzTelnetHostList(seed.data(), seed.size());
+}
+
 class SchemeIndexTest : public ::testing::Test {
 protected:
     void SetUp() override {
