@@ -167,6 +167,7 @@ void MainWindow::AddMenu(QMenu* menu, const ui::MenuItem& item) {
         QAction* action = menu->addAction(MenuText(item.text));
         action->setProperty(kCommandProperty, item.id);
         if (!item.shortcut.isEmpty()) action->setShortcut(item.shortcut);
+        if (!item.prompt.isEmpty()) action->setStatusTip(item.prompt);
         const unsigned id = item.id;
         connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
     }

@@ -18,6 +18,7 @@
 #include "framework/emulator/ui/dialog_properties.h"
 #include "framework/emulator/ui/keyboard_maps_dialog.h"
 #include "framework/emulator/ui/prop_terminal.h"
+#include "framework/textdisp/color_scheme_store.h"
 #include "framework/textdisp/ui/text_stat_bar_child.h"
 #include "live_session_fixture.h"
 #include "utility/host_services.h"
@@ -196,6 +197,34 @@ TEST_F(EmulationSheetSessionTest, FiveTwoFiftyOkKeepsTheFileAndTheModelPaneOpens
     child->open_terminal_page();
     EXPECT_EQ(shown_page, CDialogProperties::TerminalTab);
     EXPECT_NE(SaveAs(document, "set.vlw").find("CECP=7"), std::string::npos);
+}
+
+TEST_F(EmulationSheetSessionTest, ASessionFileNamingAColourSchemeShowsItsColours) {
+    StartProgram<tn3270::C3270Doc, tn3270::C3270FrameWnd, tn3270::C3270View>(tn3270::kBrantix);
+    PracticeHost practice(Peers(), "tn3270");
+    const int port = practice.Port();
+    ASSERT_GT(port, 0);
+    CTextDispColors ocean;
+    ocean.pair_at(0) = {Rgb(1, 2, 3), Rgb(0, 0, 64)};
+    {
+        CColorSchemeStore store(Colours3270(), tn3270::BrantixSheet().scheme_file);
+        ASSERT_TRUE(store.has_config());
+        ASSERT_TRUE(store.AddSchemeSorted({"Ocean", ocean}));
+        ASSERT_TRUE(store.SaveAll());
+    }
+    // The scheme replaces the colours of the file; a scheme the machine lacks leaves them.
+    struct Case {
+        const char* scheme;
+        CTextDispColors::Pair pair0;
+    };
+    for (const Case c : {Case{"Ocean", ocean.pair(0)}, Case{"Nothing", {Rgb(255, 0, 0), Rgb(0, 0, 0)}}}) {
+        auto* document = OpenOn<tn3270::C3270Doc>(
+            port, "Brantix",
+            std::string("[TerminalColors]\r\nRGBProtHiAlphaF=255\r\n[Terminal Color Scheme]\r\nScheme=") +
+                c.scheme + "\r\n");
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->HostStream()->display()->colors().pair(0), c.pair0) << c.scheme;
+    }
 }
 
 }  // namespace

@@ -293,6 +293,18 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
     Pump(50);
     EXPECT_NE(Screen(document).find("bob"), std::string::npos) << Screen(document);
 
+    // A click on the trace pane runs its command the menu's way (here the view's Clear, which
+    // empties the field again); restarting the connect time asks first, through the program's message
+    // box, which here answers its default No for itself.
+    ASSERT_TRUE(panes->send_command);
+    panes->send_command(textdisp_command::ClearScreen);
+    Pump(50);
+    EXPECT_EQ(Screen(document).find("bob"), std::string::npos) << Screen(document);
+    ASSERT_TRUE(panes->confirm);
+    ASSERT_NE(CurrentHostApplication(), nullptr);
+    ASSERT_TRUE(CurrentHostApplication()->IsNoPromptMode());
+    EXPECT_FALSE(panes->confirm(QStringLiteral("Reset connection time?")));
+
     // A transfer's percentage shows in the caption of the minimised session, then the title returns.
     auto* frame = view->GetParentFrame();
     ASSERT_NE(frame, nullptr);
@@ -514,6 +526,18 @@ TEST_F(Live3270Test, AScriptLearnsTheCellAtWhichTheLastMouseActionRan) {
     map->OnMouseMessage({mouse::RightDown, mouse::KeyControl, false, x + 2, y + 2});
     EXPECT_EQ(read("InitialMouseRow"), origin + 6);
     EXPECT_EQ(read("InitialMouseCol"), origin + 30);
+
+    // Alt+Right Click set to run a macro of the session runs it; it types into the field.
+    IVBAScript* script = document->GetSessionScript();
+    ASSERT_NE(script, nullptr) << "no script engine";
+    const std::string body = "    Session.Send \"mouse\"\r\n";
+    ASSERT_NE(script->AddMacro("Clicked", {}, &body), 0);
+    constexpr int kAltRightClick = 13;
+    map->SetAction(kAltRightClick, mouseaction::RunMacro);
+    map->action_at(kAltRightClick).macro = "Clicked";
+    map->OnMouseMessage({mouse::RightDown, 0, true, x + 2, y + 2});
+    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("mouse") != std::string::npos; }, 5000))
+        << Screen(document);
 }
 
 TEST_F(Live3270Test, PasteEndsTheSelectionAndTypesTheClipboardIntoTheField) {
@@ -702,6 +726,17 @@ TEST_F(Live3270Test, ThePopupKeyboardOpensChangesSizeAndFollowsTheLanguage) {
     EXPECT_TRUE(popup->IsKeyboardOpen());
     EXPECT_EQ(popup->Left(), left);
     EXPECT_EQ(popup->Top(), top);
+
+    // Minimising the session hides its keyboard; restoring it shows the keyboard again.
+    auto* frame = view->GetParentFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->showMinimized();
+    Pump(50);
+    EXPECT_FALSE(popup->IsKeyboardOpen());
+    EXPECT_GE(popup->Handle(), 0);
+    frame->showNormal();
+    Pump(50);
+    EXPECT_TRUE(popup->IsKeyboardOpen());
 
     // The keyboard's own close box: the next toggle opens a new keyboard.
     QWidget* shown = ShownPopupKeyboard(window_.get());

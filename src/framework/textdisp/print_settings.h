@@ -13,6 +13,9 @@ struct CPrintFontInfo {
     std::string style_name;
     std::string face_name;
     int point_size = 0;
+    /// The rest of the font as the font dialog described it and the session file stores it.
+    int height = 0, weight = 0;
+    int italic = 0, char_set = 0, out_precision = 0, clip_precision = 0, quality = 0, pitch_and_family = 0;
     friend bool operator==(const CPrintFontInfo&, const CPrintFontInfo&) = default;
 };
 

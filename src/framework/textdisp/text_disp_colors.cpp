@@ -121,7 +121,14 @@ int CTextDispColors::ReadWriteConfig(IConfigReadWrite* config) {
         ExchangeColour(config, "RGBCustomF" + std::to_string(i + 1), &custom[i].foreground);
     for (std::size_t i = 0; i < custom.size(); ++i)
         ExchangeColour(config, "RGBCustomB" + std::to_string(i + 1), &custom[i].background);
-    // Named colour schemes live in the machine's scheme file, which the Colours page keeps.
+    // The colours of a named scheme replace these once the session is read; the scheme file is
+    // the personality's, which the session document knows.
+    if (!config->IsWriteMode()) {
+        std::string name;
+        config->SelectSection("Terminal Color Scheme");
+        config->String("Scheme", &name);
+        scheme_name = name;
+    }
     return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,7 +68,8 @@ public:
     bool SpreadBackground(int index);
     bool SpreadForeground(int) { return false; }
     bool operator==(const CTextDispColors& other) const;
-    /// Reads or writes section "TerminalColors" by the configuration's mode.
+    /// Reads or writes section "TerminalColors" by the configuration's mode; reading also takes the
+    /// name of the colour scheme that the session asks for (section "Terminal Color Scheme").
     int ReadWriteConfig(IConfigReadWrite* config);
 
     int size() const { return static_cast<int>(pairs_.size()); }
@@ -84,6 +86,9 @@ public:
     bool column_separator = true;
     int option_word = 0;
     bool spread_foreground = true;
+    /// The named scheme of the machine's scheme file that replaces this block when the session is
+    /// read; empty for none.
+    std::string scheme_name;
 
 private:
     const ColourPersonality* personality_;

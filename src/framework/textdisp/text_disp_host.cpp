@@ -66,6 +66,8 @@ void CTextDispHost::ApplySettings() {
         buffer_->UpdateView(true, false);
     else
         document_.FireTerminalType(current_model_);
+    if (!IsOutputRedirected())
+        document_.ShowDisplaySettings(buffer_->options().show_connect_time, current_model_);
 }
 
 bool CTextDispHost::ReceiveData(const std::uint8_t* bytes, int length) {

@@ -31,6 +31,8 @@ public:
     virtual void MarkScreenChanged() {}
     /// Fires the terminal-type event so that a method learns the model before it connects.
     virtual void FireTerminalType(int model) {}
+    /// The settings were applied: whether the status bar shows the connect time, and the model.
+    virtual void ShowDisplaySettings(bool show_connect_time, int model) {}
     virtual std::int32_t NotifyKeyWaitAction(const KeyActionRecord& action) { return 1; }
     virtual std::int32_t NotifyKeyWaitKey(const CKey& key) { return 1; }
     virtual IEventManager* GetEventManager() { return nullptr; }

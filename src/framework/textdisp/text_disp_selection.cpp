@@ -163,21 +163,32 @@ bool CTextDispSelection::FindWord(int x, int y, CTextDispPos* start, CTextDispPo
         return c ? c->character : ' ';
     };
     if (cell.column < 0 || cell.column > last_column) return false;
-    const std::uint8_t here = code(cell.column);
-    // No word on a blank or a delimiter.
-    if (IsBlank(here) || IsOpening(here) || IsClosing(here)) return false;
+    // No word on a blank.
+    if (IsBlank(code(cell.column))) return false;
+    // Leftwards from the point to column 0 or to a blank or delimiter, which the word leaves out:
+    // a click on a delimiter takes the word that follows it.
     int s = cell.column;
-    while (s > 0) {
-        const std::uint8_t c = code(s - 1);
-        if (IsBlank(c) || IsOpening(c) || IsClosing(c)) break;
+    while (true) {
+        const std::uint8_t c = code(s);
+        if (IsBlank(c) || IsOpening(c) || IsClosing(c)) {
+            ++s;
+            break;
+        }
+        if (s == 0) break;
         --s;
     }
-    int e = cell.column;
-    while (e < last_column) {
-        const std::uint8_t c = code(e + 1);
+    // Rightwards to a blank or a closing delimiter, never past the row.
+    int e = s;
+    while (e <= last_column) {
+        const std::uint8_t c = code(e);
         if (IsBlank(c) || IsClosing(c)) break;
         ++e;
     }
+    --e;
+    // An empty word (a delimiter at the end of the row or before a blank) is none; one character
+    // is a word unless it opens.
+    if (e < s) return false;
+    if (s == e && IsOpening(code(s))) return false;
     *start = {cell.row, s, 0};
     *end = {cell.row, e, 0};
     return true;

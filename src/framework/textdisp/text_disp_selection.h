@@ -29,7 +29,7 @@ public:
     /// Follows the mouse while the button is down; answers whether a selection exists.
     bool TrackMouse(int x, int y);
     bool SelectWordAt(int x, int y);
-    /// The word under a point on its row; false on a blank or a delimiter.
+    /// The word under a point on its row (on a delimiter, the word after it); false on a blank.
     bool FindWord(int x, int y, CTextDispPos* start, CTextDispPos* end) const;
     /// The word or character under a point, as PC characters.
     std::optional<std::string> GetWordAt(int x, int y) const;

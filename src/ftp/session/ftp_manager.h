@@ -50,6 +50,8 @@ public:
     void SetJob(std::unique_ptr<CFTPJob> job);
     CFTPJob* Job() const { return job_.get(); }
     bool IsIdle() const { return !job_; }
+    /// Whether the listing that follows a changing operation runs (an abort then does nothing).
+    bool AutomaticRefresh() const { return automatic_refresh_; }
     bool AbortOperation() override;
     void ResetSession(bool restart_logon);
     void StartHostListing(bool list, bool run);

@@ -139,7 +139,14 @@ void CFTPManager::Refresh() {
 void CFTPManager::HostPropertiesCommand() {
     SyncHostType();
     if (!ui_.ShowHostProperties(profile_.options, profile_.profile_name)) return;
-    hosts_.InsertOrUpdate(profile_);
+    // Only the options go into the stored profile: a password that the user chose not to save stays
+    // out of the host list, and a profile that is not stored (an emulator session's) is not added.
+    if (const CHostEntry* stored =
+            profile_.profile_name.empty() ? nullptr : hosts_.Find(profile_.profile_name)) {
+        CHostEntry updated = *stored;
+        updated.options = profile_.options;
+        hosts_.InsertOrUpdate(std::move(updated));
+    }
     ApplyTimeoutOptions();
     ui_.SetModified();
     EngineOptions engine = GetOptions();

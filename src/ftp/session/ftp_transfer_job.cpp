@@ -53,8 +53,8 @@ bool CFTPTransferJob::ConfirmTransfer(const std::string& name) {
             return result;
         std::string old_name = shown, new_name = shown;
         if (!ui.PromptRename(manager_.Text(kTextTransferFile), old_name, new_name, true)) return false;
-        if (new_name.empty()) return false;
-        target_ = new_name;
+        // An empty name keeps the destination, which still exists: the question comes again.
+        if (!new_name.empty()) target_ = new_name;
     }
     return result;
 }

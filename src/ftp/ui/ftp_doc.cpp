@@ -22,6 +22,7 @@
 #include "utility/languages.h"
 #include "utility/message_box.h"
 #include "utility/ui/loc_text.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin::ftp {
 
@@ -293,13 +294,17 @@ bool CFTPDoc::OnCommand(unsigned id) {
         case kFileSaveAs:
             SaveAs();
             return true;
+        case kCmdLanguage:
+            // The program's language dialog; the session follows through its language event.
+            if (CVarnWinApp* app = CurrentVarnWinApp()) app->ShowLanguageDialog();
+            return true;
         default:
             return false;
     }
 }
 
 bool CFTPDoc::OnUpdateCommand(unsigned id, ui::CommandState& state) {
-    if (id == kFileSave || id == kFileSaveAs) {
+    if (id == kFileSave || id == kFileSaveAs || id == kCmdLanguage) {
         state.enabled = true;
         return true;
     }
@@ -310,7 +315,9 @@ bool CFTPDoc::OnUpdateCommand(unsigned id, ui::CommandState& state) {
 ui::MenuDescription CFTPDoc::BuildMenu() {
     using ui::MenuItem;
     auto command = [](unsigned id, QKeySequence key = {}) {
-        return MenuItem::Command(id, CommandMenuText(id), key);
+        MenuItem item = MenuItem::Command(id, CommandMenuText(id), key);
+        item.prompt = CommandPrompt(id);
+        return item;
     };
     return {
         MenuItem::Popup(FtpText(kMenuFile),
@@ -327,7 +334,8 @@ ui::MenuDescription CFTPDoc::BuildMenu() {
         MenuItem::Popup(FtpText(kMenuOptions),
                         {command(kCmdDragAndDropMode), command(kCmdCommandMode), MenuItem::Separator(),
                          command(kCmdTextMode), command(kCmdBinaryMode), command(kCmdAutoSenseMode),
-                         MenuItem::Separator(), command(kCmdConfirmation), command(kCmdHostProperties)}),
+                         MenuItem::Separator(), command(kCmdConfirmation), command(kCmdHostProperties),
+                         MenuItem::Separator(), command(kCmdLanguage)}),
     };
 }
 

@@ -44,6 +44,7 @@ constexpr CommandText kCommands[] = {
     {kCmdCopyToFile, 30119, "Copy to &File...", "Copy the Selection to a File\nCopy to File"},
     {kCmdSelectAll, 30120, "Select &All", "Select the Whole Log\nSelect All"},
     {kCmdHelpTopics, 30121, "&Help Topics", "Show the FTP Help\nHelp Topics"},
+    {kCmdLanguage, 30122, "&Language...", "Choose the Language of Menus, Dialogs and Messages\nLanguage"},
 };
 
 constexpr StringEntry kUiTexts[] = {

@@ -42,6 +42,7 @@ enum FtpUiText : unsigned {
     kCmdCopyToFile = 22350,
     kCmdSelectAll = 22351,
     kCmdHelpTopics = 24714,
+    kCmdLanguage = 32795,
     kMenuFile = 30001,
     kMenuEdit = 30002,
     kMenuActions = 30003,

@@ -142,6 +142,10 @@ void CFTPView::BuildForm() {
     host_pattern_ = new QLineEdit(panes_);
     host_pattern_->setMaxLength(260);
     host_files_ = new CFileListBox(manager_.HostFiles(), manager_, true, panes_);
+    // What is selected decides which buttons work.
+    for (QListWidget* list :
+         std::initializer_list<QListWidget*>{local_tree_, local_files_, host_tree_, host_files_})
+        connect(list, &QListWidget::itemSelectionChanged, this, [this] { UpdateToolbar(); });
     auto* separator = new QFrame(panes_);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
@@ -404,7 +408,7 @@ bool CFTPView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
             state.enabled = idle && ready;
             return true;
         case kCmdAbort:
-            state.enabled = !idle;
+            state.enabled = !idle && !manager_.AutomaticRefresh();
             return true;
         case kCmdCopy:
         case kCmdCopyToFile:
@@ -532,6 +536,20 @@ void CFTPView::AppendLog(const std::string& line) {
 
 void CFTPView::SetStatusText(const std::string& text) {
     strip_->SetText(Q(text));
+    UpdateToolbar();
+}
+
+void CFTPView::UpdateToolbar() {
+    if (!toolbar_) return;
+    for (QAction* action : toolbar_->actions()) {
+        const QVariant id = action->data();
+        if (!id.isValid()) continue;
+        ui::CommandState state;
+        if (!ui::RouteUpdateCommand({this, document_, GetParentFrame()}, id.toUInt(), state)) continue;
+        action->setEnabled(state.enabled);
+        action->setCheckable(state.checked || action->isCheckable());
+        action->setChecked(state.checked);
+    }
 }
 
 void CFTPView::SetProgress(std::int64_t total, std::int64_t position) {
@@ -567,6 +585,7 @@ void CFTPView::ListsChanged() {
     host_tree_->Reload();
     local_files_->Reload();
     host_files_->Reload();
+    UpdateToolbar();
 }
 
 void CFTPView::ApplyMode(int ftp_mode) {
@@ -581,6 +600,7 @@ void CFTPView::ApplyMode(int ftp_mode) {
         local_tree_->setFocus();
     else
         command_->setFocus();
+    UpdateToolbar();
 }
 
 void CFTPView::BringToFront() {
@@ -600,6 +620,7 @@ void CFTPView::SetBusyCursor(bool busy) {
         setCursor(Qt::BusyCursor);
     else
         unsetCursor();
+    UpdateToolbar();
 }
 
 void CFTPView::ShowTextFile(const std::filesystem::path& file, const std::string& title) {

@@ -85,6 +85,8 @@ public slots:
 
 private:
     void BuildForm();
+    /// Enables and checks the toolbar's buttons as the same commands of the menu would be.
+    void UpdateToolbar();
     void OnEnter();
     void TreeActivated(CDirListBox* tree);
     void RunCommandLine();

@@ -87,6 +87,10 @@ CLogonDialog::CLogonDialog(LogonRequest& request, QWidget* parent)
     connect(anonymous, &QPushButton::clicked, this, &CLogonDialog::Anonymous);
     connect(user_, &QLineEdit::textEdited, this, &CLogonDialog::UserChanged);
     connect(profile_, &QComboBox::textActivated, this, [this](const QString& name) { LoadProfile(name); });
+    // Typing the name of a stored profile loads it as choosing it would.
+    connect(profile_, &QComboBox::editTextChanged, this, [this](const QString& name) {
+        if (!loading_ && request_.hosts->Find(S(name))) LoadProfile(name);
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -13,13 +13,15 @@ struct MenuItem {
     QString text;
     QKeySequence shortcut;
     std::vector<MenuItem> children;
+    /// What the command does, shown in the program's status line while the item is highlighted.
+    QString prompt;
 
     static MenuItem Command(unsigned id, QString text, QKeySequence shortcut = {}) {
-        return MenuItem{id, std::move(text), std::move(shortcut), {}};
+        return MenuItem{id, std::move(text), std::move(shortcut), {}, {}};
     }
     static MenuItem Separator() { return MenuItem{}; }
     static MenuItem Popup(QString text, std::vector<MenuItem> children) {
-        return MenuItem{0, std::move(text), {}, std::move(children)};
+        return MenuItem{0, std::move(text), {}, std::move(children), {}};
     }
     bool IsSeparator() const { return id == 0 && children.empty(); }
     bool IsPopup() const { return !children.empty(); }

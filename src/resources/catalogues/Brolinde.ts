@@ -994,6 +994,18 @@ Hilfethemen</translation>
             <translation>&amp;Hilfethemen</translation>
         </message>
         <message>
+            <source>Choose the Language of Menus, Dialogs and Messages
+Language</source>
+            <comment>32795</comment>
+            <translation>Wählt die Sprache der Menüs, Dialoge und Meldungen
+Sprache</translation>
+        </message>
+        <message>
+            <source>&amp;Language...</source>
+            <comment>30122</comment>
+            <translation>&amp;Sprache...</translation>
+        </message>
+        <message>
             <source>&amp;Anonymous</source>
             <comment>32301</comment>
             <extracomment>group: Logon dialog</extracomment>

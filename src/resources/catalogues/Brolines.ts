@@ -994,6 +994,18 @@ Temas de ayuda</translation>
             <translation>&amp;Temas de ayuda</translation>
         </message>
         <message>
+            <source>Choose the Language of Menus, Dialogs and Messages
+Language</source>
+            <comment>32795</comment>
+            <translation>Elige el idioma de los menús, diálogos y mensajes
+Idioma</translation>
+        </message>
+        <message>
+            <source>&amp;Language...</source>
+            <comment>30122</comment>
+            <translation>&amp;Idioma...</translation>
+        </message>
+        <message>
             <source>&amp;Anonymous</source>
             <comment>32301</comment>
             <extracomment>group: Logon dialog</extracomment>

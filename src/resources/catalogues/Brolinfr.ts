@@ -994,6 +994,18 @@ Rubriques d'aide</translation>
             <translation>&amp;Rubriques d'aide</translation>
         </message>
         <message>
+            <source>Choose the Language of Menus, Dialogs and Messages
+Language</source>
+            <comment>32795</comment>
+            <translation>Choisit la langue des menus, boîtes de dialogue et messages
+Langue</translation>
+        </message>
+        <message>
+            <source>&amp;Language...</source>
+            <comment>30122</comment>
+            <translation>&amp;Langue...</translation>
+        </message>
+        <message>
             <source>&amp;Anonymous</source>
             <comment>32301</comment>
             <extracomment>group: Logon dialog</extracomment>

@@ -4,7 +4,9 @@
 
 #include <map>
 
+#include "../emulator/fake_config.h"
 #include "display_fixture.h"
+#include "framework/textdisp/print_settings.h"
 #include "framework/textdisp/text_disp_host.h"
 
 namespace keswin {
@@ -111,6 +113,34 @@ TEST(DisplayOutput, RecordingClientRebuildsTheScreen) {
     EXPECT_EQ(drawing.Row(1), "world");
     EXPECT_EQ(drawing.cursor, (std::pair{1, 5}));
     EXPECT_GT(drawing.batches, 0);
+
+    // Scrolling, a clear and an engine's cell writes: the client's copy stays the screen.
+    CTextDispBuffer& buffer = *host.display();
+    const auto same_screen = [&] {
+        for (int r = 0; r < buffer.visible_rows(); ++r) {
+            std::string row;
+            for (int c = 0; c < buffer.visible_columns(); ++c)
+                row.push_back(static_cast<char>(buffer.CellAt(r, c)->character));
+            row = row.substr(0, row.find_last_not_of(' ') + 1);
+            if (drawing.Row(r) != row)
+                return ::testing::AssertionFailure() << "row " << r << ": " << drawing.Row(r) << " | " << row;
+        }
+        return ::testing::AssertionSuccess();
+    };
+    for (int i = 0; i < 30; ++i) {
+        const std::string line = "\rline " + std::to_string(i);
+        host.SendToHost(reinterpret_cast<const std::uint8_t*>(line.data()), static_cast<int>(line.size()));
+    }
+    EXPECT_TRUE(same_screen());
+    EXPECT_EQ(drawing.Row(23), "line 29");
+    const CTextDispCell cells[] = {{'A', 0, 1, 0, 7}, {'B', cellattr::Underline, 1, 0, 7}};
+    buffer.WriteCells(5, 10, cells);
+    buffer.EndCellUpdate();
+    EXPECT_TRUE(same_screen());
+    EXPECT_EQ(drawing.screen[std::pair(5, 11)].attributes, 0x08);
+    buffer.ClearScreen();
+    EXPECT_TRUE(same_screen());
+    EXPECT_EQ(drawing.Row(23), "");
 }
 
 }  // namespace
@@ -137,6 +167,70 @@ TEST(TerminalHost, ScreenTextChecksPageAndLength) {
     EXPECT_EQ(host.ScreenText(23, 78, 0, 50).size(), 2u);
     EXPECT_TRUE(host.SetAuxiliaryKeymap(""));
     EXPECT_FALSE(host.SetAuxiliaryKeymap("no-such-map"));
+}
+
+TEST(PrintSettings, KeepTheWholeFontOfEachScreenSize) {
+    test::FakeConfig file(false);
+    file.Set("Printer80", "UseDefaultFont", "0");
+    file.Set("Printer80", "FaceName", "Courier New");
+    file.Set("Printer80", "PointSize", "10");
+    file.Set("Printer80", "Weight", "700");
+    file.Set("Printer80", "Italic", "1");
+    file.Set("Printer80", "PitchAndFamily", "305");  // a byte: 0x131 keeps 0x31
+    file.Set("Printer80", "PrintFormFeed", "1");
+    file.Set("Printer132", "Weight", "300");
+    CTextDispPrintSettings settings;
+    settings.ReadWriteConfig(&file);
+    EXPECT_EQ(settings.normal_font.face_name, "Courier New");
+    EXPECT_EQ(settings.normal_font.weight, 700);
+    EXPECT_EQ(settings.normal_font.italic, 1);
+    EXPECT_EQ(settings.normal_font.pitch_and_family, 0x31);
+    EXPECT_EQ(settings.alternate_font.weight, 300);
+    EXPECT_EQ(settings.form_feed, 1);
+
+    test::FakeConfig saved(true);
+    settings.ReadWriteConfig(&saved);
+    for (const auto& [section, key, value] :
+         std::vector<std::array<std::string, 3>>{{"Printer80", "Weight", "700"},
+                                                 {"Printer80", "Italic", "1"},
+                                                 {"Printer80", "Height", "0"},
+                                                 {"Printer80", "Quality", "0"},
+                                                 {"Printer132", "Weight", "300"},
+                                                 {"Printer80", "PrintFormFeed", "1"}})
+        EXPECT_EQ(saved.Get(section, key), value) << section << " " << key;
+}
+
+/// Records what the host tells its document after the settings were applied.
+class SettingsDocument final : public TextDispDocumentLink {
+public:
+    bool IsOnline() override { return false; }
+    void SendData(const std::uint8_t*, int) override {}
+    void ShowDisplaySettings(bool show_connect_time, int model) override {
+        shown.emplace_back(show_connect_time, model);
+    }
+    std::vector<std::pair<bool, int>> shown;
+};
+
+TEST(TerminalHost, AppliedSettingsReachTheStatusPanesUnlessTheOutputIsRedirected) {
+    static const TextDispPersonality personality{"Test", &Colours3270(), 3, nullptr, 21, 36, {}};
+    test::RecordingSurface surface;
+    SettingsDocument document;
+    CTextDispHost host(personality, document);
+    ASSERT_TRUE(host.Initialize(&surface));
+    host.InitializeDisplay();
+    ASSERT_FALSE(document.shown.empty());
+    EXPECT_TRUE(document.shown.back().first);  // the option starts on
+    host.display()->options().show_connect_time = false;
+    host.ApplySettings();
+    EXPECT_EQ(document.shown.back(), std::make_pair(false, 0));
+
+    SettingsDocument outside_document;
+    RecordingDrawing drawing;
+    CTextDispHost outside(personality, outside_document);
+    ASSERT_TRUE(outside.Initialize(&surface, &drawing, 42));
+    outside.InitializeDisplay();
+    outside.ApplySettings();
+    EXPECT_TRUE(outside_document.shown.empty());
 }
 
 }  // namespace

@@ -60,14 +60,16 @@ TEST_F(SelectionTest, WordsUnderThePointer) {
     d_.Put(9, 0, "KEY=value (x)");
     d_.Put(10, 73, "    end");
     d_.Put(13, 70, "last  ");
+    d_.Put(14, 76, " ab(");  // an opening delimiter in the last column
     struct Case {
         int row, column;
         std::optional<std::string> word;
     };
     for (const Case& c :
-         {Case{9, 6, "value"}, Case{9, 1, "KEY"}, Case{9, 3, std::nullopt}, Case{9, 9, std::nullopt},
-          Case{9, 11, "x"}, Case{10, 79, "end"}, Case{10, 77, "end"}, Case{10, 76, std::nullopt},
-          Case{13, 79, std::nullopt}, Case{13, 73, "last"}}) {
+         {Case{9, 6, "value"}, Case{9, 1, "KEY"}, Case{9, 3, "value"}, Case{9, 9, std::nullopt},
+          Case{9, 10, "x"}, Case{9, 11, "x"}, Case{9, 12, std::nullopt}, Case{10, 79, "end"},
+          Case{10, 77, "end"}, Case{10, 76, std::nullopt}, Case{13, 79, std::nullopt}, Case{13, 73, "last"},
+          Case{14, 79, std::nullopt}, Case{14, 77, "ab("}}) {
         const auto [x, y] = d_.Point(c.row, c.column);
         EXPECT_EQ(selection().GetWordAt(x, y), c.word) << c.row << "," << c.column;
     }

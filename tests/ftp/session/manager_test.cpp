@@ -242,6 +242,28 @@ TEST_P(ManagerTest, AbortOfADownloadRemovesThePartialFileAndTheNextCommandGetsIt
     EXPECT_TRUE(s.manager->IsReady());
 }
 
+TEST_P(ManagerTest, AnOverwriteQuestionLooksAtTheRealDestinationEveryRound) {
+    SessionFixture s;
+    LogOn(s);
+    WriteAll(local_.Path() / "my file.txt", "old");
+    WriteAll(local_.Path() / "taken.txt", "keep");
+    s.manager->RefreshLocal();
+    s.manager->Options().confirm_overwrite = true;
+    s.manager->SetXferMode(2);  // the file's bytes as they are
+    // No; an empty name; No; a name that is taken on the disk (not on the host); No; a free name.
+    s.ui.answers = {kAnswerNo, kAnswerNo, kAnswerNo};
+    s.ui.renames = {"", "taken.txt", "fresh.txt"};
+    SelectNames(s.manager->HostFiles(), {"my file.txt"});
+    s.manager->Transfer();
+    ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+    int questions = 0;
+    for (const auto& m : s.ui.messages) questions += m.find("exists.  Overwrite?") != std::string::npos;
+    EXPECT_EQ(questions, 3) << Dump(s);
+    EXPECT_EQ(ReadAll(local_.Path() / "my file.txt"), "old");
+    EXPECT_EQ(ReadAll(local_.Path() / "taken.txt"), "keep");
+    EXPECT_EQ(ReadAll(local_.Path() / "fresh.txt"), "line one\nline two\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Peers, ManagerTest, ::testing::Values(PeerKind{"pyftpdlib"}, PeerKind{"vsftpd"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -341,6 +363,34 @@ TEST(ManagerErrors, ProfilesSurviveARestartAndTheOpenedSessionGoesToItsDefaultHo
     EXPECT_EQ(s.ui.logon_dialogs, 0);
     // The host type is known already: logging on again changes nothing of the session.
     EXPECT_FALSE(s.ui.modified);
+}
+
+TEST(ManagerErrors, HostPropertiesChangeTheStoredProfileButNotItsUnsavedPassword) {
+    keswin::testing::TempHome home;
+    keswin::testing::TempDir root;
+    PeerProcess peer = PeerProcess::Pyftpdlib(root.Path());
+    ASSERT_TRUE(peer.Running()) << peer.Error();
+    const CHostEntry typed{
+        "practice", "127.0.0.1 " + std::to_string(peer.Port()), "tester", "secret pw", "", "", "", {}};
+    SessionFixture s;
+    // "Save Password" was unchecked: the list holds the profile without its password.
+    CHostEntry stored = typed;
+    stored.password.clear();
+    s.manager->Hosts().InsertOrUpdate(stored);
+    s.ui.save_profile = false;
+    s.ui.logon = typed;
+    s.manager->AttachView();
+    ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsReady() && s.manager->IsIdle(); },
+                                std::chrono::seconds(20)));
+    CHostOption changed = s.manager->CurrentProfile().options;
+    changed.timeout_delay = 30;
+    s.ui.properties_answer = changed;
+    s.manager->HostPropertiesCommand();
+    const CHostEntry* after = s.manager->Hosts().Find("practice");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->options.timeout_delay, 30);
+    EXPECT_EQ(after->password, "");
+    EXPECT_TRUE(s.ui.modified);
 }
 
 TEST(ManagerErrors, ASilentHostOpensWaitingForHostAndTheCountdownRestartsTheLogon) {

@@ -50,7 +50,11 @@ public:
         answer = password_answer;
         return !password_answer.empty();
     }
-    bool ShowHostProperties(CHostOption&, const std::string&) override { return false; }
+    bool ShowHostProperties(CHostOption& options, const std::string&) override {
+        if (!properties_answer) return false;
+        options = *properties_answer;
+        return true;
+    }
     void ShowWaitingForHost(int seconds) override { waiting.push_back(seconds); }
     void CloseWaitingForHost() override { ++waiting_closed; }
     void AppendLog(const std::string& line) override { log.push_back(line); }
@@ -82,6 +86,7 @@ public:
     std::deque<int> answers;
     std::deque<std::string> renames;
     std::optional<CHostEntry> logon;
+    std::optional<CHostOption> properties_answer;
     bool save_profile = true;
     int logon_dialogs = 0;
     std::string folder_answer;

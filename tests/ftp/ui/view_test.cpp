@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QToolBar>
 
 #include "file_bytes.h"
 #include "framework/session/event_subscription.h"
@@ -22,6 +25,7 @@
 #include "ftp/ui/ftp_personality.h"
 #include "ftp/ui/ftp_strings.h"
 #include "ftp/ui/ftp_view.h"
+#include "ftp/ui/logon_dialog.h"
 #include "peer_process.h"
 #include "platform/files.h"
 #include "platform/message_loop.h"
@@ -120,9 +124,17 @@ TEST_F(ViewTest, OpenedSessionLogsOnAndADropOfThreeFilesUploadsThemIntoTheFolder
     WriteAll(local_.Path() / "drei.txt", "3\n");
     manager.RefreshLocal();
     ASSERT_TRUE(Pump([&] { return local_files->count() == 3; }));
+    // The toolbar's Transfer button works only with files selected and no operation running.
+    QAction* transfer = nullptr;
+    for (QAction* action : view->findChild<QToolBar*>()->actions())
+        if (action->data().toUInt() == kCmdTransfer) transfer = action;
+    ASSERT_NE(transfer, nullptr);
+    EXPECT_FALSE(transfer->isEnabled());
     local_files->selectAll();  // the selection goes to the lists' model as a person's would
     ASSERT_EQ(manager.LocalFiles().SelectedCount(), 3u);
+    EXPECT_TRUE(transfer->isEnabled());
     manager.DropOnFolder(true, "sub");
+    EXPECT_FALSE(transfer->isEnabled());
     ASSERT_TRUE(Pump([&] { return manager.IsIdle() && Items(host_files).size() == 3; }));
     EXPECT_EQ(ReadAll(root_.Path() / "sub" / "one.bin"), big);
     EXPECT_TRUE(fs::exists(root_.Path() / "sub" / "two words.txt"));
@@ -164,6 +176,14 @@ TEST_F(ViewTest, BothFrameKindsHoldASessionWithItsMenuTitleAndIcon) {
             // The program's window adds its own Window and Help menus behind the session's.
             ASSERT_FALSE(document.GetDefaultMenu()->empty());
             EXPECT_EQ(document.GetDefaultMenu()->back().text, QStringLiteral("&Options"));
+            // Its language can be changed from there, as an emulator session's can.
+            EXPECT_EQ(document.GetDefaultMenu()->back().children.back().id, kCmdLanguage);
+            // Each command brings its prompt for the program's status line.
+            const ui::MenuItem& transfer = (*document.GetDefaultMenu())[2].children.front();
+            EXPECT_EQ(transfer.id, kCmdTransfer);
+            EXPECT_EQ(transfer.prompt, QStringLiteral("Transfer Selected File(s)"));
+            ui::CommandState state;
+            EXPECT_TRUE(document.OnUpdateCommand(kCmdLanguage, state) && state.enabled);
         }
         delete frame;
     }
@@ -266,6 +286,27 @@ TEST_F(ViewTest, ASessionOpenedForAnEmulatorSessionHandsOverItsManagerAndAnswers
     EXPECT_EQ(handed.size(), 2u);
     EXPECT_EQ(handed.back(), 0);
     Registry::ResetForTesting();
+}
+
+TEST_F(ViewTest, TypingTheNameOfAStoredProfileInTheLogonDialogLoadsIt) {
+    CHostList hosts;
+    hosts.InsertOrUpdate({"alpha", "alpha.example", "ann", "", "", "", "/a", {}});
+    hosts.InsertOrUpdate({"beta", "beta.example", "bob", "", "", "", "/b", {}});
+    LogonRequest request;
+    request.hosts = &hosts;
+    CLogonDialog dialog(request);
+    dialog.show();  // fills the dialog from the host list
+    auto* profile = dialog.findChild<QComboBox*>();
+    const auto edits = dialog.findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(profile && edits.size() == 6);
+    QLineEdit* host = edits[0];
+    QLineEdit* user = edits[1];
+    EXPECT_EQ(host->text(), QStringLiteral("alpha.example"));
+    profile->setEditText(QStringLiteral("be"));
+    EXPECT_EQ(host->text(), QStringLiteral("alpha.example"));
+    profile->setEditText(QStringLiteral("Beta"));
+    EXPECT_EQ(host->text(), QStringLiteral("beta.example"));
+    EXPECT_EQ(user->text(), QStringLiteral("bob"));
 }
 
 }  // namespace

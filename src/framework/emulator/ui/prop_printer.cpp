@@ -132,6 +132,10 @@ bool CPropPrinter::RunFontDialog(CPrintFontInfo& font) {
     font.face_name = ToCp1252(chosen.family());
     font.point_size = chosen.pointSize();
     font.style_name = ToCp1252(chosen.styleName());
+    font.weight = chosen.weight();
+    font.italic = chosen.italic() ? 1 : 0;
+    // As a font description gives it: the character height in pixels, negative.
+    font.height = chosen.pointSize() > 0 ? -((chosen.pointSize() * 96 + 36) / 72) : 0;
     return true;
 }
 

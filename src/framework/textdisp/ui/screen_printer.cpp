@@ -1,5 +1,7 @@
 #include "framework/textdisp/ui/screen_printer.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -31,6 +33,14 @@ ScreenPrinter::Kind ScreenPrinter::KindForRange(QAbstractPrintDialog::PrintRange
 }
 
 bool ScreenPrinter::PrintScreen(int kind, QPagedPaintDevice& device) {
+    // The pane shows around the job, also when there turns out to be nothing to print.
+    if (show_pane) show_pane(1);
+    const bool printed = PrintKind(kind, device);
+    if (show_pane) show_pane(0);
+    return printed;
+}
+
+bool ScreenPrinter::PrintKind(int kind, QPagedPaintDevice& device) {
     CTextDispSelection& selection = buffer_.GetSelection();
     selection.set_charset_form(true);
     std::optional<std::string> text;
@@ -86,6 +96,9 @@ void ScreenPrinter::PrintText(const std::string& text, QPainter& painter, QPaged
                 4));
     } else {
         font.setPointSize(info.point_size);
+        // The user's font as chosen: weight (100 thin to 900 black) and slant.
+        if (info.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(info.weight, 100, 900)));
+        font.setItalic(info.italic != 0);
     }
     painter.setFont(font);
     painter.setPen(Qt::black);

@@ -2,6 +2,7 @@
 
 #include <QAbstractPrintDialog>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -42,11 +43,15 @@ public:
         form_feed = settings.form_feed;
     }
 
+    /// The session's printer pane: 1 ("Print") while a job runs, 0 (hidden) afterwards.
+    std::function<void(int state)> show_pane;
     CPrintFontInfo normal_font, alternate_font;
     int form_feed = 0;
     bool alternate_size = false;
 
 private:
+    bool PrintKind(int kind, QPagedPaintDevice& device);
+
     CTextDispBuffer& buffer_;
     std::optional<std::string> direct_;
 };

@@ -5,9 +5,11 @@
 
 #include "platform/text.h"
 
+#include "framework/emulator/ui/emulation_records.h"
 #include "framework/emulator/ui/popup_keyboard_host.h"
 #include "framework/emulator/ui_text.h"
 #include "framework/session/session_scripting.h"
+#include "framework/textdisp/color_scheme_store.h"
 #include "framework/textdisp/text_disp_mouse.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/text_disp_frame_wnd.h"
@@ -94,6 +96,7 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
         view->ExchangeKeymapSettings(config);
     }
     host_->ReadWriteConfig(config);
+    ApplyNamedColourScheme();
     host_->InitializeDisplay();
     // The window first: the session's keyboard map finds its folders and sets the lock keys there.
     if (view) view->AttachHost(host_.get());
@@ -113,6 +116,16 @@ bool CTextDispDoc::LoadDocument(IConfigReadWrite* config) {
     }
     OnLoaded();
     return true;
+}
+
+void CTextDispDoc::ApplyNamedColourScheme() {
+    CTextDispBuffer* display = host_ ? host_->display() : nullptr;
+    CTextDispView* view = GetView();
+    const EmulationSheetPersonality* sheet = view ? view->SheetPersonality() : nullptr;
+    if (!display || !sheet || display->colors().scheme_name.empty()) return;
+    // A scheme that the file does not hold leaves the colours that the session gave.
+    const std::string name = display->colors().scheme_name;
+    GetColorSchemeColors(name, display->colors(), sheet->scheme_file);
 }
 
 void CTextDispDoc::DropHost() {
@@ -420,6 +433,11 @@ void CTextDispDoc::SendString(const char* text) {
 IVBAScript* CTextDispDoc::GetSessionScript() {
     session::CSessionScripting* scripting = GetScripting();
     return scripting ? scripting->GetSessionScript() : nullptr;
+}
+
+void CTextDispDoc::ShowDisplaySettings(bool show_connect_time, int model) {
+    if (CTextStatBarChild* child = GetStatBarChild()) child->ShowConnectTime(show_connect_time);
+    ShowModel(model);
 }
 
 void CTextDispDoc::MarkScreenChanged() {

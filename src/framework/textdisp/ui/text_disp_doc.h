@@ -109,6 +109,8 @@ public:
     /// Pane 0 follows; then the engine and the document's online flag.
     void SetOnline(bool online) override;
     void MarkScreenChanged() override;
+    /// The connect-time pane follows the display option; the model pane the engine's model.
+    void ShowDisplaySettings(bool show_connect_time, int model) override;
     IEventManager* GetEventManager() override { return CAllEmDoc::GetEventManager(); }
     /// A key and a key action typed in the session reach a script's waiting key wait.
     std::int32_t NotifyKeyWaitKey(const CKey& key) override;
@@ -119,6 +121,8 @@ public:
 protected:
     /// The host after a failed load: cleaned up and gone.
     void DropHost();
+    /// The colour scheme that the session file names, from the personality's scheme file.
+    void ApplyNamedColourScheme();
 
 private:
     /// Views and frame let go of the host (and the mouse handler that works on it).

@@ -1,11 +1,17 @@
 #include "framework/textdisp/ui/text_disp_frame_wnd.h"
 
+#include <QMdiArea>
+#include <QMessageBox>
 #include <QPointer>
 #include <QVBoxLayout>
 
 #include "framework/emulator/ui/dialog_properties.h"
+#include "framework/emulator/ui/popup_keyboard_host.h"
 #include "framework/textdisp/text_disp_host.h"
+#include "framework/textdisp/ui/text_disp_doc.h"
 #include "framework/textdisp/ui/text_disp_view.h"
+#include "interfaces/host_application.h"
+#include "platform/ui/command.h"
 #include "platform/ui/view.h"
 
 namespace keswin {
@@ -41,6 +47,20 @@ bool CTextDispFrameWnd::CreateStatusBar(const char* resource_key, std::uint16_t 
         if (auto* view = dynamic_cast<CTextDispView*>(self->GetActiveView()))
             view->ShowEmulationProperties(CDialogProperties::TerminalTab);
     };
+    // A click on the trace pane: the capture or trace command, as the menu would run it.
+    child->send_command = [self](unsigned command) {
+        if (self) ui::RouteCommand({self->GetActiveView(), self->GetActiveDocument(), self.data()}, command);
+    };
+    // Restarting the connect time asks first, through the program's message box (which answers No
+    // for itself when nobody may be asked).
+    child->confirm = [self](const QString& question) {
+        if (!self) return false;
+        if (IHostApplication* host = CurrentHostApplication())
+            return host->ShowMessage(0, question.toStdString(), host->GetApplicationName(),
+                                     mb::YesNo | mb::IconQuestion | mb::DefButton2) == mb::IdYes;
+        return QMessageBox::question(self, QString(), question, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    };
     status_child_ = child.release();  // deleted with the frame (it may sit in the program's bar)
     return created;
 }
@@ -68,6 +88,21 @@ void CTextDispFrameWnd::FitText() {
     host_->display()->RequestFullRelayout();
     host_->display()->RecalcLayout(false);
     SizedText();
+}
+
+void CTextDispFrameWnd::changeEvent(QEvent* event) {
+    CVarnBaseFrame::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    auto* document = dynamic_cast<CTextDispDoc*>(GetActiveDocument());
+    CPopupKeyboardHost* popup = document ? document->GetPopupKeyboard() : nullptr;
+    if (isMinimized()) {
+        if (popup) popup->HideKeyboard();
+        return;
+    }
+    QMdiArea* area = mdiArea();
+    if (area && area->activeSubWindow() != this) return;
+    if (popup) popup->ShowKeyboard();
+    if (host_ && host_->display()) host_->display()->ShowCaret();
 }
 
 void CTextDispFrameWnd::resizeEvent(QResizeEvent* event) {

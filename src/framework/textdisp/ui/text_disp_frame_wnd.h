@@ -38,6 +38,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    /// Minimised, the session's popup keyboard hides; restored or maximised as the active session,
+    /// it shows again and the caret returns.
+    void changeEvent(QEvent* event) override;
     /// Fits the cells to the frame and tells `SizedText`.
     void FitText();
 

@@ -15,6 +15,7 @@
 #include "framework/emulator/ui/emulation_texts.h"
 #include "framework/emulator/ui/keyboard_maps_dialog.h"
 #include "framework/emulator/ui/mouse_actions_dialog.h"
+#include "framework/emulator/ui_text.h"
 #include "framework/session/keymap_editor_link.h"
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/display_output.h"
@@ -119,6 +120,7 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
     display_->SetTextReceiver([this](const std::string& text) {
         if (CTextDispDoc* document = GetTextDocument()) document->PasteText(text.c_str(), 0);
     });
+    display_->SetMacroRunner([this](const std::string& name) { return RunSessionMacro(name); });
     display_->SetHoldReceiver([this](bool hold) {
         if (CTextDispDoc* document = GetTextDocument()) document->OnHoldState(hold);
     });
@@ -131,6 +133,20 @@ void CTextDispView::AttachHost(CTextDispHost* host) {
         const CTextDispPos cursor = host_->display()->cursor();
         document->ShowCursorPosition(cursor.row, cursor.column);
     });
+}
+
+bool CTextDispView::RunSessionMacro(const std::string& name) {
+    CTextDispDoc* document = GetTextDocument();
+    IVBAScript* script = document ? document->GetSessionScript() : nullptr;
+    if (name.empty() || !script) return false;
+    // One macro at a time: the mouse does not start a second one.
+    if (script->IsMacroRunning()) {
+        if (display_) display_->ShowMessage(texts::AnotherMacroActive);
+        return false;
+    }
+    if (!script->FindMacro(name, nullptr, nullptr, nullptr)) return false;
+    int done = 0;
+    return script->RunMacro(name, 1, &done) != 0;
 }
 
 void CTextDispView::ConnectOldScriptHandlers() {
@@ -182,6 +198,7 @@ void CTextDispView::DetachHost() {
         display_->SetButtonReceiver(nullptr);
         display_->SetWheelReceiver(nullptr);
         display_->SetTextReceiver(nullptr);
+        display_->SetMacroRunner(nullptr);
         display_->SetMouseHandler(nullptr);
         display_->SetLayoutReceiver(nullptr);
         display_->SetCaretReceiver(nullptr);
@@ -320,7 +337,8 @@ bool CTextDispView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
             state.enabled = HasSelection();
             return true;
         case command::CopyScreenToHistory:
-            state.enabled = buffer && buffer->page().history_rows() > 0;
+            // The page keeps history at all; the first screen may be copied before any scrolled.
+            state.enabled = buffer && buffer->page().scroll_back.history_rows > 0;
             return true;
         case command::TogglePopup: {
             CPopupKeyboardHost* popup = PopupKeyboard();
@@ -468,6 +486,11 @@ bool CTextDispView::PrintScreen(int kind) {
     ui::ScreenPrinter printer(*buffer);
     printer.UseSettings(host_->print_settings());
     printer.alternate_size = host_->IsAlternateSize();
+    const QPointer<CTextDispView> view(this);
+    printer.show_pane = [view](int state) {
+        if (CTextDispDoc* document = view ? view->GetTextDocument() : nullptr)
+            document->ShowPrinterPane(state);
+    };
     if (kind == ui::ScreenPrinter::Direct) {
         if (!printer.QueueScreenPrint(0, false)) return false;
     }

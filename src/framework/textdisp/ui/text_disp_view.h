@@ -98,6 +98,9 @@ protected:
     /// Older scripts named in mouse actions: found in the user's macro folder, converted by the
     /// script converter, stored in the session script.
     void ConnectOldScriptHandlers();
+    /// A macro of the session script that a mouse action names; false when it did not start (none
+    /// such, no script, or another macro still running, which the user is told).
+    bool RunSessionMacro(const std::string& name);
 
 private:
     QPointer<ui::TextDisplayWidget> display_;

@@ -2,6 +2,8 @@
 
 #include "framework/emulator/keymap_macro_engine.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -145,14 +147,38 @@ void TextDisplayWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(area, Qt::black);
         return;
     }
-    const auto& background = buffer_->colors().pair(0);
-    painter.fillRect(
-        area, ToQColor(buffer_->options().reverse_video ? background.foreground : background.background));
+    PaintMargins(painter, area);
     painter_.Paint(painter, *buffer_, area);
     if (caret_visible_ && hasFocus() && caret_.intersects(area)) {
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         painter.fillRect(caret_, Qt::white);
     }
+}
+
+void TextDisplayWidget::PaintMargins(QPainter& painter, const QRect& area) {
+    const auto& pair = buffer_->colors().pair(0);
+    const QColor screen = ToQColor(buffer_->options().reverse_video ? pair.foreground : pair.background);
+    const PixelRect& t = buffer_->text_rect();
+    const QRect text(t.left, t.top, t.Width(), t.Height());
+    if (!buffer_->options().border_shading || buffer_->options().auto_size_window || text.isEmpty()) {
+        painter.fillRect(area, screen);
+        return;
+    }
+    // The 3D border: a band of the screen's colour around the text, the window's face beyond it,
+    // and a sunken edge just outside the text.
+    painter.fillRect(area, palette().color(QPalette::Button));
+    painter.fillRect(text.adjusted(-5, -5, 5, 5), screen);
+    const int left = text.left() - 1, top = text.top() - 1;
+    const int right = text.right() + 2, bottom = text.bottom() + 2;  // exclusive, as the edge runs
+    const auto line = [&](QPalette::ColorRole role, QPoint a, QPoint b, QPoint c) {
+        painter.setPen(palette().color(role));
+        painter.drawLine(a, b);
+        painter.drawLine(b, c);
+    };
+    line(QPalette::Dark, {left, bottom - 1}, {left, top}, {right, top});
+    line(QPalette::Shadow, {left + 1, bottom - 2}, {left + 1, top + 1}, {right - 1, top + 1});
+    line(QPalette::Light, {left, bottom}, {right, bottom}, {right, top - 1});
+    line(QPalette::Button, {left + 1, bottom - 1}, {right - 1, bottom - 1}, {right - 1, top});
 }
 
 void TextDisplayWidget::resizeEvent(QResizeEvent*) {
@@ -225,10 +251,34 @@ bool TextDisplayWidget::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool TextDisplayWidget::EndsSelection(const CKey& key) {
+    const bool down = key.message == wm::KeyDown || key.message == wm::SysKeyDown;
+    const bool up = key.message == wm::KeyUp || key.message == wm::SysKeyUp;
+    if (!down && !up) return true;  // a typed character
+    const auto virtual_key = static_cast<std::uint16_t>(key.wParam);
+    const bool right_ctrl = virtual_key == vk::Control && key.IsExtended();
+    if (up) {
+        // Right Ctrl on its own is a terminal key (Enter in the 3270 map) once it is released.
+        const bool alone = right_ctrl && right_ctrl_alone_;
+        right_ctrl_alone_ = false;
+        return alone;
+    }
+    // A modifier on its way to a click (Shift extends the selection, Ctrl starts a block) or to
+    // the menu bar (Alt) is no typing.
+    constexpr std::uint16_t kModifiers[] = {vk::Shift,  vk::Control,  vk::Menu,     vk::LShift,
+                                            vk::RShift, vk::LControl, vk::RControl, vk::LMenu,
+                                            vk::RMenu,  vk::LWin,     vk::RWin};
+    const bool modifier =
+        std::find(std::begin(kModifiers), std::end(kModifiers), virtual_key) != std::end(kModifiers);
+    right_ctrl_alone_ = right_ctrl;
+    return !modifier;
+}
+
 void TextDisplayWidget::Deliver(const std::vector<KeyMessage>& messages) {
     for (const KeyMessage& message : messages) {
         CKey key = CKey::FromMessage(message);
-        if (mouse_ && mouse_->HasSelection()) mouse_->EndSelection();
+        // Typing ends the selection and with it the hold on host data.
+        if (EndsSelection(key) && mouse_ && mouse_->HasSelection()) mouse_->EndSelection();
         if (key_receiver_) key_receiver_(key);
     }
 }

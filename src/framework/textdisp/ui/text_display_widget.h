@@ -51,6 +51,10 @@ public:
     void SetTextReceiver(std::function<void(const std::string&)> receiver) {
         text_receiver_ = std::move(receiver);
     }
+    /// Runs a macro of the session for a mouse action; false when it did not start.
+    void SetMacroRunner(std::function<bool(const std::string& name)> runner) {
+        macro_runner_ = std::move(runner);
+    }
     /// Hands a link to the desktop; by default the desktop's own handler.
     void SetLinkOpener(std::function<bool(const QUrl&)> opener) { link_opener_ = std::move(opener); }
     void SetHoldReceiver(std::function<void(bool)> receiver) { hold_receiver_ = std::move(receiver); }
@@ -101,6 +105,7 @@ public:
     void RunHotLink(int x, int y) override { OpenHotLinkAt(x, y); }
     void PasteDroppedText(const std::string& text) override;
     void SendText(const std::string& text) override;
+    bool RunMacro(const std::string& name, int, int) override { return macro_runner_ && macro_runner_(name); }
     void ShowContextMenu(int x, int y, const std::string& word, bool has_selection) override;
     ConvertAnswer AskConvertOldScript(const UiText& question) override;
     std::optional<std::filesystem::path> FindOldScript(std::string_view name) override {
@@ -154,7 +159,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    /// Around the text: the screen's colour, or with the 3D border option a sunken edge in the
+    /// window's face colour.
+    void PaintMargins(QPainter& painter, const QRect& area);
     void Deliver(const std::vector<KeyMessage>& messages);
+    /// Whether a key message is typing, which ends a selection: not a modifier on its own, and
+    /// not a key's release, except that of right Ctrl pressed alone.
+    bool EndsSelection(const CKey& key);
     void Mouse(std::uint32_t message, QMouseEvent* event);
     void LayoutScrollBar();
 
@@ -171,11 +182,13 @@ private:
     std::function<void(int)> button_receiver_;
     std::function<void(int)> wheel_receiver_;
     std::function<void(const std::string&)> text_receiver_;
+    std::function<bool(const std::string&)> macro_runner_;
     std::function<bool(const QUrl&)> link_opener_;
     std::function<void(bool)> hold_receiver_;
     std::function<void()> layout_receiver_;
     std::function<void()> caret_receiver_;
     bool caret_pending_ = false;
+    bool right_ctrl_alone_ = false;
     std::function<std::optional<std::filesystem::path>(std::string_view)> find_old_script_;
     std::function<std::optional<std::string>(const std::string&)> convert_old_script_;
     std::function<bool(std::string_view, const std::string&)> store_event_macro_;

@@ -149,6 +149,10 @@ void CTextStatBarChild::UpdatePrinterPane(int state) {
     }
 }
 
+void CTextStatBarChild::ShowConnectTime(bool on) {
+    if (auto* time = dynamic_cast<session::CPaneConnTime*>(PaneAt(ConnectTime))) time->ShowElapsed(on);
+}
+
 QString CTextStatBarChild::PaneText(int index) const {
     session::CPaneCtrl* pane = PaneAt(index);
     return pane ? pane->Text() : QString();

@@ -25,6 +25,10 @@ public:
     /// False for an index outside 0-7 or a pane that does not exist.
     virtual bool UpdatePane(int index, int state, const QString& text = {});
 
+    /// The display option "show connect time": the connect-time pane shows the running time, or
+    /// only its dimmed label while the count goes on.
+    void ShowConnectTime(bool on);
+
     QString PaneText(int index) const;
     bool PaneVisible(int index) const;
     CTextDispHost* Host() const { return host_; }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -305,6 +306,31 @@ TEST_F(EmulationSheetTest, DisplayFontsTabsKeyboardAndPrinterPagesFollowTheirRul
         EXPECT_EQ(session.terminal.auto_skip, !personality->keyboard_auto_skip);
         EXPECT_EQ(session.printer.normal_font, (CPrintFontInfo{0, "Bold", "Mono", 11}));
     }
+}
+
+TEST_F(EmulationSheetTest, ThePrinterFontDialogGivesTheWeightAndSlantOfItsChoice) {
+    Session session(Sheet3270());
+    CDialogProperties sheet(Sheet3270(), nullptr);
+    auto records = session.Records();
+    sheet.ExchangeSettings(records, 0);
+    sheet.show();
+    sheet.SetActivePage(CDialogProperties::PrinterTab);
+    sheet.PrinterPage()->NormalDefaultBox()->click();
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QFont chosen(QStringLiteral("DejaVu Sans Mono"), 12, QFont::Bold, true);
+        dialog->setCurrentFont(chosen);
+        dialog->accept();
+    });
+    sheet.PrinterPage()->NormalSetButton()->click();
+    Ok(sheet, records);
+    const CPrintFontInfo& font = session.printer.normal_font;
+    EXPECT_EQ(font.use_default_font, 0);
+    EXPECT_EQ(font.point_size, 12);
+    EXPECT_EQ(font.weight, 700);
+    EXPECT_EQ(font.italic, 1);
+    EXPECT_EQ(font.height, -16);
 }
 
 TEST_F(EmulationSheetTest, ASchemeSavedInOneSessionIsPickedInAnotherAndDeleted) {

@@ -217,6 +217,27 @@ TEST(TextDisplayView, ClientCommandsClearTheScreenAndResetTheTerminal) {
     view.DetachHost();
 }
 
+TEST(TextDisplayView, TheFirstScreenCanBeCopiedToTheHistory) {
+    test::SessionWindow s;
+    CTextDispView view(nullptr, nullptr);
+    view.AttachHost(s.host.get());
+    CTextDispBuffer& buffer = *s.host->display();
+    ASSERT_EQ(buffer.page().history_rows(), 0);
+    s.Put(0, 0, "FIRST SCREEN");
+    ui::CommandState state;
+    ASSERT_TRUE(view.OnUpdateCommand(textdisp_command::CopyScreenToHistory, state));
+    EXPECT_TRUE(state.enabled);
+    view.OnCommand(textdisp_command::CopyScreenToHistory);
+    EXPECT_EQ(buffer.page().history_rows(), buffer.visible_rows());
+    // Without history on the page there is nowhere to copy to.
+    buffer.options().scroll_back_enabled = false;
+    buffer.ApplyOptions();
+    ui::CommandState off;
+    view.OnUpdateCommand(textdisp_command::CopyScreenToHistory, off);
+    EXPECT_FALSE(off.enabled);
+    view.DetachHost();
+}
+
 TEST(TextDisplayView, TheWheelScrollsTheProgramsLinesOrAPageAlsoWhileTheHostIsInactive) {
     test::SessionWindow s;
     CTextDispView view(nullptr, nullptr);

@@ -39,6 +39,8 @@ TEST(Printing, ScreenAndHistoryToPdfWithoutAPrinter) {
 
     QTemporaryDir dir;
     ui::ScreenPrinter printer(*s.host->display());
+    std::vector<int> pane;
+    printer.show_pane = [&pane](int state) { pane.push_back(state); };
     struct Case {
         int kind;
         bool history;
@@ -61,6 +63,35 @@ TEST(Printing, ScreenAndHistoryToPdfWithoutAPrinter) {
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(dir.filePath(QStringLiteral("none.pdf")));
     EXPECT_FALSE(printer.PrintScreen(ui::ScreenPrinter::Selection, pdf));
+    // "Print" shows around every job, the empty one too, and goes again.
+    EXPECT_EQ(pane, (std::vector<int>{1, 0, 1, 0, 1, 0}));
+}
+
+TEST(Printing, TheUsersFontPrintsWithItsWeightAndSlant) {
+    SessionWindow s;
+    s.Put(0, 0, "BOLD TEXT");
+    QTemporaryDir dir;
+    ui::ScreenPrinter printer(*s.host->display());
+    struct Case {
+        int weight, italic;
+        const char* style;  // in the embedded font's name
+    };
+    for (const Case c : {Case{700, 0, "Bold"}, Case{400, 1, "Oblique"}}) {
+        printer.normal_font = {0, "", "DejaVu Sans Mono", 10};
+        printer.normal_font.weight = c.weight;
+        printer.normal_font.italic = c.italic;
+        const QString path = dir.filePath(QStringLiteral("font%1.pdf").arg(c.weight));
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(path);
+        ASSERT_TRUE(printer.PrintScreen(ui::ScreenPrinter::Screen, pdf));
+        QProcess fonts;
+        fonts.start(QStringLiteral("pdffonts"), {path});
+        ASSERT_TRUE(fonts.waitForFinished(30000));
+        const QString listed = QString::fromUtf8(fonts.readAllStandardOutput());
+        EXPECT_TRUE(listed.contains(QLatin1String(c.style))) << listed.toStdString();
+        EXPECT_TRUE(PdfText(path).contains(QStringLiteral("BOLD TEXT")));
+    }
 }
 
 TEST(Printing, ThePrintDialogChoosesScreenOrScreenAndHistory) {

@@ -26,6 +26,12 @@ TEST(StatusBar, Panes) {
     EXPECT_TRUE(bar.PaneVisible(TextStatusBar::Hold));
     bar.UpdatePane(TextStatusBar::Cursor, 0, QStringLiteral("1  1"));
     EXPECT_EQ(bar.PaneText(TextStatusBar::Cursor), QStringLiteral("1  1"));
+    // With the display option off the pane keeps its dimmed label while the time runs.
+    bar.UpdatePane(TextStatusBar::ConnectTime, 2);
+    bar.ShowConnectTime(false);
+    EXPECT_EQ(bar.PaneText(TextStatusBar::ConnectTime), QStringLiteral("Connect time"));
+    bar.ShowConnectTime(true);
+    EXPECT_NE(bar.PaneText(TextStatusBar::ConnectTime), QStringLiteral("Connect time"));
     EXPECT_FALSE(bar.UpdatePane(8, 0));
     EXPECT_FALSE(bar.UpdatePane(-1, 0));
 }

@@ -117,6 +117,42 @@ TEST(WidgetKeys, LineModeShowsHelloOnce) {
 namespace keswin {
 namespace {
 
+TEST(WidgetMouse, ModifiersKeepTheSelectionAndTypingEndsIt) {
+    SessionWindow s;
+    s.Put(5, 0, "0123456789abcdefghij");
+    CTextDispSelection& selection = s.host->display()->GetSelection();
+    const auto drag = [&] {
+        QTest::mouseClick(&s.widget, Qt::LeftButton, Qt::NoModifier, s.Centre(10, 40));
+        QTest::mousePress(&s.widget, Qt::LeftButton, Qt::NoModifier, s.Centre(5, 2));
+        QMouseEvent move(QEvent::MouseMove, s.Centre(5, 8), s.widget.mapToGlobal(s.Centre(5, 8)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&s.widget, &move);
+        QTest::mouseRelease(&s.widget, Qt::LeftButton, Qt::NoModifier, s.Centre(5, 8));
+        return selection.has_selection() && s.document.held;
+    };
+    ASSERT_TRUE(drag());
+    // Shift held down, then a Shift+click further on extends the selection.
+    QTest::keyPress(&s.widget, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::mouseClick(&s.widget, Qt::LeftButton, Qt::ShiftModifier, s.Centre(5, 15));
+    QTest::keyRelease(&s.widget, Qt::Key_Shift, Qt::NoModifier);
+    ASSERT_TRUE(selection.has_selection());
+    EXPECT_EQ(selection.start().column, 2);
+    EXPECT_EQ(selection.end().column, 15);
+    // Alt on its way to the menu bar keeps it too.
+    QTest::keyClick(&s.widget, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_TRUE(selection.has_selection());
+    EXPECT_TRUE(s.document.held);
+    // Right Ctrl alone is the Enter key: typing, which ends the selection and the hold.
+    Press(&s.widget, Qt::Key_Control, Qt::ControlModifier, 105, 0xffe4);
+    EXPECT_FALSE(selection.has_selection());
+    EXPECT_FALSE(s.document.held);
+    // So does a letter.
+    ASSERT_TRUE(drag());
+    QTest::keyClick(&s.widget, Qt::Key_A);
+    EXPECT_FALSE(selection.has_selection());
+    EXPECT_FALSE(s.document.held);
+}
+
 TEST(WidgetMouse, ContextMenuNamesTheWordUnderThePointer) {
     test::SessionWindow s;
     s.Put(5, 10, "ABC def");

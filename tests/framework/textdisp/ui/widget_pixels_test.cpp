@@ -55,6 +55,29 @@ TEST(WidgetPixels, ColoursBlinkAndSelection) {
     EXPECT_GT(CountColour(image, cell, QColor(0, 128, 128)), cell.width() * cell.height() / 2);
 }
 
+TEST(WidgetPixels, TheBorderOptionFramesTheTextInTheWindowsFaceColour) {
+    SessionWindow s;
+    s.widget.resize(840, 500);  // 10 x 20 cells leave a margin all round
+    QApplication::processEvents();
+    const PixelRect& text = s.host->display()->text_rect();
+    ASSERT_GT(text.left, 8);
+    ASSERT_GT(text.top, 8);
+    const QColor face = s.widget.palette().color(QPalette::Button);
+    const QColor screen(0, 0, 0);  // pair 0's background
+    ASSERT_NE(face, screen);
+    struct Case {
+        int border_shading;
+        QColor corner, band;
+    };
+    for (const Case c : {Case{1, face, screen}, Case{0, screen, screen}}) {
+        s.host->display()->options().border_shading = c.border_shading;
+        const QImage image = Grab(s);
+        EXPECT_EQ(image.pixelColor(2, 2), c.corner) << c.border_shading;
+        EXPECT_EQ(image.pixelColor(text.left - 4, text.top + 40), c.band) << c.border_shading;
+        EXPECT_EQ(image.pixelColor(text.left + 4, text.bottom + 3), c.band) << c.border_shading;
+    }
+}
+
 TEST(WidgetPixels, ResizingRefitsTheCells) {
     SessionWindow s;
     const int before = s.host->display()->cell_width();
