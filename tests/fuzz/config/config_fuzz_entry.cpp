@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -65,11 +66,14 @@ void FuzzSessionFile(const std::uint8_t* data, std::size_t size) {
     const IniFile after = IniFile::Load(file);
     for (const auto& section : after.SectionNames()) {
         if (!config->SelectSection(section.c_str())) continue;
+        // Key look-ups move the same cursor as the walk (duplicate keys read in turn): walk first.
+        std::vector<std::string> keys;
         std::string key, value;
-        for (int more = config->FirstKeyValue(&key, &value); more;
-             more = config->NextKeyValue(&key, &value)) {
+        for (int more = config->FirstKeyValue(&key, &value); more; more = config->NextKeyValue(&key, &value))
+            keys.push_back(key);
+        for (const auto& name : keys) {
             int number = 0;
-            config->Int(key.c_str(), &number);
+            config->Int(name.c_str(), &number);
         }
     }
     // A second read of the converted file converts nothing again.
@@ -106,7 +110,9 @@ void FuzzTelnetHostList(const std::uint8_t* data, std::size_t size) {
     telnet::LoadHostEntry(entries.front().second, current);
     Check(telnet::CTelnetHostList::Save(entries.front().first, current, entries, file.string()));
     const auto again = telnet::CTelnetHostList::Load(file.string());
-    Check(!again.empty() && again.front().first == entries.front().first);
+    // Keys are handed over as C strings: a host name holding a NUL is saved up to it.
+    const std::string& host = entries.front().first;
+    Check(!again.empty() && again.front().first == host.substr(0, host.find('\0')));
     Check(again.size() <= entries.size());
 }
 
