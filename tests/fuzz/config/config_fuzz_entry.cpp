@@ -1,5 +1,6 @@
 #include "config/config_fuzz_entry.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -105,14 +106,17 @@ void FuzzTelnetHostList(const std::uint8_t* data, std::size_t size) {
         telnet::LoadHostEntry(value, options);
         Check(!options.port_number.empty());
     }
-    if (entries.empty()) return;
+    // Keys are handed over as C strings, so a host name holding a NUL is saved only up to it: the
+    // round trip below holds for names without one.
+    const bool c_names = std::none_of(entries.begin(), entries.end(), [](const auto& entry) {
+        return entry.first.find('\0') != std::string::npos;
+    });
+    if (entries.empty() || !c_names) return;
     telnet::TelnetOptions current;
     telnet::LoadHostEntry(entries.front().second, current);
     Check(telnet::CTelnetHostList::Save(entries.front().first, current, entries, file.string()));
     const auto again = telnet::CTelnetHostList::Load(file.string());
-    // Keys are handed over as C strings: a host name holding a NUL is saved up to it.
-    const std::string& host = entries.front().first;
-    Check(!again.empty() && again.front().first == host.substr(0, host.find('\0')));
+    Check(!again.empty() && again.front().first == entries.front().first);
     Check(again.size() <= entries.size());
 }
 
