@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/module_loader.h"
 #include "platform/profile.h"
+#include "platform/text.h"
 #include "support/seed_corpus.h"
 
 namespace keswin::fuzzing {
@@ -111,7 +112,13 @@ void FuzzTelnetHostList(const std::uint8_t* data, std::size_t size) {
     const bool c_names = std::none_of(entries.begin(), entries.end(), [](const auto& entry) {
         return entry.first.find('\0') != std::string::npos;
     });
-    if (entries.empty() || !c_names) return;
+    // A file holding the host section twice keeps the second one through a save, which then reads
+    // back in front: the round trip holds for a file with one such section.
+    const auto sections = IniFile(std::string_view(reinterpret_cast<const char*>(data), size)).SectionNames();
+    const auto host_sections = std::count_if(sections.begin(), sections.end(), [](const std::string& name) {
+        return text::EqualsNoCase(name, telnet::kHostListSection);
+    });
+    if (entries.empty() || !c_names || host_sections > 1) return;
     telnet::TelnetOptions current;
     telnet::LoadHostEntry(entries.front().second, current);
     Check(telnet::CTelnetHostList::Save(entries.front().first, current, entries, file.string()));
