@@ -107,7 +107,10 @@ function(keswin_module name)
         INSTALL_RPATH "$ORIGIN/..")
     _keswin_install(${name} ${KESWIN_INSTALL_DIR}/modules)
     target_link_libraries(${name} PRIVATE keswin_platform ${M_LIBS})
-    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    # Under clang's sanitizers a module leaves the runtime's symbols to the program that loads it.
+    if(NOT KESWIN_FUZZ)
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
     _keswin_common(${name})
 endfunction()
 

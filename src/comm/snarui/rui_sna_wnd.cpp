@@ -458,11 +458,12 @@ void CRuiSnaWnd::OnRead(LuaVerb& verb) {
                 bound_ = true;
                 lu_profile_ = ru[14] == 0x40 ? 1 : ru[14];
                 if (const int send = RuSize(ru[10])) max_send_ru_ = send;
+                // The BIND is taken before a larger receive size moves the read buffer under `ru`.
+                chain_.assign(ru, ru + length);
                 if (const int receive = RuSize(ru[11]); receive > read_size_) {
                     read_size_ = std::min(receive, kReadLimit);
                     read_buffer_.resize(static_cast<std::size_t>(read_size_));
                 }
-                chain_.assign(ru, ru + length);
                 PassChain(3);
                 session_answers = true;
             } else {

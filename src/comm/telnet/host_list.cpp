@@ -4,6 +4,7 @@
 
 #include "interfaces/config.h"
 #include "platform/com_creation.h"
+#include "platform/text.h"
 #include "utility/loc_string.h"
 
 namespace keswin::telnet {
@@ -86,8 +87,10 @@ bool CTelnetHostList::Save(const std::string& current_host, const TelnetOptions&
         config->StringBuf(host.c_str(), value.data(), value.size());
     };
     if (!current_host.empty()) write(current_host, FormatHostEntry(current));
+    // Keys are matched without regard to case, as host names are: an older entry of the current host
+    // in other letters would overwrite the options just written.
     for (const auto& [host, value] : others) {
-        if (host != current_host && !host.empty()) write(host, value);
+        if (!text::EqualsNoCase(host, current_host) && !host.empty()) write(host, value);
     }
     return config->Flush() != 0;
 }

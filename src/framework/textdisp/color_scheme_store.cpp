@@ -8,6 +8,7 @@
 #include "interfaces/config.h"
 #include "platform/com_creation.h"
 #include "platform/files.h"
+#include "platform/profile.h"
 #include "platform/text.h"
 
 namespace keswin {
@@ -19,6 +20,28 @@ constexpr ColorRef kSilver = Rgb(192, 192, 192);
 constexpr ColorRef kTurquoise = Rgb(0, 255, 255);
 
 using SchemeList = std::vector<std::optional<ColorRef>>;
+
+/// The numbers below `count` for which the index holds a "SchemeN" key, in ascending order. Only
+/// keys that are there are looked up, so a count far beyond them costs nothing.
+std::vector<int> StoredSchemeNumbers(const std::filesystem::path& path, int count) {
+    constexpr std::string_view kPrefix = "Scheme";
+    std::vector<int> numbers;
+    for (const auto& [key, value] : IniFile::Load(path).Entries(kIndexSection)) {
+        const std::string_view name(key);
+        if (name.size() <= kPrefix.size() || !text::EqualsNoCase(name.substr(0, kPrefix.size()), kPrefix))
+            continue;
+        const std::string_view digits = name.substr(kPrefix.size());
+        int number = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error != std::errc() || end != digits.data() + digits.size() || number >= count ||
+            std::to_string(number) != digits)
+            continue;
+        numbers.push_back(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
 
 SchemeList SplitList(std::string_view text, std::size_t count) {
     SchemeList out;
@@ -115,7 +138,7 @@ CColorSchemeStore::CColorSchemeStore(const ColourPersonality& personality, const
     const std::string name = path_.string();
     config_->Open(name.c_str(), false, resource_key_.c_str(), "");
     const int count = config_->RawGetInt(kIndexSection, "NumSchemes", 0);
-    for (int i = 0; i < count; ++i) {
+    for (const int i : StoredSchemeNumbers(path_, count)) {
         std::string scheme_name;
         config_->RawGetString(kIndexSection, ("Scheme" + std::to_string(i)).c_str(), "", &scheme_name);
         if (scheme_name.empty()) continue;

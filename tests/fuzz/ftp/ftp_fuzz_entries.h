@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "comm/telnet/engine/telnet_protocol.h"
+#include "ftp/engine/host_list.h"
 #include "ftp/engine/line_assembler.h"
 #include "ftp/engine/reply_assembler.h"
 #include "ftp/engine/reply_text.h"
@@ -50,6 +51,13 @@ inline void FeedListingParsers(const std::uint8_t* data, std::size_t size) {
     lines.Feed(std::span(data + 1, size - 1),
                [&](std::string_view line) { parser.ParseListingLine(line, entry); });
     lines.Flush([&](std::string_view line) { parser.ParseListingLine(line, entry); });
+}
+
+/// One record of the host list file, read, written again and read back: what was read must survive.
+inline void FeedHostRecord(const std::uint8_t* data, std::size_t size) {
+    const std::string_view record(reinterpret_cast<const char*>(data), size);
+    const CHostEntry entry = CHostList::ParseRecord(record);
+    if (CHostList::ParseRecord(CHostList::FormatRecord(entry, 1)) != entry) __builtin_trap();
 }
 
 }  // namespace keswin::ftp::fuzz

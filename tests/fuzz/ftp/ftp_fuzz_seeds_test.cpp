@@ -32,5 +32,11 @@ TEST(FtpFuzzSeeds, ListingParsers) {
     for (const auto& s : seeds) FeedListingParsers(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
 }
 
+TEST(FtpFuzzSeeds, HostRecords) {
+    auto seeds = Seeds("ftp_host_record_fuzz");
+    ASSERT_FALSE(seeds.empty());
+    for (const auto& s : seeds) FeedHostRecord(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+}
+
 }  // namespace
 }  // namespace keswin::ftp::fuzz

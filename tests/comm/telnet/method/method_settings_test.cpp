@@ -264,5 +264,18 @@ TEST(TelnetHostList, SavingPutsTheHostFirstAndLeavesTheFtpSectionAlone) {
     EXPECT_EQ(CTelnetHostList::Load().size(), 3u);
 }
 
+TEST(TelnetHostList, AnOlderEntryOfTheHostInOtherLettersDoesNotOverwriteItsNewOptions) {
+    keswin::testing::TempHome home;
+    ASSERT_EQ(keswin::testing::RegisterBuiltModule("config"), S_OK);
+    const auto file = files::UserDataDir() / "VLHOST32.INI";
+    std::ofstream(file, std::ios::binary)
+        << "[Telnet Communication Hosts]\r\nalpha=1,0,0,Default\r\nMainframe=0,0,0,23\r\n";
+    TelnetOptions chosen;
+    chosen.port_number = "2323";
+    ASSERT_TRUE(CTelnetHostList::Save("mainframe", chosen, CTelnetHostList::Load()));
+    EXPECT_EQ(CTelnetHostList::Load(),
+              (std::vector<CTelnetHostList::Entry>{{"mainframe", "1,0,0,2323"}, {"alpha", "1,0,0,Default"}}));
+}
+
 }  // namespace
 }  // namespace keswin::telnet

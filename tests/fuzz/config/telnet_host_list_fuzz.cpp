@@ -1,0 +1,6 @@
+#include "config/config_fuzz_entry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    keswin::fuzzing::FuzzTelnetHostList(data, size);
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "profile/profile_fuzz_entry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    keswin::fuzzing::FuzzRegistryFile(data, size);
+    return 0;
+}
