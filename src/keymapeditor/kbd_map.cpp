@@ -20,8 +20,7 @@ struct KeypadTwin {
 constexpr KeypadTwin kKeypadTwins[] = {{96, 45},  {97, 35},  {98, 40},  {99, 34},  {100, 37}, {101, 12},
                                        {102, 39}, {103, 36}, {104, 38}, {105, 33}, {110, 46}};
 
-constexpr std::uint32_t kShiftStates = 0x38, kControlStates = 0x380, kExtendedState = 0x10000,
-                        kNumLockState = 0x40000;
+constexpr std::uint32_t kExtendedState = 0x10000;
 
 bool OnlyDroppedSpecial(std::span<const std::uint8_t> action) {
     const auto items = kbo::ParseActionList(action);

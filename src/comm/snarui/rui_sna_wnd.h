@@ -112,7 +112,6 @@ private:
     bool in_chain_ = false;
     std::uint32_t session_id_ = 0;
     std::uint32_t bind_sense_ = 0;
-    std::uint8_t chain_type_ = 7;
 
     std::vector<std::uint8_t> read_buffer_;
     std::vector<std::uint8_t> chain_;
