@@ -2,6 +2,7 @@
 // replies out framed for the link in use.
 
 #include "emulator3270/ui/host_stream.h"
+#include "named_event_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -29,43 +30,16 @@ QApplication& App() {
 
 /// The session's named events as a communication method sees them: each firing is counted by
 /// name and answered with the result set for that name (0 when none is set).
-class AnsweringEventManager final : public IEventManager {
+class AnsweringEventManager final : public keswin::testing::NamedEventManager {
 public:
-    HRESULT QueryInterface(const Guid&, void** out) override {
-        *out = nullptr;
-        return -1;
-    }
-    std::uint32_t AddRef() override { return 1; }
-    std::uint32_t Release() override { return 1; }
-    int GetEvent(EventHandle* out, const std::string& name) override {
-        auto [it, added] = handles_.emplace(name, handles_.size() + 1);
-        *out = it->second;
-        return kEventOk;
-    }
-    int GetEventWithDefault(EventHandle* out, const std::string& name, CEventHandler*) override {
-        return GetEvent(out, name);
-    }
-    int AddHandler(EventHandle*, const std::string&, int, CEventHandler*) override { return kEventOk; }
-    int ClearDefaultHandler(EventHandle, CEventHandler*) override { return kEventOk; }
-    int RemoveHandler(EventHandle, CEventHandler*) override { return kEventOk; }
-    int Fire(EventHandle event, std::uint32_t, void* param) override {
-        for (const auto& [name, handle] : handles_) {
-            if (handle != event) continue;
-            ++fired[name];
-            if (auto* block = static_cast<EventBlock*>(param)) block->result = answers[name];
-        }
-        return kEventOk;
-    }
-    int SetGlobalHandler(CEventHandler*) override { return kEventOk; }
-    int ClearGlobalHandler(CEventHandler*) override { return kEventOk; }
-    int HasGlobalHandler() override { return 0; }
-    std::uint32_t GetGlobalMask() override { return 0; }
-
     std::map<std::string, int> fired;
     std::map<std::string, std::intptr_t> answers;
 
-private:
-    std::map<std::string, EventHandle> handles_;
+protected:
+    void OnFire(const std::string& name, EventBlock* block) override {
+        ++fired[name];
+        if (block) block->result = answers[name];
+    }
 };
 
 /// The document side: online, and every record that leaves is kept with its header.
