@@ -2,6 +2,7 @@
 #include "framework/textdisp/text_disp_buffer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/textdisp/text_disp_selection.h"
 
@@ -11,6 +12,30 @@ namespace {
 
 // The most history a session file may ask for; larger or negative sizes mean this.
 constexpr int kScrollBackLimit = 1024;
+
+/// Where a scroll-bar code takes a position: a line (0, 1) or a page (2, 3) back or on, the thumb
+/// (4, 5), the start (6) or the end (7); nothing for any other code.
+std::optional<int> ScrollBarTarget(int code, int value, int current, int page, int range) {
+    switch (code) {
+        case 0:
+            return current - 1;
+        case 1:
+            return current + 1;
+        case 2:
+            return current - page;
+        case 3:
+            return current + page;
+        case 4:
+        case 5:
+            return value;
+        case 6:
+            return 0;
+        case 7:
+            return range;
+        default:
+            return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -137,41 +162,17 @@ void CTextDispBuffer::SetHScrollPos(int position) {
 int CTextDispBuffer::OnVScroll(int code, int value) {
     CTextDispPage& p = page();
     const int current = p.vertical_position;
-    const int page_rows = visible_rows_ - p.rows_not_fit;
-    int position;
-    switch (code) {
-        case 0:
-            position = current - 1;
-            break;
-        case 1:
-            position = current + 1;
-            break;
-        case 2:
-            position = current - page_rows;
-            break;
-        case 3:
-            position = current + page_rows;
-            break;
-        case 4:
-        case 5:
-            position = value;
-            break;
-        case 6:
-            position = 0;
-            break;
-        case 7:
-            position = p.vertical_range;
-            break;
-        case 18:
-            position = current - value;
-            break;
-        case 19:
-            position = current + value;
-            break;
-        default:
-            return current;
+    // Besides the scroll bar's codes, 18 and 19 step back or on by `value` rows (the wheel).
+    std::optional<int> target;
+    if (code == 18) {
+        target = current - value;
+    } else if (code == 19) {
+        target = current + value;
+    } else {
+        target = ScrollBarTarget(code, value, current, visible_rows_ - p.rows_not_fit, p.vertical_range);
     }
-    position = std::clamp(position, 0, p.vertical_range);
+    if (!target) return current;
+    const int position = std::clamp(*target, 0, p.vertical_range);
     if (position != current) SetVScrollPos(position);
     if (site_) {
         if (p.first_visible_row < p.top)
@@ -185,35 +186,10 @@ int CTextDispBuffer::OnVScroll(int code, int value) {
 int CTextDispBuffer::OnHScroll(int code, int value) {
     CTextDispPage& p = page();
     const int current = p.first_visible_column;
-    const int page_columns = visible_columns_ - p.columns_not_fit;
-    int position;
-    switch (code) {
-        case 0:
-            position = current - 1;
-            break;
-        case 1:
-            position = current + 1;
-            break;
-        case 2:
-            position = current - page_columns;
-            break;
-        case 3:
-            position = current + page_columns;
-            break;
-        case 4:
-        case 5:
-            position = value;
-            break;
-        case 6:
-            position = 0;
-            break;
-        case 7:
-            position = p.horizontal_range;
-            break;
-        default:
-            return current;
-    }
-    position = std::clamp(position, 0, p.horizontal_range);
+    const std::optional<int> target =
+        ScrollBarTarget(code, value, current, visible_columns_ - p.columns_not_fit, p.horizontal_range);
+    if (!target) return current;
+    const int position = std::clamp(*target, 0, p.horizontal_range);
     if (position != current) SetHScrollPos(position);
     return position;
 }
