@@ -66,6 +66,21 @@ protected:
         return document;
     }
 
+    /// A TN3270E session on the practice host, once it shows the log-on screen; null (and the test
+    /// failed) when it does not.
+    C3270Doc* OpenAtLogOn(int port) {
+        C3270Doc* document = Open(port, true);
+        if (!document) {
+            ADD_FAILURE() << "the session did not open";
+            return nullptr;
+        }
+        if (!WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; })) {
+            ADD_FAILURE() << "no log-on screen:\n" << Screen(document);
+            return nullptr;
+        }
+        return document;
+    }
+
     /// Every row of the session's screen, each ended by a line feed.
     static std::string Screen(C3270Doc* document) {
         C3270HostStream* stream = document ? document->HostStream() : nullptr;
@@ -203,9 +218,8 @@ TEST_F(Live3270Test, ARecordedLogOnReplaysAgainstASlowHostWithoutThePassword) {
     std::filesystem::path macro_file;
     {
         PracticeHost practice(Peers("record"), {"--password", "demo"});
-        C3270Doc* document = Open(practice.Port(), true);
+        C3270Doc* document = OpenAtLogOn(practice.Port());
         ASSERT_NE(document, nullptr);
-        ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }));
         session::CSessionScripting* scripting = document->GetScripting();
         ASSERT_NE(scripting->GetUserScript(), nullptr) << "no script engine";
         macro_file = scripting->UserScriptPath();
@@ -447,10 +461,8 @@ TEST_F(Live3270Test, KeysTypedWhileTheFrameHasTheFocusReachTheFields) {
 
 TEST_F(Live3270Test, AScriptsKeyWaitEndsOnKeysAndButtonsTypedInTheSession) {
     PracticeHost practice(Peers());
-    C3270Doc* document = Open(practice.Port(), true);
+    C3270Doc* document = OpenAtLogOn(practice.Port());
     ASSERT_NE(document, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }))
-        << Screen(document);
     session::CSessionScripting* scripting = document->GetScripting();
     ASSERT_NE(scripting->GetUserScript(), nullptr) << "no script engine";
     // Type 2: a character ignoring case; 4: a virtual key (16, Shift); 6: a mouse button. Each types its
@@ -500,10 +512,8 @@ TEST_F(Live3270Test, AScriptsKeyWaitEndsOnKeysAndButtonsTypedInTheSession) {
 
 TEST_F(Live3270Test, AScriptLearnsTheCellAtWhichTheLastMouseActionRan) {
     PracticeHost practice(Peers());
-    C3270Doc* document = Open(practice.Port(), true);
+    C3270Doc* document = OpenAtLogOn(practice.Port());
     ASSERT_NE(document, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }))
-        << Screen(document);
     auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
     ASSERT_NE(view, nullptr);
     auto* map = dynamic_cast<C3270ActionMap*>(view->MouseHandler());
@@ -542,10 +552,8 @@ TEST_F(Live3270Test, AScriptLearnsTheCellAtWhichTheLastMouseActionRan) {
 
 TEST_F(Live3270Test, PasteEndsTheSelectionAndTypesTheClipboardIntoTheField) {
     PracticeHost practice(Peers());
-    C3270Doc* document = Open(practice.Port(), true);
+    C3270Doc* document = OpenAtLogOn(practice.Port());
     ASSERT_NE(document, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; }))
-        << Screen(document);
     auto* view = dynamic_cast<C3270View*>(document->session::CAllEmDoc::GetView());
     ASSERT_NE(view, nullptr);
     CNamedActionMap* map = view->MouseHandler();

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "interfaces/host_application.h"
+#include "utility/varn_win_app.h"
 
 namespace keswin::testing {
 
 /// A program that answers every question plainly, installed as the process's host for the life of
 /// the object. Tests derive from it and override what they look at.
-class StubHostApplication : public IHostApplication {
+class StubHostApplication : public CVarnWinApp {
 public:
     StubHostApplication() { InstallHostApplication(this); }
     ~StubHostApplication() override { InstallHostApplication(nullptr); }
@@ -19,6 +19,9 @@ public:
     StubHostApplication& operator=(const StubHostApplication&) = delete;
 
     IInventoryManager2* GetInventoryManager() override { return nullptr; }
+    bool GetPresetCommMethod(std::string*) override { return false; }
+    void ShowOptionsDialog(TargetId, int) override {}
+    void ShowLanguageDialog() override {}
     bool GetPresetHostName(std::string*) override { return false; }
     bool GetConnectTarget(std::string*) override { return false; }
     int GetDisconnectOption() override { return 0; }

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/ui/menu_description.h"
 #include "services/service_modules.h"
+#include "support/stub_host.h"
 #include "support/temp_home.h"
 #include "utility/varn_win_app.h"
 
@@ -41,10 +42,8 @@ private:
 [[maybe_unused]] const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 /// The program as the method asks it: a preset host, a connect target, the texts it can load.
-class AnsweringHost final : public CVarnWinApp {
+class AnsweringHost final : public keswin::testing::StubHostApplication {
 public:
-    IInventoryManager2* GetInventoryManager() override { return nullptr; }
-    bool GetPresetCommMethod(std::string*) override { return false; }
     bool GetPresetHostName(std::string* name) override {
         if (preset_host.empty() && !preset_without_name) return false;
         *name = preset_host;
@@ -55,31 +54,10 @@ public:
         *target = connect_target;
         return true;
     }
-    void ShowOptionsDialog(TargetId, int) override {}
-    int GetDisconnectOption() override { return 0; }
-    bool PromptSaveAs(std::filesystem::path*, int*, const std::filesystem::path&) override { return false; }
-    void ShowLanguageDialog() override {}
-    std::filesystem::path GetFolder(int, const std::filesystem::path& d) override { return d; }
-    void PostCallback(std::function<void()> f) override { f(); }
     bool SelectLanguageResources(std::string_view key, std::uint16_t language) override {
         selections.emplace_back(std::string(key), language);
         return language != 0x0411;  // no Japanese texts
     }
-    bool OpenModuleSession(std::string_view, IEventManager*, std::uint16_t, std::string_view) override {
-        return false;
-    }
-    void EnableModeless(bool) override {}
-    void RegisterDocument(void*) override {}
-    void UnregisterDocument(void*) override {}
-    void OnDocumentTitleChanged(void*) override {}
-    bool KeepRunningOnLastClose() override { return true; }
-    void MonitorHostData(void*, const std::uint8_t*, std::size_t) override {}
-    void OnSaveCancelled() override {}
-    bool IsNoPromptMode() override { return false; }
-    int DoMessageBox(std::string_view, unsigned, unsigned) override { return 1; }
-    int ShowErrorMessage(std::string_view, std::string_view) override { return 1; }
-    int ShowMessage(TargetId, std::string_view, std::string_view, unsigned) override { return 1; }
-    std::string GetApplicationName() override { return "Velkor Keswin"; }
     bool IsModuleAvailable(std::string_view) override { return true; }
 
     std::string preset_host;
