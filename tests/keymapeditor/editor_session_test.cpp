@@ -126,18 +126,33 @@ protected:
     void SetUp() override {
         StartProgram<tn3270::C3270Doc, tn3270::C3270FrameWnd, tn3270::C3270View>(tn3270::kBrantix);
     }
+
+    /// Every row of the session's screen.
+    static std::string Screen(tn3270::C3270Doc* document) {
+        auto* stream = document->HostStream();
+        return stream ? ScreenOf(stream->display()) : std::string();
+    }
+
+    /// A 3270 session on the practice host, once it shows the log-on screen; null (and the test
+    /// failed) when it does not.
+    tn3270::C3270Doc* OpenAtLogOn(PracticeHost& practice) {
+        if (practice.Port() <= 0) {
+            ADD_FAILURE() << "the practice host did not start";
+            return nullptr;
+        }
+        auto* document = Open<tn3270::C3270Doc>("Brantix", practice.Port());
+        if (!document || !WaitFor([&] { return Screen(document).find("User ID") != std::string::npos; })) {
+            ADD_FAILURE() << "no log-on screen";
+            return nullptr;
+        }
+        return document;
+    }
 };
 
 TEST_F(Editor3270Test, NewMapFromTheDefaultMapOneKeyRemappedOthersKept) {
     PracticeHost practice(Peers(), "tn3270");
-    const int port = practice.Port();
-    ASSERT_GT(port, 0);
-    auto* document = Open<tn3270::C3270Doc>("Brantix", port);
+    auto* document = OpenAtLogOn(practice);
     ASSERT_NE(document, nullptr);
-    ASSERT_TRUE(WaitFor([&] {
-        auto* stream = document->HostStream();
-        return stream && ScreenOf(stream->display()).find("User ID") != std::string::npos;
-    }));
     session::CKeymapEditorLink* link = document->GetKeymapEditorLink();
     ASSERT_TRUE(link && link->editor()) << "the keyboard map editor module did not load";
 
@@ -176,15 +191,8 @@ TEST_F(Editor3270Test, NewMapFromTheDefaultMapOneKeyRemappedOthersKept) {
 
 TEST_F(Editor3270Test, EachKindOfActionIsMappedUnmappedAndRun) {
     PracticeHost practice(Peers(), "tn3270");
-    const int port = practice.Port();
-    ASSERT_GT(port, 0);
-    auto* document = Open<tn3270::C3270Doc>("Brantix", port);
+    auto* document = OpenAtLogOn(practice);
     ASSERT_NE(document, nullptr);
-    const auto screen = [&] {
-        auto* stream = document->HostStream();
-        return stream ? ScreenOf(stream->display()) : std::string();
-    };
-    ASSERT_TRUE(WaitFor([&] { return screen().find("User ID") != std::string::npos; }));
     const fs::path map = home_.Path() / "kinds.kbo";
     {
         CKbdMapEditorWindow w(document->GetEventManager(), 3, {}, true, nullptr);
@@ -229,7 +237,8 @@ TEST_F(Editor3270Test, EachKindOfActionIsMappedUnmappedAndRun) {
     QWidget* display = view->Display();
     display->setFocus();
     QTest::keyClick(display, Qt::Key_F9);  // a string typed into the User ID field
-    EXPECT_TRUE(WaitFor([&] { return screen().find("ABC") != std::string::npos; })) << screen();
+    EXPECT_TRUE(WaitFor([&] { return Screen(document).find("ABC") != std::string::npos; }))
+        << Screen(document);
     QTest::keyClick(display, Qt::Key_F10);  // disabled
     QTest::keyClick(display, Qt::Key_F12);  // toggles Num Lock and sends nothing
     QTest::keyClick(display, Qt::Key_F5);
@@ -247,15 +256,8 @@ TEST_F(Editor3270Test, EachKindOfActionIsMappedUnmappedAndRun) {
 
 TEST_F(Editor3270Test, ClicksInTheEditorNeverReachTheHostWhileThePopupKeyboardIsOpen) {
     PracticeHost practice(Peers(), "tn3270");
-    const int port = practice.Port();
-    ASSERT_GT(port, 0);
-    auto* document = Open<tn3270::C3270Doc>("Brantix", port);
+    auto* document = OpenAtLogOn(practice);
     ASSERT_NE(document, nullptr);
-    const auto screen = [&] {
-        auto* stream = document->HostStream();
-        return stream ? ScreenOf(stream->display()) : std::string();
-    };
-    ASSERT_TRUE(WaitFor([&] { return screen().find("User ID") != std::string::npos; }));
     auto* view = dynamic_cast<tn3270::C3270View*>(document->session::CAllEmDoc::GetView());
     ASSERT_NE(view, nullptr);
     CPopupKeyboardHost* popup = document->GetPopupKeyboard();
@@ -265,7 +267,7 @@ TEST_F(Editor3270Test, ClicksInTheEditorNeverReachTheHostWhileThePopupKeyboardIs
     Pump(100);
     ASSERT_TRUE(popup->IsKeyboardOpen());
 
-    const std::string log_before = practice.Log(), screen_before = screen();
+    const std::string log_before = practice.Log(), screen_before = Screen(document);
     {
         CKbdMapEditorWindow w(document->GetEventManager(), 3, {}, true, nullptr);
         w.message_prompt = [](const UiText&, unsigned) { return mb::IdNo; };
@@ -282,7 +284,7 @@ TEST_F(Editor3270Test, ClicksInTheEditorNeverReachTheHostWhileThePopupKeyboardIs
     }
     Pump(300);
     EXPECT_EQ(practice.Log().substr(log_before.size()), "");
-    EXPECT_EQ(screen(), screen_before);
+    EXPECT_EQ(Screen(document), screen_before);
     EXPECT_TRUE(popup->IsKeyboardOpen());
 
     // The popup keyboard itself still reaches the host: the clicks above had a road to take.
@@ -314,14 +316,8 @@ std::vector<std::uint8_t> OlderMap() {
 
 TEST_F(Editor3270Test, OlderMapIsConvertedKeepsABackupAndItsKeysAndMacrosWork) {
     PracticeHost practice(Peers(), "tn3270");
-    const int port = practice.Port();
-    ASSERT_GT(port, 0);
-    auto* document = Open<tn3270::C3270Doc>("Brantix", port);
+    auto* document = OpenAtLogOn(practice);
     ASSERT_NE(document, nullptr);
-    ASSERT_TRUE(WaitFor([&] {
-        auto* stream = document->HostStream();
-        return stream && ScreenOf(stream->display()).find("User ID") != std::string::npos;
-    }));
     const fs::path map = home_.Path() / "older.kbo";
     const auto older = OlderMap();
     std::ofstream(map, std::ios::binary)

@@ -12,21 +12,15 @@ namespace keswin::fuzzing {
 namespace {
 
 TEST(ConfigFuzzSeeds, EverySessionFileSeedRunsClean) {
-    const auto seeds = ReadSeeds(KESWIN_FUZZ_CORPUS "/session_file_fuzz");
-    ASSERT_GE(seeds.size(), 3u);
-    for (const auto& seed : seeds) FuzzSessionFile(seed.data(), seed.size());
+    EXPECT_GE(ReplaySeeds(KESWIN_FUZZ_CORPUS "/session_file_fuzz", FuzzSessionFile), 3u);
 }
 
 TEST(ConfigFuzzSeeds, EveryColourSchemeSeedRunsClean) {
-    const auto seeds = ReadSeeds(KESWIN_FUZZ_CORPUS "/colour_scheme_fuzz");
-    ASSERT_GE(seeds.size(), 3u);
-    for (const auto& seed : seeds) FuzzColourSchemeFile(seed.data(), seed.size());
+    EXPECT_GE(ReplaySeeds(KESWIN_FUZZ_CORPUS "/colour_scheme_fuzz", FuzzColourSchemeFile), 3u);
 }
 
 TEST(ConfigFuzzSeeds, EveryTelnetHostListSeedRunsClean) {
-    const auto seeds = ReadSeeds(KESWIN_FUZZ_CORPUS "/telnet_host_list_fuzz");
-    ASSERT_GE(seeds.size(), 3u);
-    for (const auto& seed : seeds) FuzzTelnetHostList(seed.data(), seed.size());
+    EXPECT_GE(ReplaySeeds(KESWIN_FUZZ_CORPUS "/telnet_host_list_fuzz", FuzzTelnetHostList), 3u);
 }
 
 class SchemeIndexTest : public ::testing::Test {

@@ -9,9 +9,7 @@ namespace keswin::fuzzing {
 namespace {
 
 TEST(AppcRecordFuzzSeeds, EverySeedRunsClean) {
-    const auto seeds = ReadSeeds(KESWIN_FUZZ_CORPUS "/appc_record_fuzz");
-    ASSERT_GE(seeds.size(), 3u);
-    for (const auto& seed : seeds) FuzzAppcRecords(seed.data(), seed.size());
+    EXPECT_GE(ReplaySeeds(KESWIN_FUZZ_CORPUS "/appc_record_fuzz", FuzzAppcRecords), 3u);
 }
 
 }  // namespace

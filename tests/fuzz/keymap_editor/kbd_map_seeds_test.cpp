@@ -9,9 +9,7 @@ namespace keswin::fuzzing {
 namespace {
 
 TEST(EditorMapFuzzSeeds, EverySeedRunsClean) {
-    const auto seeds = ReadSeeds(KESWIN_FUZZ_CORPUS "/kbd_map_fuzz");
-    ASSERT_GE(seeds.size(), 3u);
-    for (const auto& seed : seeds) FuzzEditorMapFile(seed.data(), seed.size());
+    EXPECT_GE(ReplaySeeds(KESWIN_FUZZ_CORPUS "/kbd_map_fuzz", FuzzEditorMapFile), 3u);
 }
 
 }  // namespace

@@ -9,15 +9,11 @@ namespace keswin::fuzzing {
 namespace {
 
 TEST(ProfileFuzzSeeds, EveryIniSeedRunsClean) {
-    const auto seeds = ReadSeeds(KESWIN_FUZZ_CORPUS "/profile_fuzz");
-    ASSERT_GE(seeds.size(), 3u);
-    for (const auto& seed : seeds) FuzzIniFile(seed.data(), seed.size());
+    EXPECT_GE(ReplaySeeds(KESWIN_FUZZ_CORPUS "/profile_fuzz", FuzzIniFile), 3u);
 }
 
 TEST(ProfileFuzzSeeds, EveryRegistrySeedRunsClean) {
-    const auto seeds = ReadSeeds(KESWIN_FUZZ_CORPUS "/registry_file_fuzz");
-    ASSERT_GE(seeds.size(), 3u);
-    for (const auto& seed : seeds) FuzzRegistryFile(seed.data(), seed.size());
+    EXPECT_GE(ReplaySeeds(KESWIN_FUZZ_CORPUS "/registry_file_fuzz", FuzzRegistryFile), 3u);
 }
 
 }  // namespace

@@ -23,6 +23,15 @@ inline std::vector<std::vector<std::uint8_t>> ReadSeeds(const std::filesystem::p
     return seeds;
 }
 
+/// Feeds every seed of a fuzz target's folder to its entry, as the replay tests do in every build;
+/// the number of seeds fed.
+template <typename Entry>
+std::size_t ReplaySeeds(const std::filesystem::path& folder, Entry entry) {
+    const auto seeds = ReadSeeds(folder);
+    for (const auto& seed : seeds) entry(seed.data(), seed.size());
+    return seeds.size();
+}
+
 /// Stops the run so that libFuzzer (or the replay test) reports the input that broke a rule.
 inline void Check(bool condition) {
     if (!condition) __builtin_trap();
