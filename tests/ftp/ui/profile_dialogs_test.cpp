@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,6 +21,14 @@
 
 namespace keswin::ftp {
 namespace {
+
+// Types into an edit as the user would, so that it reports the edit.
+void TypeInto(QLineEdit* edit, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
+}
 
 class ProfileDialogsTest : public ::testing::Test {
 protected:
@@ -127,6 +136,37 @@ TEST_F(ProfileDialogsTest, LogonStoresWhatTheRecordCanHoldAndRefusesTheRest) {
             EXPECT_EQ(reread.password, c.password.toStdString());
         }
     }
+}
+
+TEST_F(ProfileDialogsTest, LogonWithOnlyAHostNameMakesAProfileOfThatName) {
+    CLogonDialog dialog(request_);
+    dialog.show();
+    auto edits = Edits(dialog);
+    edits[0]->setText(QStringLiteral("ftp.example"));
+    static_cast<QDialog&>(dialog).accept();
+    ASSERT_EQ(boxes_.size(), 1u);  // no user name yet: the dialog stays
+    EXPECT_TRUE(hosts_.Entries().empty());
+    edits[1]->setText(QStringLiteral("pat"));
+    static_cast<QDialog&>(dialog).accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_NE(hosts_.Find("ftp.example"), nullptr);
+    EXPECT_EQ(hosts_.Find("ftp.example")->host_name, "ftp.example");
+    EXPECT_EQ(request_.chosen.profile_name, "ftp.example");
+}
+
+TEST_F(ProfileDialogsTest, LogonEmptiesALoadedPasswordOnceWhenTheUserChanges) {
+    hosts_.InsertOrUpdate({"work", "ftp.example", "pat", "secret", "", "", "", {}});
+    CLogonDialog dialog(request_);
+    dialog.show();
+    auto edits = Edits(dialog);
+    ASSERT_EQ(edits[2]->text(), QStringLiteral("secret"));
+    edits[1]->setFocus();
+    edits[1]->end(false);
+    TypeInto(edits[1], QStringLiteral("x"));
+    EXPECT_TRUE(edits[2]->text().isEmpty());
+    edits[2]->setText(QStringLiteral("new"));
+    TypeInto(edits[1], QStringLiteral("y"));
+    EXPECT_EQ(edits[2]->text(), QStringLiteral("new"));
 }
 
 TEST_F(ProfileDialogsTest, LogonHelpOpensItsTopic) {
