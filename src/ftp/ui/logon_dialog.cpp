@@ -113,15 +113,20 @@ bool CLogonDialog::OnInitDialog() {
     CHostList& hosts = *request_.hosts;
     for (const auto& entry : hosts.Entries()) profile_->addItem(Q(entry.profile_name));
     QString select;
+    bool new_host = false;
     if (!hosts.preselect_once.empty()) {
         // A host named by the installation: its profile, or a new one of that name.
         if (const CHostEntry* found = hosts.Find(hosts.preselect_once, true)) {
             select = Q(found->profile_name);
         } else {
             ResetFields();
+            // Not a name typed by the user: it loads no profile of the same name.
+            loading_ = true;
             profile_->insertItem(0, Q(hosts.preselect_once));
             profile_->setCurrentIndex(0);
+            loading_ = false;
             host_->setText(Q(hosts.preselect_once));
+            new_host = true;
         }
         hosts.preselect_once.clear();
     } else if (!request_.preselect.empty()) {
@@ -130,7 +135,7 @@ bool CLogonDialog::OnInitDialog() {
         select = Q(hosts.default_host);
     }
     // A default that names no stored profile (any more) leaves the first one selected.
-    if (select.isEmpty() || !hosts.Find(S(select)))
+    if (!new_host && (select.isEmpty() || !hosts.Find(S(select))))
         select = profile_->count() > 0 ? profile_->itemText(0) : QString();
     if (!select.isEmpty()) {
         profile_->setCurrentText(select);

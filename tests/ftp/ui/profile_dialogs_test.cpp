@@ -101,6 +101,29 @@ TEST_F(ProfileDialogsTest, LogonOpensAtTheFirstProfileWhenTheDefaultHostIsGone) 
     EXPECT_EQ(Edits(dialog)[0]->text(), QStringLiteral("alpha.example"));
 }
 
+TEST_F(ProfileDialogsTest, LogonOpensOnceAtTheHostTheInstallationNames) {
+    hosts_.InsertOrUpdate({"alpha", "alpha.example", "ann", "", "", "", "", {}});
+    hosts_.InsertOrUpdate({"other.example", "beta.example", "bob", "", "", "", "", {}});
+    struct Case {
+        const char* host;
+        const char* profile;
+        const char* host_name;
+        const char* user;
+    };
+    for (const auto& c : std::vector<Case>{{"ALPHA.example", "alpha", "alpha.example", "ann"},
+                                           // A profile of that name for another host is not it.
+                                           {"other.example", "other.example", "other.example", ""}}) {
+        SCOPED_TRACE(c.host);
+        hosts_.preselect_once = c.host;
+        CLogonDialog dialog(request_);
+        dialog.show();
+        EXPECT_EQ(dialog.findChild<QComboBox*>()->currentText(), QString::fromUtf8(c.profile));
+        EXPECT_EQ(Edits(dialog)[0]->text(), QString::fromUtf8(c.host_name));
+        EXPECT_EQ(Edits(dialog)[1]->text(), QString::fromUtf8(c.user));
+        EXPECT_TRUE(hosts_.preselect_once.empty());
+    }
+}
+
 TEST_F(ProfileDialogsTest, LogonStoresWhatTheRecordCanHoldAndRefusesTheRest) {
     struct Case {
         const char* what;
