@@ -23,6 +23,7 @@
 #include "comm/telnet/hercules.h"
 #include "components/on_screen_keyboard/keyboard_layout.h"
 #include "emulator3270/ui/action_map.h"
+#include "emulator3270/ui/automation_3270.h"
 #include "emulator3270/ui/doc.h"
 #include "emulator3270/ui/frame_wnd.h"
 #include "emulator3270/ui/personality.h"
@@ -34,7 +35,6 @@
 #include "framework/session/session_scripting.h"
 #include "framework/textdisp/text_disp_mouse.h"
 #include "framework/textdisp/text_disp_selection.h"
-#include "framework/textdisp/ui/text_disp_automation.h"
 #include "interfaces/macro_recorder.h"
 #include "interfaces/transfer_method.h"
 #include "live_session_fixture.h"
@@ -370,9 +370,9 @@ TEST_F(Live3270Test, SessionLayersPanesAndMessages) {
     EXPECT_TRUE(document->IsOnline());
     EXPECT_FALSE(document->HostStream()->engine()->State().pause_after_write);
 
-    // The erase attributes and the clear that scripts reach.
+    // The erase attributes that scripts reach through the 3270 session's own table.
     {
-        const session::SessionMembers members(TextDisplayAutomationRows());
+        const session::SessionMembers& members = C3270Automation::Members();
         auto link = std::make_shared<session::ScriptDocumentLink>(document, nullptr);
         auto automation = MakeComObject<session::CSessionAutomation>(link, members);
         const auto member = [&](const char* name, DispatchKind kind, std::vector<Variant> args) {

@@ -12,7 +12,7 @@
 namespace keswin::tn3270 {
 namespace {
 
-// The session's members, the emulator layer's, then the 3270 ones, in table order.
+// The session's members, the emulator layer's, the text display's, then the 3270 ones, in table order.
 constexpr const char* kMembers[] = {
     "Application",
     "Connected",
@@ -64,6 +64,13 @@ constexpr const char* kMembers[] = {
     "EmulationInfo",
     "LoadVelkorButtons",
     "UnloadVelkorButtons",
+    "Bold",
+    "Blink",
+    "Underline",
+    "Inverse",
+    "Concealed",
+    "Normal",
+    "ClearScreen",
     "InsertMode",
     "In3270",
     "KeyboardLocked",

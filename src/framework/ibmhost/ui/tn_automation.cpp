@@ -1,5 +1,6 @@
 #include "framework/ibmhost/ui/tn_automation.h"
 
+#include "framework/textdisp/ui/text_disp_automation.h"
 #include "utility/dispatch_helpers.h"
 
 namespace keswin {
@@ -51,6 +52,7 @@ std::vector<SessionMember> TnAutomationRows(TnQueriesOf queries) {
     };
     for (const char* name : {"TypeFile", "TransmitFile", "Echo", "Collect", "StringWait"})
         session::ReplaceAutomationMember(rows, {name, K::Method, refused});
+    for (auto& row : TextDisplayAutomationRows()) rows.push_back(std::move(row));
     using Q = CTnAutomationQueries;
     const TnQueriesOf& q = queries;
     const std::vector<SessionMember> own = {

@@ -15,8 +15,9 @@ using TnQueriesOf = std::function<std::unique_ptr<CTnAutomationQueries>(session:
 
 /// The rows of an IBM host session's automation object: the session's rows, the emulator's (five
 /// of which answer automation error 423 here: TypeFile, TransmitFile, Echo, Collect, StringWait),
-/// then InsertMode, In3270, KeyboardLocked, the field positions and flags, FieldText,
-/// NativeScreenText, IsFieldMark, IsProtected and IsNumeric, answered by `queries`.
+/// the text display's erase attributes and ClearScreen, then InsertMode, In3270, KeyboardLocked, the field
+/// positions and flags, FieldText, NativeScreenText, IsFieldMark, IsProtected and IsNumeric, answered by
+/// `queries`.
 std::vector<session::SessionMember> TnAutomationRows(TnQueriesOf queries);
 
 }  // namespace keswin
