@@ -54,10 +54,6 @@ BuiltInBinding ToMapBinding(const NewDefBinding& in) {
 
 }  // namespace
 
-const session::Personality& CorvanePersonality() {
-    return kCorvane;
-}
-
 const BuiltInKeymap& NewDefKeymap() {
     static const std::vector<std::uint8_t> block = [] {
         std::vector<BuiltInBinding> bindings;

@@ -31,9 +31,6 @@ inline constexpr session::Personality kCorvane{
     "525enu",
 };
 
-/// The 5250 personality as the session framework sees it.
-const session::Personality& CorvanePersonality();
-
 /// The 5250 personality as the text display sees it: resource key, the 5250 colour block, keyboard
 /// type 4, the "NewDef" default map, models 37-46 and the engine factory.
 const TextDispPersonality& Corvane5250Display();
