@@ -107,11 +107,6 @@ void C5250HostStream::SetActive(bool active) {
     CTextDispHost::SetActive(active);
 }
 
-void C5250HostStream::ClearUnprotected() {
-    engine().EraseInput();
-    if (display()) display()->UpdateView(true, false);
-}
-
 void C5250HostStream::ClearScreen() {
     engine().Clear();
 }

@@ -50,8 +50,6 @@ public:
     /// True while the screen is at 132 x 27.
     bool IsAlternateSize() const override { return link_.AlternateSize(); }
     static bool IsOwnModel(int model) { return C5250HostLink::IsOwnModel(model); }
-    /// The engine's erase of the input fields, then the whole display is repainted.
-    void ClearUnprotected();
     /// The engine's clear, which also leaves the alternate size.
     void ClearScreen() override;
     /// One record to the connection; false without one.
