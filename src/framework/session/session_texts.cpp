@@ -203,8 +203,4 @@ std::string LoadTextUtf8(unsigned id, std::uint16_t language) {
     return LoadText(id, language).toStdString();
 }
 
-bool HasText(unsigned id) {
-    return Find(id) != nullptr;
-}
-
 }  // namespace keswin::session

@@ -77,7 +77,5 @@ const char* SessionTextsKey();
 QString LoadText(unsigned id, std::uint16_t language = 0);
 /// The same as UTF-8.
 std::string LoadTextUtf8(unsigned id, std::uint16_t language = 0);
-/// Whether the id has a text.
-bool HasText(unsigned id);
 
 }  // namespace keswin::session
