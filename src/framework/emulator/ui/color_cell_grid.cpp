@@ -31,10 +31,6 @@ void CColorCellGrid::SetColors(std::span<const ColorRef> colors) {
     update();
 }
 
-ColorRef CColorCellGrid::CellColor(int index) const {
-    return index >= 0 && index < CellCount() ? cells_[static_cast<std::size_t>(index)] : 0;
-}
-
 void CColorCellGrid::SetCellColor(int index, ColorRef color) {
     if (index < 0 || index >= CellCount()) return;
     cells_[static_cast<std::size_t>(index)] = color;

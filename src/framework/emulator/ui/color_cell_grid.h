@@ -32,7 +32,6 @@ public:
     void RestoreTemporary();
     void SetCellColor(int index, ColorRef color);
     int Selected() const { return selected_; }
-    ColorRef CellColor(int index) const;
     int CellCount() const { return static_cast<int>(cells_.size()); }
     QRect CellRect(int index) const;
 
