@@ -161,11 +161,6 @@ MessageTarget::~MessageTarget() {
     }
 }
 
-bool TargetExists(TargetId target) {
-    std::lock_guard lock(G().mutex);
-    return G().targets.count(target) != 0;
-}
-
 bool PostMessage(TargetId target, Message message) {
     const auto loop = LoopOf(target);
     if (!loop) return false;

@@ -79,8 +79,6 @@ bool PostMessage(TargetId target, Message message);
 /// Runs the target's handler and returns its result: at once on the target's own thread, else
 /// through its loop, waiting until it ran. nullopt when the target is gone or the wait was stopped.
 std::optional<std::intptr_t> SendMessage(TargetId target, Message message, std::stop_token stop = {});
-/// Whether the target still exists.
-bool TargetExists(TargetId target);
 
 /// Sends WM_TIMER with wparam `timer_id` to the target every `interval` (replacing a timer of the
 /// same id). Timers run on the target's loop and read the installed clock.
