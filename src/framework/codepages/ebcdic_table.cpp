@@ -92,10 +92,6 @@ const CodePagePatches* PatchesOf(int code_page) {
 
 }  // namespace
 
-bool CEbcdicTable::Knows(int code_page) {
-    return PatchesOf(code_page) != nullptr;
-}
-
 CEbcdicTable CEbcdicTable::ForCodePage(int code_page) {
     const CodePagePatches* patches = PatchesOf(code_page);
     if (patches == nullptr) patches = PatchesOf(37);

@@ -12,9 +12,6 @@ namespace keswin::codepages {
 /// tables from it; the data lives only here.
 class CEbcdicTable {
 public:
-    /// Whether a code page (CCSID) is one of the nine.
-    static bool Knows(int code_page);
-
     /// The tables of a code page; one it does not know gets code page 37.
     static CEbcdicTable ForCodePage(int code_page);
 
