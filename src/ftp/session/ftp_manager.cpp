@@ -693,12 +693,6 @@ void CFTPManager::FillHostLists() {
     ui_.ListsChanged();
 }
 
-CFTPListModel* CFTPManager::ActiveFileList() {
-    if (host_files_.HasSelection()) return &host_files_;
-    if (local_files_.HasSelection()) return &local_files_;
-    return nullptr;
-}
-
 void CFTPManager::ListFocused(CFTPListModel* list) {
     for (CFTPListModel* other : {&host_files_, &local_files_, &host_tree_, &local_tree_})
         if (other != list) other->ClearSelection();

@@ -90,8 +90,6 @@ public:
     void ConnectToAnotherHost();
     void Refresh();
     void HostPropertiesCommand();
-    /// Which file list holds the selection: the host list first, else the local one.
-    CFTPListModel* ActiveFileList();
     /// A list got the focus: the selection of the other three goes.
     void ListFocused(CFTPListModel* list);
     /// The text for the status strip after a selection change in a file list.
