@@ -59,10 +59,4 @@ void WriteBlockCheck(int type, std::uint32_t value, std::uint8_t* out) {
     }
 }
 
-std::uint32_t ReadBlockCheck(int type, const std::uint8_t* in) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < BlockCheckLength(type); ++i) value = (value << 6) | ((in[i] - 32u) & 0x3F);
-    return value;
-}
-
 }  // namespace keswin::kermit

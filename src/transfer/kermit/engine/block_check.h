@@ -14,7 +14,5 @@ constexpr int BlockCheckLength(int type) {
 }
 /// Writes the check characters of `value` for `type` (printable, tochar of 6-bit groups).
 void WriteBlockCheck(int type, std::uint32_t value, std::uint8_t* out);
-/// Reads check characters back into a value (6 bits each).
-std::uint32_t ReadBlockCheck(int type, const std::uint8_t* in);
 
 }  // namespace keswin::kermit
