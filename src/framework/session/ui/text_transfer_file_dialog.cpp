@@ -87,11 +87,6 @@ CTextTransferFileDialog::CTextTransferFileDialog(Kind kind, std::uint16_t langua
     UpdateDescription();
 }
 
-void CTextTransferFileDialog::SetIncludeScreen(bool on) {
-    include_screen_ = on;
-    if (screen_check_) screen_check_->setChecked(on);
-}
-
 void CTextTransferFileDialog::SetConvert(bool on) {
     convert_ = on;
     convert_check_->setChecked(on);

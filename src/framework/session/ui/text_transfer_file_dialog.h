@@ -27,7 +27,6 @@ public:
     CTextTransferFileDialog(Kind kind, std::uint16_t language, Site site, QWidget* parent);
 
     bool IncludeScreen() const { return include_screen_; }
-    void SetIncludeScreen(bool on);
     bool Convert() const { return convert_; }
     void SetConvert(bool on);
     /// Without a conversion the convert choice and its controls are disabled.
