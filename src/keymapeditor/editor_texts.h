@@ -170,8 +170,6 @@ inline constexpr UiText Description{4652, "description"};
 inline constexpr UiText DocumentName{4653, "Keyboard Map"};
 }  // namespace t
 
-/// Every text of the editor, for the string tables.
-std::span<const UiText> EditorTexts();
 /// A text in the user-interface language.
 std::string Text(const UiText& text);
 
