@@ -1,8 +1,6 @@
 #include "framework/emulator/ui_text.h"
 
 #include <array>
-#include <mutex>
-#include <optional>
 
 #include "framework/emulator/named_action_map.h"
 #include "utility/string_tables.h"
@@ -31,9 +29,6 @@ constexpr auto kEntries = [] {
     return entries;
 }();
 
-std::mutex g_mutex;
-std::function<std::optional<std::string>(unsigned)> g_loader;
-
 struct Registration {
     Registration() {
         RegisterStringTable(kEmulatorTextsKey, kEntries);
@@ -49,20 +44,10 @@ std::span<const UiText> EmulatorTexts() {
 
 std::string LoadText(const UiText& text) {
     static const Registration registration;
-    {
-        std::lock_guard lock(g_mutex);
-        if (g_loader)
-            if (auto loaded = g_loader(text.id)) return *loaded;
-    }
     // A text that the table does not know (a key name, say) keeps its English wording.
     if (auto found = FindString(kEmulatorTextsKey, text.id, GetUILanguage()))
         if (FindEnglishString(kEmulatorTextsKey, text.id) == std::string(text.english)) return *found;
     return std::string(text.english);
-}
-
-void SetTextLoader(std::function<std::optional<std::string>(unsigned id)> loader) {
-    std::lock_guard lock(g_mutex);
-    g_loader = std::move(loader);
 }
 
 }  // namespace keswin

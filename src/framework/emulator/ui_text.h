@@ -16,10 +16,8 @@ struct UiText {
     std::string_view english;
 };
 
-/// Loads a text by number; without a loader, or when it knows the number not, the English text.
+/// Loads a text by number in the user-interface language; the English text when none is installed.
 std::string LoadText(const UiText& text);
-/// Installs the loader of translated texts (the utility library's string service).
-void SetTextLoader(std::function<std::optional<std::string>(unsigned id)> loader);
 
 namespace texts {
 inline constexpr UiText AnotherMacroActive{3925, "Another macro is already active."};
