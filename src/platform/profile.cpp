@@ -154,19 +154,6 @@ std::vector<std::string> IniFile::SectionLines(std::string_view section) const {
     return result;
 }
 
-void IniFile::ReplaceSection(std::string_view section, const std::vector<std::string>& lines) {
-    auto range = FindSection(section);
-    if (!range) {
-        lines_.push_back("[" + std::string(section) + "]");
-        lines_.insert(lines_.end(), lines.begin(), lines.end());
-        return;
-    }
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header + 1),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(range->header + 1), lines.begin(),
-                  lines.end());
-}
-
 std::string IniFile::Serialize() const {
     std::string out;
     std::size_t size = 0;
@@ -195,11 +182,6 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
     const auto value = ini.Get(section, key);
     // An empty value counts as missing; a text that is no number gives 0.
     return value && !value->empty() ? text::ParseLeadingInt(*value) : default_value;
-}
-
-std::vector<std::string> GetPrivateProfileSection(std::string_view section,
-                                                  const std::filesystem::path& file) {
-    return IniFile::Load(files::ResolveDataFile(file)).SectionLines(section);
 }
 
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,

@@ -46,8 +46,6 @@ public:
     /// The lines of a section as the profile's section read gives them: every line that is not blank
     /// and not a comment, as written.
     std::vector<std::string> SectionLines(std::string_view section) const;
-    /// Replaces a whole section's lines (the section is created at the end when missing).
-    void ReplaceSection(std::string_view section, const std::vector<std::string>& lines);
 
     /// The file content, CR LF after every line.
     std::string Serialize() const;
@@ -75,9 +73,6 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
                                     std::string_view default_value, const std::filesystem::path& file);
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int default_value,
                          const std::filesystem::path& file);
-/// The lines of a section; empty when the section is missing or empty.
-std::vector<std::string> GetPrivateProfileSection(std::string_view section,
-                                                  const std::filesystem::path& file);
 /// Writes a key; a null key (nullopt) deletes the section, a null value deletes the key. False when
 /// the file could not be saved.
 bool WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
