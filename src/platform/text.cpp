@@ -181,6 +181,30 @@ bool ContainsNoCase(std::string_view haystack, std::string_view needle) {
     return false;
 }
 
+bool WildcardMatch(std::string_view pattern, std::string_view name, bool ignore_case) {
+    const auto same = [ignore_case](char a, char b) {
+        return a == b || (ignore_case && ToUpper1252(a) == ToUpper1252(b));
+    };
+    // Iterative matching with one back-tracking point: the last "*" retries one character further.
+    std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
 std::string_view Trim(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);

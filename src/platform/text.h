@@ -40,6 +40,9 @@ inline bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 /// Whether `haystack` contains `needle`, without regard to case.
 bool ContainsNoCase(std::string_view haystack, std::string_view needle);
+/// Whether a name matches a pattern of "*" (any run of characters, dots included) and "?" (one
+/// character); with `ignore_case`, code page 1252 letters match either case.
+bool WildcardMatch(std::string_view pattern, std::string_view name, bool ignore_case = false);
 
 /// Leading and trailing blanks and tabs removed.
 std::string_view Trim(std::string_view s);

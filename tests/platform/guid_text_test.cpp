@@ -46,6 +46,24 @@ TEST(Text, CaseAndNumbers) {
     EXPECT_EQ(text::ParseLeadingInt("01"), 1);
 }
 
+TEST(Text, WildcardsMatchRunsAndSingleCharacters) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool ignore_case;
+        bool matches;
+    };
+    constexpr Case cases[] = {
+        {"*.gz", "x.tar.gz", false, true}, {"a?c", "abc", false, true},      {"a?c", "ac", false, false},
+        {"*a*b", "xaxxab", false, true},   {"*a*b", "xaxxa", false, false},  {"", "", false, true},
+        {"**", "", false, true},           {"*.VLW", "s.vlw", false, false}, {"*.VLW", "s.vlw", true, true},
+        {"\xC4*", "\xE4rger", true, true}, {"abc", "abcd", true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(text::WildcardMatch(c.pattern, c.name, c.ignore_case), c.matches)
+            << c.pattern << " " << c.name;
+}
+
 TEST(Variant, NumbersConvertToIntegersWithinRange) {
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();

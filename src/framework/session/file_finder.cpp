@@ -8,25 +8,7 @@
 namespace keswin::session {
 
 bool MatchesPattern(const std::string& name, const std::string& pattern) {
-    // Iterative wildcard match: remember the last '*' and retry from one character further.
-    std::size_t n = 0, p = 0, star = std::string::npos, resume = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() &&
-            (pattern[p] == '?' || text::ToUpper1252(pattern[p]) == text::ToUpper1252(name[n]))) {
-            ++n;
-            ++p;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            star = p++;
-            resume = n;
-        } else if (star != std::string::npos) {
-            p = star + 1;
-            n = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
-    return p == pattern.size();
+    return text::WildcardMatch(pattern, name, true);
 }
 
 CFileFinder::CFileFinder(const std::filesystem::path& pattern, unsigned attributes)

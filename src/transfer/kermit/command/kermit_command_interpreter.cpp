@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/text.h"
 #include "transfer/kermit/command/kermit_texts.h"
 
 namespace keswin::kermit {
@@ -38,32 +39,12 @@ bool HasWildcard(std::string_view text) {
     return text.find_first_of("*?") != std::string_view::npos;
 }
 
-// "*" runs over anything, dots included; "?" is one character. Case counts, as in the names.
-bool Match(std::string_view pattern, std::string_view name) {
-    std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
-            ++p;
-            ++n;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            star = p++;
-            resume = n;
-        } else if (star != std::string_view::npos) {
-            p = star + 1;
-            n = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
-    return p == pattern.size();
-}
-
-// A pattern ending in ".*" also takes names without an extension, so "*.*" takes every name.
+// "*" runs over anything, dots included; "?" is one character; case counts, as in the names. A
+// pattern ending in ".*" also takes names without an extension, so "*.*" takes every name.
 bool MatchName(std::string_view pattern, std::string_view name) {
-    if (Match(pattern, name)) return true;
+    if (text::WildcardMatch(pattern, name)) return true;
     return pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
-           Match(pattern.substr(0, pattern.size() - 2), name);
+           text::WildcardMatch(pattern.substr(0, pattern.size() - 2), name);
 }
 
 bool Listable(const std::string& name) {
