@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,42 @@ inline constexpr const char* kWmOrliskGeneral = "WM_ORLISK_GENERAL";
 
 inline constexpr std::size_t kOrliskRequestSize = 796;
 using OrliskRequestBlock = std::array<std::uint8_t, kOrliskRequestSize>;
+
+/// Where the request block's fields lie. Integers are 32-bit little-endian; texts end in a NUL
+/// within their fixed fields. The method writes every field; the session reads all but the
+/// method's own (retries, overwrite mode and whether the command is shown).
+namespace orlisk_block {
+inline constexpr std::size_t kEnvironment = 0, kPacketSize = 4, kStartupTimeout = 8, kResponseTimeout = 12,
+                             kConsecutiveRetries = 16, kTotalRetries = 20, kFileFormat = 24,
+                             kRecordFormat = 28, kOverwrite = 32, kOptions = 36, kCrlf = 300,
+                             kShowCommand = 304, kLrecl = 308, kTsoBlockSize = 312, kAverageBlock = 316,
+                             kPrimary = 320, kSecondary = 324, kUnits = 328, kLocalFile = 332,
+                             kHostFile = 593, kPassword = 658, kDataSet = 723, kDirection = 788,
+                             kFileIndex = 792;
+/// Field sizes, the NUL included.
+inline constexpr std::size_t kOptionsField = 261, kLocalFileField = 261, kNameField = 65;
+
+inline int ReadInt(std::span<const std::uint8_t> block, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = (value << 8) | block[at + static_cast<std::size_t>(i)];
+    return static_cast<int>(value);
+}
+
+inline std::string ReadText(std::span<const std::uint8_t> block, std::size_t at, std::size_t field) {
+    const auto bytes = block.subspan(at, field);
+    return std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), 0));
+}
+
+inline void WriteInt(OrliskRequestBlock& block, std::size_t at, int value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    for (std::size_t i = 0; i < 4; ++i) block[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+/// The text cut to leave room for its NUL (the block starts zeroed).
+inline void WriteText(OrliskRequestBlock& block, std::size_t at, std::size_t field, const std::string& text) {
+    std::memcpy(block.data() + at, text.data(), std::min(text.size(), field - 1));
+}
+}  // namespace orlisk_block
 
 struct OrliskCommandQuery {
     OrliskRequestBlock block{};

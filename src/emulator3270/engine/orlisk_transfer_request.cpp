@@ -1,105 +1,61 @@
 #include "emulator3270/engine/orlisk_transfer_request.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace keswin::tn3270 {
-namespace {
 
-// Offsets of the message block's fields.
-constexpr std::size_t kAtEnvironment = 0;
-constexpr std::size_t kAtPacketSize = 4;
-constexpr std::size_t kAtStartupTimeout = 8;
-constexpr std::size_t kAtResponseTimeout = 12;
-constexpr std::size_t kAtFileFormat = 24;
-constexpr std::size_t kAtRecordFormat = 28;
-constexpr std::size_t kAtOptions = 36;
-constexpr std::size_t kAtCrlf = 300;
-constexpr std::size_t kAtLrecl = 308;
-constexpr std::size_t kAtBlockSize = 312;
-constexpr std::size_t kAtAverageBlock = 316;
-constexpr std::size_t kAtPrimary = 320;
-constexpr std::size_t kAtSecondary = 324;
-constexpr std::size_t kAtUnit = 328;
-constexpr std::size_t kAtLocalFile = 332;
-constexpr std::size_t kAtHostFile = 593;
-constexpr std::size_t kAtPassword = 658;
-constexpr std::size_t kAtDataSet = 723;
-constexpr std::size_t kAtDirection = 788;
-constexpr std::size_t kAtKeepPosition = 792;
-
-int ReadInt(std::span<const std::uint8_t> b, std::size_t at) {
-    const std::uint32_t v =
-        b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-    return static_cast<int>(v);
-}
-
-std::string ReadText(std::span<const std::uint8_t> b, std::size_t at, std::size_t size) {
-    const auto field = b.subspan(at, size);
-    const auto end = std::find(field.begin(), field.end(), 0);
-    return std::string(field.begin(), end);
-}
-
-void WriteInt(std::span<std::uint8_t> b, std::size_t at, int value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-void WriteText(std::span<std::uint8_t> b, std::size_t at, std::size_t size, const std::string& text) {
-    const std::size_t n = std::min(text.size(), size - 1);
-    std::memcpy(b.data() + at, text.data(), n);
-}
-
-}  // namespace
+using namespace orlisk_block;
 
 std::optional<OrliskTransferRequest> OrliskTransferRequest::FromBytes(std::span<const std::uint8_t> b) {
     if (b.size() < kBlockSize) return std::nullopt;
     OrliskTransferRequest r;
-    r.environment = ReadInt(b, kAtEnvironment);
-    r.packet_size = ReadInt(b, kAtPacketSize);
-    r.startup_timeout = ReadInt(b, kAtStartupTimeout);
-    r.response_timeout = ReadInt(b, kAtResponseTimeout);
-    r.file_format = ReadInt(b, kAtFileFormat);
-    r.record_format = ReadInt(b, kAtRecordFormat);
-    r.options = ReadText(b, kAtOptions, kOptionsField);
-    r.crlf = ReadInt(b, kAtCrlf) != 0;
-    r.lrecl = ReadInt(b, kAtLrecl);
-    r.block_size = ReadInt(b, kAtBlockSize);
-    r.average_block = ReadInt(b, kAtAverageBlock);
-    r.primary = ReadInt(b, kAtPrimary);
-    r.secondary = ReadInt(b, kAtSecondary);
-    r.unit = ReadInt(b, kAtUnit);
-    r.local_file = ReadText(b, kAtLocalFile, kLocalFileField);
-    r.host_file = ReadText(b, kAtHostFile, kHostNameField);
-    r.password = ReadText(b, kAtPassword, kHostNameField);
-    r.data_set = ReadText(b, kAtDataSet, kHostNameField);
-    r.send = ReadInt(b, kAtDirection) != 0;
-    r.keep_command_position = ReadInt(b, kAtKeepPosition) != 0;
+    r.environment = ReadInt(b, kEnvironment);
+    r.packet_size = ReadInt(b, kPacketSize);
+    r.startup_timeout = ReadInt(b, kStartupTimeout);
+    r.response_timeout = ReadInt(b, kResponseTimeout);
+    r.file_format = ReadInt(b, kFileFormat);
+    r.record_format = ReadInt(b, kRecordFormat);
+    r.options = ReadText(b, kOptions, kOptionsField);
+    r.crlf = ReadInt(b, kCrlf) != 0;
+    r.lrecl = ReadInt(b, kLrecl);
+    r.block_size = ReadInt(b, kTsoBlockSize);
+    r.average_block = ReadInt(b, kAverageBlock);
+    r.primary = ReadInt(b, kPrimary);
+    r.secondary = ReadInt(b, kSecondary);
+    r.unit = ReadInt(b, kUnits);
+    r.local_file = ReadText(b, kLocalFile, kLocalFileField);
+    r.host_file = ReadText(b, kHostFile, kNameField);
+    r.password = ReadText(b, kPassword, kNameField);
+    r.data_set = ReadText(b, kDataSet, kNameField);
+    r.send = ReadInt(b, kDirection) != 0;
+    // The file's index in the method's batch: after the first file the command goes where the last one went.
+    r.keep_command_position = ReadInt(b, kFileIndex) != 0;
     return r;
 }
 
-std::array<std::uint8_t, OrliskTransferRequest::kBlockSize> OrliskTransferRequest::ToBytes() const {
-    std::array<std::uint8_t, kBlockSize> b{};
-    WriteInt(b, kAtEnvironment, environment);
-    WriteInt(b, kAtPacketSize, packet_size);
-    WriteInt(b, kAtStartupTimeout, startup_timeout);
-    WriteInt(b, kAtResponseTimeout, response_timeout);
-    WriteInt(b, kAtFileFormat, file_format);
-    WriteInt(b, kAtRecordFormat, record_format);
-    WriteText(b, kAtOptions, kOptionsField, options);
-    WriteInt(b, kAtCrlf, crlf ? 1 : 0);
-    WriteInt(b, kAtLrecl, lrecl);
-    WriteInt(b, kAtBlockSize, block_size);
-    WriteInt(b, kAtAverageBlock, average_block);
-    WriteInt(b, kAtPrimary, primary);
-    WriteInt(b, kAtSecondary, secondary);
-    WriteInt(b, kAtUnit, unit);
-    WriteText(b, kAtLocalFile, kLocalFileField, local_file);
-    WriteText(b, kAtHostFile, kHostNameField, host_file);
-    WriteText(b, kAtPassword, kHostNameField, password);
-    WriteText(b, kAtDataSet, kHostNameField, data_set);
-    WriteInt(b, kAtDirection, send ? 1 : 0);
-    WriteInt(b, kAtKeepPosition, keep_command_position ? 1 : 0);
+OrliskRequestBlock OrliskTransferRequest::ToBytes() const {
+    OrliskRequestBlock b{};
+    WriteInt(b, kEnvironment, environment);
+    WriteInt(b, kPacketSize, packet_size);
+    WriteInt(b, kStartupTimeout, startup_timeout);
+    WriteInt(b, kResponseTimeout, response_timeout);
+    WriteInt(b, kFileFormat, file_format);
+    WriteInt(b, kRecordFormat, record_format);
+    WriteText(b, kOptions, kOptionsField, options);
+    WriteInt(b, kCrlf, crlf ? 1 : 0);
+    WriteInt(b, kLrecl, lrecl);
+    WriteInt(b, kTsoBlockSize, block_size);
+    WriteInt(b, kAverageBlock, average_block);
+    WriteInt(b, kPrimary, primary);
+    WriteInt(b, kSecondary, secondary);
+    WriteInt(b, kUnits, unit);
+    WriteText(b, kLocalFile, kLocalFileField, local_file);
+    WriteText(b, kHostFile, kNameField, host_file);
+    WriteText(b, kPassword, kNameField, password);
+    WriteText(b, kDataSet, kNameField, data_set);
+    WriteInt(b, kDirection, send ? 1 : 0);
+    // The method writes the file's index in its batch there; any file after the first keeps the position.
+    WriteInt(b, kFileIndex, keep_command_position ? 1 : 0);
     return b;
 }
 

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "interfaces/orlisk_transfer.h"
+
 namespace keswin::tn3270 {
 
 /// One IND$FILE transfer as the transfer method asks for it: the host and its file, the
@@ -18,10 +20,7 @@ struct OrliskTransferRequest {
     enum RecordFormat : int { kDefaultRecords = 0, kFixed = 1, kVariable = 2, kUndefined = 3 };
     enum Unit : int { kNoUnit = 0, kCylinders = 1, kTracks = 2, kBlocks = 3 };
 
-    static constexpr std::size_t kBlockSize = 796;
-    static constexpr std::size_t kLocalFileField = 261;
-    static constexpr std::size_t kHostNameField = 65;
-    static constexpr std::size_t kOptionsField = 264;
+    static constexpr std::size_t kBlockSize = kOrliskRequestSize;
 
     int environment = kTso;
     int packet_size = 8;       // units of 1024 bytes
@@ -49,7 +48,7 @@ struct OrliskTransferRequest {
     /// The request from its message block; nothing when the block is short.
     static std::optional<OrliskTransferRequest> FromBytes(std::span<const std::uint8_t> block);
     /// The message block of the request (texts cut to their fields).
-    std::array<std::uint8_t, kBlockSize> ToBytes() const;
+    OrliskRequestBlock ToBytes() const;
 };
 
 /// The IND$FILE command line for the request, with the password shown as "*" when masked.

@@ -1,58 +1,37 @@
 #include "transfer/orlisk/orlisk_request.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace keswin::orlisk {
-namespace {
 
-// Offsets of the request block.
-constexpr std::size_t kEnvironmentAt = 0, kPacketAt = 4, kStartupAt = 8, kResponseAt = 12,
-                      kConsecutiveAt = 16, kTotalAt = 20, kFormatAt = 24, kRecordAt = 28, kOverwriteAt = 32,
-                      kAdditionalAt = 36, kCrlfAt = 300, kShowAt = 304, kLreclAt = 308, kBlockAt = 312,
-                      kAverageAt = 316, kPrimaryAt = 320, kSecondaryAt = 324, kUnitsAt = 328, kLocalAt = 332,
-                      kHostAt = 593, kPasswordAt = 658, kDataSetAt = 723, kDirectionAt = 788, kIndexAt = 792;
-constexpr std::size_t kAdditionalField = 261, kLocalField = 261, kNameField = 65;
-
-void PutInt(OrliskRequestBlock& block, std::size_t at, int value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        block[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-void PutText(OrliskRequestBlock& block, std::size_t at, std::size_t field, const std::string& text) {
-    const std::size_t n = std::min(text.size(), field - 1);
-    std::memcpy(block.data() + at, text.data(), n);
-}
-
-}  // namespace
+using namespace orlisk_block;
 
 OrliskRequestBlock COrliskRequest::ToBlock() const {
     OrliskRequestBlock block{};
-    PutInt(block, kEnvironmentAt, environment);
-    PutInt(block, kPacketAt, packet_size);
-    PutInt(block, kStartupAt, startup_timeout);
-    PutInt(block, kResponseAt, response_timeout);
-    PutInt(block, kConsecutiveAt, consecutive_retries);
-    PutInt(block, kTotalAt, total_retries);
-    PutInt(block, kFormatAt, file_format);
-    PutInt(block, kRecordAt, record_format);
-    PutInt(block, kOverwriteAt, overwrite);
-    PutText(block, kAdditionalAt, kAdditionalField, additional);
-    PutInt(block, kCrlfAt, crlf ? 1 : 0);
-    PutInt(block, kShowAt, show_command ? 1 : 0);
-    PutInt(block, kLreclAt, lrecl);
-    PutInt(block, kBlockAt, block_size);
-    PutInt(block, kAverageAt, average_block);
-    PutInt(block, kPrimaryAt, primary);
-    PutInt(block, kSecondaryAt, secondary);
-    PutInt(block, kUnitsAt, units);
-    PutText(block, kLocalAt, kLocalField, local_file);
-    PutText(block, kHostAt, kNameField, host_file);
-    PutText(block, kPasswordAt, kNameField, password);
-    PutText(block, kDataSetAt, kNameField, data_set);
-    PutInt(block, kDirectionAt, send ? 1 : 0);
-    PutInt(block, kIndexAt, file_index);
+    WriteInt(block, kEnvironment, environment);
+    WriteInt(block, kPacketSize, packet_size);
+    WriteInt(block, kStartupTimeout, startup_timeout);
+    WriteInt(block, kResponseTimeout, response_timeout);
+    WriteInt(block, kConsecutiveRetries, consecutive_retries);
+    WriteInt(block, kTotalRetries, total_retries);
+    WriteInt(block, kFileFormat, file_format);
+    WriteInt(block, kRecordFormat, record_format);
+    WriteInt(block, kOverwrite, overwrite);
+    WriteText(block, kOptions, kOptionsField, additional);
+    WriteInt(block, kCrlf, crlf ? 1 : 0);
+    WriteInt(block, kShowCommand, show_command ? 1 : 0);
+    WriteInt(block, kLrecl, lrecl);
+    WriteInt(block, kTsoBlockSize, block_size);
+    WriteInt(block, kAverageBlock, average_block);
+    WriteInt(block, kPrimary, primary);
+    WriteInt(block, kSecondary, secondary);
+    WriteInt(block, kUnits, units);
+    WriteText(block, kLocalFile, kLocalFileField, local_file);
+    WriteText(block, kHostFile, kNameField, host_file);
+    WriteText(block, kPassword, kNameField, password);
+    WriteText(block, kDataSet, kNameField, data_set);
+    WriteInt(block, kDirection, send ? 1 : 0);
+    WriteInt(block, kFileIndex, file_index);
     return block;
 }
 
