@@ -309,7 +309,7 @@ std::int32_t C3270DataStream::ProcessOrders(std::span<const std::uint8_t> data) 
     space.field_template = {};
     space.char_template = {};
     const int size = space.Size();
-    ByteReader in(data);
+    HostBytes in(data);
 
     auto missing = [&] { return engine_.ReportProgramCheck(sense::kParameterError, check::kMissingOperand); };
     auto read_address = [&]() -> std::optional<int> {

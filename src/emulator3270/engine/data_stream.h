@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "emulator3270/engine/byte_reader.h"
+#include "framework/ibmhost/host_bytes.h"
 
 namespace keswin::tn3270 {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "emulator3270/engine/byte_reader.h"
 #include "emulator3270/engine/engine.h"
 #include "emulator3270/engine/sense.h"
+#include "framework/ibmhost/host_bytes.h"
 
 namespace keswin::tn3270 {
 namespace {
@@ -220,7 +220,7 @@ std::vector<std::uint8_t> C3270StructuredFields::BuildQueryListReply(
 
 std::int32_t C3270StructuredFields::ProcessStructuredFields(std::span<const std::uint8_t> record) {
     const auto& state = engine_.State();
-    ByteReader in(record.subspan(1));
+    HostBytes in(record.subspan(1));
     auto bad_length = [&] {
         return engine_.ReportProgramCheck(sense::kCommandReject,
                                           state.sna_link ? check::kBadLengthSna : check::kBadLength);
@@ -352,7 +352,7 @@ void C3270StructuredFields::SetReplyMode(std::span<const std::uint8_t> field) {
 }
 
 void C3270StructuredFields::CreatePartition(std::span<const std::uint8_t> field) {
-    ByteReader in(field.subspan(3));
+    HostBytes in(field.subspan(3));
     const auto& state = engine_.State();
     PartitionDescription d;
     d.height = state.default_size.rows;

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "emulator5250/engine/host_bytes.h"
+#include "framework/ibmhost/host_bytes.h"
 
 namespace keswin::tn5250 {
 

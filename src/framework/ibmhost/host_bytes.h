@@ -5,10 +5,10 @@
 #include <optional>
 #include <span>
 
-namespace keswin::tn5250 {
+namespace keswin {
 
 /// Reads host bytes in order and cannot run past the end of what it was given. Every order and
-/// command handler of the data stream takes its parameters through one of these.
+/// command handler of the 3270 and 5250 data streams takes its parameters through one of these.
 class HostBytes {
 public:
     explicit HostBytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
@@ -46,4 +46,4 @@ private:
     std::size_t position_ = 0;
 };
 
-}  // namespace keswin::tn5250
+}  // namespace keswin
