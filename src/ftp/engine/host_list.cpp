@@ -160,16 +160,23 @@ void CHostList::Load() {
 }
 
 bool CHostList::Save(const std::filesystem::path& file, const std::string& section) const {
-    // Start from what the file holds now, and apply only what this session changed.
+    // Start from what the file holds now, and apply only what this session changed. A file that is
+    // not there yet gets the whole list: profiles read from the older host list move into it, since
+    // from then on it is the one that is read.
+    std::error_code error;
     CHostList merged;
-    merged.Load(file, section);
-    for (const auto& [name, change] : changes_) {
-        if (change)
-            merged.InsertOrUpdate(*change);
-        else
-            merged.Remove(name);
+    if (std::filesystem::exists(file, error)) {
+        merged.Load(file, section);
+        for (const auto& [name, change] : changes_) {
+            if (change)
+                merged.InsertOrUpdate(*change);
+            else
+                merged.Remove(name);
+        }
+        if (anonymous_password != loaded_anonymous_) merged.anonymous_password = anonymous_password;
+    } else {
+        merged = *this;
     }
-    if (anonymous_password != loaded_anonymous_) merged.anonymous_password = anonymous_password;
     CProfileSection writer(file, section, true, 0, files::FileMode::Private);
     merged.Exchange(writer);
     return writer.Save();

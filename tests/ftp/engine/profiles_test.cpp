@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "ftp/engine/host_list.h"
 #include "ftp/engine/profile_section.h"
@@ -160,6 +162,29 @@ TEST(HostList, SaveKeepsProfilesOfAnotherSessionAndIsPrivate) {
     last.Load(file, "FTP Host List");
     ASSERT_EQ(last.Entries().size(), 1u);
     EXPECT_EQ(last.Entries().front().profile_name, "two");
+}
+
+TEST(HostList, ProfilesOfTheOlderFileMoveIntoTheCurrentOne) {
+    keswin::testing::TempHome home;
+    std::ofstream(home.Path() / "vlhosts.ini")
+        << "[Xfer-FTP]\r\nTableSize=2\r\nHost0=old one,u,,,1,0,1,1,0,1,90,h1,,,0,1\r\n"
+           "Host1=old two,u,,,1,0,1,1,0,1,90,h2,,,0,1\r\n";
+    {
+        // A session that only reads the list, and one that adds a profile.
+        CHostList reader, writer;
+        reader.Load();
+        writer.Load();
+        ASSERT_EQ(reader.Entries().size(), 2u);
+        writer.InsertOrUpdate({"new", "h3", "u", "", "", "", "", {}});
+        ASSERT_TRUE(reader.Save());
+        ASSERT_TRUE(writer.Save());
+    }
+    ASSERT_TRUE(fs::exists(home.Path() / "vlhost32.ini"));
+    CHostList next;
+    next.Load();
+    std::vector<std::string> names;
+    for (const auto& e : next.Entries()) names.push_back(e.profile_name);
+    EXPECT_EQ(names, (std::vector<std::string>{"new", "old one", "old two"}));
 }
 
 TEST(ConfigFiles, LookOnlyInTheProgramAndSettingsFolders) {
