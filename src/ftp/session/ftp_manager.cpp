@@ -156,7 +156,9 @@ void CFTPManager::SetJob(std::unique_ptr<CFTPJob> job) {
         started = job_->Start();
     }
     if (!started) {
+        // Nothing was started: a line that asked for it has failed.
         job_.reset();
+        last_line_ok_ = false;
         SetIdle();
     }
 }
@@ -215,6 +217,9 @@ bool CFTPManager::AbortOperation() {
 void CFTPManager::ResetSession(bool restart_logon) {
     retry_count_ = 0;
     logged_on_before_ = false;
+    // A line still waiting for its operation (a time-out, a cancelled password, the transfer
+    // object's Abort) has failed; a line that resets the session itself sets its own result after.
+    if (line_running_ && !g_in_job) last_line_ok_ = false;
     StopWatchdog();
     Reset();
     command_line_->OnListingFailed();
@@ -373,10 +378,11 @@ void CFTPManager::SetIdle() {
 }
 
 void CFTPManager::ApplyPendingFolders() {
-    if (!host_folder_to_restore_.empty()) {
+    // While an operation still runs (a host error comes before its end) the host folder waits.
+    if (!host_folder_to_restore_.empty() && IsIdle()) {
         host_listing_.target_folder = host_folder_to_restore_;
         host_folder_to_restore_.clear();
-        if (IsIdle()) StartHostListing(false, true);
+        StartHostListing(false, true);
     }
     if (!local_folder_to_restore_.empty()) {
         const fs::path folder = local_folder_to_restore_;
@@ -432,6 +438,9 @@ void CFTPManager::RunCommandLine(const std::string& line) {
 
 void CFTPManager::LineEnded(bool ok) {
     last_line_ok_ = ok;
+    // A line that left an operation running (the change back to the folder it started in) ends
+    // with that operation, when the session goes idle.
+    if (job_) return;
     line_running_ = false;
     // A line that started no operation (or whose start failed) ends here: its waiter goes on.
     if (operation_done_) operation_done_->Set();
@@ -550,11 +559,14 @@ void CFTPManager::OnOperationDone(int result) {
                 if (transfer_after_folder_change_ && result == 0) {
                     transfer_after_folder_change_ = false;
                     Transfer();
-                    return;
+                    // With nothing to send the session goes idle below.
+                    if (job_) return;
                 }
                 transfer_after_folder_change_ = false;
                 if (result == 1 && !CFTPManagerBase::IsReady()) {
                     OnConnectionClosed(1);
+                    // The logon has ended: the status strip and the cursor say so.
+                    if (!job_) SetIdle();
                     return;
                 }
             }
@@ -573,10 +585,13 @@ void CFTPManager::OnOperationDone(int result) {
         }
     }
     if (job_) return;
-    SetIdle();
+    // A folder to return to is changed back before the session goes idle: whoever waits for the
+    // line goes on only when the session can take the next one.
     ApplyPendingFolders();
-    if (!had_job) return;
     if (refresh_local) RefreshLocal();
+    if (job_) return;
+    SetIdle();
+    if (!had_job) return;
     if (!refresh_host) {
         host_files_.RestoreSelection();
         local_files_.RestoreSelection();

@@ -12,9 +12,11 @@
 
 #include "file_bytes.h"
 #include "ftp/session/ftp_manager.h"
+#include "named_event_manager.h"
 #include "peer_process.h"
 #include "platform/clock.h"
 #include "platform/message_loop.h"
+#include "platform/registry.h"
 #include "scripted_host.h"
 #include "scripted_ui.h"
 #include "temp_home.h"
@@ -213,6 +215,26 @@ TEST_P(ManagerTest, WildcardDeleteOfAFolderThatFailsDeletesNothing) {
     EXPECT_TRUE(fs::exists(folder_ / "empty"));
 }
 
+TEST_P(ManagerTest, AWildcardLineInAnotherFolderEndsOnlyBackInTheFirstOne) {
+    SessionFixture s;
+    LogOn(s);
+    s.manager->SetFtpMode(kCommandMode);
+    fs::create_directories(folder_ / "sub");
+    WriteAll(folder_ / "sub" / "a.txt", "a\n");
+    const std::string start = s.manager->HostFolder();
+    // One that lists and fetches (pyftpdlib refuses the pattern, a host error), one that finds nothing.
+    for (const char* line : {"mget sub/*.txt", "mget sub/*.none"}) {
+        s.manager->RunCommandLine(line);
+        ASSERT_TRUE(s.loop.RunUntil([&] { return !s.manager->LineRunning(); }, std::chrono::seconds(30)))
+            << line << Dump(s);
+        // Whoever waited for the line may send the next one at once, in the folder it started in.
+        EXPECT_TRUE(s.manager->IsIdle()) << line;
+        EXPECT_EQ(s.manager->HostFolder(), start) << line << Dump(s);
+        s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(30));
+    }
+    EXPECT_TRUE(s.Command("get \"my file.txt\"")) << Dump(s);
+}
+
 TEST_P(ManagerTest, AbortOfADownloadRemovesThePartialFileAndTheNextCommandGetsItsOwnReply) {
     SessionFixture s;
     LogOn(s);
@@ -283,6 +305,9 @@ TEST(ManagerErrors, RejectedLogonSwitchesToCommandModeButARefusedConnectionDoesN
         EXPECT_EQ(s.ui.messages[0].rfind("Host Disconnect: The host rejected your logon request.", 0), 0u)
             << s.ui.messages[0];
         EXPECT_EQ(s.manager->Options().ftp_mode, kCommandMode);
+        // The logon has ended: nothing is waited for any more.
+        EXPECT_EQ(s.ui.status, "No connection");
+        EXPECT_FALSE(s.ui.busy);
     }
     {
         SessionFixture s;
@@ -443,6 +468,141 @@ TEST(ManagerErrors, ASilentHostOpensWaitingForHostAndTheCountdownRestartsTheLogo
         EXPECT_GE(s.ui.waiting_closed, 2);
     }
     Clock::Install(nullptr);
+}
+
+TEST(ManagerSettings, RegistryDefaultsTakeOnlyTheirKnownValuesAndATransferObjectAsksForCommandMode) {
+    constexpr char kKey[] = "Software\\Varnel\\Velkor Keswin\\7.0\\DLLs\\FTP.DLL\\Settings";
+    struct Case {
+        std::uint32_t mode, xfer_mode;
+        bool requested;
+        int expected_mode, expected_xfer_mode;
+    };
+    constexpr Case kCases[] = {
+        {1, 2, false, kCommandMode, 2},
+        {2, 0, false, kDragAndDropMode, 3},
+        {0, 4, false, kDragAndDropMode, 3},
+        {0, 1, true, kCommandMode, 1},
+    };
+    for (const Case& c : kCases) {
+        keswin::testing::TempHome home;
+        Registry::ResetForTesting();
+        ASSERT_TRUE(Registry::CreateKey(RegistryRoot::LocalMachine, kKey));
+        Registry::SetValue(RegistryRoot::LocalMachine, kKey, "DefaultMode", RegistryValue::Dword(c.mode));
+        Registry::SetValue(RegistryRoot::LocalMachine, kKey, "DefaultXferMode",
+                           RegistryValue::Dword(c.xfer_mode));
+        Registry::SetValue(RegistryRoot::LocalMachine, kKey, "DefaultHost",
+                           RegistryValue::String("ftp.example"));
+        CFTPManager::SetCommandModeRequest(c.requested);
+        ScriptedUi ui;
+        CFTPManager manager(ui);
+        CFTPManager::SetCommandModeRequest(false);
+        EXPECT_EQ(manager.Options().ftp_mode, c.expected_mode) << c.mode << " " << c.requested;
+        EXPECT_EQ(manager.Options().xfer_mode, c.expected_xfer_mode) << c.xfer_mode;
+        EXPECT_EQ(manager.Hosts().preselect_once, "ftp.example");
+        Registry::ResetForTesting();
+    }
+}
+
+TEST(ManagerSettings, EngineResultsBeforeTheLogonAndTheTransferModeEvent) {
+    keswin::testing::TempHome home;
+    MessageLoop loop;
+    struct ModeEvents final : keswin::testing::NamedEventManager {
+        std::vector<std::intptr_t> modes;
+        void OnFire(const std::string& name, EventBlock* block) override {
+            if (name == "XferSetXferMode" && block) modes.push_back(block->arg);
+        }
+    } events;
+    ScriptedUi ui;
+    CFTPManager manager(ui);
+    manager.SetEventManager(&events);
+    manager.AttachView();  // the logon dialog is cancelled
+    loop.ProcessPending();
+    // Setting the same mode again fires nothing.
+    manager.SetXferMode(2);
+    manager.SetXferMode(2);
+    EXPECT_EQ(events.modes, std::vector<std::intptr_t>{2});
+    // A known file error has its own text.
+    manager.OnFileError(80);
+    manager.OnFileError(9999);
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{"Copy File Error: File already exists",
+                                                     "Copy File Error: File error 9999"}));
+    ui.messages.clear();
+    // A close without a code is no event; a host error before the logon with retries on shows
+    // nothing and counts the retry on the status strip.
+    manager.OnConnectionClosed(0);
+    manager.CurrentProfile().options.retry_logon = true;
+    manager.OnHostError("530 not now");
+    manager.SetStatusText("");
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(manager.RetryCount(), 1);
+    EXPECT_EQ(ui.status, "No connection  [retry count = 1]");
+}
+
+/// A session logged on to a host that the test plays, on a clock that the test advances.
+class ScriptedSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::Install(&clock_);
+        s_ = std::make_unique<SessionFixture>();
+    }
+    void TearDown() override {
+        s_.reset();
+        Clock::Install(nullptr);
+    }
+    /// Runs the loop in real time (the clock stands still) until `done`.
+    bool PumpUntil(const std::function<bool()>& done, int rounds = 500) {
+        for (int i = 0; i < rounds && !done(); ++i) {
+            s_->loop.ProcessPending();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+    void LogOn(CHostOption options = {}) {
+        CHostEntry profile{"scripted", host_.Address(), "u", "p", "", local_.Path().string(), "", options};
+        s_->ui.logon = profile;
+        s_->manager->AttachView();
+        s_->loop.ProcessPending();
+        ASSERT_TRUE(host_.Accept());
+        host_.Send("220 hello\r\n");
+        ASSERT_EQ(host_.ReadLine(), "USER u");
+        host_.Send("331 password\r\n");
+        ASSERT_EQ(host_.ReadLine(), "PASS p");
+        host_.Send("230 in\r\n");
+        ASSERT_EQ(host_.ReadLine(), "SYST");
+        host_.Send("215 UNIX Type: L8\r\n");
+        // The session asks for its folder once the logon has ended.
+        std::string line = "<timeout>";
+        ASSERT_TRUE(
+            PumpUntil([&] { return line != "<timeout>" || (line = host_.ReadLine(10)) != "<timeout>"; }));
+        ASSERT_EQ(line, "PWD");
+        host_.Send("257 \"/\" is the current folder\r\n");
+        ASSERT_TRUE(PumpUntil([&] { return s_->manager->IsReady() && s_->manager->IsIdle(); }));
+    }
+
+    keswin::testing::TempHome home_;
+    keswin::testing::TempDir local_;
+    ManualClock clock_;
+    testing::ScriptedHost host_;
+    std::unique_ptr<SessionFixture> s_;
+};
+
+TEST_F(ScriptedSession, ALineThatTheSessionResetEndsHasFailed) {
+    CHostOption options;
+    options.refresh = false;
+    options.timeout_action = 0;  // abort at once when the host stays silent
+    LogOn(options);
+    SessionFixture& s = *s_;
+    s.manager->RunCommandLine("get a");
+    ASSERT_TRUE(host_.AnswerTypeAndPort());
+    ASSERT_EQ(host_.ReadLine(), "RETR a");
+    // The host never answers: the no-reply interval resets the session, which ends the line.
+    for (int i = 0; i < 50 && s.manager->LineRunning(); ++i) {
+        clock_.Advance(CFTPManager::kNoReplyInterval);
+        PumpUntil([&] { return !s.manager->LineRunning(); }, 10);
+    }
+    ASSERT_FALSE(s.manager->LineRunning());
+    EXPECT_FALSE(s.manager->LastLineOk());
+    EXPECT_FALSE(s.manager->IsReady());
 }
 
 }  // namespace
