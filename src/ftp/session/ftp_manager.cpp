@@ -759,7 +759,7 @@ void CFTPManager::LoadSettings(const fs::path& file) {
     hosts_.ExchangeDefaults(section);
 }
 
-void CFTPManager::SaveSettings(const fs::path& file) {
+bool CFTPManager::SaveSettings(const fs::path& file) {
     CProfileSection section(file, "FTP Settings", true);
     section.Int("FTPMode", options_.ftp_mode);
     section.Int("XferMode", options_.xfer_mode);
@@ -772,7 +772,7 @@ void CFTPManager::SaveSettings(const fs::path& file) {
     bool show_toolbar = view_attached_ ? ui_.ToolbarShown() : !hide_toolbar_;
     section.Bool("ShowToolbar", show_toolbar);
     hosts_.ExchangeDefaults(section);
-    section.Save();
+    return section.Save();
 }
 
 }  // namespace keswin::ftp

@@ -99,7 +99,8 @@ public:
 
     // Settings.
     void LoadSettings(const std::filesystem::path& file);
-    void SaveSettings(const std::filesystem::path& file);
+    /// False when the file could not be written.
+    bool SaveSettings(const std::filesystem::path& file);
     /// The session came from a file: the logon goes to its default host without asking.
     void SetOpenedFromFile(bool opened) { opened_from_file_ = opened; }
     bool OpenedFromFile() const { return opened_from_file_; }

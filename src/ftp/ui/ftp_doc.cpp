@@ -138,7 +138,7 @@ bool CFTPDoc::OnSaveDocument(const std::filesystem::path& path) {
         if (!icon_.empty()) ini.Set("Shell", "Icon", icon_);
         ok = !ini.Save(path);
     }
-    manager_->SaveSettings(path);
+    if (ok) ok = manager_->SaveSettings(path);
     if (!ok) {
         // A save that failed leaves the session as changed as it was.
         MessageBoxById(kSaveFailed, kFtpResourceKey, SessionLanguage(), MB_OK | MB_ICONERROR);
@@ -196,8 +196,9 @@ bool CFTPDoc::SaveModified() {
     const std::string text = FormatText(kTextSettingsChanged, {GetTitle().toStdString()});
     const int answer =
         ShowMessageBox({text, std::string(), MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2});
-    if (answer == IDYES) return DoFileSave();  // a cancelled or failed save keeps the session open
     if (answer == IDNO) return true;
+    // A cancelled or failed save keeps the session open, and a close of the program stops with it.
+    if (answer == IDYES && DoFileSave()) return true;
     if (IHostApplication* host = CurrentHostApplication()) host->OnSaveCancelled();
     return false;
 }
