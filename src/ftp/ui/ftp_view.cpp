@@ -604,8 +604,11 @@ void CFTPView::ApplyMode(int ftp_mode) {
 }
 
 void CFTPView::BringToFront() {
-    if (ui::FrameWindow* frame = GetParentFrame()) {
-        frame->showNormal();
+    ui::FrameWindow* frame = GetParentFrame();
+    // An emulator session's FTP window that it hid stays hidden.
+    if (frame && !frame->isHidden()) {
+        // Activated as it is: a maximised window stays maximised.
+        if (frame->isMinimized()) frame->showNormal();
         frame->raise();
         if (frame->mdiArea()) frame->mdiArea()->setActiveSubWindow(frame);
     }
@@ -646,7 +649,8 @@ void CFTPView::ShowToolbar(bool show) {
 }
 
 bool CFTPView::ToolbarShown() {
-    return toolbar_->isVisible();
+    // Hidden by the user, not merely not on screen (a hidden or not yet shown window).
+    return !toolbar_->isHidden();
 }
 
 }  // namespace keswin::ftp

@@ -274,8 +274,15 @@ TEST_F(ViewTest, ASessionOpenedForAnEmulatorSessionHandsOverItsManagerAndAnswers
         EXPECT_TRUE(frame->isHidden());
         session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 3);
         EXPECT_TRUE(frame->isHidden());
+        // A message of the session (a host error) leaves the hidden window hidden.
+        manager.Ui().BringToFront();
+        EXPECT_TRUE(frame->isHidden());
         session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 0);
         EXPECT_FALSE(frame->isHidden());
+        // And a maximised one maximised.
+        frame->showMaximized();
+        manager.Ui().BringToFront();
+        EXPECT_TRUE(frame->isMaximized());
         // The language follows the emulator session; a numbered title keeps its number.
         session::FireNamedEvent(events.Get(), "LangChangeEvent", kLanguageEnglish);
         EXPECT_EQ(document->GetTitle(), QStringLiteral("FTP file transfer session 12"));
