@@ -500,6 +500,11 @@ void CFTPManager::ApplyTimeoutOptions() {
 
 // ---- The watchdog ----
 
+bool CFTPManager::OperationRunning() const {
+    // A job, or a command line's raw command, which runs without one.
+    return job_ || line_running_;
+}
+
 void CFTPManager::RestartWatchdog() {
     StopWatchdog();
     if (!view_attached_) return;
@@ -593,8 +598,8 @@ void CFTPManager::OnOperationDone(int result) {
     SetIdle();
     if (!had_job) return;
     if (!refresh_host) {
-        host_files_.RestoreSelection();
-        local_files_.RestoreSelection();
+        for (CFTPListModel* list : {&host_files_, &local_files_, &host_tree_, &local_tree_})
+            list->RestoreSelection();
         return;
     }
     if (options_.ftp_mode == kCommandMode) {
@@ -642,12 +647,12 @@ void CFTPManager::OnConnectionClosed(int reason) {
 }
 
 void CFTPManager::OnStatus(const std::string& text) {
-    if (job_) RestartWatchdog();
+    if (OperationRunning()) RestartWatchdog();
     SetStatusText(text);
 }
 
 void CFTPManager::OnListingProgress(int files, int folders) {
-    if (job_) RestartWatchdog();
+    if (OperationRunning()) RestartWatchdog();
     SetStatusText(FormatText(kTextReading, {std::to_string(files), std::to_string(folders)}));
 }
 
@@ -657,7 +662,7 @@ void CFTPManager::OnHostFolder(const std::string& folder) {
 }
 
 void CFTPManager::OnTransferProgress(std::int64_t done, std::int64_t expected) {
-    if (job_) RestartWatchdog();
+    if (OperationRunning()) RestartWatchdog();
     if (job_) job_->OnProgress(done, expected);
 }
 

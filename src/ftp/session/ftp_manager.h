@@ -200,6 +200,7 @@ public:
 
 private:
     std::intptr_t HandleMessage(Message& message) override;
+    bool OperationRunning() const;
     void RestartWatchdog();
     void StopWatchdog();
     void WatchdogTimeOut();

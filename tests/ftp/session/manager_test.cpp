@@ -541,12 +541,10 @@ TEST(ManagerSettings, EngineResultsBeforeTheLogonAndTheTransferModeEvent) {
 /// A session logged on to a host that the test plays, on a clock that the test advances.
 class ScriptedSession : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Clock::Install(&clock_);
-        s_ = std::make_unique<SessionFixture>();
-    }
+    void SetUp() override { Clock::Install(&clock_); }
     void TearDown() override {
         s_.reset();
+        host_.reset();
         Clock::Install(nullptr);
     }
     /// Runs the loop in real time (the clock stands still) until `done`.
@@ -557,32 +555,36 @@ protected:
         }
         return done();
     }
+    /// A new host and a new session logged on to it.
     void LogOn(CHostOption options = {}) {
-        CHostEntry profile{"scripted", host_.Address(), "u", "p", "", local_.Path().string(), "", options};
-        s_->ui.logon = profile;
+        s_.reset();
+        host_ = std::make_unique<testing::ScriptedHost>();
+        s_ = std::make_unique<SessionFixture>();
+        s_->ui.logon =
+            CHostEntry{"scripted", host_->Address(), "u", "p", "", local_.Path().string(), "", options};
         s_->manager->AttachView();
         s_->loop.ProcessPending();
-        ASSERT_TRUE(host_.Accept());
-        host_.Send("220 hello\r\n");
-        ASSERT_EQ(host_.ReadLine(), "USER u");
-        host_.Send("331 password\r\n");
-        ASSERT_EQ(host_.ReadLine(), "PASS p");
-        host_.Send("230 in\r\n");
-        ASSERT_EQ(host_.ReadLine(), "SYST");
-        host_.Send("215 UNIX Type: L8\r\n");
+        ASSERT_TRUE(host_->Accept());
+        host_->Send("220 hello\r\n");
+        ASSERT_EQ(host_->ReadLine(), "USER u");
+        host_->Send("331 password\r\n");
+        ASSERT_EQ(host_->ReadLine(), "PASS p");
+        host_->Send("230 in\r\n");
+        ASSERT_EQ(host_->ReadLine(), "SYST");
+        host_->Send("215 UNIX Type: L8\r\n");
         // The session asks for its folder once the logon has ended.
         std::string line = "<timeout>";
         ASSERT_TRUE(
-            PumpUntil([&] { return line != "<timeout>" || (line = host_.ReadLine(10)) != "<timeout>"; }));
+            PumpUntil([&] { return line != "<timeout>" || (line = host_->ReadLine(10)) != "<timeout>"; }));
         ASSERT_EQ(line, "PWD");
-        host_.Send("257 \"/\" is the current folder\r\n");
+        host_->Send("257 \"/\" is the current folder\r\n");
         ASSERT_TRUE(PumpUntil([&] { return s_->manager->IsReady() && s_->manager->IsIdle(); }));
     }
 
     keswin::testing::TempHome home_;
     keswin::testing::TempDir local_;
     ManualClock clock_;
-    testing::ScriptedHost host_;
+    std::unique_ptr<testing::ScriptedHost> host_;
     std::unique_ptr<SessionFixture> s_;
 };
 
@@ -590,19 +592,21 @@ TEST_F(ScriptedSession, ALineThatTheSessionResetEndsHasFailed) {
     CHostOption options;
     options.refresh = false;
     options.timeout_action = 0;  // abort at once when the host stays silent
-    LogOn(options);
-    SessionFixture& s = *s_;
-    s.manager->RunCommandLine("get a");
-    ASSERT_TRUE(host_.AnswerTypeAndPort());
-    ASSERT_EQ(host_.ReadLine(), "RETR a");
-    // The host never answers: the no-reply interval resets the session, which ends the line.
-    for (int i = 0; i < 50 && s.manager->LineRunning(); ++i) {
-        clock_.Advance(CFTPManager::kNoReplyInterval);
-        PumpUntil([&] { return !s.manager->LineRunning(); }, 10);
+    // A transfer (a job) and a listing into the log (a raw command, without one).
+    for (const auto& [line, sent] : {std::pair{"get a", "RETR a"}, std::pair{"dir", "LIST"}}) {
+        LogOn(options);
+        s_->manager->RunCommandLine(line);
+        ASSERT_TRUE(host_->AnswerTypeAndPort()) << line;
+        ASSERT_EQ(host_->ReadLine(), sent);
+        // The host never answers: the no-reply interval resets the session, which ends the line.
+        for (int i = 0; i < 50 && s_->manager->LineRunning(); ++i) {
+            clock_.Advance(CFTPManager::kNoReplyInterval);
+            PumpUntil([&] { return !s_->manager->LineRunning(); }, 10);
+        }
+        ASSERT_FALSE(s_->manager->LineRunning()) << line;
+        EXPECT_FALSE(s_->manager->LastLineOk()) << line;
+        EXPECT_FALSE(s_->manager->IsReady()) << line;
     }
-    ASSERT_FALSE(s.manager->LineRunning());
-    EXPECT_FALSE(s.manager->LastLineOk());
-    EXPECT_FALSE(s.manager->IsReady());
 }
 
 }  // namespace
