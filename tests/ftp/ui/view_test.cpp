@@ -274,9 +274,11 @@ TEST_F(ViewTest, ASessionOpenedForAnEmulatorSessionHandsOverItsManagerAndAnswers
         EXPECT_TRUE(frame->isHidden());
         session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 3);
         EXPECT_TRUE(frame->isHidden());
-        // A message of the session (a host error) leaves the hidden window hidden.
+        // A message of the session (a host error) leaves the hidden window hidden, and its toolbar
+        // counts as shown.
         manager.Ui().BringToFront();
         EXPECT_TRUE(frame->isHidden());
+        EXPECT_TRUE(manager.Ui().ToolbarShown());
         session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 0);
         EXPECT_FALSE(frame->isHidden());
         // And a maximised one maximised.
