@@ -127,6 +127,10 @@ std::string CFTPManager::Text(int id) const {
     return SessionText(id, language_);
 }
 
+std::string CFTPManager::Format(int id, std::initializer_list<std::string> args) const {
+    return FormatText(id, language_, args);
+}
+
 void CFTPManager::AttachView() {
     view_attached_ = true;
     Create();
@@ -200,7 +204,7 @@ std::intptr_t CFTPManager::HandleMessage(Message& message) {
                 if (waiting_dialog_shown_)
                     ui_.ShowWaitingForHost(remaining_);
                 else
-                    SetStatusText(FormatText(kTextRemoteNotResponding, {std::to_string(remaining_)}));
+                    SetStatusText(Format(kTextRemoteNotResponding, {std::to_string(remaining_)}));
             }
         }
     }
@@ -356,10 +360,10 @@ void CFTPManager::SetStatusText(const std::string& text) {
     std::string shown = text;
     if (shown.empty()) {
         const auto host = GetHostName();
-        shown = CFTPManagerBase::IsReady() && host ? FormatText(kTextConnectedTo, {*host})
+        shown = CFTPManagerBase::IsReady() && host ? Format(kTextConnectedTo, {*host})
                                                    : Text(kTextNoConnectionStatus);
     }
-    if (retry_count_ > 0) shown += FormatText(kTextRetryCount, {std::to_string(retry_count_)});
+    if (retry_count_ > 0) shown += Format(kTextRetryCount, {std::to_string(retry_count_)});
     status_text_ = shown;
     ui_.SetStatusText(shown);
 }
@@ -653,7 +657,7 @@ void CFTPManager::OnStatus(const std::string& text) {
 
 void CFTPManager::OnListingProgress(int files, int folders) {
     if (OperationRunning()) RestartWatchdog();
-    SetStatusText(FormatText(kTextReading, {std::to_string(files), std::to_string(folders)}));
+    SetStatusText(Format(kTextReading, {std::to_string(files), std::to_string(folders)}));
 }
 
 void CFTPManager::OnHostFolder(const std::string& folder) {
@@ -667,7 +671,7 @@ void CFTPManager::OnTransferProgress(std::int64_t done, std::int64_t expected) {
 }
 
 void CFTPManager::OnFileError(int error) {
-    std::string text = FormatText(kTextFileError, {std::to_string(error)});
+    std::string text = Format(kTextFileError, {std::to_string(error)});
     for (const auto& known : kFileErrorTexts)
         if (known.error == error) text = Text(known.text);
     ui_.BringToFront();
@@ -734,12 +738,12 @@ void CFTPManager::FileSelectionChanged(CFTPListModel* list) {
         return;
     }
     const bool host = list == &host_files_;
-    std::string text = FormatText(host ? kTextHostFilesSelected : kTextLocalFilesSelected,
-                                  {std::to_string(selected.size())});
+    std::string text =
+        Format(host ? kTextHostFilesSelected : kTextLocalFilesSelected, {std::to_string(selected.size())});
     if (!host) {
         std::int64_t bytes = 0;
         for (auto i : selected) bytes += lines[i].size;
-        if (bytes > 0) text += FormatText(kTextSelectedBytes, {std::to_string(bytes)});
+        if (bytes > 0) text += Format(kTextSelectedBytes, {std::to_string(bytes)});
     }
     SetStatusText(text);
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -145,7 +146,9 @@ public:
     void ClearHostLists(bool with_root);
     /// Fills the host lists from the host listing.
     void FillHostLists();
+    /// A text of the module in the session's language, and one with its arguments filled in.
     std::string Text(int id) const;
+    std::string Format(int id, std::initializer_list<std::string> args) const;
     void SetLanguage(std::uint16_t language) { language_ = language; }
     std::uint16_t Language() const { return language_; }
 

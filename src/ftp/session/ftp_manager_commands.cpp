@@ -65,8 +65,7 @@ void CFTPManager::RenameSelected() {
     const CFTPListLine* line = local_files_.SingleSelected();
     if (!line) return;
     std::string old_name = line->text, new_name = line->text;
-    if (!ui_.PromptRename(FormatText(kTextRenameFile, {Text(kTextSideLocal)}), old_name, new_name, false))
-        return;
+    if (!ui_.PromptRename(Format(kTextRenameFile, {Text(kTextSideLocal)}), old_name, new_name, false)) return;
     if (RenameLocalFile(local_folder_ / old_name, local_folder_ / new_name) == kLocalOk)
         RecordCommand("Lrename '" + old_name + "' '" + new_name + "'");
     RefreshLocal();
@@ -115,7 +114,7 @@ void CFTPManager::RemoveFolderCommand() {
     const std::string name = line->text;
     if (!ConfirmLocal(true, name)) return;
     if (RemoveLocalFolder(local_folder_ / name) != kLocalOk) {
-        ui_.MessageBox(FormatText(kTextErrorDeleting, {name}), Text(kTextDeleteError), Buttons::Ok);
+        ui_.MessageBox(Format(kTextErrorDeleting, {name}), Text(kTextDeleteError), Buttons::Ok);
         return;
     }
     RecordCommand("Lrmdir '" + name + "'");
@@ -201,12 +200,12 @@ bool CFTPManager::ConfirmLocal(bool folder, const std::string& name) {
     const std::string side = Text(kTextSideLocal);
     if (folder) {
         if (!options_.confirm_remove_dir) return true;
-        return ui_.MessageBox(FormatText(kTextRemoveFolderQuestion, {side, name}),
-                              FormatText(kTextRemoveFolderCaption, {side}), Buttons::YesNo) != kAnswerNo;
+        return ui_.MessageBox(Format(kTextRemoveFolderQuestion, {side, name}),
+                              Format(kTextRemoveFolderCaption, {side}), Buttons::YesNo) != kAnswerNo;
     }
     if (!options_.confirm_delete) return true;
-    return ui_.MessageBox(FormatText(kTextDeleteFileQuestion, {side, name}),
-                          FormatText(kTextDeleteFileCaption, {side}), Buttons::YesNo) == kAnswerYes;
+    return ui_.MessageBox(Format(kTextDeleteFileQuestion, {side, name}),
+                          Format(kTextDeleteFileCaption, {side}), Buttons::YesNo) == kAnswerYes;
 }
 
 void CFTPManager::ViewLocalFile(const fs::path& file) {

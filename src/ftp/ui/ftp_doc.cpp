@@ -193,7 +193,7 @@ bool CFTPDoc::DoFileSave() {
 
 bool CFTPDoc::SaveModified() {
     if (!IsModified() || manager_->Attached()) return true;
-    const std::string text = FormatText(kTextSettingsChanged, {GetTitle().toStdString()});
+    const std::string text = FormatText(kTextSettingsChanged, SessionLanguage(), {GetTitle().toStdString()});
     const int answer =
         ShowMessageBox({text, std::string(), MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2});
     if (answer == IDNO) return true;

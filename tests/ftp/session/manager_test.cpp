@@ -12,6 +12,7 @@
 
 #include "file_bytes.h"
 #include "ftp/session/ftp_manager.h"
+#include "ftp/session/session_texts.h"
 #include "named_event_manager.h"
 #include "peer_process.h"
 #include "platform/clock.h"
@@ -20,6 +21,8 @@
 #include "scripted_host.h"
 #include "scripted_ui.h"
 #include "temp_home.h"
+#include "utility/languages.h"
+#include "utility/string_tables.h"
 
 namespace keswin::ftp {
 namespace {
@@ -536,6 +539,22 @@ TEST(ManagerSettings, EngineResultsBeforeTheLogonAndTheTransferModeEvent) {
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(manager.RetryCount(), 1);
     EXPECT_EQ(ui.status, "No connection  [retry count = 1]");
+
+    // The status speaks the session's language, whatever the language of the window in front.
+    static constexpr StringEntry kTexts[] = {{kTextNoConnectionStatus, "No connection"},
+                                             {kTextRetryCount, "  [retry count = %d]"}};
+    RegisterStringTable(kSessionResourceKey, kTexts);
+    SetTranslationHook([](std::string_view, unsigned, LanguageId language,
+                          std::string_view english) -> std::optional<std::string> {
+        if (language != kLanguageGerman) return std::nullopt;
+        return "DE" + std::string(english);
+    });
+    SetUILanguage(kLanguageEnglish);
+    manager.SetLanguage(kLanguageGerman);
+    manager.SetStatusText("");
+    SetTranslationHook({});
+    UnregisterStringTable(kSessionResourceKey, kTexts);
+    EXPECT_EQ(ui.status, "DENo connectionDE  [retry count = 1]");
 }
 
 /// A session logged on to a host that the test plays, on a clock that the test advances.
