@@ -352,8 +352,10 @@ bool CFTPCommandLine::View() {
 
 std::vector<std::string> CFTPCommandLine::SelectHostFiles(const std::string& pattern) {
     std::vector<std::string> names;
+    const std::string patterns = NormalizePatternList(pattern);
     for (const auto& entry : host_.HostListing().Entries())
-        if (!entry.folder && (select_all_ || WildcardMatch(pattern, entry.name))) names.push_back(entry.name);
+        if (!entry.folder && (select_all_ || MatchPatternList(patterns, entry.name)))
+            names.push_back(entry.name);
     select_all_ = false;
     return names;
 }
@@ -404,9 +406,10 @@ bool CFTPCommandLine::MPut() {
     select_all_ = false;
     std::vector<fs::path> files;
     std::error_code ec;
+    const std::string patterns = NormalizePatternList(pattern);
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         std::error_code ec2;
-        if (entry.is_regular_file(ec2) && WildcardMatch(pattern, entry.path().filename().string()))
+        if (entry.is_regular_file(ec2) && MatchPatternList(patterns, entry.path().filename().string()))
             files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
@@ -479,11 +482,12 @@ bool CFTPCommandLine::Ldir() {
     std::sort(entries.begin(), entries.end(),
               [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
     int files = 0, folders = 0;
+    const std::string patterns = NormalizePatternList(pattern);
     for (const auto& entry : entries) {
         std::error_code e2;
         const bool is_folder = entry.is_directory(e2);
         const std::string name = entry.path().filename().string();
-        if (!is_folder && !pattern.empty() && !WildcardMatch(pattern, name)) continue;
+        if (!is_folder && !pattern.empty() && !MatchPatternList(patterns, name)) continue;
         host_.WriteOutput(LocalListingLine(entry));
         ++(is_folder ? folders : files);
     }

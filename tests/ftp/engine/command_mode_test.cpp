@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ftp/engine/command_mode.h"
+#include "ftp/engine/macro_lines.h"
 #include "temp_home.h"
 
 namespace keswin::ftp {
@@ -89,6 +90,15 @@ protected:
     FakeHost host_;
     CFTPCommandLine mode_{host_};
 };
+
+TEST(CommandWords, RecordedLocalNamesReadBackWhole) {
+    for (const std::string name : {"plain", "my file", "it's here", "say \"hi\"", "/tmp/a b/it's"}) {
+        const auto w = CFTPCommandLine::Split("Lrename " + LocalWord(name) + " " + LocalWord(name + "2"));
+        EXPECT_EQ(w.first, name) << LocalWord(name);
+        EXPECT_EQ(w.second, name + "2") << LocalWord(name + "2");
+    }
+    EXPECT_EQ(LocalWord("a b"), "'a b'");
+}
 
 TEST(CommandWords, SplitsAndGroups) {
     auto w = CFTPCommandLine::Split("  get \"my file.txt\" /tmp/my copy.txt");
