@@ -204,6 +204,8 @@ private:
     void WatchdogTimeOut();
     void ApplyPendingFolders();
     void LoadHostList();
+    /// Moves the local side to the folder that a pattern of the local edit names; the names part.
+    std::string TakeFolderOfPattern(const std::string& pattern);
     std::unique_ptr<CFTPJob> MakeTransferJob(bool receive, bool view);
 
     IFtpSessionUi& ui_;

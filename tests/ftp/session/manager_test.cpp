@@ -283,6 +283,8 @@ TEST(ManagerErrors, RejectedLogonSwitchesToCommandModeButARefusedConnectionDoesN
         EXPECT_EQ(s.ui.messages[0].rfind("Host Disconnect: The host rejected your logon request.", 0), 0u)
             << s.ui.messages[0];
         EXPECT_EQ(s.manager->Options().ftp_mode, kCommandMode);
+        // The strip no longer waits for the password's reply.
+        EXPECT_EQ(s.ui.status, "No connection");
     }
     {
         SessionFixture s;
@@ -294,6 +296,46 @@ TEST(ManagerErrors, RejectedLogonSwitchesToCommandModeButARefusedConnectionDoesN
         ASSERT_EQ(s.ui.messages.size(), 1u);
         EXPECT_EQ(s.ui.messages[0], "Socket Error: Connection refused");
         EXPECT_EQ(s.manager->Options().ftp_mode, kDragAndDropMode);
+    }
+}
+
+TEST(ManagerLocalSide, TypedFoldersAndPatternsMoveTheLocalSide) {
+    keswin::testing::TempHome home;
+    keswin::testing::TempDir dir;
+    const fs::path folder = fs::weakly_canonical(dir.Path());
+    fs::create_directories(folder / "sub");
+    WriteAll(folder / "sub" / "a.TXT", "a");
+    WriteAll(folder / "sub" / "b.log", "b");
+    WriteAll(folder / "c.txt", "c");
+    SessionFixture s;
+    // Leading blanks go; a path that names a file goes to its folder.
+    EXPECT_TRUE(s.manager->ChangeLocalFolder("  " + folder.string(), false));
+    EXPECT_EQ(s.manager->LocalFolder(), folder);
+    EXPECT_TRUE(s.manager->ChangeLocalFolder(folder / "sub" / "b.log", false));
+    EXPECT_EQ(s.manager->LocalFolder(), folder / "sub");
+    EXPECT_FALSE(s.manager->ChangeLocalFolder("   ", false));
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].rfind("Change Directory Error: ", 0), 0u) << s.ui.messages[0];
+    EXPECT_EQ(s.manager->LocalFolder(), folder / "sub");
+    // A pattern with a folder moves there and keeps its names; a folder alone lists everything.
+    struct Case {
+        std::string pattern;
+        fs::path folder;
+        std::string kept;
+        std::vector<std::string> files;
+    };
+    for (const Case& c : std::vector<Case>{
+             {(folder / "*.txt").string(), folder, "*.txt", {"c.txt"}},
+             {"sub", folder / "sub", "*.*", {"a.TXT", "b.log"}},
+             {"*.txt", folder / "sub", "*.txt", {"a.TXT"}},
+             {"../*.LOG", folder, "*.LOG", {}},
+             {"nosuch/*.txt", folder, "nosuch/*.txt", {"c.txt"}},
+         }) {
+        s.ui.local_pattern = c.pattern;
+        s.manager->RefreshLocal();
+        EXPECT_EQ(s.manager->LocalFolder(), c.folder) << c.pattern;
+        EXPECT_EQ(s.ui.local_pattern, c.kept) << c.pattern;
+        EXPECT_EQ(Names(s.manager->LocalFiles()), c.files) << c.pattern;
     }
 }
 
