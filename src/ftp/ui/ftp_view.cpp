@@ -1,5 +1,7 @@
 #include "ftp/ui/ftp_view.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "ftp/engine/macro_lines.h"
 #include "ftp/session/ftp_manager.h"
 #include "ftp/session/session_texts.h"
 #include "ftp/ui/change_folder_dialog.h"
@@ -221,13 +224,16 @@ void CFTPView::BuildForm() {
     connect(local_files_, &QListWidget::itemActivated, this, [this] { RunCommand(kCmdTransfer); });
     connect(host_files_, &QListWidget::itemActivated, this, [this] { RunCommand(kCmdTransfer); });
     connect(drives_, &QComboBox::activated, this, [this](int index) {
-        const QString path = drives_->itemData(index).toString();
-        if (!manager_.ChangeLocalFolder(path.toStdString(), false)) {
+        const std::string path = drives_->itemData(index).toString().toStdString();
+        std::error_code ec;
+        // A volume that went away gets the drive's own message, and the list shows the drive in use.
+        if (!std::filesystem::is_directory(path, ec) || !manager_.ChangeLocalFolder(path, false)) {
             MessageBox(SessionText(kTextUnableToChangeDrive, GetUILanguage()),
                        SessionText(kTextDriveError, GetUILanguage()), Buttons::Ok);
+            SelectCurrentDrive();
             return;
         }
-        manager_.RecordCommand("Drive '" + path.toStdString() + "'");
+        manager_.RecordCommand("Drive " + LocalWord(path));
     });
     auto focused = [this](CFTPListModel* model) {
         if (!manager_.IsIdle()) return;
@@ -433,6 +439,8 @@ void CFTPView::CopyToFile() {
     if (!selection.hasSelection()) return;
     CLocFileDialog dialog(false, kFtpResourceKey, GetUILanguage(), kDlgCopyToFileTitle, {},
                           FtpText(kDlgCopyToFileFilter), this);
+    dialog.setDefaultSuffix(QStringLiteral("TXT"));
+    if (dialog.nameFilters().size() > 1) dialog.selectNameFilter(dialog.nameFilters().at(1));
     if (dialog.exec() != QDialog::Accepted) return;
     const QString name = QString::fromStdString(dialog.GetPathName().string());
     if (name.isEmpty()) return;
@@ -440,6 +448,8 @@ void CFTPView::CopyToFile() {
     const QByteArray text =
         selection.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')).toUtf8() + '\n';
     files::WriteFileAtomically(dialog.GetPathName(), std::string_view(text.constData(), text.size()));
+    log_->selectAll();
+    log_->ensureCursorVisible();
 }
 
 void CFTPView::ScheduleReload() {
@@ -578,6 +588,24 @@ void CFTPView::SetLocalPattern(const std::string& pattern) {
 
 void CFTPView::SetLocalFolderText(const std::string& folder) {
     local_folder_->setText(Q(folder));
+    SelectCurrentDrive();
+}
+
+void CFTPView::SelectCurrentDrive() {
+    // The drive of a folder is the volume with the longest path that holds it.
+    const std::filesystem::path folder = manager_.LocalFolder();
+    int best = -1;
+    std::size_t best_length = 0;
+    for (int i = 0; i < drives_->count(); ++i) {
+        const std::filesystem::path drive = drives_->itemData(i).toString().toStdString();
+        auto [end, unused] = std::mismatch(drive.begin(), drive.end(), folder.begin(), folder.end());
+        const std::size_t length = drive.string().size();
+        if (end == drive.end() && (best < 0 || length > best_length)) {
+            best = i;
+            best_length = length;
+        }
+    }
+    if (best >= 0) drives_->setCurrentIndex(best);
 }
 
 void CFTPView::ListsChanged() {

@@ -92,6 +92,8 @@ private:
     void RunCommandLine();
     void CopyToFile();
     void ScheduleReload();
+    /// Shows the drive that holds the session's local folder in the drive list.
+    void SelectCurrentDrive();
 
     CFTPDoc* document_;
     CFTPManager& manager_;
