@@ -264,6 +264,43 @@ TEST_P(ManagerTest, AnOverwriteQuestionLooksAtTheRealDestinationEveryRound) {
     EXPECT_EQ(ReadAll(local_.Path() / "fresh.txt"), "line one\nline two\n");
 }
 
+TEST_P(ManagerTest, EachFileOfASelectionIsConfirmedAndARetriedDeleteAsksAgain) {
+    SessionFixture s;
+    LogOn(s);
+    s.manager->SetXferMode(2);
+    s.manager->Options().confirm_transfer = true;
+    // No to the second of three: the first and the third arrive.
+    s.ui.answers = {kAnswerYes, kAnswerNo, kAnswerYes};
+    SelectNames(s.manager->HostFiles(), {"empty", "my file.txt", "Ünïcode Näme.TXT"});
+    s.manager->Transfer();
+    ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+    int questions = 0;
+    for (const auto& m : s.ui.messages) questions += m.rfind("Transfer File: Transfer file", 0) == 0;
+    EXPECT_EQ(questions, 3) << Dump(s);
+    EXPECT_TRUE(fs::exists(local_.Path() / "empty"));
+    EXPECT_FALSE(fs::exists(local_.Path() / "my file.txt"));
+    EXPECT_EQ(ReadAll(local_.Path() / "Ünïcode Näme.TXT"), "ü\n");
+
+    // A file that went from the host after the listing: Retry asks the delete question again and
+    // sends DELE again; Ignore goes on.
+    s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(10));
+    fs::remove(folder_ / "empty");
+    s.manager->Options().confirm_delete = true;
+    s.ui.messages.clear();
+    s.ui.answers = {kAnswerYes, kAnswerOk, kAnswerRetry, kAnswerYes, kAnswerOk, kAnswerIgnore};
+    SelectNames(s.manager->HostFiles(), {"empty"});
+    s.manager->DeleteSelected();
+    ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+    std::vector<std::string> captions;
+    for (const auto& m : s.ui.messages) captions.push_back(m.substr(0, m.find(':')));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Delete Host file", "Host Error", "Delete error",
+                                                  "Delete Host file", "Host Error", "Delete error"}))
+        << Dump(s);
+    int deletes = 0;
+    for (const auto& l : s.ui.log) deletes += l.find("DELE empty") != std::string::npos;
+    EXPECT_EQ(deletes, 2) << Dump(s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Peers, ManagerTest, ::testing::Values(PeerKind{"pyftpdlib"}, PeerKind{"vsftpd"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -337,6 +374,23 @@ TEST(ManagerLocalSide, TypedFoldersAndPatternsMoveTheLocalSide) {
         EXPECT_EQ(s.ui.local_pattern, c.kept) << c.pattern;
         EXPECT_EQ(Names(s.manager->LocalFiles()), c.files) << c.pattern;
     }
+}
+
+TEST(ManagerErrors, AnAbortedLogonBringsBackTheLogonDialog) {
+    keswin::testing::TempHome home;
+    testing::ScriptedHost host;
+    SessionFixture s;
+    s.ui.logon = CHostEntry{"silent", host.Address(), "u", "p", "", "", "", {}};
+    s.manager->AttachView();
+    s.loop.ProcessPending();
+    ASSERT_TRUE(host.Accept());
+    host.Send("220 hello\r\n");
+    ASSERT_EQ(host.ReadLine(), "USER u");
+    ASSERT_FALSE(s.manager->IsIdle());
+    EXPECT_TRUE(s.manager->AbortOperation());
+    ASSERT_TRUE(s.loop.RunUntil([&] { return s.ui.logon_dialogs == 2; }, std::chrono::seconds(20)))
+        << s.ui.status;
+    EXPECT_FALSE(s.manager->IsReady());
 }
 
 TEST(ManagerErrors, AMissingPasswordIsAskedForAndACancelStartsTheLogonAgain) {
