@@ -277,6 +277,13 @@ void CFTPView::TreeActivated(CDirListBox* tree) {
         default:
             return;
     }
+    std::error_code ec;
+    // A folder that went away since the tree was filled (a transfer keeps its own refusal).
+    if (!manager_.IsTransferring() && !std::filesystem::is_directory(target, ec)) {
+        MessageBox(SessionText(kTextFolderDoesNotExist, GetUILanguage()),
+                   SessionText(kTextChangeDirectoryError, GetUILanguage()), Buttons::Ok);
+        return;
+    }
     manager_.ChangeLocalFolder(target, false);
 }
 

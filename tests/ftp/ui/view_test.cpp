@@ -119,6 +119,12 @@ TEST_F(ViewTest, OpenedSessionLogsOnAndADropOfThreeFilesUploadsThemIntoTheFolder
     ASSERT_TRUE(host_files && local_files);
     ASSERT_TRUE(Pump([&] { return manager.IsReady() && manager.IsIdle() && host_files->count() > 0; }));
     EXPECT_EQ(Items(host_files), QStringList{QStringLiteral("on host.txt")});
+    // The drive list shows the volume of the local folder: the home folder is one of them.
+    const QString home = qEnvironmentVariable("HOME");
+    ASSERT_TRUE(!home.isEmpty() && home != QLatin1String("/") && fs::is_directory(home.toStdString()));
+    ASSERT_TRUE(manager.ChangeLocalFolder(home.toStdString(), false));
+    EXPECT_EQ(view->findChild<QComboBox*>()->currentText(), home);
+    ASSERT_TRUE(manager.ChangeLocalFolder(local_.Path(), false));
 
     const std::string big(700 * 1024, 'x');
     WriteAll(local_.Path() / "one.bin", big);
