@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "ftp/engine/ftp_engine.h"
+#include "ftp/engine/local_entry_line.h"
 #include "ftp/engine/local_names.h"
 #include "ftp/engine/macro_lines.h"
 #include "ftp/engine/wildcard.h"
@@ -68,15 +69,8 @@ std::string LocalListingLine(const fs::directory_entry& entry) {
     std::error_code ec;
     struct stat st {};
     ::stat(entry.path().c_str(), &st);
-    std::tm tm{};
-    ::localtime_r(&st.st_mtime, &tm);
-    char when[32];
-    std::snprintf(when, sizeof when, "%02d-%02d-%02d %02d:%02d", tm.tm_mon + 1, tm.tm_mday, tm.tm_year % 100,
-                  tm.tm_hour, tm.tm_min);
-    std::string size = entry.is_directory(ec) ? "<DIR>" : std::to_string(static_cast<long long>(st.st_size));
-    char line[64];
-    std::snprintf(line, sizeof line, "%s %14s ", when, size.c_str());
-    return line + entry.path().filename().string();
+    return FormatLocalEntry(entry.path().filename().string(), entry.is_directory(ec), st.st_size,
+                            st.st_mtime);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ftp/engine/local_entry_line.h"
 #include "ftp/listing/ftp_listing.h"
 #include "ftp/session/ftp_list_model.h"
 
@@ -18,10 +19,6 @@ enum LocalError : int {
     kLocalAccessDenied = 5,
     kLocalFileExists = 80,
 };
-
-/// The line of a local file list: "<DIR>" and the name for a folder (unless its name starts with a
-/// dot), else size, date, time and name. The year is shown modulo 100.
-std::string FormatLocalEntry(const std::string& name, bool folder, std::int64_t size, std::time_t modified);
 
 /// Fills the local listing and file list from `folder` with the names that match the pattern list
 /// `pattern` ("*.*" matches every name), and the folder tree with the root, the folders of the path, the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -209,6 +210,14 @@ TEST_F(CommandModeTest, LocalCommandsActInTheSessionFolder) {
     Run("ldir");
     EXPECT_EQ(host_.output.at(1), dir_.Path().string());
     EXPECT_EQ(host_.output.at(host_.output.size() - 2), "1 file, 1 folder");
+    // The lines are those of the local file list.
+    EXPECT_NE(std::find(host_.output.begin(), host_.output.end(), "<DIR>                    d"),
+              host_.output.end());
+    EXPECT_NE(std::find_if(host_.output.begin(), host_.output.end(),
+                           [](const std::string& l) {
+                               return l.rfind("       1  ", 0) == 0 && l.ends_with(" x.tar.gz");
+                           }),
+              host_.output.end());
     Run("lcd d");
     EXPECT_EQ(host_.local, dir_.Path() / "d");
     Run("put ../x.tar.gz");
