@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -182,6 +183,7 @@ void CFTPView::BuildForm() {
     log_->setReadOnly(true);
     log_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     log_->setMaximumHeight(log_->fontMetrics().height() * 7);
+    log_->installEventFilter(this);
     layout->addWidget(log_);
     auto* command_row = new QHBoxLayout;
     command_row->setContentsMargins(6, 0, 6, 0);
@@ -430,6 +432,22 @@ bool CFTPView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
         default:
             return false;
     }
+}
+
+bool CFTPView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == log_ && event->type() == QEvent::FocusOut) {
+        // Leaving the log for another control of the window drops its selection; a menu, a dialog
+        // or another window keeps it, so that Copy and Copy to File still find it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+            reason != Qt::ActiveWindowFocusReason) {
+            QTextCursor cursor = log_->textCursor();
+            cursor.clearSelection();
+            log_->setTextCursor(cursor);
+            UpdateToolbar();
+        }
+    }
+    return ui::View::eventFilter(watched, event);
 }
 
 bool CFTPView::OnKeyMessage(KeyMessage&) {

@@ -83,6 +83,9 @@ public:
 public slots:
     void RunCommand(unsigned id);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildForm();
     /// Enables and checks the toolbar's buttons as the same commands of the menu would be.
