@@ -279,6 +279,14 @@ bool CFTPManager::ChangeHostFolder(const std::string& path, bool run, bool remem
 }
 
 bool CFTPManager::ChangeLocalFolder(const fs::path& folder, bool remember) {
+    return MoveLocalFolder(folder, remember, "Lcd");
+}
+
+bool CFTPManager::ChangeLocalDrive(const fs::path& drive) {
+    return MoveLocalFolder(drive, false, "Drive");
+}
+
+bool CFTPManager::MoveLocalFolder(const fs::path& folder, bool remember, std::string_view command) {
     if (remember) local_folder_to_restore_ = local_folder_;
     if (IsTransferring()) {
         ui_.MessageBox(Text(kTextNoChangeDuringTransfer), Text(kTextChangeDirectoryErrorLower), Buttons::Ok);
@@ -298,7 +306,7 @@ bool CFTPManager::ChangeLocalFolder(const fs::path& folder, bool remember) {
         return false;
     }
     local_folder_ = resolved;
-    RecordCommand("Lcd " + LocalWord(resolved.string()));
+    RecordCommand(std::string(command) + " " + LocalWord(resolved.string()));
     RefreshLocal();
     return true;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ftp/engine/command_mode.h"
@@ -57,6 +58,8 @@ public:
     void StartHostListing(bool list, bool run);
     bool ChangeHostFolder(const std::string& path, bool run, bool remember_only);
     bool ChangeLocalFolder(const std::filesystem::path& folder, bool remember) override;
+    /// The drive list's change: the folder change, recorded as a change of drive.
+    bool ChangeLocalDrive(const std::filesystem::path& drive);
     void RefreshLocal() override;
     void SetXferMode(int mode) override;
     void SwitchToCommandMode();
@@ -206,6 +209,8 @@ private:
     void LoadHostList();
     /// Moves the local side to the folder that a pattern of the local edit names; the names part.
     std::string TakeFolderOfPattern(const std::string& pattern);
+    /// Changes the local folder and records `command` with it.
+    bool MoveLocalFolder(const std::filesystem::path& folder, bool remember, std::string_view command);
     std::unique_ptr<CFTPJob> MakeTransferJob(bool receive, bool view);
 
     IFtpSessionUi& ui_;

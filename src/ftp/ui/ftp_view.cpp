@@ -20,7 +20,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "ftp/engine/macro_lines.h"
 #include "ftp/session/ftp_manager.h"
 #include "ftp/session/session_texts.h"
 #include "ftp/ui/change_folder_dialog.h"
@@ -229,13 +228,11 @@ void CFTPView::BuildForm() {
         const std::string path = drives_->itemData(index).toString().toStdString();
         std::error_code ec;
         // A volume that went away gets the drive's own message, and the list shows the drive in use.
-        if (!std::filesystem::is_directory(path, ec) || !manager_.ChangeLocalFolder(path, false)) {
+        if (!std::filesystem::is_directory(path, ec) || !manager_.ChangeLocalDrive(path)) {
             MessageBox(SessionText(kTextUnableToChangeDrive, GetUILanguage()),
                        SessionText(kTextDriveError, GetUILanguage()), Buttons::Ok);
             SelectCurrentDrive();
-            return;
         }
-        manager_.RecordCommand("Drive " + LocalWord(path));
     });
     auto focused = [this](CFTPListModel* model) {
         if (!manager_.IsIdle()) return;
