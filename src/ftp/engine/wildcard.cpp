@@ -55,13 +55,9 @@ std::string NormalizePatternList(std::string_view text) {
         while (i < text.size() && IsSeparator(text[i])) ++i;
         if (i == text.size()) break;
         std::string token;
-        while (i < text.size() && !IsSeparator(text[i])) {
-            const char c = Upper(text[i++]);
-            token += c;
-            // A star stands for the rest of its part: what follows it up to the next dot goes.
-            if (c == '*')
-                while (i < text.size() && !IsSeparator(text[i]) && text[i] != '.') ++i;
-        }
+        // What follows a star stays: "*tmp*" is the names that hold "tmp", never every name, which
+        // a wildcard delete would take.
+        while (i < text.size() && !IsSeparator(text[i])) token += Upper(text[i++]);
         if (token.front() == '.') token.insert(token.begin(), '*');
         if (token.size() > 1 && token.back() == '.') token.pop_back();
         if (token.find('.') == std::string::npos) token += ".*";

@@ -8,9 +8,9 @@ namespace keswin::ftp {
 // Name patterns of the local file list and of command mode's wildcard commands. A pattern list is
 // one or more patterns separated by blanks or commas; names match without regard to case.
 
-/// The pattern list in its matching form: each pattern upper-cased, a '*' taking the place of the
-/// rest of its part, "*" put before a leading '.', a trailing '.' dropped, ".*" added to a pattern
-/// without '.', and every pattern followed by one blank. "*.c x" gives "*.C X.* ".
+/// The pattern list in its matching form: each pattern upper-cased, "*" put before a leading '.', a
+/// trailing '.' dropped, ".*" added to a pattern without '.', and every pattern followed by one
+/// blank. "*.c x" gives "*.C X.* ".
 std::string NormalizePatternList(std::string_view text);
 
 /// Whether `name` matches one of the patterns of a normalised list. '*' runs over any characters,

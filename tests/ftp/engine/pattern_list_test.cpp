@@ -17,7 +17,7 @@ TEST(PatternList, NormalisesEachPatternOfTheList) {
              {"*.txt", "*.TXT "},
              {".txt", "*.TXT "},
              {"readme.", "README.* "},
-             {"ab*cd.e*f", "AB*.E* "},
+             {"ab*cd.e*f", "AB*CD.E*F "},
              {" *.c, *.h ,", "*.C *.H "},
              {"*", "*.* "},
              {"", ""},
@@ -50,6 +50,11 @@ TEST(PatternList, MatchesNamesWithoutRegardToCaseAndTakesTheLastDotAsTheExtensio
              {"a?c", "abc", true},
              {"*.*", "", false},
              {"Ä*.txt", "Äpfel.TXT", true},
+             // What follows a star counts: a wildcard delete of "*tmp*" leaves other names alone.
+             {"*tmp*", "my.tmp.file", true},
+             {"*tmp*", "notes.txt", false},
+             {"a*b.txt", "axxb.txt", true},
+             {"a*b.txt", "axxc.txt", false},
          })
         EXPECT_EQ(MatchPatternList(NormalizePatternList(c.patterns), c.name), c.matches)
             << c.patterns << " / " << c.name;
