@@ -466,12 +466,20 @@ bool CFTPManager::RefreshHostListingThen(const std::string& line, const std::str
 }
 
 void CFTPManager::RunCommandLine(const std::string& line) {
+    // An abort typed while an operation runs belongs to the line of that operation, which goes on
+    // until the abort has ended it and then takes its result from that end.
+    if (job_ && CFTPCommandLine::Split(line).command == "ABORT") {
+        const Reentry in(in_abort_line_);
+        command_line_->RunCommandLine(line);
+        return;
+    }
     line_running_ = true;
     last_line_ok_ = true;
     command_line_->RunCommandLine(line);
 }
 
 void CFTPManager::LineEnded(bool ok) {
+    if (in_abort_line_) return;
     last_line_ok_ = ok;
     line_running_ = false;
     // A line that started no operation (or whose start failed) ends here: its waiter goes on.

@@ -248,6 +248,7 @@ private:
     std::optional<CHostEntry> attach_data_;
     bool last_line_ok_ = true;
     bool line_running_ = false;
+    bool in_abort_line_ = false;
     std::function<void()> on_idle_;
     std::shared_ptr<Event> operation_done_;
     std::shared_ptr<Event> logon_done_;

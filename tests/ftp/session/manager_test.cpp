@@ -230,8 +230,12 @@ TEST_P(ManagerTest, AbortOfADownloadRemovesThePartialFileAndTheNextCommandGetsIt
     ASSERT_TRUE(
         s.loop.RunUntil([&] { return fs::file_size(target, ec) > (1u << 20); }, std::chrono::seconds(20)))
         << Dump(s);
-    EXPECT_TRUE(s.manager->AbortOperation());
+    // Typed as a command line, as the window takes it while an operation runs: the line of the
+    // download goes on until the abort has ended it, and then fails.
+    s.manager->RunCommandLine("abort");
+    EXPECT_TRUE(s.manager->LineRunning());
     ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(20))) << Dump(s);
+    EXPECT_FALSE(s.manager->LineRunning());
     EXPECT_FALSE(s.manager->LastLineOk());
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(s.manager->XferLastErrorValue(), kXferFailed);
