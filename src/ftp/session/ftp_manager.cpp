@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "comm/socket/winsock_error.h"
+#include "ftp/engine/macro_lines.h"
 #include "ftp/engine/profile_section.h"
+#include "ftp/engine/wildcard.h"
 #include "ftp/session/ftp_logon_job.h"
 #include "ftp/session/ftp_refresh_job.h"
 #include "ftp/session/session_texts.h"
@@ -286,34 +288,73 @@ bool CFTPManager::ChangeHostFolder(const std::string& path, bool run, bool remem
 }
 
 bool CFTPManager::ChangeLocalFolder(const fs::path& folder, bool remember) {
+    return MoveLocalFolder(folder, remember, "Lcd");
+}
+
+bool CFTPManager::ChangeLocalDrive(const fs::path& drive) {
+    return MoveLocalFolder(drive, false, "Drive");
+}
+
+bool CFTPManager::MoveLocalFolder(const fs::path& folder, bool remember, std::string_view command) {
     if (remember) local_folder_to_restore_ = local_folder_;
     if (IsTransferring()) {
         ui_.MessageBox(Text(kTextNoChangeDuringTransfer), Text(kTextChangeDirectoryErrorLower), Buttons::Ok);
         return false;
     }
+    std::string text = folder.string();
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
     // Names are the session's own: relative ones are taken from its folder, never the process's.
-    fs::path target = folder.is_absolute() ? folder : local_folder_ / folder;
+    const fs::path given(text);
     std::error_code ec;
-    fs::path resolved = fs::weakly_canonical(target, ec);
-    if (ec || !fs::is_directory(resolved, ec)) {
+    fs::path resolved = fs::weakly_canonical(given.is_absolute() ? given : local_folder_ / given, ec);
+    // A path that names a file goes to the folder that holds it.
+    if (!text.empty() && !ec && fs::is_regular_file(resolved, ec)) resolved = resolved.parent_path();
+    if (text.empty() || ec || !fs::is_directory(resolved, ec)) {
         ui_.MessageBox(Text(kTextErrorChangingLocal) + folder.string(), Text(kTextChangeDirectoryError),
                        Buttons::Ok);
         return false;
     }
     local_folder_ = resolved;
-    RecordCommand("Lcd " + std::string("'") + resolved.string() + "'");
+    RecordCommand(std::string(command) + " " + LocalWord(resolved.string()));
     RefreshLocal();
     return true;
 }
 
 void CFTPManager::RefreshLocal() {
     std::string pattern = ui_.LocalPattern();
+    if (!pattern.empty()) pattern = TakeFolderOfPattern(pattern);
     if (pattern.empty()) pattern = "*.*";
     const int error = LoadLocalFolder(local_folder_, pattern, local_listing_, local_files_, local_tree_);
     ui_.SetLocalFolderText(local_folder_.string());
     ui_.ListsChanged();
     if (error == kLocalPathNotFound && local_folder_ != local_folder_.root_path())
         ChangeLocalFolder(local_folder_.parent_path(), false);
+}
+
+std::string CFTPManager::TakeFolderOfPattern(const std::string& pattern) {
+    // A pattern may name a folder, or a folder and the names in it: the session moves to the folder
+    // and the edit keeps the names ("*.*" when there are none).
+    const fs::path given(pattern);
+    const fs::path full = given.is_absolute() ? given : local_folder_ / given;
+    std::error_code ec;
+    fs::path folder;
+    std::string names;
+    if (!HasWildcard(pattern) && fs::is_directory(full, ec)) {
+        folder = full;
+    } else if (const auto cut = pattern.find_last_of('/'); cut != std::string::npos) {
+        folder = given.is_absolute() ? fs::path(pattern.substr(0, cut + 1))
+                                     : local_folder_ / pattern.substr(0, cut + 1);
+        names = pattern.substr(cut + 1);
+    } else {
+        return pattern;
+    }
+    folder = fs::weakly_canonical(folder, ec);
+    // A folder that is not there, or a change while files move, lists the session's folder whole.
+    if (ec || !fs::is_directory(folder, ec) || IsTransferring()) return "*.*";
+    local_folder_ = folder;
+    if (names.empty()) names = "*.*";
+    ui_.SetLocalPattern(names);
+    return names;
 }
 
 void CFTPManager::SetXferMode(int mode) {
@@ -435,12 +476,20 @@ bool CFTPManager::RefreshHostListingThen(const std::string& line, const std::str
 }
 
 void CFTPManager::RunCommandLine(const std::string& line) {
+    // An abort typed while an operation runs belongs to the line of that operation, which goes on
+    // until the abort has ended it and then takes its result from that end.
+    if (job_ && CFTPCommandLine::Split(line).command == "ABORT") {
+        const Reentry in(in_abort_line_);
+        command_line_->RunCommandLine(line);
+        return;
+    }
     line_running_ = true;
     last_line_ok_ = true;
     command_line_->RunCommandLine(line);
 }
 
 void CFTPManager::LineEnded(bool ok) {
+    if (in_abort_line_) return;
     last_line_ok_ = ok;
     // A line that left an operation running (the change back to the folder it started in) ends
     // with that operation, when the session goes idle.
@@ -573,9 +622,10 @@ void CFTPManager::OnOperationDone(int result) {
                 }
                 transfer_after_folder_change_ = false;
                 if (result == 1 && !CFTPManagerBase::IsReady()) {
+                    // The logon is over: the strip says so, and whoever waits for the session goes on,
+                    // before the message about the rejection.
+                    SetIdle();
                     OnConnectionClosed(1);
-                    // The logon has ended: the status strip and the cursor say so.
-                    if (!job_) SetIdle();
                     return;
                 }
             }

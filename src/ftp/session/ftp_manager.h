@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ftp/engine/command_mode.h"
@@ -58,6 +59,8 @@ public:
     void StartHostListing(bool list, bool run);
     bool ChangeHostFolder(const std::string& path, bool run, bool remember_only);
     bool ChangeLocalFolder(const std::filesystem::path& folder, bool remember) override;
+    /// The drive list's change: the folder change, recorded as a change of drive.
+    bool ChangeLocalDrive(const std::filesystem::path& drive);
     void RefreshLocal() override;
     void SetXferMode(int mode) override;
     void SwitchToCommandMode();
@@ -209,6 +212,10 @@ private:
     void WatchdogTimeOut();
     void ApplyPendingFolders();
     void LoadHostList();
+    /// Moves the local side to the folder that a pattern of the local edit names; the names part.
+    std::string TakeFolderOfPattern(const std::string& pattern);
+    /// Changes the local folder and records `command` with it.
+    bool MoveLocalFolder(const std::filesystem::path& folder, bool remember, std::string_view command);
     std::unique_ptr<CFTPJob> MakeTransferJob(bool receive, bool view);
 
     IFtpSessionUi& ui_;
@@ -246,6 +253,7 @@ private:
     std::optional<CHostEntry> attach_data_;
     bool last_line_ok_ = true;
     bool line_running_ = false;
+    bool in_abort_line_ = false;
     std::function<void()> on_idle_;
     std::shared_ptr<Event> operation_done_;
     std::shared_ptr<Event> logon_done_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ftp/engine/local_names.h"
+#include "ftp/engine/macro_lines.h"
 #include "ftp/session/ftp_delete_job.h"
 #include "ftp/session/ftp_make_folder_job.h"
 #include "ftp/session/ftp_manager.h"
@@ -50,7 +51,7 @@ void CFTPManager::DeleteSelected() {
     local_files_.RememberSelection();
     for (const auto& name : local_files_.SelectedNames()) {
         if (!ConfirmLocal(false, name)) continue;
-        if (DeleteLocalFile(local_folder_ / name) == kLocalOk) RecordCommand("Ldelete '" + name + "'");
+        if (DeleteLocalFile(local_folder_ / name) == kLocalOk) RecordCommand("Ldelete " + LocalWord(name));
     }
     RefreshLocal();
     local_files_.RestoreSelection();
@@ -67,7 +68,7 @@ void CFTPManager::RenameSelected() {
     std::string old_name = line->text, new_name = line->text;
     if (!ui_.PromptRename(Format(kTextRenameFile, {Text(kTextSideLocal)}), old_name, new_name, false)) return;
     if (RenameLocalFile(local_folder_ / old_name, local_folder_ / new_name) == kLocalOk)
-        RecordCommand("Lrename '" + old_name + "' '" + new_name + "'");
+        RecordCommand("Lrename " + LocalWord(old_name) + " " + LocalWord(new_name));
     RefreshLocal();
 }
 
@@ -99,7 +100,7 @@ void CFTPManager::CreateFolderCommand() {
         ui_.MessageBox(Text(kTextUnableToCreateFolder), Text(kTextMakeDirectoryError), Buttons::Ok);
         return;
     }
-    RecordCommand("Lmkdir '" + folder + "'");
+    RecordCommand("Lmkdir " + LocalWord(folder));
     RefreshLocal();
 }
 
@@ -117,7 +118,7 @@ void CFTPManager::RemoveFolderCommand() {
         ui_.MessageBox(Format(kTextErrorDeleting, {name}), Text(kTextDeleteError), Buttons::Ok);
         return;
     }
-    RecordCommand("Lrmdir '" + name + "'");
+    RecordCommand("Lrmdir " + LocalWord(name));
     local_tree_.RemoveSubfolder(name);
 }
 

@@ -255,8 +255,12 @@ TEST_P(ManagerTest, AbortOfADownloadRemovesThePartialFileAndTheNextCommandGetsIt
     ASSERT_TRUE(
         s.loop.RunUntil([&] { return fs::file_size(target, ec) > (1u << 20); }, std::chrono::seconds(20)))
         << Dump(s);
-    EXPECT_TRUE(s.manager->AbortOperation());
+    // Typed as a command line, as the window takes it while an operation runs: the line of the
+    // download goes on until the abort has ended it, and then fails.
+    s.manager->RunCommandLine("abort");
+    EXPECT_TRUE(s.manager->LineRunning());
     ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(20))) << Dump(s);
+    EXPECT_FALSE(s.manager->LineRunning());
     EXPECT_FALSE(s.manager->LastLineOk());
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(s.manager->XferLastErrorValue(), kXferFailed);
@@ -287,6 +291,43 @@ TEST_P(ManagerTest, AnOverwriteQuestionLooksAtTheRealDestinationEveryRound) {
     EXPECT_EQ(ReadAll(local_.Path() / "my file.txt"), "old");
     EXPECT_EQ(ReadAll(local_.Path() / "taken.txt"), "keep");
     EXPECT_EQ(ReadAll(local_.Path() / "fresh.txt"), "line one\nline two\n");
+}
+
+TEST_P(ManagerTest, EachFileOfASelectionIsConfirmedAndARetriedDeleteAsksAgain) {
+    SessionFixture s;
+    LogOn(s);
+    s.manager->SetXferMode(2);
+    s.manager->Options().confirm_transfer = true;
+    // No to the second of three: the first and the third arrive.
+    s.ui.answers = {kAnswerYes, kAnswerNo, kAnswerYes};
+    SelectNames(s.manager->HostFiles(), {"empty", "my file.txt", "Ünïcode Näme.TXT"});
+    s.manager->Transfer();
+    ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+    int questions = 0;
+    for (const auto& m : s.ui.messages) questions += m.rfind("Transfer File: Transfer file", 0) == 0;
+    EXPECT_EQ(questions, 3) << Dump(s);
+    EXPECT_TRUE(fs::exists(local_.Path() / "empty"));
+    EXPECT_FALSE(fs::exists(local_.Path() / "my file.txt"));
+    EXPECT_EQ(ReadAll(local_.Path() / "Ünïcode Näme.TXT"), "ü\n");
+
+    // A file that went from the host after the listing: Retry asks the delete question again and
+    // sends DELE again; Ignore goes on.
+    s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(10));
+    fs::remove(folder_ / "empty");
+    s.manager->Options().confirm_delete = true;
+    s.ui.messages.clear();
+    s.ui.answers = {kAnswerYes, kAnswerOk, kAnswerRetry, kAnswerYes, kAnswerOk, kAnswerIgnore};
+    SelectNames(s.manager->HostFiles(), {"empty"});
+    s.manager->DeleteSelected();
+    ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+    std::vector<std::string> captions;
+    for (const auto& m : s.ui.messages) captions.push_back(m.substr(0, m.find(':')));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Delete Host file", "Host Error", "Delete error",
+                                                  "Delete Host file", "Host Error", "Delete error"}))
+        << Dump(s);
+    int deletes = 0;
+    for (const auto& l : s.ui.log) deletes += l.find("DELE empty") != std::string::npos;
+    EXPECT_EQ(deletes, 2) << Dump(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Peers, ManagerTest, ::testing::Values(PeerKind{"pyftpdlib"}, PeerKind{"vsftpd"}),
@@ -323,6 +364,63 @@ TEST(ManagerErrors, RejectedLogonSwitchesToCommandModeButARefusedConnectionDoesN
         EXPECT_EQ(s.ui.messages[0], "Socket Error: Connection refused");
         EXPECT_EQ(s.manager->Options().ftp_mode, kDragAndDropMode);
     }
+}
+
+TEST(ManagerLocalSide, TypedFoldersAndPatternsMoveTheLocalSide) {
+    keswin::testing::TempHome home;
+    keswin::testing::TempDir dir;
+    const fs::path folder = fs::weakly_canonical(dir.Path());
+    fs::create_directories(folder / "sub");
+    WriteAll(folder / "sub" / "a.TXT", "a");
+    WriteAll(folder / "sub" / "b.log", "b");
+    WriteAll(folder / "c.txt", "c");
+    SessionFixture s;
+    // Leading blanks go; a path that names a file goes to its folder.
+    EXPECT_TRUE(s.manager->ChangeLocalFolder("  " + folder.string(), false));
+    EXPECT_EQ(s.manager->LocalFolder(), folder);
+    EXPECT_TRUE(s.manager->ChangeLocalFolder(folder / "sub" / "b.log", false));
+    EXPECT_EQ(s.manager->LocalFolder(), folder / "sub");
+    EXPECT_FALSE(s.manager->ChangeLocalFolder("   ", false));
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].rfind("Change Directory Error: ", 0), 0u) << s.ui.messages[0];
+    EXPECT_EQ(s.manager->LocalFolder(), folder / "sub");
+    // A pattern with a folder moves there and keeps its names; a folder alone lists everything.
+    struct Case {
+        std::string pattern;
+        fs::path folder;
+        std::string kept;
+        std::vector<std::string> files;
+    };
+    for (const Case& c : std::vector<Case>{
+             {(folder / "*.txt").string(), folder, "*.txt", {"c.txt"}},
+             {"sub", folder / "sub", "*.*", {"a.TXT", "b.log"}},
+             {"*.txt", folder / "sub", "*.txt", {"a.TXT"}},
+             {"../*.LOG", folder, "*.LOG", {}},
+             {"nosuch/*.txt", folder, "nosuch/*.txt", {"c.txt"}},
+         }) {
+        s.ui.local_pattern = c.pattern;
+        s.manager->RefreshLocal();
+        EXPECT_EQ(s.manager->LocalFolder(), c.folder) << c.pattern;
+        EXPECT_EQ(s.ui.local_pattern, c.kept) << c.pattern;
+        EXPECT_EQ(Names(s.manager->LocalFiles()), c.files) << c.pattern;
+    }
+}
+
+TEST(ManagerErrors, AnAbortedLogonBringsBackTheLogonDialog) {
+    keswin::testing::TempHome home;
+    testing::ScriptedHost host;
+    SessionFixture s;
+    s.ui.logon = CHostEntry{"silent", host.Address(), "u", "p", "", "", "", {}};
+    s.manager->AttachView();
+    s.loop.ProcessPending();
+    ASSERT_TRUE(host.Accept());
+    host.Send("220 hello\r\n");
+    ASSERT_EQ(host.ReadLine(), "USER u");
+    ASSERT_FALSE(s.manager->IsIdle());
+    EXPECT_TRUE(s.manager->AbortOperation());
+    ASSERT_TRUE(s.loop.RunUntil([&] { return s.ui.logon_dialogs == 2; }, std::chrono::seconds(20)))
+        << s.ui.status;
+    EXPECT_FALSE(s.manager->IsReady());
 }
 
 TEST(ManagerErrors, AMissingPasswordIsAskedForAndACancelStartsTheLogonAgain) {
