@@ -108,6 +108,7 @@ void CFTPListModel::SelectOnly(std::size_t index) {
 }
 
 void CFTPListModel::ClearSelection() {
+    remembered_ = -1;
     if (selected_.empty()) return;
     selected_.clear();
     Changed();
@@ -115,6 +116,7 @@ void CFTPListModel::ClearSelection() {
 
 std::vector<std::string> CFTPListModel::SelectedNames() const {
     SortNow();
+    RememberSelection();
     std::vector<std::string> names;
     for (std::size_t s : selected_) names.push_back(lines_[s].text);
     return names;
@@ -122,21 +124,24 @@ std::vector<std::string> CFTPListModel::SelectedNames() const {
 
 const CFTPListLine* CFTPListModel::SingleSelected() const {
     SortNow();
+    RememberSelection();
     return selected_.size() == 1 ? &lines_[*selected_.begin()] : nullptr;
 }
 
 const CFTPListLine* CFTPListModel::Current() const {
     SortNow();
+    RememberSelection();
     return selected_.empty() ? nullptr : &lines_[*selected_.begin()];
 }
 
-void CFTPListModel::RememberSelection() {
+void CFTPListModel::RememberSelection() const {
     remembered_ = selected_.empty() ? -1 : static_cast<int>(*selected_.begin());
 }
 
 void CFTPListModel::RestoreSelection() {
     if (remembered_ >= 0 && !lines_.empty()) {
         const auto index = std::min<std::size_t>(static_cast<std::size_t>(remembered_), lines_.size() - 1);
+        if (order_ == Order::Tree) selected_.clear();
         selected_.insert(index);
         Changed();
     }

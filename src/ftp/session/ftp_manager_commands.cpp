@@ -53,7 +53,7 @@ void CFTPManager::DeleteSelected() {
         if (DeleteLocalFile(local_folder_ / name) == kLocalOk) RecordCommand("Ldelete '" + name + "'");
     }
     RefreshLocal();
-    local_files_.RestoreSelection();
+    RestoreSelections();
 }
 
 void CFTPManager::RenameSelected() {
@@ -67,9 +67,10 @@ void CFTPManager::RenameSelected() {
     std::string old_name = line->text, new_name = line->text;
     if (!ui_.PromptRename(FormatText(kTextRenameFile, {Text(kTextSideLocal)}), old_name, new_name, false))
         return;
-    if (RenameLocalFile(local_folder_ / old_name, local_folder_ / new_name) == kLocalOk)
-        RecordCommand("Lrename '" + old_name + "' '" + new_name + "'");
+    if (RenameLocalFile(local_folder_ / old_name, local_folder_ / new_name) != kLocalOk) return;
+    RecordCommand("Lrename '" + old_name + "' '" + new_name + "'");
     RefreshLocal();
+    RestoreSelections();
 }
 
 void CFTPManager::ChangeFolderCommand() {
@@ -120,6 +121,7 @@ void CFTPManager::RemoveFolderCommand() {
     }
     RecordCommand("Lrmdir '" + name + "'");
     local_tree_.RemoveSubfolder(name);
+    RestoreSelections();
 }
 
 void CFTPManager::ConnectToAnotherHost() {

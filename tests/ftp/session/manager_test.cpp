@@ -264,6 +264,46 @@ TEST_P(ManagerTest, AnOverwriteQuestionLooksAtTheRealDestinationEveryRound) {
     EXPECT_EQ(ReadAll(local_.Path() / "fresh.txt"), "line one\nline two\n");
 }
 
+TEST_P(ManagerTest, AFolderTreeSelectsTheSamePositionAfterItsFolderIsRemoved) {
+    for (const char* d : {"d1", "d2"}) fs::create_directories(folder_ / d);
+    for (const char* d : {"l1", "l2"}) fs::create_directories(local_.Path() / d);
+    SessionFixture s;
+    LogOn(s);
+    s.manager->RefreshLocal();
+    for (const bool host : {true, false}) {
+        CFTPListModel& tree = host ? s.manager->HostTree() : s.manager->LocalTree();
+        SelectNames(tree, {host ? "d1" : "l1"});
+        s.manager->ListFocused(&tree);
+        s.manager->RemoveFolderCommand();
+        if (host) ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+        EXPECT_FALSE(fs::exists(host ? folder_ / "d1" : local_.Path() / "l1")) << host;
+        const CFTPListLine* selected = tree.Current();
+        ASSERT_NE(selected, nullptr) << host;
+        EXPECT_EQ(selected->text, host ? "d2" : "l2");
+    }
+}
+
+TEST_P(ManagerTest, ASendAsksAboutTheNameItGoesToOnTheHost) {
+    SessionFixture s;
+    LogOn(s);
+    WriteAll(local_.Path() / "my file.txt", "new");
+    s.manager->RefreshLocal();
+    s.manager->Options().confirm_overwrite = true;
+    s.manager->SetXferMode(2);
+    // "my file.txt" is on the host: No, then a name that is taken there too, No, then a free one.
+    s.ui.answers = {kAnswerNo, kAnswerNo};
+    s.ui.renames = {"empty", "sent.txt"};
+    SelectNames(s.manager->LocalFiles(), {"my file.txt"});
+    s.manager->Transfer();
+    ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+    int questions = 0;
+    for (const auto& m : s.ui.messages) questions += m.find("exists.  Overwrite?") != std::string::npos;
+    EXPECT_EQ(questions, 2) << Dump(s);
+    EXPECT_EQ(ReadAll(folder_ / "my file.txt"), "line one\nline two\n");
+    EXPECT_EQ(fs::file_size(folder_ / "empty"), 0u);
+    EXPECT_EQ(ReadAll(folder_ / "sent.txt"), "new");
+}
+
 INSTANTIATE_TEST_SUITE_P(Peers, ManagerTest, ::testing::Values(PeerKind{"pyftpdlib"}, PeerKind{"vsftpd"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
