@@ -69,21 +69,15 @@ void CDirListBox::contextMenuEvent(QContextMenuEvent* event) {
     ShowListMenu(this, event->globalPos(), {kCmdChangeFolder, kCmdCreateFolder, kCmdRemoveFolder});
 }
 
-bool CDirListBox::AcceptsDrag(const QMimeData* data) const {
-    // Files come from the other side's file list, and only while the session is logged on.
-    return data->hasFormat(kFtpDragMime) && data->data(kFtpDragMime) != DragPayload(host_) &&
-           manager_.IsReady();
-}
-
 void CDirListBox::dragEnterEvent(QDragEnterEvent* event) {
-    if (AcceptsDrag(event->mimeData()))
+    if (DragFromOtherSide(*event, manager_, host_))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void CDirListBox::dragMoveEvent(QDragMoveEvent* event) {
-    if (!AcceptsDrag(event->mimeData())) {
+    if (!DragFromOtherSide(*event, manager_, host_)) {
         event->ignore();
         return;
     }
@@ -92,7 +86,7 @@ void CDirListBox::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void CDirListBox::dropEvent(QDropEvent* event) {
-    if (!AcceptsDrag(event->mimeData())) return;
+    if (!DragFromOtherSide(*event, manager_, host_)) return;
     event->acceptProposedAction();
     QListWidgetItem* under = itemAt(event->position().toPoint());
     if (!under) return;

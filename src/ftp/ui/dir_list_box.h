@@ -33,7 +33,6 @@ protected:
 
 private:
     void SelectionToModel();
-    bool AcceptsDrag(const QMimeData* data) const;
 
     CFTPListModel& model_;
     CFTPManager& manager_;

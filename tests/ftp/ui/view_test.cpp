@@ -10,16 +10,19 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QToolBar>
 
 #include "file_bytes.h"
 #include "framework/session/event_subscription.h"
 #include "ftp/session/attach_profile.h"
 #include "ftp/session/ftp_manager.h"
+#include "ftp/ui/dir_list_box.h"
 #include "ftp/ui/file_list_box.h"
 #include "ftp/ui/ftp_doc.h"
 #include "ftp/ui/ftp_frame.h"
@@ -132,12 +135,46 @@ TEST_F(ViewTest, OpenedSessionLogsOnAndADropOfThreeFilesUploadsThemIntoTheFolder
         if (action->data().toUInt() == kCmdTransfer) transfer = action;
     ASSERT_NE(transfer, nullptr);
     EXPECT_FALSE(transfer->isEnabled());
+    frame->show();
+    local_files->setFocus();
+    QApplication::processEvents();
     local_files->selectAll();  // the selection goes to the lists' model as a person's would
     ASSERT_EQ(manager.LocalFiles().SelectedCount(), 3u);
     EXPECT_TRUE(transfer->isEnabled());
-    manager.DropOnFolder(true, "sub");
+
+    // The three go onto the host tree's line "sub". A drop that comes from the same side, or from
+    // a list of another session, is no drop of these files.
+    CDirListBox* host_tree = nullptr;
+    for (auto* tree : view->findChildren<CDirListBox*>())
+        if (&tree->Model() == &manager.HostTree()) host_tree = tree;
+    ASSERT_NE(host_tree, nullptr);
+    ASSERT_TRUE(
+        Pump([&] { return !host_tree->findItems(QStringLiteral("sub"), Qt::MatchExactly).isEmpty(); }));
+    const QPoint on_sub =
+        host_tree->visualItemRect(host_tree->findItems(QStringLiteral("sub"), Qt::MatchExactly).front())
+            .center();
+    CFTPDoc other(kFtpPersonality);
+    // A drag comes in, moves to the line and is dropped there, as the window system delivers it.
+    const auto drop = [&](const QByteArray& payload) {
+        QMimeData data;
+        data.setData(kFtpDragMime, payload);
+        QDragEnterEvent enter(on_sub, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(host_tree->viewport(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDragMoveEvent move(on_sub, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(host_tree->viewport(), &move);
+        QDropEvent event(QPointF(on_sub), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(host_tree->viewport(), &event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(drop(DragPayload(other.Manager(), false)));
+    EXPECT_FALSE(drop(DragPayload(manager, true)));
+    EXPECT_TRUE(manager.IsIdle());
+    EXPECT_TRUE(drop(DragPayload(manager, false)));
     EXPECT_FALSE(transfer->isEnabled());
-    ASSERT_TRUE(Pump([&] { return manager.IsIdle() && Items(host_files).size() == 3; }));
+    ASSERT_TRUE(Pump([&] { return manager.IsIdle() && Items(host_files).size() == 3; }))
+        << Items(host_files).join(',').toStdString() << " idle " << manager.IsIdle() << " folder "
+        << manager.HostListing().current_folder << " local selected " << manager.LocalFiles().SelectedCount();
     EXPECT_EQ(ReadAll(root_.Path() / "sub" / "one.bin"), big);
     EXPECT_TRUE(fs::exists(root_.Path() / "sub" / "two words.txt"));
     EXPECT_TRUE(fs::exists(root_.Path() / "sub" / "drei.txt"));
