@@ -18,6 +18,7 @@ std::string TreeKey(const CFTPListLine& line) {
 }  // namespace
 
 void CFTPListModel::Clear() {
+    ++lines_version_;
     lines_.clear();
     selected_.clear();
     sorted_ = true;
@@ -25,6 +26,7 @@ void CFTPListModel::Clear() {
 }
 
 void CFTPListModel::Add(CFTPListLine line) {
+    ++lines_version_;
     lines_.push_back(std::move(line));
     if (order_ != Order::Unsorted) sorted_ = false;
     Changed();
@@ -35,6 +37,7 @@ void CFTPListModel::AddTreeLine(std::string text, int picture, int level, int ki
     CFTPListLine line{std::move(text), {}, 0, level, kind, picture, value};
     if (at_second) {
         SortNow();
+        ++lines_version_;
         lines_.insert(lines_.begin() + (lines_.empty() ? 0 : 1), std::move(line));
         Changed();
         return;
@@ -65,6 +68,7 @@ bool CFTPListModel::RemoveName(std::string_view name) {
     SortNow();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].text != name) continue;
+        ++lines_version_;
         lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
         std::set<std::size_t> moved;
         for (std::size_t s : selected_)
@@ -80,6 +84,7 @@ bool CFTPListModel::RemoveSubfolder(std::string_view name) {
     SortNow();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].kind != kTreeSubfolder || lines_[i].text != name) continue;
+        ++lines_version_;
         lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
         selected_.clear();
         Changed();

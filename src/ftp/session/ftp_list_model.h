@@ -64,6 +64,9 @@ public:
 
     const std::vector<CFTPListLine>& Lines() const;
     std::size_t Size() const { return lines_.size(); }
+    /// Grows with every change of the lines (not of the selection), so that a window can tell
+    /// whether it must show them anew.
+    std::uint64_t LinesVersion() const { return lines_version_; }
 
     // Selection, by line index. A tree selects one line at a time; a file list any number.
     void Select(std::size_t index, bool selected = true);
@@ -96,6 +99,7 @@ private:
     Order order_;
     mutable std::vector<CFTPListLine> lines_;
     mutable bool sorted_ = true;
+    std::uint64_t lines_version_ = 0;
     std::set<std::size_t> selected_;
     mutable int remembered_ = -1;
     std::function<void()> on_changed_;

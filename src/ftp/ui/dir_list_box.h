@@ -38,6 +38,7 @@ private:
     CFTPManager& manager_;
     bool host_;
     bool reloading_ = false;
+    std::uint64_t shown_version_ = ~std::uint64_t{0};
 };
 
 }  // namespace keswin::ftp

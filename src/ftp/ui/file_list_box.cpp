@@ -30,12 +30,15 @@ CFileListBox::CFileListBox(CFTPListModel& model, CFTPManager& manager, bool host
 
 void CFileListBox::Reload() {
     reloading_ = true;
-    clear();
-    const auto& lines = model_.Lines();
-    for (const auto& line : lines) addItem(QString::fromStdString(line.text));
-    for (auto i : model_.Selected())
-        if (i < static_cast<std::size_t>(count())) item(static_cast<int>(i))->setSelected(true);
-    FitColumns();
+    // The lines are shown anew only when they changed: a click that only selects keeps the list's
+    // current line and scroll position.
+    if (shown_version_ != model_.LinesVersion()) {
+        shown_version_ = model_.LinesVersion();
+        clear();
+        for (const auto& line : model_.Lines()) addItem(QString::fromStdString(line.text));
+        FitColumns();
+    }
+    ShowModelSelection(this, model_.Selected());
     reloading_ = false;
 }
 

@@ -58,6 +58,7 @@ private:
     bool host_;
     bool reloading_ = false;
     bool press_swallowed_ = false;
+    std::uint64_t shown_version_ = ~std::uint64_t{0};
 };
 
 }  // namespace keswin::ftp

@@ -155,10 +155,11 @@ TEST(ListModel, AQueriedSelectionComesBackByPositionAfterARefill) {
         };
         fill(4);
         list.SelectOnly(2);
-        if (c.query)
-            EXPECT_EQ(
-                c.order == CFTPListModel::Order::Tree ? list.Current()->text : list.SelectedNames().front(),
-                "c");
+        if (c.query) {
+            const std::string queried =
+                c.order == CFTPListModel::Order::Tree ? list.Current()->text : list.SelectedNames().front();
+            EXPECT_EQ(queried, "c");
+        }
         if (c.user_clear) list.ClearSelection();
         fill(c.refill);
         list.RestoreSelection();

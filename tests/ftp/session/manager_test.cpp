@@ -275,7 +275,9 @@ TEST_P(ManagerTest, AFolderTreeSelectsTheSamePositionAfterItsFolderIsRemoved) {
         SelectNames(tree, {host ? "d1" : "l1"});
         s.manager->ListFocused(&tree);
         s.manager->RemoveFolderCommand();
-        if (host) ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+        if (host) {
+            ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+        }
         EXPECT_FALSE(fs::exists(host ? folder_ / "d1" : local_.Path() / "l1")) << host;
         const CFTPListLine* selected = tree.Current();
         ASSERT_NE(selected, nullptr) << host;
@@ -306,6 +308,29 @@ TEST_P(ManagerTest, ASendAsksAboutTheNameItGoesToOnTheHost) {
 
 INSTANTIATE_TEST_SUITE_P(Peers, ManagerTest, ::testing::Values(PeerKind{"pyftpdlib"}, PeerKind{"vsftpd"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ManagerLists, ASelectionOfSeveralFilesIsCountedAndLocalOnesAddTheirBytes) {
+    keswin::testing::TempHome home;
+    keswin::testing::TempDir local;
+    WriteAll(local.Path() / "a", std::string(100, 'a'));
+    WriteAll(local.Path() / "b", std::string(250, 'b'));
+    SessionFixture s;
+    s.manager->AttachView();  // no logon profile: the Logon dialog is cancelled
+    ASSERT_TRUE(s.manager->ChangeLocalFolder(local.Path(), false));
+    CFTPListModel& files = s.manager->LocalFiles();
+    SelectNames(files, {"a"});
+    s.manager->FileSelectionChanged(&files);
+    EXPECT_EQ(s.ui.status, files.Lines()[0].display_text);
+    SelectNames(files, {"a", "b"});
+    s.manager->FileSelectionChanged(&files);
+    EXPECT_EQ(s.ui.status, "2 local files selected (350 bytes)");
+    CFTPListModel& host = s.manager->HostFiles();
+    host.Add({"x", "x line", 10, 0, 0, 0, 0});
+    host.Add({"y", "y line", 20, 0, 0, 0, 0});
+    SelectNames(host, {"x", "y"});
+    s.manager->FileSelectionChanged(&host);
+    EXPECT_EQ(s.ui.status, "2 host files selected");
+}
 
 TEST(ManagerErrors, RejectedLogonSwitchesToCommandModeButARefusedConnectionDoesNot) {
     keswin::testing::TempHome home;

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QToolBar>
 
 #include "file_bytes.h"
@@ -180,6 +181,36 @@ TEST_F(ViewTest, OpenedSessionLogsOnAndADropOfThreeFilesUploadsThemIntoTheFolder
     EXPECT_TRUE(fs::exists(root_.Path() / "sub" / "drei.txt"));
     EXPECT_EQ(manager.HostListing().current_folder, "/sub");
     EXPECT_EQ(manager.XferLastErrorValue(), kXferSucceeded);
+    delete frame;
+}
+
+TEST_F(ViewTest, AShiftClickExtendsTheSelectionFromTheLineClickedBefore) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"})
+        WriteAll(local_.Path() / name, "x");
+    CFTPDoc document(kFtpPersonality);
+    auto* frame = new CFTPFrameMDI(945);
+    auto* view = new CFTPView(&document, frame);
+    frame->SetActiveView(view);
+    CFTPManager& manager = document.Manager();
+    CFileListBox* local_files = nullptr;
+    for (auto* list : view->findChildren<CFileListBox*>())
+        if (!list->IsHost()) local_files = list;
+    ASSERT_NE(local_files, nullptr);
+    ASSERT_TRUE(manager.ChangeLocalFolder(local_.Path(), false));
+    frame->show();
+    ASSERT_TRUE(Pump([&] { return local_files->count() == 5; }));
+    const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+        const QPointF at = local_files->visualItemRect(local_files->item(row)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, local_files->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, modifiers);
+            QCoreApplication::sendEvent(local_files->viewport(), &event);
+        }
+        Pump([] { return true; });
+    };
+    click(2, Qt::NoModifier);
+    click(4, Qt::ShiftModifier);
+    EXPECT_EQ(manager.LocalFiles().SelectedNames(), (std::vector<std::string>{"c.txt", "d.txt", "e.txt"}));
     delete frame;
 }
 
