@@ -279,6 +279,15 @@ TEST_F(ViewTest, ASessionSpeaksItsFilesLanguageAndMakesItTheCurrentOneWhenItsWin
     const auto german_label = FindString(kFtpResourceKey, kUiHostFolderLabel, kLanguageGerman);
     ASSERT_TRUE(german_label && *german_label != FindEnglishString(kFtpResourceKey, kUiHostFolderLabel));
     EXPECT_TRUE(labels.contains(FromCp1252(*german_label))) << labels.join('|').toStdString();
+    // So do the toolbar's tooltips and prompts.
+    const auto abort_button = [](CFTPView* view) -> QAction* {
+        for (QAction* action : view->findChild<QToolBar*>()->actions())
+            if (action->data().toUInt() == kCmdAbort) return action;
+        return nullptr;
+    };
+    ASSERT_NE(abort_button(german_view), nullptr);
+    EXPECT_EQ(abort_button(german_view)->toolTip(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(abort_button(german_view)->statusTip(), QStringLiteral("Bricht den aktuellen FTP-Vorgang ab"));
     EXPECT_EQ(german.SessionLanguage(), kLanguageGerman);
     ASSERT_FALSE(german.GetDefaultMenu()->empty());
     EXPECT_EQ(german.GetDefaultMenu()->front().text, QStringLiteral("&Datei"));
@@ -289,7 +298,10 @@ TEST_F(ViewTest, ASessionSpeaksItsFilesLanguageAndMakesItTheCurrentOneWhenItsWin
     EXPECT_EQ(english.GetDefaultMenu()->front().text, QStringLiteral("&File"));
     // Each session's window in front makes its language the current one; the menus stay their own.
     auto* english_frame = new CFTPFrameMDI(945);
-    english_frame->SetActiveView(new CFTPView(&english, english_frame));
+    auto* english_view = new CFTPView(&english, english_frame);
+    english_frame->SetActiveView(english_view);
+    EXPECT_EQ(abort_button(english_view)->toolTip(), QStringLiteral("Abort"));
+    EXPECT_EQ(abort_button(english_view)->statusTip(), QStringLiteral("Abort the Current FTP Operation"));
     german_frame->OnMDIActivate(true, german_frame, english_frame);
     EXPECT_EQ(GetUILanguage(), kLanguageGerman);
     english_frame->OnMDIActivate(true, english_frame, german_frame);
