@@ -100,12 +100,14 @@ CFTPView::CFTPView(CFTPDoc* document, ui::FrameWindow* frame)
 }
 
 CFTPView::~CFTPView() {
+    if (waiting_) waiting_->deleteLater();
+    // A session deleted before its window has taken its manager and lists with it.
+    if (!GetDocument()) return;
     for (CFTPListModel* model :
          {&manager_.HostFiles(), &manager_.LocalFiles(), &manager_.HostTree(), &manager_.LocalTree()})
         model->SetOnChanged({});
     manager_.DetachView();
     document_->UiProxy().SetTarget(nullptr);
-    if (waiting_) waiting_->deleteLater();
 }
 
 void CFTPView::BuildForm() {
@@ -457,7 +459,7 @@ void CFTPView::ScheduleReload() {
         this,
         [this] {
             reload_pending_ = false;
-            ListsChanged();
+            if (GetDocument()) ListsChanged();
         },
         Qt::QueuedConnection);
 }

@@ -259,6 +259,22 @@ TEST_F(ViewTest, BothFrameKindsHoldASessionWithItsMenuTitleAndIcon) {
     }
 }
 
+TEST_F(ViewTest, AWindowDeletedAfterItsSessionLeavesTheSessionAlone) {
+    // When the program closes, a session's question runs an event loop in which a closed session can
+    // be deleted before the window that showed it.
+    const fs::path session = home_.Path() / "alone.vlw";
+    WritePrivateProfileString("Session Settings", "Personality", "FTP", session);
+    auto document = std::make_unique<CFTPDoc>(kFtpPersonality);
+    ASSERT_TRUE(document->OnOpenDocument(session));
+    auto* frame = new CFTPFrameMDI(945);
+    auto* view = new CFTPView(document.get(), frame);
+    frame->SetActiveView(view);
+    document.reset();
+    EXPECT_EQ(view->GetDocument(), nullptr);
+    QApplication::processEvents();
+    delete frame;
+}
+
 TEST_F(ViewTest, ASessionSpeaksItsFilesLanguageAndMakesItTheCurrentOneWhenItsWindowComesToTheFront) {
     resources::CatalogueTranslations::Install([](std::string_view key, LanguageId language) -> fs::path {
         if (key != kFtpResourceKey || language != kLanguageGerman) return {};
