@@ -262,6 +262,15 @@ TEST_P(ManagerTest, AnOverwriteQuestionLooksAtTheRealDestinationEveryRound) {
     EXPECT_EQ(ReadAll(local_.Path() / "my file.txt"), "old");
     EXPECT_EQ(ReadAll(local_.Path() / "taken.txt"), "keep");
     EXPECT_EQ(ReadAll(local_.Path() / "fresh.txt"), "line one\nline two\n");
+
+    // No and then Cancel skips the file.
+    s.ui.messages.clear();
+    s.ui.answers = {kAnswerNo};
+    SelectNames(s.manager->HostFiles(), {"my file.txt"});
+    s.manager->Transfer();  // nothing is received: the job ends at once
+    ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(30))) << Dump(s);
+    EXPECT_EQ(s.ui.messages.size(), 1u) << Dump(s);
+    EXPECT_EQ(ReadAll(local_.Path() / "my file.txt"), "old");
 }
 
 TEST_P(ManagerTest, AFolderTreeSelectsTheSamePositionAfterItsFolderIsRemoved) {

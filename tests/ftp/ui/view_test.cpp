@@ -151,23 +151,26 @@ TEST_F(ViewTest, OpenedSessionLogsOnAndADropOfThreeFilesUploadsThemIntoTheFolder
     ASSERT_NE(host_tree, nullptr);
     ASSERT_TRUE(
         Pump([&] { return !host_tree->findItems(QStringLiteral("sub"), Qt::MatchExactly).isEmpty(); }));
-    const QPoint on_sub =
-        host_tree->visualItemRect(host_tree->findItems(QStringLiteral("sub"), Qt::MatchExactly).front())
-            .center();
+    const auto line_centre = [](QListWidget* list, const QString& text) {
+        const auto items = list->findItems(text, Qt::MatchExactly);
+        return items.isEmpty() ? QPoint(-1, -1) : list->visualItemRect(items.front()).center();
+    };
+    const QPoint on_sub = line_centre(host_tree, QStringLiteral("sub"));
     CFTPDoc other(kFtpPersonality);
     // A drag comes in, moves to the line and is dropped there, as the window system delivers it.
-    const auto drop = [&](const QByteArray& payload) {
+    const auto drop_on = [&](QListWidget* target, QPoint at, const QByteArray& payload) {
         QMimeData data;
         data.setData(kFtpDragMime, payload);
-        QDragEnterEvent enter(on_sub, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(host_tree->viewport(), &enter);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target->viewport(), &enter);
         if (!enter.isAccepted()) return false;
-        QDragMoveEvent move(on_sub, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(host_tree->viewport(), &move);
-        QDropEvent event(QPointF(on_sub), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(host_tree->viewport(), &event);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target->viewport(), &move);
+        QDropEvent event(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target->viewport(), &event);
         return event.isAccepted();
     };
+    const auto drop = [&](const QByteArray& payload) { return drop_on(host_tree, on_sub, payload); };
     EXPECT_FALSE(drop(DragPayload(other.Manager(), false)));
     EXPECT_FALSE(drop(DragPayload(manager, true)));
     EXPECT_TRUE(manager.IsIdle());
@@ -181,6 +184,24 @@ TEST_F(ViewTest, OpenedSessionLogsOnAndADropOfThreeFilesUploadsThemIntoTheFolder
     EXPECT_TRUE(fs::exists(root_.Path() / "sub" / "drei.txt"));
     EXPECT_EQ(manager.HostListing().current_folder, "/sub");
     EXPECT_EQ(manager.XferLastErrorValue(), kXferSucceeded);
+
+    // Back: a host file dropped on a parent folder of the local tree goes into that folder.
+    fs::create_directories(local_.Path() / "inner");
+    ASSERT_TRUE(manager.ChangeLocalFolder(local_.Path() / "inner", false));
+    CDirListBox* local_tree = nullptr;
+    for (auto* tree : view->findChildren<CDirListBox*>())
+        if (&tree->Model() == &manager.LocalTree()) local_tree = tree;
+    ASSERT_NE(local_tree, nullptr);
+    const QString parent = QString::fromStdString(local_.Path().filename().string());
+    ASSERT_TRUE(Pump([&] { return line_centre(local_tree, parent).y() >= 0; }));
+    host_files->setFocus();
+    QApplication::processEvents();
+    host_files->findItems(QStringLiteral("drei.txt"), Qt::MatchExactly).front()->setSelected(true);
+    ASSERT_EQ(manager.HostFiles().SelectedCount(), 1u);
+    EXPECT_TRUE(drop_on(local_tree, line_centre(local_tree, parent), DragPayload(manager, true)));
+    ASSERT_TRUE(Pump([&] { return manager.IsIdle() && fs::exists(local_.Path() / "drei.txt"); }));
+    EXPECT_EQ(ReadAll(local_.Path() / "drei.txt").front(), '3');
+    EXPECT_EQ(manager.LocalFolder(), local_.Path());
     delete frame;
 }
 
