@@ -21,6 +21,7 @@
 
 #include "file_bytes.h"
 #include "framework/session/event_subscription.h"
+#include "framework/session/session_messages.h"
 #include "ftp/session/attach_profile.h"
 #include "ftp/session/ftp_manager.h"
 #include "ftp/ui/dir_list_box.h"
@@ -393,6 +394,18 @@ TEST_F(ViewTest, ASessionOpenedForAnEmulatorSessionHandsOverItsManagerAndAnswers
         EXPECT_TRUE(frame->isHidden());
         session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 0);
         EXPECT_FALSE(frame->isHidden());
+        // Turning to the emulator session it serves leaves the frame shown; to another, hides it.
+        ComPtr<IEventManager> elsewhere = CreateInstance<IEventManager>(CLSID_EventManager);
+        const auto turn_to = [&](IEventManager* session_events) {
+            Message leaving{RegisterMessage(session::kWmKillSessionFocus), 0,
+                            reinterpret_cast<std::intptr_t>(session_events), nullptr};
+            frame->HandleMessage(leaving);
+        };
+        turn_to(events.Get());
+        EXPECT_FALSE(frame->isHidden());
+        turn_to(elsewhere.Get());
+        EXPECT_TRUE(frame->isHidden());
+        session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 0);
         // The language follows the emulator session; a numbered title keeps its number.
         session::FireNamedEvent(events.Get(), "LangChangeEvent", kLanguageEnglish);
         EXPECT_EQ(document->GetTitle(), QStringLiteral("FTP file transfer session 12"));
