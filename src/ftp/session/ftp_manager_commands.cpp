@@ -48,11 +48,15 @@ void CFTPManager::DeleteSelected() {
         return;
     }
     local_files_.RememberSelection();
+    bool deleted = false;
     for (const auto& name : local_files_.SelectedNames()) {
-        if (!ConfirmLocal(false, name)) continue;
-        if (DeleteLocalFile(local_folder_ / name) == kLocalOk) RecordCommand("Ldelete '" + name + "'");
+        if (!ConfirmLocal(false, name) || DeleteLocalFile(local_folder_ / name) != kLocalOk) continue;
+        RecordCommand("Ldelete '" + name + "'");
+        deleted = true;
     }
     RefreshLocal();
+    // The status text no longer speaks of the files that went.
+    if (deleted) SetStatusText("");
     RestoreSelections();
 }
 

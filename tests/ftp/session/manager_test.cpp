@@ -333,6 +333,10 @@ TEST(ManagerLists, ASelectionOfSeveralFilesIsCountedAndLocalOnesAddTheirBytes) {
     SelectNames(files, {"a", "b"});
     s.manager->FileSelectionChanged(&files);
     EXPECT_EQ(s.ui.status, "2 local files selected (350 bytes)");
+    // Deleted, they are no longer spoken of.
+    s.manager->DeleteSelected();
+    EXPECT_FALSE(fs::exists(local.Path() / "a"));
+    EXPECT_EQ(s.ui.status.find("selected"), std::string::npos) << s.ui.status;
     CFTPListModel& host = s.manager->HostFiles();
     host.Add({"x", "x line", 10, 0, 0, 0, 0});
     host.Add({"y", "y line", 20, 0, 0, 0, 0});
