@@ -294,6 +294,23 @@ TEST_P(ManagerTest, AFolderTreeSelectsTheSamePositionAfterItsFolderIsRemoved) {
     }
 }
 
+TEST_P(ManagerTest, FilesDroppedOnAHostFolderGoOnlyWhenTheFolderCanBeEntered) {
+    fs::create_directories(folder_ / "in");
+    fs::permissions(folder_ / "in", fs::perms::all);  // the servers' own users write there too
+    SessionFixture s;
+    LogOn(s);
+    WriteAll(local_.Path() / "drop.txt", "d");
+    s.manager->RefreshLocal();
+    for (const char* target : {"nosuch", "in"}) {
+        SelectNames(s.manager->LocalFiles(), {"drop.txt"});
+        s.manager->DropOnFolder(true, std::string(target));
+        ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+        ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(30)));
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "drop.txt")) << Dump(s);
+    EXPECT_EQ(ReadAll(folder_ / "in" / "drop.txt"), "d") << Dump(s);
+}
+
 TEST_P(ManagerTest, ASendAsksAboutTheNameItGoesToOnTheHost) {
     SessionFixture s;
     LogOn(s);
