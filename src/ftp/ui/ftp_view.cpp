@@ -508,7 +508,7 @@ bool CFTPView::AskPassword(const std::string& prompt, std::string& answer) {
 }
 
 bool CFTPView::ShowHostProperties(CHostOption& options, const std::string& profile_name) {
-    CHostPropertiesDialog dialog(options, Q(profile_name), this);
+    CHostPropertiesDialog dialog(options, Q(profile_name), manager_.Attached(), this);
     return dialog.exec() == QDialog::Accepted && dialog.Changed();
 }
 

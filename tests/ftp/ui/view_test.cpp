@@ -277,6 +277,13 @@ TEST_F(ViewTest, BothFrameKindsHoldASessionWithItsMenuTitleAndIcon) {
             ui::CommandState state;
             EXPECT_TRUE(document.OnUpdateCommand(kCmdLanguage, state) && state.enabled);
         }
+        // File > Close closes the session's window, in either kind.
+        constexpr unsigned kFileClose = 57602;
+        ui::CommandState close_state;
+        EXPECT_TRUE(document.OnUpdateCommand(kFileClose, close_state) && close_state.enabled);
+        frame->show();
+        EXPECT_TRUE(document.OnCommand(kFileClose));
+        EXPECT_FALSE(frame->isVisible());
         delete frame;
     }
 }
