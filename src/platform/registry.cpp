@@ -239,7 +239,9 @@ public:
     template <class F>
     auto Read(F&& f) {
         std::lock_guard lock(mutex_);
-        Refresh();
+        // While a batch holds the file lock no other program can change the file: what is held is
+        // the newest, and the scan of a first start reads it hundreds of times.
+        if (batch_depth_ == 0 || !loaded_) Refresh();
         return f(roots_);
     }
 
