@@ -148,6 +148,8 @@ std::vector<std::uint8_t> CPrinterSelection::BuildDevNames() const {
 
 int CPrinterSelection::ExchangeSettings(IConfigReadWrite* config) {
     if (!config) {
+        // Settings read from a file stay when they were kept: the stored printer is settled first.
+        if (pending_ == Pending::StoredPrinter) Resolved();
         ResetToDefault();
         state_.has_settings = 0;
         return 1;
