@@ -423,7 +423,8 @@ NamedActionSite::ConvertAnswer TextDisplayWidget::AskConvertOldScript(const UiTe
     // default answer, Yes.
     if (IHostApplication* host = CurrentHostApplication(); host && host->IsNoPromptMode()) {
         const std::string message = text::Cp1252ToUtf8(LoadText(question));
-        return host->ShowMessage(0, message, "", mb::YesNoCancel | mb::IconQuestion) == mb::IdNo
+        return host->ShowMessage(0, message, host->GetApplicationName(),
+                                 mb::YesNoCancel | mb::IconQuestion) == mb::IdNo
                    ? ConvertAnswer::No
                    : ConvertAnswer::Yes;
     }
