@@ -652,8 +652,7 @@ void CFTPManager::OnOperationDone(int result) {
     SetIdle();
     if (!had_job) return;
     if (!refresh_host) {
-        for (CFTPListModel* list : {&host_files_, &local_files_, &host_tree_, &local_tree_})
-            list->RestoreSelection();
+        RestoreSelections();
         return;
     }
     if (options_.ftp_mode == kCommandMode) {
@@ -771,6 +770,11 @@ CFTPListModel* CFTPManager::ActiveFileList() {
     if (host_files_.HasSelection()) return &host_files_;
     if (local_files_.HasSelection()) return &local_files_;
     return nullptr;
+}
+
+void CFTPManager::RestoreSelections() {
+    for (CFTPListModel* list : {&host_files_, &local_files_, &host_tree_, &local_tree_})
+        list->RestoreSelection();
 }
 
 void CFTPManager::ListFocused(CFTPListModel* list) {

@@ -98,6 +98,9 @@ public:
     CFTPListModel* ActiveFileList();
     /// A list got the focus: the selection of the other three goes.
     void ListFocused(CFTPListModel* list);
+    /// Selects again what the four lists remembered when the last operation asked for their
+    /// selection.
+    void RestoreSelections();
     /// The text for the status strip after a selection change in a file list.
     void FileSelectionChanged(CFTPListModel* list);
 

@@ -49,12 +49,16 @@ void CFTPManager::DeleteSelected() {
         return;
     }
     local_files_.RememberSelection();
+    bool deleted = false;
     for (const auto& name : local_files_.SelectedNames()) {
-        if (!ConfirmLocal(false, name)) continue;
-        if (DeleteLocalFile(local_folder_ / name) == kLocalOk) RecordCommand("Ldelete " + LocalWord(name));
+        if (!ConfirmLocal(false, name) || DeleteLocalFile(local_folder_ / name) != kLocalOk) continue;
+        RecordCommand("Ldelete " + LocalWord(name));
+        deleted = true;
     }
     RefreshLocal();
-    local_files_.RestoreSelection();
+    // The status text no longer speaks of the files that went.
+    if (deleted) SetStatusText("");
+    RestoreSelections();
 }
 
 void CFTPManager::RenameSelected() {
@@ -67,9 +71,10 @@ void CFTPManager::RenameSelected() {
     if (!line) return;
     std::string old_name = line->text, new_name = line->text;
     if (!ui_.PromptRename(Format(kTextRenameFile, {Text(kTextSideLocal)}), old_name, new_name, false)) return;
-    if (RenameLocalFile(local_folder_ / old_name, local_folder_ / new_name) == kLocalOk)
-        RecordCommand("Lrename " + LocalWord(old_name) + " " + LocalWord(new_name));
+    if (RenameLocalFile(local_folder_ / old_name, local_folder_ / new_name) != kLocalOk) return;
+    RecordCommand("Lrename " + LocalWord(old_name) + " " + LocalWord(new_name));
     RefreshLocal();
+    RestoreSelections();
 }
 
 void CFTPManager::ChangeFolderCommand() {
@@ -120,6 +125,7 @@ void CFTPManager::RemoveFolderCommand() {
     }
     RecordCommand("Lrmdir " + LocalWord(name));
     local_tree_.RemoveSubfolder(name);
+    RestoreSelections();
 }
 
 void CFTPManager::ConnectToAnotherHost() {

@@ -248,6 +248,13 @@ void CFTPView::BuildForm() {
 
 void CFTPView::RetranslateLabels() {
     for (const auto& [id, label] : pane_labels_) label->setText(FtpText(id));
+    for (QAction* action : toolbar_->actions()) {
+        if (!action->data().isValid()) continue;
+        const unsigned id = action->data().toUInt();
+        action->setText(CommandTooltip(id));
+        action->setToolTip(CommandTooltip(id));
+        action->setStatusTip(CommandPrompt(id));
+    }
 }
 
 void CFTPView::OnInitialUpdate() {
@@ -510,7 +517,10 @@ bool CFTPView::PromptRename(const std::string& caption, std::string& name, std::
 }
 
 bool CFTPView::PromptFolder(const std::string& caption, std::string& folder, bool& host, bool host_allowed) {
-    CChangeFolderDialog dialog(Q(caption), host, host_allowed, this);
+    const unsigned help_topic = caption == manager_.Text(kTextChangeFolder)
+                                    ? CChangeFolderDialog::kChangeFolderHelpTopic
+                                    : CChangeFolderDialog::kCreateFolderHelpTopic;
+    CChangeFolderDialog dialog(Q(caption), host, host_allowed, help_topic, this);
     if (dialog.exec() != QDialog::Accepted) return false;
     folder = dialog.Folder().toStdString();
     host = dialog.Host();

@@ -38,7 +38,7 @@ public:
     ~CFTPView() override;
 
     void OnInitialUpdate() override;
-    /// Loads the four pane labels again in the UI language.
+    /// Loads the four pane labels and the toolbar's tooltips and prompts again in the UI language.
     void RetranslateLabels();
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(unsigned id, ui::CommandState& state) override;

@@ -291,6 +291,74 @@ TEST_P(ManagerTest, AnOverwriteQuestionLooksAtTheRealDestinationEveryRound) {
     EXPECT_EQ(ReadAll(local_.Path() / "my file.txt"), "old");
     EXPECT_EQ(ReadAll(local_.Path() / "taken.txt"), "keep");
     EXPECT_EQ(ReadAll(local_.Path() / "fresh.txt"), "line one\nline two\n");
+
+    // No and then Cancel skips the file.
+    s.ui.messages.clear();
+    s.ui.answers = {kAnswerNo};
+    SelectNames(s.manager->HostFiles(), {"my file.txt"});
+    s.manager->Transfer();  // nothing is received: the job ends at once
+    ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(30))) << Dump(s);
+    EXPECT_EQ(s.ui.messages.size(), 1u) << Dump(s);
+    EXPECT_EQ(ReadAll(local_.Path() / "my file.txt"), "old");
+}
+
+TEST_P(ManagerTest, AFolderTreeSelectsTheSamePositionAfterItsFolderIsRemoved) {
+    for (const char* d : {"d1", "d2"}) fs::create_directories(folder_ / d);
+    for (const char* d : {"l1", "l2"}) fs::create_directories(local_.Path() / d);
+    SessionFixture s;
+    LogOn(s);
+    s.manager->RefreshLocal();
+    for (const bool host : {true, false}) {
+        CFTPListModel& tree = host ? s.manager->HostTree() : s.manager->LocalTree();
+        SelectNames(tree, {host ? "d1" : "l1"});
+        s.manager->ListFocused(&tree);
+        s.manager->RemoveFolderCommand();
+        if (host) {
+            ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+        }
+        EXPECT_FALSE(fs::exists(host ? folder_ / "d1" : local_.Path() / "l1")) << host;
+        const CFTPListLine* selected = tree.Current();
+        ASSERT_NE(selected, nullptr) << host;
+        EXPECT_EQ(selected->text, host ? "d2" : "l2");
+    }
+}
+
+TEST_P(ManagerTest, FilesDroppedOnAHostFolderGoOnlyWhenTheFolderCanBeEntered) {
+    fs::create_directories(folder_ / "in");
+    fs::permissions(folder_ / "in", fs::perms::all);  // the servers' own users write there too
+    SessionFixture s;
+    LogOn(s);
+    WriteAll(local_.Path() / "drop.txt", "d");
+    s.manager->RefreshLocal();
+    for (const char* target : {"nosuch", "in"}) {
+        SelectNames(s.manager->LocalFiles(), {"drop.txt"});
+        s.manager->DropOnFolder(true, std::string(target));
+        ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+        ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(30)));
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "drop.txt")) << Dump(s);
+    EXPECT_EQ(ReadAll(folder_ / "in" / "drop.txt"), "d") << Dump(s);
+}
+
+TEST_P(ManagerTest, ASendAsksAboutTheNameItGoesToOnTheHost) {
+    SessionFixture s;
+    LogOn(s);
+    WriteAll(local_.Path() / "my file.txt", "new");
+    s.manager->RefreshLocal();
+    s.manager->Options().confirm_overwrite = true;
+    s.manager->SetXferMode(2);
+    // "my file.txt" is on the host: No, then a name that is taken there too, No, then a free one.
+    s.ui.answers = {kAnswerNo, kAnswerNo};
+    s.ui.renames = {"empty", "sent.txt"};
+    SelectNames(s.manager->LocalFiles(), {"my file.txt"});
+    s.manager->Transfer();
+    ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+    int questions = 0;
+    for (const auto& m : s.ui.messages) questions += m.find("exists.  Overwrite?") != std::string::npos;
+    EXPECT_EQ(questions, 2) << Dump(s);
+    EXPECT_EQ(ReadAll(folder_ / "my file.txt"), "line one\nline two\n");
+    EXPECT_EQ(fs::file_size(folder_ / "empty"), 0u);
+    EXPECT_EQ(ReadAll(folder_ / "sent.txt"), "new");
 }
 
 TEST_P(ManagerTest, EachFileOfASelectionIsConfirmedAndARetriedDeleteAsksAgain) {
@@ -332,6 +400,33 @@ TEST_P(ManagerTest, EachFileOfASelectionIsConfirmedAndARetriedDeleteAsksAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Peers, ManagerTest, ::testing::Values(PeerKind{"pyftpdlib"}, PeerKind{"vsftpd"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ManagerLists, ASelectionOfSeveralFilesIsCountedAndLocalOnesAddTheirBytes) {
+    keswin::testing::TempHome home;
+    keswin::testing::TempDir local;
+    WriteAll(local.Path() / "a", std::string(100, 'a'));
+    WriteAll(local.Path() / "b", std::string(250, 'b'));
+    SessionFixture s;
+    s.manager->AttachView();  // no logon profile: the Logon dialog is cancelled
+    ASSERT_TRUE(s.manager->ChangeLocalFolder(local.Path(), false));
+    CFTPListModel& files = s.manager->LocalFiles();
+    SelectNames(files, {"a"});
+    s.manager->FileSelectionChanged(&files);
+    EXPECT_EQ(s.ui.status, files.Lines()[0].display_text);
+    SelectNames(files, {"a", "b"});
+    s.manager->FileSelectionChanged(&files);
+    EXPECT_EQ(s.ui.status, "2 local files selected (350 bytes)");
+    // Deleted, they are no longer spoken of.
+    s.manager->DeleteSelected();
+    EXPECT_FALSE(fs::exists(local.Path() / "a"));
+    EXPECT_EQ(s.ui.status.find("selected"), std::string::npos) << s.ui.status;
+    CFTPListModel& host = s.manager->HostFiles();
+    host.Add({"x", "x line", 10, 0, 0, 0, 0});
+    host.Add({"y", "y line", 20, 0, 0, 0, 0});
+    SelectNames(host, {"x", "y"});
+    s.manager->FileSelectionChanged(&host);
+    EXPECT_EQ(s.ui.status, "2 host files selected");
+}
 
 TEST(ManagerErrors, RejectedLogonSwitchesToCommandModeButARefusedConnectionDoesNot) {
     keswin::testing::TempHome home;

@@ -10,18 +10,23 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QToolBar>
 
 #include "file_bytes.h"
 #include "framework/session/event_subscription.h"
+#include "framework/session/session_messages.h"
 #include "ftp/session/attach_profile.h"
 #include "ftp/session/ftp_manager.h"
+#include "ftp/ui/dir_list_box.h"
 #include "ftp/ui/file_list_box.h"
 #include "ftp/ui/ftp_doc.h"
 #include "ftp/ui/ftp_frame.h"
@@ -149,17 +154,102 @@ TEST_F(ViewTest, OpenedSessionLogsOnAndADropOfThreeFilesUploadsThemIntoTheFolder
         if (action->data().toUInt() == kCmdTransfer) transfer = action;
     ASSERT_NE(transfer, nullptr);
     EXPECT_FALSE(transfer->isEnabled());
+    frame->show();
+    local_files->setFocus();
+    QApplication::processEvents();
     local_files->selectAll();  // the selection goes to the lists' model as a person's would
     ASSERT_EQ(manager.LocalFiles().SelectedCount(), 3u);
     EXPECT_TRUE(transfer->isEnabled());
-    manager.DropOnFolder(true, "sub");
+
+    // The three go onto the host tree's line "sub". A drop that comes from the same side, or from
+    // a list of another session, is no drop of these files.
+    CDirListBox* host_tree = nullptr;
+    for (auto* tree : view->findChildren<CDirListBox*>())
+        if (&tree->Model() == &manager.HostTree()) host_tree = tree;
+    ASSERT_NE(host_tree, nullptr);
+    ASSERT_TRUE(
+        Pump([&] { return !host_tree->findItems(QStringLiteral("sub"), Qt::MatchExactly).isEmpty(); }));
+    const auto line_centre = [](QListWidget* list, const QString& text) {
+        const auto items = list->findItems(text, Qt::MatchExactly);
+        return items.isEmpty() ? QPoint(-1, -1) : list->visualItemRect(items.front()).center();
+    };
+    const QPoint on_sub = line_centre(host_tree, QStringLiteral("sub"));
+    CFTPDoc other(kFtpPersonality);
+    // A drag comes in, moves to the line and is dropped there, as the window system delivers it.
+    const auto drop_on = [&](QListWidget* target, QPoint at, const QByteArray& payload) {
+        QMimeData data;
+        data.setData(kFtpDragMime, payload);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target->viewport(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target->viewport(), &move);
+        QDropEvent event(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target->viewport(), &event);
+        return event.isAccepted();
+    };
+    const auto drop = [&](const QByteArray& payload) { return drop_on(host_tree, on_sub, payload); };
+    EXPECT_FALSE(drop(DragPayload(other.Manager(), false)));
+    EXPECT_FALSE(drop(DragPayload(manager, true)));
+    EXPECT_TRUE(manager.IsIdle());
+    EXPECT_TRUE(drop(DragPayload(manager, false)));
     EXPECT_FALSE(transfer->isEnabled());
-    ASSERT_TRUE(Pump([&] { return manager.IsIdle() && Items(host_files).size() == 3; }));
+    ASSERT_TRUE(Pump([&] { return manager.IsIdle() && Items(host_files).size() == 3; }))
+        << Items(host_files).join(',').toStdString() << " idle " << manager.IsIdle() << " folder "
+        << manager.HostListing().current_folder << " local selected " << manager.LocalFiles().SelectedCount();
     EXPECT_EQ(ReadAll(root_.Path() / "sub" / "one.bin"), big);
     EXPECT_TRUE(fs::exists(root_.Path() / "sub" / "two words.txt"));
     EXPECT_TRUE(fs::exists(root_.Path() / "sub" / "drei.txt"));
     EXPECT_EQ(manager.HostListing().current_folder, "/sub");
     EXPECT_EQ(manager.XferLastErrorValue(), kXferSucceeded);
+
+    // Back: a host file dropped on a parent folder of the local tree goes into that folder.
+    fs::create_directories(local_.Path() / "inner");
+    ASSERT_TRUE(manager.ChangeLocalFolder(local_.Path() / "inner", false));
+    CDirListBox* local_tree = nullptr;
+    for (auto* tree : view->findChildren<CDirListBox*>())
+        if (&tree->Model() == &manager.LocalTree()) local_tree = tree;
+    ASSERT_NE(local_tree, nullptr);
+    const QString parent = QString::fromStdString(local_.Path().filename().string());
+    ASSERT_TRUE(Pump([&] { return line_centre(local_tree, parent).y() >= 0; }));
+    host_files->setFocus();
+    QApplication::processEvents();
+    host_files->findItems(QStringLiteral("drei.txt"), Qt::MatchExactly).front()->setSelected(true);
+    ASSERT_EQ(manager.HostFiles().SelectedCount(), 1u);
+    EXPECT_TRUE(drop_on(local_tree, line_centre(local_tree, parent), DragPayload(manager, true)));
+    ASSERT_TRUE(Pump([&] { return manager.IsIdle() && fs::exists(local_.Path() / "drei.txt"); }));
+    EXPECT_EQ(ReadAll(local_.Path() / "drei.txt").front(), '3');
+    EXPECT_EQ(manager.LocalFolder(), local_.Path());
+    delete frame;
+}
+
+TEST_F(ViewTest, AShiftClickExtendsTheSelectionFromTheLineClickedBefore) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"})
+        WriteAll(local_.Path() / name, "x");
+    CFTPDoc document(kFtpPersonality);
+    auto* frame = new CFTPFrameMDI(945);
+    auto* view = new CFTPView(&document, frame);
+    frame->SetActiveView(view);
+    CFTPManager& manager = document.Manager();
+    CFileListBox* local_files = nullptr;
+    for (auto* list : view->findChildren<CFileListBox*>())
+        if (!list->IsHost()) local_files = list;
+    ASSERT_NE(local_files, nullptr);
+    ASSERT_TRUE(manager.ChangeLocalFolder(local_.Path(), false));
+    frame->show();
+    ASSERT_TRUE(Pump([&] { return local_files->count() == 5; }));
+    const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+        const QPointF at = local_files->visualItemRect(local_files->item(row)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, local_files->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, modifiers);
+            QCoreApplication::sendEvent(local_files->viewport(), &event);
+        }
+        Pump([] { return true; });
+    };
+    click(2, Qt::NoModifier);
+    click(4, Qt::ShiftModifier);
+    EXPECT_EQ(manager.LocalFiles().SelectedNames(), (std::vector<std::string>{"c.txt", "d.txt", "e.txt"}));
     delete frame;
 }
 
@@ -251,6 +341,15 @@ TEST_F(ViewTest, ASessionSpeaksItsFilesLanguageAndMakesItTheCurrentOneWhenItsWin
     const auto german_label = FindString(kFtpResourceKey, kUiHostFolderLabel, kLanguageGerman);
     ASSERT_TRUE(german_label && *german_label != FindEnglishString(kFtpResourceKey, kUiHostFolderLabel));
     EXPECT_TRUE(labels.contains(FromCp1252(*german_label))) << labels.join('|').toStdString();
+    // So do the toolbar's tooltips and prompts.
+    const auto abort_button = [](CFTPView* view) -> QAction* {
+        for (QAction* action : view->findChild<QToolBar*>()->actions())
+            if (action->data().toUInt() == kCmdAbort) return action;
+        return nullptr;
+    };
+    ASSERT_NE(abort_button(german_view), nullptr);
+    EXPECT_EQ(abort_button(german_view)->toolTip(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(abort_button(german_view)->statusTip(), QStringLiteral("Bricht den aktuellen FTP-Vorgang ab"));
     EXPECT_EQ(german.SessionLanguage(), kLanguageGerman);
     ASSERT_FALSE(german.GetDefaultMenu()->empty());
     EXPECT_EQ(german.GetDefaultMenu()->front().text, QStringLiteral("&Datei"));
@@ -261,7 +360,10 @@ TEST_F(ViewTest, ASessionSpeaksItsFilesLanguageAndMakesItTheCurrentOneWhenItsWin
     EXPECT_EQ(english.GetDefaultMenu()->front().text, QStringLiteral("&File"));
     // Each session's window in front makes its language the current one; the menus stay their own.
     auto* english_frame = new CFTPFrameMDI(945);
-    english_frame->SetActiveView(new CFTPView(&english, english_frame));
+    auto* english_view = new CFTPView(&english, english_frame);
+    english_frame->SetActiveView(english_view);
+    EXPECT_EQ(abort_button(english_view)->toolTip(), QStringLiteral("Abort"));
+    EXPECT_EQ(abort_button(english_view)->statusTip(), QStringLiteral("Abort the Current FTP Operation"));
     german_frame->OnMDIActivate(true, german_frame, english_frame);
     EXPECT_EQ(GetUILanguage(), kLanguageGerman);
     english_frame->OnMDIActivate(true, english_frame, german_frame);
@@ -325,6 +427,18 @@ TEST_F(ViewTest, ASessionOpenedForAnEmulatorSessionHandsOverItsManagerAndAnswers
         frame->showMaximized();
         manager.Ui().BringToFront();
         EXPECT_TRUE(frame->isMaximized());
+        // Turning to the emulator session it serves leaves the frame shown; to another, hides it.
+        ComPtr<IEventManager> elsewhere = CreateInstance<IEventManager>(CLSID_EventManager);
+        const auto turn_to = [&](IEventManager* session_events) {
+            Message leaving{RegisterMessage(session::kWmKillSessionFocus), 0,
+                            reinterpret_cast<std::intptr_t>(session_events), nullptr};
+            frame->HandleMessage(leaving);
+        };
+        turn_to(events.Get());
+        EXPECT_FALSE(frame->isHidden());
+        turn_to(elsewhere.Get());
+        EXPECT_TRUE(frame->isHidden());
+        session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 0);
         // The language follows the emulator session; a numbered title keeps its number.
         session::FireNamedEvent(events.Get(), "LangChangeEvent", kLanguageEnglish);
         EXPECT_EQ(document->GetTitle(), QStringLiteral("FTP file transfer session 12"));
