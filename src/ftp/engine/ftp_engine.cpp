@@ -528,6 +528,9 @@ void CFTPEngine::PushFront(std::unique_ptr<CFTPCommand> command) {
 }
 
 void CFTPEngine::ClearQueue() {
+    // A transfer whose command goes unanswered is never confirmed: what arrived of a download is
+    // not the file.
+    if (!queue_.empty() && head_sent_ && queue_.front()->UsesDataConnection()) data_->MarkAborted();
     graveyard_.insert(graveyard_.end(), std::make_move_iterator(queue_.begin()),
                       std::make_move_iterator(queue_.end()));
     queue_.clear();
