@@ -186,10 +186,12 @@ TEST_F(ViewTest, ClosingTheWindowDuringATransferLeavesNoPartBehind) {
                 EXPECT_TRUE(document.IsClosed());
             }
             // The session is gone with its threads; what it left is whole or nothing.
-            if (download && fs::exists(growing))
+            if (download && fs::exists(growing)) {
                 EXPECT_EQ(fs::file_size(growing), big.size()) << "a part is left";
-            if (!download)
+            }
+            if (!download) {
                 EXPECT_EQ(fs::file_size(local_.Path() / "up.bin"), big.size()) << "the source is kept";
+            }
         }
     }
     EXPECT_GT(cut_short, 0) << "every transfer ended before its window was closed";
