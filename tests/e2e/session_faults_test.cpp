@@ -121,14 +121,11 @@ protected:
         }
         // Nothing of the session is left on the screen.
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (check_dialog_)
-                EXPECT_FALSE(widget->inherits("keswin::xfer::CXferProgressDlg") && widget->isVisible())
-                    << "the progress dialog outlived its session";
+            EXPECT_FALSE(widget->inherits("keswin::xfer::CXferProgressDlg") && widget->isVisible())
+                << "the progress dialog outlived its session";
         EXPECT_TRUE(area_->subWindowList().isEmpty());
         return result;
     }
-
-    bool check_dialog_ = false;
 };
 
 struct Way {
@@ -182,28 +179,6 @@ TEST_P(IndFileClose, AtEveryPointTheSessionGoesAndNoPartialFileIsReportedWhole) 
         Call(transfer.Get(), "SendFileAs", {Variant((local_ / "small.bin").string()), Variant("SMALL.BIN")})
             .ToBool());
     EXPECT_EQ(ReadBytes(host.Folder() / "SMALL.BIN"), EveryByte(4));
-}
-
-// Off until the progress dialog goes with a session that a macro's Transfer object outlives: today
-// it stays on the screen, for IND$FILE and Kermit alike.
-TEST_F(CloseDuringTransfer, DISABLED_TheProgressDialogGoesWithItsSession) {
-    check_dialog_ = true;
-    IndFileHost host(home_.Path(), {});
-    C3270Doc* document = OpenAndLogOn(host, 29);
-    ASSERT_NE(document, nullptr) << host.Log();
-    ComPtr<IDispatch> transfer = document->GetTransferAutomationObject();
-    ASSERT_TRUE(transfer);
-    Put(transfer.Get(), "OrliskLocalFileFormat", Variant("binary"));
-    const Bytes content = EveryByte(6000);
-    WriteBytes(local_ / "data.bin", content);
-    CloseAt(
-        document, 1,
-        [&] {
-            return Call(transfer.Get(), "SendFileAs",
-                        {Variant((local_ / "data.bin").string()), Variant("DATA.BIN")})
-                .ToBool();
-        },
-        host.Folder() / "DATA.BIN", content);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, IndFileClose, ::testing::Values(Way{"Send", true}, Way{"Receive", false}),
