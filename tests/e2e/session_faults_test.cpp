@@ -7,13 +7,13 @@
 
 #include <QPointer>
 #include <QProgressBar>
-#include <QThreadPool>
 
 #include "emulator5250/ui/doc.h"
 #include "emulator5250/ui/frame_wnd.h"
 #include "emulator5250/ui/personality.h"
 #include "emulator5250/ui/view.h"
 #include "indfile_session.h"
+#include "session_rounds.h"
 
 namespace keswin::tn3270 {
 namespace {
@@ -228,79 +228,11 @@ TEST_P(KermitClose, AtEveryPointTheSessionGoesAndNoPartialFileIsReportedWhole) {
 INSTANTIATE_TEST_SUITE_P(Ways, KermitClose, ::testing::Values(Way{"Send", true}, Way{"Receive", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-/// What the process holds: open descriptors, threads and resident memory, from /proc/self.
-struct Holdings {
-    int descriptors = 0;
-    int threads = 0;
-    long resident_kb = 0;
-
-    static Holdings Now() {
-        // Qt's shared pool keeps idle workers for a while; they are a cache, not a session's.
-        QThreadPool::globalInstance()->waitForDone();
-        Holdings h;
-        for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++h.descriptors;
-        for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/task")) ++h.threads;
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmRSS:", 0) == 0) h.resident_kb = std::stol(line.substr(6));
-        return h;
-    }
-    /// The descriptors' targets and the threads' names, for a failure's message.
-    static std::string Listing() {
-        std::string text;
-        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
-            std::error_code error;
-            text += entry.path().filename().string() + " " + fs::read_symlink(entry.path(), error).string() +
-                    "\n";
-        }
-        for (const auto& entry : fs::directory_iterator("/proc/self/task")) {
-            std::ifstream comm(entry.path() / "comm");
-            std::string name;
-            std::getline(comm, name);
-            text += "thread " + name + "\n";
-        }
-        return text;
-    }
-};
-
-/// Rounds of each kind; KESWIN_SESSION_ROUNDS asks for more (a thousand for a soak run).
-int Rounds() {
-    const char* asked = std::getenv("KESWIN_SESSION_ROUNDS");
-    return asked && std::atoi(asked) > 0 ? std::atoi(asked) : 3;
-}
-
-/// One warm-up round (modules load, caches fill), then the rounds; every descriptor and thread
-/// that a round took is given back. `wait` pumps the program while it waits.
-void RunRounds(const char* kind, const std::function<void()>& round,
-               const std::function<bool(const std::function<bool()>&, int)>& wait) {
-    round();
-    if (::testing::Test::HasFatalFailure()) return;
-    const Holdings before = Holdings::Now();
-    const std::string held_before = Holdings::Listing();
-    const int rounds = Rounds();
-    for (int n = 0; n < rounds && !::testing::Test::HasFailure(); ++n) round();
-    // Threads end as their sessions go; the last may still be on its way out.
-    Holdings after = Holdings::Now();
-    wait(
-        [&] {
-            after = Holdings::Now();
-            return after.descriptors <= before.descriptors && after.threads <= before.threads;
-        },
-        10000);
-    std::printf("%s: %d rounds, descriptors %d -> %d, threads %d -> %d, resident %ld -> %ld kB\n", kind,
-                rounds, before.descriptors, after.descriptors, before.threads, after.threads,
-                before.resident_kb, after.resident_kb);
-    EXPECT_LE(after.descriptors, before.descriptors) << kind;
-    EXPECT_LE(after.threads, before.threads) << kind;
-    if (::testing::Test::HasFailure())
-        std::printf("held before:\n%s\nheld after:\n%s", held_before.c_str(), Holdings::Listing().c_str());
-}
-
 class SessionRounds : public CloseDuringTransfer {
 protected:
     void RunRounds(const char* kind, const std::function<void()>& round) {
-        tn3270::RunRounds(kind, round,
-                          [this](const std::function<bool()>& done, int ms) { return WaitFor(done, ms); });
+        testing::RunRounds(kind, round,
+                           [this](const std::function<bool()>& done, int ms) { return WaitFor(done, ms); });
     }
 
     /// Closes the session as its window's close box does, and waits until it is gone.
@@ -368,7 +300,7 @@ TEST_F(Rounds5250, SessionsOpenSignOnAndCloseLeavingNothingBehind) {
         tn5250::C5250HostStream* stream = document->HostStream();
         return ScreenOf(stream ? stream->display() : nullptr);
     };
-    RunRounds(
+    testing::RunRounds(
         "5250",
         [&] {
             auto* document = dynamic_cast<tn5250::C5250Doc*>(OpenSessionFile(file));

@@ -35,6 +35,7 @@
 #include "platform/profile.h"
 #include "resources/loader/catalogue_translations.h"
 #include "service_modules.h"
+#include "session_rounds.h"
 #include "temp_home.h"
 #include "utility/languages.h"
 #include "utility/string_tables.h"
@@ -207,6 +208,42 @@ TEST_F(ViewTest, ClosingTheWindowDuringATransferLeavesNoPartBehind) {
     EXPECT_TRUE(Pump([&] { return document.Manager().IsIdle(); }));
     EXPECT_EQ(ReadAll(root_.Path() / "small.txt"), "s\n");
     delete frame;
+}
+
+// Rounds of whole FTP sessions: open from the file, log on, send a file, close the window. Every
+// descriptor and thread that a round took is given back.
+TEST_F(ViewTest, SessionsOpenLogOnSendAndCloseLeavingNothingBehind) {
+    testing::PeerProcess peer = testing::PeerProcess::Pyftpdlib(root_.Path());
+    ASSERT_TRUE(peer.Running()) << peer.Error();
+    const fs::path session = SessionFor(peer);
+    WriteAll(local_.Path() / "round.txt", "r\n");
+    keswin::testing::RunRounds(
+        "FTP",
+        [&] {
+            CFTPDoc document(kFtpPersonality);
+            ASSERT_TRUE(document.OnOpenDocument(session));
+            QPointer<CFTPFrameMDI> frame = new CFTPFrameMDI(945);
+            auto* view = new CFTPView(&document, frame);
+            frame->SetActiveView(view);
+            view->OnInitialUpdate();
+            CFTPManager& manager = document.Manager();
+            ASSERT_TRUE(Pump([&] { return manager.IsReady() && manager.IsIdle(); }));
+            fs::remove(root_.Path() / "round.txt");
+            ASSERT_TRUE(manager.SendFiles({local_.Path() / "round.txt"}, ""));
+            ASSERT_TRUE(Pump([&] { return manager.IsIdle(); }));
+            EXPECT_EQ(ReadAll(root_.Path() / "round.txt"), "r\n");
+            frame->close();
+            ASSERT_TRUE(Pump([&] { return frame.isNull(); })) << "the window stayed";
+        },
+        [this](const std::function<bool()>& done, int ms) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+            while (!done() && std::chrono::steady_clock::now() < deadline) {
+                loop_.ProcessPending();
+                QApplication::processEvents();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return done();
+        });
 }
 
 TEST_F(ViewTest, BothFrameKindsHoldASessionWithItsMenuTitleAndIcon) {
