@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ftp/engine/local_names.h"
+#include "ftp/engine/macro_lines.h"
 #include "ftp/session/ftp_delete_job.h"
 #include "ftp/session/ftp_make_folder_job.h"
 #include "ftp/session/ftp_manager.h"
@@ -50,7 +51,7 @@ void CFTPManager::DeleteSelected() {
     local_files_.RememberSelection();
     for (const auto& name : local_files_.SelectedNames()) {
         if (!ConfirmLocal(false, name)) continue;
-        if (DeleteLocalFile(local_folder_ / name) == kLocalOk) RecordCommand("Ldelete '" + name + "'");
+        if (DeleteLocalFile(local_folder_ / name) == kLocalOk) RecordCommand("Ldelete " + LocalWord(name));
     }
     RefreshLocal();
     local_files_.RestoreSelection();
@@ -65,10 +66,9 @@ void CFTPManager::RenameSelected() {
     const CFTPListLine* line = local_files_.SingleSelected();
     if (!line) return;
     std::string old_name = line->text, new_name = line->text;
-    if (!ui_.PromptRename(FormatText(kTextRenameFile, {Text(kTextSideLocal)}), old_name, new_name, false))
-        return;
+    if (!ui_.PromptRename(Format(kTextRenameFile, {Text(kTextSideLocal)}), old_name, new_name, false)) return;
     if (RenameLocalFile(local_folder_ / old_name, local_folder_ / new_name) == kLocalOk)
-        RecordCommand("Lrename '" + old_name + "' '" + new_name + "'");
+        RecordCommand("Lrename " + LocalWord(old_name) + " " + LocalWord(new_name));
     RefreshLocal();
 }
 
@@ -100,7 +100,7 @@ void CFTPManager::CreateFolderCommand() {
         ui_.MessageBox(Text(kTextUnableToCreateFolder), Text(kTextMakeDirectoryError), Buttons::Ok);
         return;
     }
-    RecordCommand("Lmkdir '" + folder + "'");
+    RecordCommand("Lmkdir " + LocalWord(folder));
     RefreshLocal();
 }
 
@@ -115,10 +115,10 @@ void CFTPManager::RemoveFolderCommand() {
     const std::string name = line->text;
     if (!ConfirmLocal(true, name)) return;
     if (RemoveLocalFolder(local_folder_ / name) != kLocalOk) {
-        ui_.MessageBox(FormatText(kTextErrorDeleting, {name}), Text(kTextDeleteError), Buttons::Ok);
+        ui_.MessageBox(Format(kTextErrorDeleting, {name}), Text(kTextDeleteError), Buttons::Ok);
         return;
     }
-    RecordCommand("Lrmdir '" + name + "'");
+    RecordCommand("Lrmdir " + LocalWord(name));
     local_tree_.RemoveSubfolder(name);
 }
 
@@ -151,6 +151,7 @@ void CFTPManager::HostPropertiesCommand() {
     ui_.SetModified();
     EngineOptions engine = GetOptions();
     engine.host_type = profile_.options.detect_host_type ? engine.host_type : profile_.options.host_type;
+    engine.translate = profile_.options.translate && attached_;
     SetOptions(engine);
     if (CFTPManagerBase::IsReady() && options_.ftp_mode == kDragAndDropMode && profile_.options.refresh &&
         host_listing_.Entries().empty() && IsIdle())
@@ -201,12 +202,12 @@ bool CFTPManager::ConfirmLocal(bool folder, const std::string& name) {
     const std::string side = Text(kTextSideLocal);
     if (folder) {
         if (!options_.confirm_remove_dir) return true;
-        return ui_.MessageBox(FormatText(kTextRemoveFolderQuestion, {side, name}),
-                              FormatText(kTextRemoveFolderCaption, {side}), Buttons::YesNo) != kAnswerNo;
+        return ui_.MessageBox(Format(kTextRemoveFolderQuestion, {side, name}),
+                              Format(kTextRemoveFolderCaption, {side}), Buttons::YesNo) != kAnswerNo;
     }
     if (!options_.confirm_delete) return true;
-    return ui_.MessageBox(FormatText(kTextDeleteFileQuestion, {side, name}),
-                          FormatText(kTextDeleteFileCaption, {side}), Buttons::YesNo) == kAnswerYes;
+    return ui_.MessageBox(Format(kTextDeleteFileQuestion, {side, name}),
+                          Format(kTextDeleteFileCaption, {side}), Buttons::YesNo) == kAnswerYes;
 }
 
 void CFTPManager::ViewLocalFile(const fs::path& file) {

@@ -1,9 +1,12 @@
 #include "ftp/ui/ftp_view.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -100,12 +103,14 @@ CFTPView::CFTPView(CFTPDoc* document, ui::FrameWindow* frame)
 }
 
 CFTPView::~CFTPView() {
+    if (waiting_) waiting_->deleteLater();
+    // A session deleted before its window has taken its manager and lists with it.
+    if (!GetDocument()) return;
     for (CFTPListModel* model :
          {&manager_.HostFiles(), &manager_.LocalFiles(), &manager_.HostTree(), &manager_.LocalTree()})
         model->SetOnChanged({});
     manager_.DetachView();
     document_->UiProxy().SetTarget(nullptr);
-    if (waiting_) waiting_->deleteLater();
 }
 
 void CFTPView::BuildForm() {
@@ -179,6 +184,7 @@ void CFTPView::BuildForm() {
     log_->setReadOnly(true);
     log_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     log_->setMaximumHeight(log_->fontMetrics().height() * 7);
+    log_->installEventFilter(this);
     layout->addWidget(log_);
     auto* command_row = new QHBoxLayout;
     command_row->setContentsMargins(6, 0, 6, 0);
@@ -221,13 +227,14 @@ void CFTPView::BuildForm() {
     connect(local_files_, &QListWidget::itemActivated, this, [this] { RunCommand(kCmdTransfer); });
     connect(host_files_, &QListWidget::itemActivated, this, [this] { RunCommand(kCmdTransfer); });
     connect(drives_, &QComboBox::activated, this, [this](int index) {
-        const QString path = drives_->itemData(index).toString();
-        if (!manager_.ChangeLocalFolder(path.toStdString(), false)) {
+        const std::string path = drives_->itemData(index).toString().toStdString();
+        std::error_code ec;
+        // A volume that went away gets the drive's own message, and the list shows the drive in use.
+        if (!std::filesystem::is_directory(path, ec) || !manager_.ChangeLocalDrive(path)) {
             MessageBox(SessionText(kTextUnableToChangeDrive, GetUILanguage()),
                        SessionText(kTextDriveError, GetUILanguage()), Buttons::Ok);
-            return;
+            SelectCurrentDrive();
         }
-        manager_.RecordCommand("Drive '" + path.toStdString() + "'");
     });
     auto focused = [this](CFTPListModel* model) {
         if (!manager_.IsIdle()) return;
@@ -270,6 +277,13 @@ void CFTPView::TreeActivated(CDirListBox* tree) {
             break;
         default:
             return;
+    }
+    std::error_code ec;
+    // A folder that went away since the tree was filled (a transfer keeps its own refusal).
+    if (!manager_.IsTransferring() && !std::filesystem::is_directory(target, ec)) {
+        MessageBox(SessionText(kTextFolderDoesNotExist, GetUILanguage()),
+                   SessionText(kTextChangeDirectoryError, GetUILanguage()), Buttons::Ok);
+        return;
     }
     manager_.ChangeLocalFolder(target, false);
 }
@@ -419,6 +433,22 @@ bool CFTPView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
     }
 }
 
+bool CFTPView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == log_ && event->type() == QEvent::FocusOut) {
+        // Leaving the log for another control of the window drops its selection; a menu, a dialog
+        // or another window keeps it, so that Copy and Copy to File still find it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+            reason != Qt::ActiveWindowFocusReason) {
+            QTextCursor cursor = log_->textCursor();
+            cursor.clearSelection();
+            log_->setTextCursor(cursor);
+            UpdateToolbar();
+        }
+    }
+    return ui::View::eventFilter(watched, event);
+}
+
 bool CFTPView::OnKeyMessage(KeyMessage&) {
     return false;
 }
@@ -433,6 +463,8 @@ void CFTPView::CopyToFile() {
     if (!selection.hasSelection()) return;
     CLocFileDialog dialog(false, kFtpResourceKey, GetUILanguage(), kDlgCopyToFileTitle, {},
                           FtpText(kDlgCopyToFileFilter), this);
+    dialog.setDefaultSuffix(QStringLiteral("TXT"));
+    if (dialog.nameFilters().size() > 1) dialog.selectNameFilter(dialog.nameFilters().at(1));
     if (dialog.exec() != QDialog::Accepted) return;
     const QString name = QString::fromStdString(dialog.GetPathName().string());
     if (name.isEmpty()) return;
@@ -440,6 +472,8 @@ void CFTPView::CopyToFile() {
     const QByteArray text =
         selection.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')).toUtf8() + '\n';
     files::WriteFileAtomically(dialog.GetPathName(), std::string_view(text.constData(), text.size()));
+    log_->selectAll();
+    log_->ensureCursorVisible();
 }
 
 void CFTPView::ScheduleReload() {
@@ -450,7 +484,7 @@ void CFTPView::ScheduleReload() {
         this,
         [this] {
             reload_pending_ = false;
-            ListsChanged();
+            if (GetDocument()) ListsChanged();
         },
         Qt::QueuedConnection);
 }
@@ -496,7 +530,7 @@ bool CFTPView::AskPassword(const std::string& prompt, std::string& answer) {
 }
 
 bool CFTPView::ShowHostProperties(CHostOption& options, const std::string& profile_name) {
-    CHostPropertiesDialog dialog(options, Q(profile_name), this);
+    CHostPropertiesDialog dialog(options, Q(profile_name), manager_.Attached(), this);
     return dialog.exec() == QDialog::Accepted && dialog.Changed();
 }
 
@@ -578,6 +612,24 @@ void CFTPView::SetLocalPattern(const std::string& pattern) {
 
 void CFTPView::SetLocalFolderText(const std::string& folder) {
     local_folder_->setText(Q(folder));
+    SelectCurrentDrive();
+}
+
+void CFTPView::SelectCurrentDrive() {
+    // The drive of a folder is the volume with the longest path that holds it.
+    const std::filesystem::path folder = manager_.LocalFolder();
+    int best = -1;
+    std::size_t best_length = 0;
+    for (int i = 0; i < drives_->count(); ++i) {
+        const std::filesystem::path drive = drives_->itemData(i).toString().toStdString();
+        auto [end, unused] = std::mismatch(drive.begin(), drive.end(), folder.begin(), folder.end());
+        const std::size_t length = drive.string().size();
+        if (end == drive.end() && (best < 0 || length > best_length)) {
+            best = i;
+            best_length = length;
+        }
+    }
+    if (best >= 0) drives_->setCurrentIndex(best);
 }
 
 void CFTPView::ListsChanged() {
@@ -604,8 +656,11 @@ void CFTPView::ApplyMode(int ftp_mode) {
 }
 
 void CFTPView::BringToFront() {
-    if (ui::FrameWindow* frame = GetParentFrame()) {
-        frame->showNormal();
+    ui::FrameWindow* frame = GetParentFrame();
+    // An emulator session's FTP window that it hid stays hidden.
+    if (frame && !frame->isHidden()) {
+        // Activated as it is: a maximised window stays maximised.
+        if (frame->isMinimized()) frame->showNormal();
         frame->raise();
         if (frame->mdiArea()) frame->mdiArea()->setActiveSubWindow(frame);
     }
@@ -646,7 +701,8 @@ void CFTPView::ShowToolbar(bool show) {
 }
 
 bool CFTPView::ToolbarShown() {
-    return toolbar_->isVisible();
+    // Hidden by the user, not merely not on screen (a hidden or not yet shown window).
+    return !toolbar_->isHidden();
 }
 
 }  // namespace keswin::ftp

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "file_bytes.h"
@@ -85,6 +86,21 @@ TEST(LocalSide, TemporaryFilesOfOneSessionLeaveOthersAlone) {
     EXPECT_FALSE(fs::exists(mine));
     EXPECT_EQ(ReadAll(others), "keep");
     fs::remove(others);
+}
+
+TEST(LocalSide, WithoutATemporaryFolderThereIsNoTemporaryName) {
+    keswin::testing::TempDir dir;
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    setenv("TMPDIR", (dir.Path() / "gone").c_str(), 1);
+    {
+        CFTPTempFiles temp;
+        EXPECT_EQ(temp.NewTempFileName(), fs::path());
+    }
+    if (old)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }
 
 TEST(ListModel, RememberedSelectionComesBackClampedAfterARefill) {

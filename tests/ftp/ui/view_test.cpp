@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QToolBar>
 
@@ -121,6 +123,21 @@ TEST_F(ViewTest, OpenedSessionLogsOnAndADropOfThreeFilesUploadsThemIntoTheFolder
     ASSERT_TRUE(host_files && local_files);
     ASSERT_TRUE(Pump([&] { return manager.IsReady() && manager.IsIdle() && host_files->count() > 0; }));
     EXPECT_EQ(Items(host_files), QStringList{QStringLiteral("on host.txt")});
+    // The drive list shows the volume of the local folder: the home folder is one of them.
+    const QString home = qEnvironmentVariable("HOME");
+    ASSERT_TRUE(!home.isEmpty() && home != QLatin1String("/") && fs::is_directory(home.toStdString()));
+    ASSERT_TRUE(manager.ChangeLocalFolder(home.toStdString(), false));
+    EXPECT_EQ(view->findChild<QComboBox*>()->currentText(), home);
+    ASSERT_TRUE(manager.ChangeLocalFolder(local_.Path(), false));
+    // Leaving the log for another control drops its selection; opening a menu keeps it.
+    auto* log = view->findChild<QPlainTextEdit*>();
+    view->RunCommand(kCmdSelectAll);
+    QFocusEvent to_menu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(log, &to_menu);
+    EXPECT_TRUE(log->textCursor().hasSelection());
+    QFocusEvent to_list(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(log, &to_list);
+    EXPECT_FALSE(log->textCursor().hasSelection());
 
     const std::string big(700 * 1024, 'x');
     WriteAll(local_.Path() / "one.bin", big);
@@ -287,8 +304,31 @@ TEST_F(ViewTest, BothFrameKindsHoldASessionWithItsMenuTitleAndIcon) {
             ui::CommandState state;
             EXPECT_TRUE(document.OnUpdateCommand(kCmdLanguage, state) && state.enabled);
         }
+        // File > Close closes the session's window, in either kind.
+        constexpr unsigned kFileClose = 57602;
+        ui::CommandState close_state;
+        EXPECT_TRUE(document.OnUpdateCommand(kFileClose, close_state) && close_state.enabled);
+        frame->show();
+        EXPECT_TRUE(document.OnCommand(kFileClose));
+        EXPECT_FALSE(frame->isVisible());
         delete frame;
     }
+}
+
+TEST_F(ViewTest, AWindowDeletedAfterItsSessionLeavesTheSessionAlone) {
+    // When the program closes, a session's question runs an event loop in which a closed session can
+    // be deleted before the window that showed it.
+    const fs::path session = home_.Path() / "alone.vlw";
+    WritePrivateProfileString("Session Settings", "Personality", "FTP", session);
+    auto document = std::make_unique<CFTPDoc>(kFtpPersonality);
+    ASSERT_TRUE(document->OnOpenDocument(session));
+    auto* frame = new CFTPFrameMDI(945);
+    auto* view = new CFTPView(document.get(), frame);
+    frame->SetActiveView(view);
+    document.reset();
+    EXPECT_EQ(view->GetDocument(), nullptr);
+    QApplication::processEvents();
+    delete frame;
 }
 
 TEST_F(ViewTest, ASessionSpeaksItsFilesLanguageAndMakesItTheCurrentOneWhenItsWindowComesToTheFront) {
@@ -374,8 +414,17 @@ TEST_F(ViewTest, ASessionOpenedForAnEmulatorSessionHandsOverItsManagerAndAnswers
         EXPECT_TRUE(frame->isHidden());
         session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 3);
         EXPECT_TRUE(frame->isHidden());
+        // A message of the session (a host error) leaves the hidden window hidden, and its toolbar
+        // counts as shown.
+        manager.Ui().BringToFront();
+        EXPECT_TRUE(frame->isHidden());
+        EXPECT_TRUE(manager.Ui().ToolbarShown());
         session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 0);
         EXPECT_FALSE(frame->isHidden());
+        // And a maximised one maximised.
+        frame->showMaximized();
+        manager.Ui().BringToFront();
+        EXPECT_TRUE(frame->isMaximized());
         // The language follows the emulator session; a numbered title keeps its number.
         session::FireNamedEvent(events.Get(), "LangChangeEvent", kLanguageEnglish);
         EXPECT_EQ(document->GetTitle(), QStringLiteral("FTP file transfer session 12"));
