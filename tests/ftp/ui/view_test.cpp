@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QToolBar>
 
 #include "file_bytes.h"
@@ -41,6 +42,7 @@
 #include "platform/profile.h"
 #include "resources/loader/catalogue_translations.h"
 #include "service_modules.h"
+#include "session_rounds.h"
 #include "temp_home.h"
 #include "utility/languages.h"
 #include "utility/string_tables.h"
@@ -251,6 +253,104 @@ TEST_F(ViewTest, AShiftClickExtendsTheSelectionFromTheLineClickedBefore) {
     click(4, Qt::ShiftModifier);
     EXPECT_EQ(manager.LocalFiles().SelectedNames(), (std::vector<std::string>{"c.txt", "d.txt", "e.txt"}));
     delete frame;
+}
+
+// Closing a session's window while a file goes down or up, at points along the way: the window
+// and the session go without a hang, an incomplete download leaves nothing behind, the source of
+// an upload is kept, and the host serves the next session.
+TEST_F(ViewTest, ClosingTheWindowDuringATransferLeavesNoPartBehind) {
+    testing::PeerProcess peer = testing::PeerProcess::Pyftpdlib(root_.Path());
+    ASSERT_TRUE(peer.Running()) << peer.Error();
+    const std::string big(64 << 20, 'b');
+    WriteAll(root_.Path() / "big.bin", big);
+    WriteAll(local_.Path() / "up.bin", big);
+    const fs::path session = SessionFor(peer);
+    int cut_short = 0;
+    for (const bool download : {true, false}) {
+        for (const std::uintmax_t point :
+             {std::uintmax_t{0}, std::uintmax_t{1} << 20, std::uintmax_t{24} << 20}) {
+            SCOPED_TRACE((download ? "download, closed at " : "upload, closed at ") + std::to_string(point));
+            const fs::path growing = download ? local_.Path() / "big.bin" : root_.Path() / "up.bin";
+            fs::remove(growing);
+            {
+                CFTPDoc document(kFtpPersonality);
+                ASSERT_TRUE(document.OnOpenDocument(session));
+                QPointer<CFTPFrameMDI> frame = new CFTPFrameMDI(945);
+                auto* view = new CFTPView(&document, frame);
+                frame->SetActiveView(view);
+                view->OnInitialUpdate();
+                CFTPManager& manager = document.Manager();
+                ASSERT_TRUE(Pump([&] { return manager.IsReady() && manager.IsIdle(); }));
+                ASSERT_TRUE(download ? manager.ReceiveFiles({"big.bin"}, "", false)
+                                     : manager.SendFiles({local_.Path() / "up.bin"}, ""));
+                Pump([&] {
+                    std::error_code error;
+                    return manager.IsIdle() ||
+                           (manager.IsTransferring() && fs::file_size(growing, error) >= point && !error);
+                });
+                if (!manager.IsIdle()) ++cut_short;
+                frame->close();
+                EXPECT_TRUE(Pump([&] { return frame.isNull(); })) << "the window stayed";
+                EXPECT_TRUE(document.IsClosed());
+            }
+            // The session is gone with its threads; what it left is whole or nothing.
+            if (download && fs::exists(growing)) {
+                EXPECT_EQ(fs::file_size(growing), big.size()) << "a part is left";
+            }
+            if (!download) {
+                EXPECT_EQ(fs::file_size(local_.Path() / "up.bin"), big.size()) << "the source is kept";
+            }
+        }
+    }
+    EXPECT_GT(cut_short, 0) << "every transfer ended before its window was closed";
+    CFTPDoc document(kFtpPersonality);
+    ASSERT_TRUE(document.OnOpenDocument(session));
+    auto* frame = new CFTPFrameMDI(945);
+    auto* view = new CFTPView(&document, frame);
+    frame->SetActiveView(view);
+    view->OnInitialUpdate();
+    WriteAll(local_.Path() / "small.txt", "s\n");
+    ASSERT_TRUE(Pump([&] { return document.Manager().IsReady() && document.Manager().IsIdle(); }));
+    ASSERT_TRUE(document.Manager().SendFiles({local_.Path() / "small.txt"}, ""));
+    EXPECT_TRUE(Pump([&] { return document.Manager().IsIdle(); }));
+    EXPECT_EQ(ReadAll(root_.Path() / "small.txt"), "s\n");
+    delete frame;
+}
+
+// Rounds of whole FTP sessions: open from the file, log on, send a file, close the window. Every
+// descriptor and thread that a round took is given back.
+TEST_F(ViewTest, SessionsOpenLogOnSendAndCloseLeavingNothingBehind) {
+    testing::PeerProcess peer = testing::PeerProcess::Pyftpdlib(root_.Path());
+    ASSERT_TRUE(peer.Running()) << peer.Error();
+    const fs::path session = SessionFor(peer);
+    WriteAll(local_.Path() / "round.txt", "r\n");
+    keswin::testing::RunRounds(
+        "FTP",
+        [&] {
+            CFTPDoc document(kFtpPersonality);
+            ASSERT_TRUE(document.OnOpenDocument(session));
+            QPointer<CFTPFrameMDI> frame = new CFTPFrameMDI(945);
+            auto* view = new CFTPView(&document, frame);
+            frame->SetActiveView(view);
+            view->OnInitialUpdate();
+            CFTPManager& manager = document.Manager();
+            ASSERT_TRUE(Pump([&] { return manager.IsReady() && manager.IsIdle(); }));
+            fs::remove(root_.Path() / "round.txt");
+            ASSERT_TRUE(manager.SendFiles({local_.Path() / "round.txt"}, ""));
+            ASSERT_TRUE(Pump([&] { return manager.IsIdle(); }));
+            EXPECT_EQ(ReadAll(root_.Path() / "round.txt"), "r\n");
+            frame->close();
+            ASSERT_TRUE(Pump([&] { return frame.isNull(); })) << "the window stayed";
+        },
+        [this](const std::function<bool()>& done, int ms) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+            while (!done() && std::chrono::steady_clock::now() < deadline) {
+                loop_.ProcessPending();
+                QApplication::processEvents();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return done();
+        });
 }
 
 TEST_F(ViewTest, BothFrameKindsHoldASessionWithItsMenuTitleAndIcon) {
