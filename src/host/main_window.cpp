@@ -245,7 +245,12 @@ void MainWindow::RebuildMenu() {
     if (statusBar()->currentMessage() == idle_text_ && HostText(host_text::Ready) != idle_text_)
         ShowIdleText();
     QMenuBar* bar = menuBar();
+    // The bar owns the menus it made: clearing it only takes their actions away, and every session
+    // opened or brought to the front would leave a whole menu tree behind. The old menus go once
+    // control is back in the event loop, since a command of one of them may be rebuilding them now.
+    const QList<QMenu*> old_menus = bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
     bar->clear();
+    for (QMenu* menu : old_menus) menu->deleteLater();
     ui::FrameWindow* frame = ActiveFrame();
     ui::Document* document = frame ? frame->GetActiveDocument() : nullptr;
     const ui::MenuDescription* session_menu = document ? document->GetDefaultMenu() : nullptr;

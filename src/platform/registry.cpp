@@ -239,39 +239,60 @@ public:
     template <class F>
     auto Read(F&& f) {
         std::lock_guard lock(mutex_);
-        Refresh();
+        // While a batch holds the file lock no other program can change the file: what is held is
+        // the newest, and the scan of a first start reads it hundreds of times.
+        if (batch_depth_ == 0 || !loaded_) Refresh();
         return f(roots_);
     }
 
     /// Runs a change under the file lock on the newest content and saves it; false when the change
     /// refused or the save failed (the change is then undone: the next access reads the file again).
+    /// During a batch the change is only made here: the batch already holds the file lock, and saves
+    /// once when it ends.
     template <class F>
     bool Change(F&& f, bool persistent = true) {
         std::lock_guard lock(mutex_);
-        const auto path = files::UserDataDir() / "registry";
-        const int lock_fd = ::open((path.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (lock_fd >= 0) ::flock(lock_fd, LOCK_EX);
+        if (batch_depth_ > 0) {
+            const bool ok = f(roots_);
+            if (ok && persistent) batch_dirty_ = true;
+            return ok;
+        }
+        const int lock_fd = LockFile();
         Refresh();
         bool ok = f(roots_);
-        if (ok && persistent) {
-            std::string out(kFileHeader);
-            out += "\n";
-            for (const auto& root : roots_) WriteNode(*root, 0, out);
-            ok = !files::WriteFileAtomically(path, out, files::FileMode::Private);
-            if (ok)
-                Remember(path);
-            else
-                stale_ = true;
-        }
-        if (lock_fd >= 0) {
-            ::flock(lock_fd, LOCK_UN);
-            ::close(lock_fd);
-        }
+        if (ok && persistent) ok = Save();
+        UnlockFile(lock_fd);
+        return ok;
+    }
+
+    /// Starts a batch, or joins the one running: takes the file lock and reads the newest content.
+    void BeginBatch() {
+        std::lock_guard lock(mutex_);
+        if (batch_depth_++ > 0) return;
+        batch_lock_fd_ = LockFile();
+        Refresh();
+        batch_dirty_ = false;
+    }
+
+    /// Ends a batch; the last one to end saves what changed meanwhile and lets the file lock go.
+    /// False when that save failed (the changes are then undone, as a failed single change is).
+    bool EndBatch() {
+        std::lock_guard lock(mutex_);
+        if (batch_depth_ == 0 || --batch_depth_ > 0) return true;
+        const bool ok = !batch_dirty_ || Save();
+        batch_dirty_ = false;
+        UnlockFile(batch_lock_fd_);
+        batch_lock_fd_ = -1;
         return ok;
     }
 
     void Reset() {
         std::lock_guard lock(mutex_);
+        // A batch is forgotten too (its changes with it): a forked child must not save its parent's.
+        if (batch_lock_fd_ >= 0) ::close(batch_lock_fd_);
+        batch_lock_fd_ = -1;
+        batch_depth_ = 0;
+        batch_dirty_ = false;
         loaded_ = false;
         stale_ = false;
         stamp_ = {};
@@ -279,6 +300,34 @@ public:
     }
 
 private:
+    static std::filesystem::path Path() { return files::UserDataDir() / "registry"; }
+
+    /// Takes the lock that orders the saves of all running programs; -1 when it cannot be had.
+    static int LockFile() {
+        const int fd = ::open((Path().string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd >= 0) ::flock(fd, LOCK_EX);
+        return fd;
+    }
+    static void UnlockFile(int fd) {
+        if (fd < 0) return;
+        ::flock(fd, LOCK_UN);
+        ::close(fd);
+    }
+
+    /// Writes what is held, whole, in place of the file.
+    bool Save() {
+        const auto path = Path();
+        std::string out(kFileHeader);
+        out += "\n";
+        for (const auto& root : roots_) WriteNode(*root, 0, out);
+        const bool ok = !files::WriteFileAtomically(path, out, files::FileMode::Private);
+        if (ok)
+            Remember(path);
+        else
+            stale_ = true;
+        return ok;
+    }
+
     struct Stamp {
         dev_t dev = 0;
         ino_t ino = 0;
@@ -300,7 +349,7 @@ private:
 
     /// Reads the file when it changed since this process last read or wrote it.
     void Refresh() {
-        const auto path = files::UserDataDir() / "registry";
+        const auto path = Path();
         const auto stamp = StampOf(path);
         const bool current = loaded_ && !stale_ && path == loaded_from_;
         if (current && stamp && *stamp == stamp_) return;
@@ -328,6 +377,9 @@ private:
     }
 
     std::mutex mutex_;
+    int batch_depth_ = 0;
+    int batch_lock_fd_ = -1;
+    bool batch_dirty_ = false;  // a change made during the batch waits for its end to be saved
     bool loaded_ = false;
     bool stale_ = false;  // what is held has a change that could not be saved
     std::filesystem::path loaded_from_;
@@ -518,6 +570,21 @@ std::filesystem::path Registry::FilePath() {
 
 void Registry::ResetForTesting() {
     S().Reset();
+}
+
+RegistryBatch::RegistryBatch() {
+    S().BeginBatch();
+}
+
+RegistryBatch::~RegistryBatch() {
+    Finish();
+}
+
+bool RegistryBatch::Finish() {
+    if (finished_) return saved_;
+    finished_ = true;
+    saved_ = S().EndBatch();
+    return saved_;
 }
 
 }  // namespace keswin

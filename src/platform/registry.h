@@ -33,10 +33,10 @@ struct RegistryValue {
 };
 
 /// The suite's registry: a tree of keys with named values, names compared without regard to case,
-/// kept in one file in the user data folder ("registry"). Every change is saved at once, under a
-/// file lock and after reading what another running program may have saved, so two programs do
-/// not undo each other's changes. Volatile keys exist in this process only. A damaged file reads
-/// as an empty registry (the inventory then scans the modules again).
+/// kept in one file in the user data folder ("registry"). Every change is saved at once (or, in a
+/// RegistryBatch, with the others of the batch), under a file lock and after reading what another
+/// running program may have saved, so two programs do not undo each other's changes. Volatile keys exist in
+/// this process only. A damaged file reads as an empty registry (the inventory then scans the modules again).
 ///
 /// Key paths use backslashes; the empty path is the root itself. Thread-safe.
 class Registry {
@@ -66,6 +66,26 @@ public:
     static std::filesystem::path FilePath();
     /// Forgets what this process holds (also its volatile keys); tests use it between cases.
     static void ResetForTesting();
+};
+
+/// Gathers the registry changes of one piece of work, such as scanning and registering the
+/// modules, into one save of the file. While a batch lives it holds the file lock, so other programs
+/// wait with their changes, and the changes made meanwhile, from any thread, stay in this process
+/// until the batch is finished; they then reach the file in one atomic save. A program killed during
+/// the batch leaves the file as it was before it. Batches nest: the outermost one saves.
+class RegistryBatch {
+public:
+    RegistryBatch();
+    ~RegistryBatch();
+    RegistryBatch(const RegistryBatch&) = delete;
+    RegistryBatch& operator=(const RegistryBatch&) = delete;
+    /// Ends the batch early; false when the save failed, and the changes are then dropped as a
+    /// single change's are. A nested batch says true: the outermost one decides.
+    bool Finish();
+
+private:
+    bool finished_ = false;
+    bool saved_ = false;
 };
 
 }  // namespace keswin

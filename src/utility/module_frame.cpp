@@ -1,5 +1,6 @@
 #include "utility/module_frame.h"
 
+#include "platform/registry.h"
 #include "platform/text.h"
 #include "utility/resource_modules.h"
 
@@ -44,14 +45,19 @@ void ModuleFrame::RegisterStrings(bool add) {
 
 HRESULT ModuleFrame::RegisterServer() {
     if (!registration_) return E_UNEXPECTED;
+    // The module's entries are saved together, or not at all.
+    RegistryBatch batch;
     const HRESULT entries = RegisterEntries(registration_.get());
     const HRESULT classes = definition_.classes.empty() ? S_OK : RegisterClassObject(registration_.get());
+    if (!batch.Finish()) return E_FAIL;
     return Failed(entries) ? entries : classes;
 }
 
 HRESULT ModuleFrame::UnregisterServer() {
     if (!registration_ || !module_.Instance()) return E_UNEXPECTED;
-    return UnregisterModule(registration_.get(), module_.Instance()->FileName());
+    RegistryBatch batch;
+    const HRESULT result = UnregisterModule(registration_.get(), module_.Instance()->FileName());
+    return batch.Finish() ? result : E_FAIL;
 }
 
 HRESULT ModuleFrame::GetClassObject(const Guid& clsid, const Guid& iid, void** out) {

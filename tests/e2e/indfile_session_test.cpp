@@ -5,6 +5,9 @@
 
 #include <QPointer>
 #include <QProgressBar>
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include "indfile_session.h"
 #include "platform/profile.h"
@@ -255,6 +258,8 @@ struct FaultCase {
     std::vector<std::string> options;
     bool send;
     const char* message;
+    /// Files of this process may not grow past this many bytes during the call (0: no limit).
+    rlim_t file_size_limit = 0;
 };
 
 class Faults : public IndFileSessionTest, public ::testing::WithParamInterface<FaultCase> {};
@@ -281,9 +286,24 @@ TEST_P(Faults, ShowAMessageRestoreTheScreenAndFail) {
     } else {
         const std::string target =
             std::string(c.name) == "LocalDiskFull" ? "/dev/full" : (local_ / "down.bin").string();
+        struct rlimit old_limit {};
+        ::getrlimit(RLIMIT_FSIZE, &old_limit);
+        const auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+        if (c.file_size_limit != 0) {
+            struct rlimit small = old_limit;
+            small.rlim_cur = c.file_size_limit;
+            EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
         result = Call(transfer.Get(), "ReceiveFileAs", {Variant("DATA.BIN"), Variant(target)}).ToBool();
+        ::setrlimit(RLIMIT_FSIZE, &old_limit);
+        ::signal(SIGXFSZ, old_handler);
     }
     EXPECT_FALSE(result);
+    // A receive that failed may leave what came (as Kermit does), never the whole file.
+    if (!c.send && fs::exists(local_ / "down.bin")) {
+        EXPECT_LT(fs::file_size(local_ / "down.bin"), content.size());
+        if (c.file_size_limit != 0) EXPECT_LE(fs::file_size(local_ / "down.bin"), c.file_size_limit);
+    }
     // The message may follow the call's end (a lost connection is reported when it has closed).
     // A session whose host went away may close (the program's disconnect option); one that stays
     // shows its screen again.
@@ -303,6 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"SilentHost", {"--transfer-fault", "silent", "--fault-after", "2"}, true, "timed out"},
         FaultCase{"HostDiskFull", {"--transfer-fault", "disk-full", "--fault-after", "2"}, true, "TRANS28"},
         FaultCase{"LocalDiskFull", {}, false, "Could not write the local file"},
+        FaultCase{"LocalDiskFullPartWay", {}, false, "Could not write the local file", 20000},
         FaultCase{"LostConnection",
                   {"--transfer-fault", "drop", "--fault-after", "2"},
                   false,

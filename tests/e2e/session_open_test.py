@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Drives the built program: a session file whose host refuses the connection shows the connect
-error; a missing session file is reported and not created. Needs the Telnet method and a 3270
+error; one whose mouse action names an older script asks about it and connects all the same; a
+missing session file is reported and not created. Needs the Telnet method and a 3270
 personality among the modules; without them the test fails."""
 
 import os
@@ -82,6 +83,22 @@ def main() -> int:
                 failures.append("no 'Connection refused.': " + repr(program.lines))
             elif not any("Connect Error" in line for line in program.lines):
                 failures.append("no 'Connect Error': " + repr(program.lines))
+        finally:
+            program.stop()
+
+        # A mouse action that names a script of the older macro language asks whether to convert
+        # it; without prompts the question is written out and the session goes on to connect.
+        old = pathlib.Path(home) / "old-script.vlw"
+        old.write_bytes(
+            ("[Session Settings]\r\nPersonality=Brantix\r\nCommunication Method=Telnet\r\n"
+             f"[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber={port}\r\nAutoConnect=1\r\n"
+             "[Mouse]\r\nRightButtonClick=8, 0, 0, 0, logon.vsl\r\n").encode())
+        program = Program(keswin, home, str(old))
+        try:
+            if not program.wait_for("Connection refused."):
+                failures.append("the old script's session did not go on: " + repr(program.lines))
+            elif not any("previous version of Velkor" in line for line in program.lines):
+                failures.append("no question about the old script: " + repr(program.lines))
         finally:
             program.stop()
 

@@ -152,6 +152,20 @@ TEST_F(MainWindowTest, MenuAndStatusBarFollowTheActiveSession) {
     EXPECT_EQ(connect_text(), QStringLiteral("&Disconnect"));
     EXPECT_EQ(ui::CurrentStatusChild(), static_cast<TestFrame*>(frame_of(first))->status_child.data());
     EXPECT_TRUE(window_->statusBar()->isAncestorOf(ui::CurrentStatusChild()));
+    // Each switch builds the menus anew; the old ones go, so the bar holds only the menus it shows.
+    QMenuBar* bar = window_->menuBar();
+    for (int i = 0; i < 4; ++i)
+        for (ui::Document* d : {second, first}) {
+            window_->MdiArea()->setActiveSubWindow(frame_of(d));
+            ASSERT_TRUE(Wait([&] { return window_->ActiveFrame() == frame_of(d); }));
+        }
+    const auto shown = [&] {
+        qsizetype menus = 0;
+        for (QAction* a : bar->actions()) menus += a->menu() ? 1 : 0;
+        return menus;
+    };
+    EXPECT_TRUE(Wait([&] { return bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size() == shown(); }))
+        << bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size() << " menus for " << shown();
 }
 
 TEST_F(MainWindowTest, TheIdleTextComesBackAfterAMenuPrompt) {

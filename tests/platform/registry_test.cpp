@@ -1,3 +1,5 @@
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +101,111 @@ TEST_F(RegistryTest, TwoProgramsDoNotUndoEachOthersChanges) {
     ::waitpid(child, &status, 0);
     Registry::ResetForTesting();
     EXPECT_EQ(Registry::Values(kLm, "Shared").size(), 2u * kEach);
+}
+
+std::optional<ino_t> FileIdentity() {
+    struct stat st {};
+    if (::stat(Registry::FilePath().c_str(), &st) != 0) return std::nullopt;
+    return st.st_ino;  // each save renames a new file into place
+}
+
+TEST_F(RegistryTest, ABatchSavesItsChangesOnceWhenItEnds) {
+    ASSERT_TRUE(Registry::CreateKey(kLm, "Before"));
+    const auto before = FileIdentity();
+    ASSERT_TRUE(before);
+    {
+        RegistryBatch batch;
+        for (int i = 0; i < 20; ++i) {
+            const std::string key = "Software\\Module" + std::to_string(i);
+            ASSERT_TRUE(Registry::CreateKey(kLm, key));
+            ASSERT_TRUE(Registry::SetValue(kLm, key, "Name", RegistryValue::String("m" + std::to_string(i))));
+        }
+        ASSERT_TRUE(Registry::DeleteKey(kLm, "Before"));
+        EXPECT_FALSE(Registry::SetValue(kLm, "Software\\Missing", "x", RegistryValue::Dword(1)));
+        {
+            RegistryBatch inner;  // a nested batch leaves the saving to the outer one
+            ASSERT_TRUE(Registry::CreateKey(kLm, "Software\\Inner"));
+            EXPECT_TRUE(inner.Finish());
+        }
+        // Seen here at once, not yet in the file.
+        EXPECT_EQ(Registry::GetString(kLm, "Software\\Module7", "Name"), "m7");
+        EXPECT_EQ(FileIdentity(), before);
+        EXPECT_TRUE(batch.Finish());
+    }
+    EXPECT_NE(FileIdentity(), before);
+    Registry::ResetForTesting();
+    EXPECT_EQ(Registry::SubKeys(kLm, "Software").size(), 21u);
+    EXPECT_EQ(Registry::GetString(kLm, "Software\\Module19", "Name"), "m19");
+    EXPECT_FALSE(Registry::KeyExists(kLm, "Before"));
+}
+
+TEST_F(RegistryTest, AProgramKilledDuringABatchLeavesTheFileAsItWas) {
+    ASSERT_TRUE(Registry::CreateKey(kLm, "Software\\Old"));
+    ASSERT_TRUE(Registry::SetValue(kLm, "Software\\Old", "v", RegistryValue::Dword(1)));
+    const std::optional<std::string> old_content = files::ReadFile(Registry::FilePath());
+    ASSERT_TRUE(old_content);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RegistryBatch batch;
+        Registry::SetValue(kLm, "Software\\Old", "v", RegistryValue::Dword(2));
+        Registry::CreateKey(kLm, "Software\\New");
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(files::ReadFile(Registry::FilePath()), old_content);
+    // The lock went with the program: the registry can be changed again.
+    Registry::ResetForTesting();
+    EXPECT_FALSE(Registry::KeyExists(kLm, "Software\\New"));
+    EXPECT_TRUE(Registry::CreateKey(kLm, "Software\\New"));
+}
+
+TEST_F(RegistryTest, AnotherProgramWaitsForABatchAndKeepsBothsChanges) {
+    ASSERT_TRUE(Registry::CreateKey(kLm, "Shared"));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    RegistryBatch batch;
+    ASSERT_TRUE(Registry::SetValue(kLm, "Shared", "batch", RegistryValue::Dword(1)));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        Registry::ResetForTesting();
+        const char started = 's';
+        (void)!::write(ready[1], &started, 1);
+        const bool ok = Registry::SetValue(kLm, "Shared", "other", RegistryValue::Dword(2));
+        ::_exit(ok ? 0 : 1);
+    }
+    ::close(ready[1]);
+    char started = 0;
+    ASSERT_EQ(::read(ready[0], &started, 1), 1);
+    ::close(ready[0]);
+    ::usleep(200 * 1000);
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the other program did not wait for the batch";
+    ASSERT_TRUE(batch.Finish());
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    Registry::ResetForTesting();
+    EXPECT_EQ(Registry::GetValue(kLm, "Shared", "batch"), RegistryValue::Dword(1));
+    EXPECT_EQ(Registry::GetValue(kLm, "Shared", "other"), RegistryValue::Dword(2));
+}
+
+TEST_F(RegistryTest, ABatchThatCannotBeSavedSaysSoAndKeepsNothing) {
+    const auto blocker = home_.Path() / "plain";
+    ASSERT_FALSE(files::WriteFileAtomically(blocker, "x"));
+    ::setenv("KESWIN_HOME", (blocker / "home").c_str(), 1);
+    Registry::ResetForTesting();
+    {
+        RegistryBatch batch;
+        EXPECT_TRUE(Registry::CreateKey(kLm, "Software\\Lost"));  // kept in the process until the end
+        EXPECT_FALSE(batch.Finish());
+    }
+    EXPECT_FALSE(Registry::KeyExists(kLm, "Software"));
+    ::setenv("KESWIN_HOME", home_.Path().c_str(), 1);
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ HRESULT CMacroStorage::StoreMacros(IConfigReadWrite* config, const std::string& 
     if (!config || !config->IsWriteMode()) return E_INVALIDARG;
     // What the file holds already; raw reads see it in write mode too.
     const int count = config->RawGetInt(script::kSessionMacroSection, "Lines", 0);
+    // A damaged or hostile count would have the merge read (and then write back) lines without
+    // end; the file is left as it is.
+    if (count < 0 || count > script::kMaxSessionMacroLines) return kBadLineCount;
     std::string existing;
     for (int n = 1; n <= count; ++n) {
         std::string line;

@@ -9,6 +9,10 @@ namespace keswin {
 /// session already has is replaced, others are added.
 class CMacroStorage final : public ComObject<IMacroStorage> {
 public:
+    /// `StoreMacros` refuses a file whose "Lines" count is negative or past any sensible size
+    /// (the Win32 "invalid data" error as an HRESULT).
+    static constexpr HRESULT kBadLineCount = static_cast<HRESULT>(0x8007000Du);
+
     static HRESULT Create(IUnknown* outer, const Guid& iid, void** out);
     CMacroStorage();
 

@@ -13,6 +13,9 @@ constexpr std::array<const char*, 8> kSettingKeys = {"PrnOrientation", "PrnPaper
                                                      "PrnPaperWidth;", "PrnPrintQuality", "PrnDuplex",
                                                      "PrnYResolution", "PrnCollate"};
 
+// Stands for a name that a session file did not give; no printer is called so.
+constexpr const char* kNotRead = "\x01";
+
 void PutU16(std::vector<std::uint8_t>& block, std::size_t offset, std::size_t value) {
     block[offset] = static_cast<std::uint8_t>(value & 0xFF);
     block[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
@@ -60,16 +63,52 @@ CPrinterSelection::CPrinterSelection(PrinterCatalogue* catalogue) : catalogue_(c
     ResetToDefault();
 }
 
-void CPrinterSelection::ResetToDefault() {
+void CPrinterSelection::TakeDefault(State& state) const {
     if (!catalogue_) return;
-    if (const auto block = DefaultDevNames(catalogue_->DefaultPrinterProfile())) SetFromDevNames(*block);
+    const auto block = DefaultDevNames(catalogue_->DefaultPrinterProfile());
+    if (!block || block->size() < kHeaderSize) return;
+    state.names = {TextAt(*block, GetU16(*block, 2)), TextAt(*block, GetU16(*block, 0)),
+                   TextAt(*block, GetU16(*block, 4))};
+}
+
+const CPrinterSelection::State& CPrinterSelection::Resolved() const {
+    const Pending pending = std::exchange(pending_, Pending::None);
+    if (pending == Pending::Default) {
+        TakeDefault(state_);
+    } else if (pending == Pending::StoredPrinter) {
+        // A name that the file did not give is the one held before it was read.
+        State before = state_;
+        if (stored_after_default_) TakeDefault(before);
+        const auto given = [](const std::string& read, const std::string& held) {
+            return read == kNotRead ? held : read;
+        };
+        const Names& read = stored_.names;
+        state_.names = {given(read.device, before.names.device), given(read.driver, before.names.driver),
+                        given(read.port, before.names.port)};
+        const Names& n = state_.names;
+        if (!catalogue_ || !catalogue_->Exists(n.driver, n.device, n.port)) {
+            // The names read stay when there is no default to replace them (a machine without printers).
+            TakeDefault(state_);
+        } else {
+            state_.has_settings = stored_.has_settings;
+            if (state_.has_settings != 0) state_.settings = stored_.settings;
+        }
+    }
+    return state_;
+}
+
+void CPrinterSelection::ResetToDefault() {
+    if (catalogue_) pending_ = Pending::Default;
 }
 
 void CPrinterSelection::SetFromDevNames(std::span<const std::uint8_t> devnames) {
     if (devnames.size() < kHeaderSize) return;
-    driver = TextAt(devnames, GetU16(devnames, 0));
-    device = TextAt(devnames, GetU16(devnames, 2));
-    port = TextAt(devnames, GetU16(devnames, 4));
+    SetNames(TextAt(devnames, GetU16(devnames, 2)), TextAt(devnames, GetU16(devnames, 0)),
+             TextAt(devnames, GetU16(devnames, 4)));
+}
+
+void CPrinterSelection::SetNames(std::string device, std::string driver, std::string port) {
+    Resolved().names = {std::move(device), std::move(driver), std::move(port)};
 }
 
 bool CPrinterSelection::SetFromPrinter(const std::string& device_name) {
@@ -81,7 +120,8 @@ bool CPrinterSelection::SetFromPrinter(const std::string& device_name) {
 }
 
 bool CPrinterSelection::Available() const {
-    return catalogue_ && !device.empty() && catalogue_->Exists(driver, device, port);
+    const Names& n = Resolved().names;
+    return catalogue_ && !n.device.empty() && catalogue_->Exists(n.driver, n.device, n.port);
 }
 
 std::string CPrinterSelection::GetDefaultDeviceName() const {
@@ -91,6 +131,8 @@ std::string CPrinterSelection::GetDefaultDeviceName() const {
 }
 
 std::vector<std::uint8_t> CPrinterSelection::BuildDevNames() const {
+    const Names& n = Resolved().names;
+    const std::string &device = n.device, &driver = n.driver, &port = n.port;
     std::vector<std::uint8_t> block(device.size() + driver.size() + port.size() + 11, 0);
     const std::size_t device_offset = 8, driver_offset = device.size() + 9,
                       port_offset = driver_offset + driver.size() + 1;
@@ -106,23 +148,37 @@ std::vector<std::uint8_t> CPrinterSelection::BuildDevNames() const {
 
 int CPrinterSelection::ExchangeSettings(IConfigReadWrite* config) {
     if (!config) {
-        if (catalogue_)
-            if (const auto block = DefaultDevNames(catalogue_->DefaultPrinterProfile()))
-                SetFromDevNames(*block);
-        has_print_settings = 0;
+        // Settings read from a file stay when they were kept: the stored printer is settled first.
+        if (pending_ == Pending::StoredPrinter) Resolved();
+        ResetToDefault();
+        state_.has_settings = 0;
         return 1;
     }
     config->SelectSection("Printer Device");
-    config->String("PrinterName", &device);
-    config->String("PrinterDriver", &driver);
-    config->String("PrinterPort", &port);
-    if (!config->IsWriteMode() && (!catalogue_ || !catalogue_->Exists(driver, device, port))) {
-        ResetToDefault();
+    if (config->IsWriteMode()) {
+        State& state = Resolved();
+        config->String("PrinterName", &state.names.device);
+        config->String("PrinterDriver", &state.names.driver);
+        config->String("PrinterPort", &state.names.port);
+        config->Int("IsDevModeInfo", &state.has_settings);
+        if (state.has_settings == 0) return 1;
+        for (std::size_t i = 0; i < kSettingKeys.size(); ++i)
+            config->Int(kSettingKeys[i], &state.settings[i]);
         return 1;
     }
-    config->Int("IsDevModeInfo", &has_print_settings);
-    if (has_print_settings == 0) return 1;
-    for (std::size_t i = 0; i < kSettingKeys.size(); ++i) config->Int(kSettingKeys[i], &settings[i]);
+    // What the file says is kept aside; whether its printer still exists is asked when it is needed.
+    if (pending_ == Pending::StoredPrinter) Resolved();
+    stored_after_default_ = pending_ == Pending::Default;
+    stored_ = state_;
+    stored_.names = {kNotRead, kNotRead, kNotRead};
+    config->String("PrinterName", &stored_.names.device);
+    config->String("PrinterDriver", &stored_.names.driver);
+    config->String("PrinterPort", &stored_.names.port);
+    config->Int("IsDevModeInfo", &stored_.has_settings);
+    if (stored_.has_settings != 0)
+        for (std::size_t i = 0; i < kSettingKeys.size(); ++i)
+            config->Int(kSettingKeys[i], &stored_.settings[i]);
+    pending_ = Pending::StoredPrinter;
     return 1;
 }
 

@@ -92,9 +92,7 @@ void CTextDispBuffer::AllocateRing(CTextDispPage& p, int history_rows) {
     // The ring always holds the model's largest screen, so that a taller screen never wraps onto
     // itself, whatever the history.
     const int rows = std::max(visible_rows_, max_rows_) + history_rows;
-    p.ring.assign(static_cast<std::size_t>(rows), CTextDispRow{});
-    for (auto& row : p.ring) row.cells.assign(static_cast<std::size_t>(max_columns_), CTextDispCell::Blank());
-    p.ring_columns = max_columns_;
+    p.ResetRing(rows, max_columns_);
     p.fixed_rows.assign(static_cast<std::size_t>(std::max(max_rows_, visible_rows_)), false);
     p.fixed_count = 0;
     p.blink.total = 0;

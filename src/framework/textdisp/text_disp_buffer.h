@@ -96,6 +96,7 @@ public:
     const CTextDispCell* CellAt(int screen_row, int column) const;
     const CTextDispCell* CellAtAbsolute(int absolute_row, int column) const;
     CTextDispRow* RowAtAbsolute(int absolute_row) { return page().Row(absolute_row); }
+    const CTextDispRow* RowAtAbsolute(int absolute_row) const { return page().Row(absolute_row); }
 
     // Pages.
     CTextDispPage& page() { return *pages_[static_cast<std::size_t>(current_page_)]; }

@@ -71,8 +71,9 @@ void CTextDispBuffer::SetScrollBackSize(int size) {
         p.scroll_back.history_rows = rows;
         AllocateRing(p, rows);
         for (std::size_t r = 0; r < screen.size(); ++r) {
-            p.ring[r].CopyFrom(screen[r]);
-            p.blink.total += p.ring[r].blink_count;
+            CTextDispRow& row = p.Slot(static_cast<int>(r));
+            row.CopyFrom(screen[r]);
+            p.blink.total += row.blink_count;
         }
         p.top = p.oldest = 0;
         p.end = visible_rows_;
@@ -94,8 +95,9 @@ void CTextDispBuffer::ClearHistory() {
     for (auto& row : p.ring) row.Blank();
     p.blink.total = 0;
     for (std::size_t r = 0; r < screen.size(); ++r) {
-        p.ring[r].CopyFrom(screen[r]);
-        p.blink.total += p.ring[r].blink_count;
+        CTextDispRow& row = p.Slot(static_cast<int>(r));
+        row.CopyFrom(screen[r]);
+        p.blink.total += row.blink_count;
     }
     p.top = p.oldest = 0;
     p.end = visible_rows_;

@@ -28,9 +28,11 @@ bool CTextDispSelection::IsBlank(std::uint8_t c) const {
 }
 
 void CTextDispSelection::MarkRange(int absolute_row, int first, int last, bool set, bool invalidate) {
+    const CTextDispPage& p = buffer_.page();
+    // A row not yet written holds no selection to clear, and clearing must not make its cells.
+    if (!set && p.Row(absolute_row) == &p.blank_row) return;
     CTextDispRow* row = buffer_.RowAtAbsolute(absolute_row);
     if (!row) return;
-    const CTextDispPage& p = buffer_.page();
     last = std::min(last, p.column_offset + buffer_.visible_columns() - 1);
     last = std::min(last, static_cast<int>(row->cells.size()) - 1);
     first = std::max(first, 0);

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "ftp/engine/ftp_engine.h"
+#include "ftp/engine/local_entry_line.h"
 #include "ftp/engine/local_names.h"
 #include "ftp/engine/macro_lines.h"
 #include "ftp/engine/wildcard.h"
@@ -68,15 +69,8 @@ std::string LocalListingLine(const fs::directory_entry& entry) {
     std::error_code ec;
     struct stat st {};
     ::stat(entry.path().c_str(), &st);
-    std::tm tm{};
-    ::localtime_r(&st.st_mtime, &tm);
-    char when[32];
-    std::snprintf(when, sizeof when, "%02d-%02d-%02d %02d:%02d", tm.tm_mon + 1, tm.tm_mday, tm.tm_year % 100,
-                  tm.tm_hour, tm.tm_min);
-    std::string size = entry.is_directory(ec) ? "<DIR>" : std::to_string(static_cast<long long>(st.st_size));
-    char line[64];
-    std::snprintf(line, sizeof line, "%s %14s ", when, size.c_str());
-    return line + entry.path().filename().string();
+    return FormatLocalEntry(entry.path().filename().string(), entry.is_directory(ec), st.st_size,
+                            st.st_mtime);
 }
 
 }  // namespace
@@ -352,8 +346,10 @@ bool CFTPCommandLine::View() {
 
 std::vector<std::string> CFTPCommandLine::SelectHostFiles(const std::string& pattern) {
     std::vector<std::string> names;
+    const std::string patterns = NormalizePatternList(pattern);
     for (const auto& entry : host_.HostListing().Entries())
-        if (!entry.folder && (select_all_ || WildcardMatch(pattern, entry.name))) names.push_back(entry.name);
+        if (!entry.folder && (select_all_ || MatchPatternList(patterns, entry.name)))
+            names.push_back(entry.name);
     select_all_ = false;
     return names;
 }
@@ -404,9 +400,10 @@ bool CFTPCommandLine::MPut() {
     select_all_ = false;
     std::vector<fs::path> files;
     std::error_code ec;
+    const std::string patterns = NormalizePatternList(pattern);
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         std::error_code ec2;
-        if (entry.is_regular_file(ec2) && WildcardMatch(pattern, entry.path().filename().string()))
+        if (entry.is_regular_file(ec2) && MatchPatternList(patterns, entry.path().filename().string()))
             files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
@@ -479,11 +476,12 @@ bool CFTPCommandLine::Ldir() {
     std::sort(entries.begin(), entries.end(),
               [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
     int files = 0, folders = 0;
+    const std::string patterns = NormalizePatternList(pattern);
     for (const auto& entry : entries) {
         std::error_code e2;
         const bool is_folder = entry.is_directory(e2);
         const std::string name = entry.path().filename().string();
-        if (!is_folder && !pattern.empty() && !WildcardMatch(pattern, name)) continue;
+        if (!is_folder && !pattern.empty() && !MatchPatternList(patterns, name)) continue;
         host_.WriteOutput(LocalListingLine(entry));
         ++(is_folder ? folders : files);
     }

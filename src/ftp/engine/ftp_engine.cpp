@@ -79,6 +79,7 @@ void CFTPEngine::Shutdown() {
     DoReset();
     data_.reset();
     control_.reset();
+    retired_.clear();
     life_->alive = false;
 }
 
@@ -106,8 +107,12 @@ void CFTPEngine::Retire(std::unique_ptr<CFTPSocket> socket) {
     // The socket closes now (its port is free when the operation's end is reported); the object
     // goes later.
     socket->Close(0);
-    std::shared_ptr<CFTPSocket> held(std::move(socket));
-    notify_->Post([held] {});
+    // The object goes from the queue, once nothing of it is on the stack, and at the latest with
+    // the shutdown: a notice of it that is still queued must find it gone, not the engine.
+    retired_.push_back(std::move(socket));
+    notify_->Post([this, life = life_] {
+        if (life->alive) retired_.clear();
+    });
 }
 
 void CFTPEngine::ArmAbortTimer() {
@@ -528,6 +533,9 @@ void CFTPEngine::PushFront(std::unique_ptr<CFTPCommand> command) {
 }
 
 void CFTPEngine::ClearQueue() {
+    // A transfer whose command goes unanswered is never confirmed: what arrived of a download is
+    // not the file.
+    if (!queue_.empty() && head_sent_ && queue_.front()->UsesDataConnection()) data_->MarkAborted();
     graveyard_.insert(graveyard_.end(), std::make_move_iterator(queue_.begin()),
                       std::make_move_iterator(queue_.end()));
     queue_.clear();

@@ -201,6 +201,8 @@ private:
     // go out on the control socket from the engine thread.
     telnet::CTelnetProtocol telnet_;
     std::unique_ptr<CFTPSocket> control_;
+    /// Closed connections whose objects wait to go (see `Retire`).
+    std::vector<std::unique_ptr<CFTPSocket>> retired_;
     bool connecting_ = false;
     bool connected_ = false;
     bool engine_ready_ = false;

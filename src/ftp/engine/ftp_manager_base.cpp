@@ -74,8 +74,7 @@ bool CFTPManagerBase::GetFile(const std::string& remote, const std::string& loca
 }
 
 bool CFTPManagerBase::PutFile(const std::string& local, const std::string& remote) {
-    std::string line =
-        "Put " + (local.find('\'') == std::string::npos ? "'" + local + "'" : CommandWord(local));
+    std::string line = "Put " + LocalWord(local);
     // A file sent under another name replays under that name.
     const auto cut = local.find_last_of('/');
     if (!remote.empty() && remote != (cut == std::string::npos ? local : local.substr(cut + 1)))

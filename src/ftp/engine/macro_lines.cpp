@@ -33,6 +33,11 @@ std::string CommandWord(std::string_view name) {
     return std::string(name);
 }
 
+std::string LocalWord(std::string_view name) {
+    if (name.find('\'') != std::string_view::npos) return CommandWord(name);
+    return "'" + std::string(name) + "'";
+}
+
 std::string CommandLine(std::string_view command) {
     return "    Transfer.Command " + ScriptString(command) + "\r\n";
 }

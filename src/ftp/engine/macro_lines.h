@@ -11,6 +11,10 @@ namespace keswin::ftp {
 /// double quote) when it holds a blank or a quote, else unchanged.
 std::string CommandWord(std::string_view name);
 
+/// A local name as the local commands record it: in apostrophes, or grouped as `CommandWord` does
+/// when it holds an apostrophe itself.
+std::string LocalWord(std::string_view name);
+
 /// "    Transfer.Command \"<command>\"\r\n", with every double quote of the command doubled so that
 /// the script reads it back unchanged.
 std::string CommandLine(std::string_view command);

@@ -18,6 +18,7 @@ std::string TreeKey(const CFTPListLine& line) {
 }  // namespace
 
 void CFTPListModel::Clear() {
+    ++lines_version_;
     lines_.clear();
     selected_.clear();
     sorted_ = true;
@@ -25,6 +26,7 @@ void CFTPListModel::Clear() {
 }
 
 void CFTPListModel::Add(CFTPListLine line) {
+    ++lines_version_;
     lines_.push_back(std::move(line));
     if (order_ != Order::Unsorted) sorted_ = false;
     Changed();
@@ -35,6 +37,7 @@ void CFTPListModel::AddTreeLine(std::string text, int picture, int level, int ki
     CFTPListLine line{std::move(text), {}, 0, level, kind, picture, value};
     if (at_second) {
         SortNow();
+        ++lines_version_;
         lines_.insert(lines_.begin() + (lines_.empty() ? 0 : 1), std::move(line));
         Changed();
         return;
@@ -65,6 +68,7 @@ bool CFTPListModel::RemoveName(std::string_view name) {
     SortNow();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].text != name) continue;
+        ++lines_version_;
         lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
         std::set<std::size_t> moved;
         for (std::size_t s : selected_)
@@ -80,6 +84,7 @@ bool CFTPListModel::RemoveSubfolder(std::string_view name) {
     SortNow();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].kind != kTreeSubfolder || lines_[i].text != name) continue;
+        ++lines_version_;
         lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
         selected_.clear();
         Changed();
@@ -108,6 +113,7 @@ void CFTPListModel::SelectOnly(std::size_t index) {
 }
 
 void CFTPListModel::ClearSelection() {
+    remembered_ = -1;
     if (selected_.empty()) return;
     selected_.clear();
     Changed();
@@ -115,6 +121,7 @@ void CFTPListModel::ClearSelection() {
 
 std::vector<std::string> CFTPListModel::SelectedNames() const {
     SortNow();
+    RememberSelection();
     std::vector<std::string> names;
     for (std::size_t s : selected_) names.push_back(lines_[s].text);
     return names;
@@ -122,21 +129,24 @@ std::vector<std::string> CFTPListModel::SelectedNames() const {
 
 const CFTPListLine* CFTPListModel::SingleSelected() const {
     SortNow();
+    RememberSelection();
     return selected_.size() == 1 ? &lines_[*selected_.begin()] : nullptr;
 }
 
 const CFTPListLine* CFTPListModel::Current() const {
     SortNow();
+    RememberSelection();
     return selected_.empty() ? nullptr : &lines_[*selected_.begin()];
 }
 
-void CFTPListModel::RememberSelection() {
+void CFTPListModel::RememberSelection() const {
     remembered_ = selected_.empty() ? -1 : static_cast<int>(*selected_.begin());
 }
 
 void CFTPListModel::RestoreSelection() {
     if (remembered_ >= 0 && !lines_.empty()) {
         const auto index = std::min<std::size_t>(static_cast<std::size_t>(remembered_), lines_.size() - 1);
+        if (order_ == Order::Tree) selected_.clear();
         selected_.insert(index);
         Changed();
     }

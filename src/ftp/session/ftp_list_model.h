@@ -64,21 +64,29 @@ public:
 
     const std::vector<CFTPListLine>& Lines() const;
     std::size_t Size() const { return lines_.size(); }
+    /// Grows with every change of the lines (not of the selection), so that a window can tell
+    /// whether it must show them anew.
+    std::uint64_t LinesVersion() const { return lines_version_; }
 
-    // Selection, by line index.
+    // Selection, by line index. A tree selects one line at a time; a file list any number.
     void Select(std::size_t index, bool selected = true);
     void SelectOnly(std::size_t index);
+    /// The user's own clearing: also forgets a remembered selection.
     void ClearSelection();
     bool HasSelection() const { return !selected_.empty(); }
     std::size_t SelectedCount() const { return selected_.size(); }
     std::vector<std::size_t> Selected() const { return {selected_.begin(), selected_.end()}; }
+    // The queries that an operation starts from remember the first selected line (or none), so
+    // that `RestoreSelection` can select that position again once the operation has refilled the
+    // list.
     std::vector<std::string> SelectedNames() const;
     /// The single selected line, or null unless exactly one is selected.
     const CFTPListLine* SingleSelected() const;
     /// The current line (trees): the selected one, or null.
     const CFTPListLine* Current() const;
-    /// Remembers the first selected line; `RestoreSelection` selects it again after a refill.
-    void RememberSelection();
+    void RememberSelection() const;
+    /// Selects the remembered position again, clamped to the last line: a tree makes it its only
+    /// selected line, a file list adds it to the selection. Then forgets it.
     void RestoreSelection();
 
     /// Told after every change, so that a window showing the list can refresh.
@@ -91,8 +99,9 @@ private:
     Order order_;
     mutable std::vector<CFTPListLine> lines_;
     mutable bool sorted_ = true;
+    std::uint64_t lines_version_ = 0;
     std::set<std::size_t> selected_;
-    int remembered_ = -1;
+    mutable int remembered_ = -1;
     std::function<void()> on_changed_;
 };
 

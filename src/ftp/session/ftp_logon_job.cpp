@@ -2,6 +2,7 @@
 
 #include "ftp/session/ftp_manager.h"
 #include "ftp/session/ftp_refresh_job.h"
+#include "interfaces/host_application.h"
 
 namespace keswin::ftp {
 
@@ -30,7 +31,10 @@ bool CFTPLogonJob::Start() {
         const auto& p = manager_.CurrentProfile();
         manager_.connect_failed_ = false;
         if (!manager_.Connect(p.host_name, p.user_name, p.password, p.account)) return false;
-        if (attach && !p.local_folder.empty()) manager_.ChangeLocalFolder(p.local_folder, false);
+        // A transfer for an emulator session starts in the program's folder for file dialogs.
+        if (IHostApplication* host = attach ? CurrentHostApplication() : nullptr)
+            if (const auto folder = host->GetFolder(0, {}); !folder.empty())
+                manager_.ChangeLocalFolder(folder, false);
         return true;
     }
     LogonRequest request;

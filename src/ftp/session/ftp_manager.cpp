@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "comm/socket/winsock_error.h"
+#include "ftp/engine/macro_lines.h"
 #include "ftp/engine/profile_section.h"
+#include "ftp/engine/wildcard.h"
 #include "ftp/session/ftp_logon_job.h"
 #include "ftp/session/ftp_refresh_job.h"
 #include "ftp/session/session_texts.h"
@@ -127,6 +129,10 @@ std::string CFTPManager::Text(int id) const {
     return SessionText(id, language_);
 }
 
+std::string CFTPManager::Format(int id, std::initializer_list<std::string> args) const {
+    return FormatText(id, language_, args);
+}
+
 void CFTPManager::AttachView() {
     view_attached_ = true;
     Create();
@@ -156,7 +162,9 @@ void CFTPManager::SetJob(std::unique_ptr<CFTPJob> job) {
         started = job_->Start();
     }
     if (!started) {
+        // Nothing was started: a line that asked for it has failed.
         job_.reset();
+        last_line_ok_ = false;
         SetIdle();
     }
 }
@@ -198,7 +206,7 @@ std::intptr_t CFTPManager::HandleMessage(Message& message) {
                 if (waiting_dialog_shown_)
                     ui_.ShowWaitingForHost(remaining_);
                 else
-                    SetStatusText(FormatText(kTextRemoteNotResponding, {std::to_string(remaining_)}));
+                    SetStatusText(Format(kTextRemoteNotResponding, {std::to_string(remaining_)}));
             }
         }
     }
@@ -215,6 +223,9 @@ bool CFTPManager::AbortOperation() {
 void CFTPManager::ResetSession(bool restart_logon) {
     retry_count_ = 0;
     logged_on_before_ = false;
+    // A line still waiting for its operation (a time-out, a cancelled password, the transfer
+    // object's Abort) has failed; a line that resets the session itself sets its own result after.
+    if (line_running_ && !g_in_job) last_line_ok_ = false;
     StopWatchdog();
     Reset();
     command_line_->OnListingFailed();
@@ -277,34 +288,73 @@ bool CFTPManager::ChangeHostFolder(const std::string& path, bool run, bool remem
 }
 
 bool CFTPManager::ChangeLocalFolder(const fs::path& folder, bool remember) {
+    return MoveLocalFolder(folder, remember, "Lcd");
+}
+
+bool CFTPManager::ChangeLocalDrive(const fs::path& drive) {
+    return MoveLocalFolder(drive, false, "Drive");
+}
+
+bool CFTPManager::MoveLocalFolder(const fs::path& folder, bool remember, std::string_view command) {
     if (remember) local_folder_to_restore_ = local_folder_;
     if (IsTransferring()) {
         ui_.MessageBox(Text(kTextNoChangeDuringTransfer), Text(kTextChangeDirectoryErrorLower), Buttons::Ok);
         return false;
     }
+    std::string text = folder.string();
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
     // Names are the session's own: relative ones are taken from its folder, never the process's.
-    fs::path target = folder.is_absolute() ? folder : local_folder_ / folder;
+    const fs::path given(text);
     std::error_code ec;
-    fs::path resolved = fs::weakly_canonical(target, ec);
-    if (ec || !fs::is_directory(resolved, ec)) {
+    fs::path resolved = fs::weakly_canonical(given.is_absolute() ? given : local_folder_ / given, ec);
+    // A path that names a file goes to the folder that holds it.
+    if (!text.empty() && !ec && fs::is_regular_file(resolved, ec)) resolved = resolved.parent_path();
+    if (text.empty() || ec || !fs::is_directory(resolved, ec)) {
         ui_.MessageBox(Text(kTextErrorChangingLocal) + folder.string(), Text(kTextChangeDirectoryError),
                        Buttons::Ok);
         return false;
     }
     local_folder_ = resolved;
-    RecordCommand("Lcd " + std::string("'") + resolved.string() + "'");
+    RecordCommand(std::string(command) + " " + LocalWord(resolved.string()));
     RefreshLocal();
     return true;
 }
 
 void CFTPManager::RefreshLocal() {
     std::string pattern = ui_.LocalPattern();
+    if (!pattern.empty()) pattern = TakeFolderOfPattern(pattern);
     if (pattern.empty()) pattern = "*.*";
     const int error = LoadLocalFolder(local_folder_, pattern, local_listing_, local_files_, local_tree_);
     ui_.SetLocalFolderText(local_folder_.string());
     ui_.ListsChanged();
     if (error == kLocalPathNotFound && local_folder_ != local_folder_.root_path())
         ChangeLocalFolder(local_folder_.parent_path(), false);
+}
+
+std::string CFTPManager::TakeFolderOfPattern(const std::string& pattern) {
+    // A pattern may name a folder, or a folder and the names in it: the session moves to the folder
+    // and the edit keeps the names ("*.*" when there are none).
+    const fs::path given(pattern);
+    const fs::path full = given.is_absolute() ? given : local_folder_ / given;
+    std::error_code ec;
+    fs::path folder;
+    std::string names;
+    if (!HasWildcard(pattern) && fs::is_directory(full, ec)) {
+        folder = full;
+    } else if (const auto cut = pattern.find_last_of('/'); cut != std::string::npos) {
+        folder = given.is_absolute() ? fs::path(pattern.substr(0, cut + 1))
+                                     : local_folder_ / pattern.substr(0, cut + 1);
+        names = pattern.substr(cut + 1);
+    } else {
+        return pattern;
+    }
+    folder = fs::weakly_canonical(folder, ec);
+    // A folder that is not there, or a change while files move, lists the session's folder whole.
+    if (ec || !fs::is_directory(folder, ec) || IsTransferring()) return "*.*";
+    local_folder_ = folder;
+    if (names.empty()) names = "*.*";
+    ui_.SetLocalPattern(names);
+    return names;
 }
 
 void CFTPManager::SetXferMode(int mode) {
@@ -351,10 +401,10 @@ void CFTPManager::SetStatusText(const std::string& text) {
     std::string shown = text;
     if (shown.empty()) {
         const auto host = GetHostName();
-        shown = CFTPManagerBase::IsReady() && host ? FormatText(kTextConnectedTo, {*host})
+        shown = CFTPManagerBase::IsReady() && host ? Format(kTextConnectedTo, {*host})
                                                    : Text(kTextNoConnectionStatus);
     }
-    if (retry_count_ > 0) shown += FormatText(kTextRetryCount, {std::to_string(retry_count_)});
+    if (retry_count_ > 0) shown += Format(kTextRetryCount, {std::to_string(retry_count_)});
     status_text_ = shown;
     ui_.SetStatusText(shown);
 }
@@ -373,10 +423,11 @@ void CFTPManager::SetIdle() {
 }
 
 void CFTPManager::ApplyPendingFolders() {
-    if (!host_folder_to_restore_.empty()) {
+    // While an operation still runs (a host error comes before its end) the host folder waits.
+    if (!host_folder_to_restore_.empty() && IsIdle()) {
         host_listing_.target_folder = host_folder_to_restore_;
         host_folder_to_restore_.clear();
-        if (IsIdle()) StartHostListing(false, true);
+        StartHostListing(false, true);
     }
     if (!local_folder_to_restore_.empty()) {
         const fs::path folder = local_folder_to_restore_;
@@ -425,13 +476,24 @@ bool CFTPManager::RefreshHostListingThen(const std::string& line, const std::str
 }
 
 void CFTPManager::RunCommandLine(const std::string& line) {
+    // An abort typed while an operation runs belongs to the line of that operation, which goes on
+    // until the abort has ended it and then takes its result from that end.
+    if (job_ && CFTPCommandLine::Split(line).command == "ABORT") {
+        const Reentry in(in_abort_line_);
+        command_line_->RunCommandLine(line);
+        return;
+    }
     line_running_ = true;
     last_line_ok_ = true;
     command_line_->RunCommandLine(line);
 }
 
 void CFTPManager::LineEnded(bool ok) {
+    if (in_abort_line_) return;
     last_line_ok_ = ok;
+    // A line that left an operation running (the change back to the folder it started in) ends
+    // with that operation, when the session goes idle.
+    if (job_) return;
     line_running_ = false;
     // A line that started no operation (or whose start failed) ends here: its waiter goes on.
     if (operation_done_) operation_done_->Set();
@@ -490,6 +552,11 @@ void CFTPManager::ApplyTimeoutOptions() {
 }
 
 // ---- The watchdog ----
+
+bool CFTPManager::OperationRunning() const {
+    // A job, or a command line's raw command, which runs without one.
+    return job_ || line_running_;
+}
 
 void CFTPManager::RestartWatchdog() {
     StopWatchdog();
@@ -550,10 +617,14 @@ void CFTPManager::OnOperationDone(int result) {
                 if (transfer_after_folder_change_ && result == 0) {
                     transfer_after_folder_change_ = false;
                     Transfer();
-                    return;
+                    // With nothing to send the session goes idle below.
+                    if (job_) return;
                 }
                 transfer_after_folder_change_ = false;
                 if (result == 1 && !CFTPManagerBase::IsReady()) {
+                    // The logon is over: the strip says so, and whoever waits for the session goes on,
+                    // before the message about the rejection.
+                    SetIdle();
                     OnConnectionClosed(1);
                     return;
                 }
@@ -573,13 +644,15 @@ void CFTPManager::OnOperationDone(int result) {
         }
     }
     if (job_) return;
-    SetIdle();
+    // A folder to return to is changed back before the session goes idle: whoever waits for the
+    // line goes on only when the session can take the next one.
     ApplyPendingFolders();
-    if (!had_job) return;
     if (refresh_local) RefreshLocal();
+    if (job_) return;
+    SetIdle();
+    if (!had_job) return;
     if (!refresh_host) {
-        host_files_.RestoreSelection();
-        local_files_.RestoreSelection();
+        RestoreSelections();
         return;
     }
     if (options_.ftp_mode == kCommandMode) {
@@ -627,13 +700,13 @@ void CFTPManager::OnConnectionClosed(int reason) {
 }
 
 void CFTPManager::OnStatus(const std::string& text) {
-    if (job_) RestartWatchdog();
+    if (OperationRunning()) RestartWatchdog();
     SetStatusText(text);
 }
 
 void CFTPManager::OnListingProgress(int files, int folders) {
-    if (job_) RestartWatchdog();
-    SetStatusText(FormatText(kTextReading, {std::to_string(files), std::to_string(folders)}));
+    if (OperationRunning()) RestartWatchdog();
+    SetStatusText(Format(kTextReading, {std::to_string(files), std::to_string(folders)}));
 }
 
 void CFTPManager::OnHostFolder(const std::string& folder) {
@@ -642,12 +715,12 @@ void CFTPManager::OnHostFolder(const std::string& folder) {
 }
 
 void CFTPManager::OnTransferProgress(std::int64_t done, std::int64_t expected) {
-    if (job_) RestartWatchdog();
+    if (OperationRunning()) RestartWatchdog();
     if (job_) job_->OnProgress(done, expected);
 }
 
 void CFTPManager::OnFileError(int error) {
-    std::string text = FormatText(kTextFileError, {std::to_string(error)});
+    std::string text = Format(kTextFileError, {std::to_string(error)});
     for (const auto& known : kFileErrorTexts)
         if (known.error == error) text = Text(known.text);
     ui_.BringToFront();
@@ -693,6 +766,11 @@ void CFTPManager::FillHostLists() {
     ui_.ListsChanged();
 }
 
+void CFTPManager::RestoreSelections() {
+    for (CFTPListModel* list : {&host_files_, &local_files_, &host_tree_, &local_tree_})
+        list->RestoreSelection();
+}
+
 void CFTPManager::ListFocused(CFTPListModel* list) {
     for (CFTPListModel* other : {&host_files_, &local_files_, &host_tree_, &local_tree_})
         if (other != list) other->ClearSelection();
@@ -708,12 +786,12 @@ void CFTPManager::FileSelectionChanged(CFTPListModel* list) {
         return;
     }
     const bool host = list == &host_files_;
-    std::string text = FormatText(host ? kTextHostFilesSelected : kTextLocalFilesSelected,
-                                  {std::to_string(selected.size())});
+    std::string text =
+        Format(host ? kTextHostFilesSelected : kTextLocalFilesSelected, {std::to_string(selected.size())});
     if (!host) {
         std::int64_t bytes = 0;
         for (auto i : selected) bytes += lines[i].size;
-        if (bytes > 0) text += FormatText(kTextSelectedBytes, {std::to_string(bytes)});
+        if (bytes > 0) text += Format(kTextSelectedBytes, {std::to_string(bytes)});
     }
     SetStatusText(text);
 }
@@ -738,7 +816,7 @@ void CFTPManager::LoadSettings(const fs::path& file) {
     hosts_.ExchangeDefaults(section);
 }
 
-void CFTPManager::SaveSettings(const fs::path& file) {
+bool CFTPManager::SaveSettings(const fs::path& file) {
     CProfileSection section(file, "FTP Settings", true);
     section.Int("FTPMode", options_.ftp_mode);
     section.Int("XferMode", options_.xfer_mode);
@@ -751,7 +829,7 @@ void CFTPManager::SaveSettings(const fs::path& file) {
     bool show_toolbar = view_attached_ ? ui_.ToolbarShown() : !hide_toolbar_;
     section.Bool("ShowToolbar", show_toolbar);
     hosts_.ExchangeDefaults(section);
-    section.Save();
+    return section.Save();
 }
 
 }  // namespace keswin::ftp

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ftp/engine/command_mode.h"
@@ -57,6 +59,8 @@ public:
     void StartHostListing(bool list, bool run);
     bool ChangeHostFolder(const std::string& path, bool run, bool remember_only);
     bool ChangeLocalFolder(const std::filesystem::path& folder, bool remember) override;
+    /// The drive list's change: the folder change, recorded as a change of drive.
+    bool ChangeLocalDrive(const std::filesystem::path& drive);
     void RefreshLocal() override;
     void SetXferMode(int mode) override;
     void SwitchToCommandMode();
@@ -92,12 +96,16 @@ public:
     void HostPropertiesCommand();
     /// A list got the focus: the selection of the other three goes.
     void ListFocused(CFTPListModel* list);
+    /// Selects again what the four lists remembered when the last operation asked for their
+    /// selection.
+    void RestoreSelections();
     /// The text for the status strip after a selection change in a file list.
     void FileSelectionChanged(CFTPListModel* list);
 
     // Settings.
     void LoadSettings(const std::filesystem::path& file);
-    void SaveSettings(const std::filesystem::path& file);
+    /// False when the file could not be written.
+    bool SaveSettings(const std::filesystem::path& file);
     /// The session came from a file: the logon goes to its default host without asking.
     void SetOpenedFromFile(bool opened) { opened_from_file_ = opened; }
     bool OpenedFromFile() const { return opened_from_file_; }
@@ -142,7 +150,9 @@ public:
     void ClearHostLists(bool with_root);
     /// Fills the host lists from the host listing.
     void FillHostLists();
+    /// A text of the module in the session's language, and one with its arguments filled in.
     std::string Text(int id) const;
+    std::string Format(int id, std::initializer_list<std::string> args) const;
     void SetLanguage(std::uint16_t language) { language_ = language; }
     std::uint16_t Language() const { return language_; }
 
@@ -197,11 +207,16 @@ public:
 
 private:
     std::intptr_t HandleMessage(Message& message) override;
+    bool OperationRunning() const;
     void RestartWatchdog();
     void StopWatchdog();
     void WatchdogTimeOut();
     void ApplyPendingFolders();
     void LoadHostList();
+    /// Moves the local side to the folder that a pattern of the local edit names; the names part.
+    std::string TakeFolderOfPattern(const std::string& pattern);
+    /// Changes the local folder and records `command` with it.
+    bool MoveLocalFolder(const std::filesystem::path& folder, bool remember, std::string_view command);
     std::unique_ptr<CFTPJob> MakeTransferJob(bool receive, bool view);
 
     IFtpSessionUi& ui_;
@@ -239,6 +254,7 @@ private:
     std::optional<CHostEntry> attach_data_;
     bool last_line_ok_ = true;
     bool line_running_ = false;
+    bool in_abort_line_ = false;
     std::function<void()> on_idle_;
     std::shared_ptr<Event> operation_done_;
     std::shared_ptr<Event> logon_done_;

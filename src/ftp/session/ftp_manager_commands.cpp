@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ftp/engine/local_names.h"
+#include "ftp/engine/macro_lines.h"
 #include "ftp/session/ftp_delete_job.h"
 #include "ftp/session/ftp_make_folder_job.h"
 #include "ftp/session/ftp_manager.h"
@@ -48,12 +49,16 @@ void CFTPManager::DeleteSelected() {
         return;
     }
     local_files_.RememberSelection();
+    bool deleted = false;
     for (const auto& name : local_files_.SelectedNames()) {
-        if (!ConfirmLocal(false, name)) continue;
-        if (DeleteLocalFile(local_folder_ / name) == kLocalOk) RecordCommand("Ldelete '" + name + "'");
+        if (!ConfirmLocal(false, name) || DeleteLocalFile(local_folder_ / name) != kLocalOk) continue;
+        RecordCommand("Ldelete " + LocalWord(name));
+        deleted = true;
     }
     RefreshLocal();
-    local_files_.RestoreSelection();
+    // The status text no longer speaks of the files that went.
+    if (deleted) SetStatusText("");
+    RestoreSelections();
 }
 
 void CFTPManager::RenameSelected() {
@@ -65,11 +70,11 @@ void CFTPManager::RenameSelected() {
     const CFTPListLine* line = local_files_.SingleSelected();
     if (!line) return;
     std::string old_name = line->text, new_name = line->text;
-    if (!ui_.PromptRename(FormatText(kTextRenameFile, {Text(kTextSideLocal)}), old_name, new_name, false))
-        return;
-    if (RenameLocalFile(local_folder_ / old_name, local_folder_ / new_name) == kLocalOk)
-        RecordCommand("Lrename '" + old_name + "' '" + new_name + "'");
+    if (!ui_.PromptRename(Format(kTextRenameFile, {Text(kTextSideLocal)}), old_name, new_name, false)) return;
+    if (RenameLocalFile(local_folder_ / old_name, local_folder_ / new_name) != kLocalOk) return;
+    RecordCommand("Lrename " + LocalWord(old_name) + " " + LocalWord(new_name));
     RefreshLocal();
+    RestoreSelections();
 }
 
 void CFTPManager::ChangeFolderCommand() {
@@ -100,7 +105,7 @@ void CFTPManager::CreateFolderCommand() {
         ui_.MessageBox(Text(kTextUnableToCreateFolder), Text(kTextMakeDirectoryError), Buttons::Ok);
         return;
     }
-    RecordCommand("Lmkdir '" + folder + "'");
+    RecordCommand("Lmkdir " + LocalWord(folder));
     RefreshLocal();
 }
 
@@ -115,11 +120,12 @@ void CFTPManager::RemoveFolderCommand() {
     const std::string name = line->text;
     if (!ConfirmLocal(true, name)) return;
     if (RemoveLocalFolder(local_folder_ / name) != kLocalOk) {
-        ui_.MessageBox(FormatText(kTextErrorDeleting, {name}), Text(kTextDeleteError), Buttons::Ok);
+        ui_.MessageBox(Format(kTextErrorDeleting, {name}), Text(kTextDeleteError), Buttons::Ok);
         return;
     }
-    RecordCommand("Lrmdir '" + name + "'");
+    RecordCommand("Lrmdir " + LocalWord(name));
     local_tree_.RemoveSubfolder(name);
+    RestoreSelections();
 }
 
 void CFTPManager::ConnectToAnotherHost() {
@@ -202,12 +208,12 @@ bool CFTPManager::ConfirmLocal(bool folder, const std::string& name) {
     const std::string side = Text(kTextSideLocal);
     if (folder) {
         if (!options_.confirm_remove_dir) return true;
-        return ui_.MessageBox(FormatText(kTextRemoveFolderQuestion, {side, name}),
-                              FormatText(kTextRemoveFolderCaption, {side}), Buttons::YesNo) != kAnswerNo;
+        return ui_.MessageBox(Format(kTextRemoveFolderQuestion, {side, name}),
+                              Format(kTextRemoveFolderCaption, {side}), Buttons::YesNo) != kAnswerNo;
     }
     if (!options_.confirm_delete) return true;
-    return ui_.MessageBox(FormatText(kTextDeleteFileQuestion, {side, name}),
-                          FormatText(kTextDeleteFileCaption, {side}), Buttons::YesNo) == kAnswerYes;
+    return ui_.MessageBox(Format(kTextDeleteFileQuestion, {side, name}),
+                          Format(kTextDeleteFileCaption, {side}), Buttons::YesNo) == kAnswerYes;
 }
 
 void CFTPManager::ViewLocalFile(const fs::path& file) {

@@ -75,6 +75,10 @@ void CFTPTransferJob::ProcessItem(const std::string& name) {
         std::string local;
         if (view_) {
             received_ = manager_.TempFiles().NewTempFileName();
+            if (received_.empty()) {
+                manager_.FailLater();
+                return;
+            }
             local = received_.string();
         } else if (target_ == "-") {
             local = "-";

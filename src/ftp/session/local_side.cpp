@@ -40,19 +40,6 @@ int LocalErrorOf(const std::error_code& ec) {
 
 }  // namespace
 
-std::string FormatLocalEntry(const std::string& name, bool folder, std::int64_t size, std::time_t modified) {
-    if (folder && (name.empty() || name[0] != '.')) return "<DIR>                    " + name;
-    std::tm tm{};
-    localtime_r(&modified, &tm);
-    char date[16], time[16];
-    std::snprintf(date, sizeof date, "%02d-%02d-%02d", (tm.tm_mon + 1) % 100, tm.tm_mday % 100,
-                  tm.tm_year % 100);
-    std::snprintf(time, sizeof time, "%02d:%02d", tm.tm_hour % 100, tm.tm_min % 100);
-    char head[64];
-    std::snprintf(head, sizeof head, "%8lld%10s%6s ", static_cast<long long>(size), date, time);
-    return head + name;
-}
-
 int LoadLocalFolder(const fs::path& folder, const std::string& pattern, CFTPListing& listing,
                     CFTPListModel& files, CFTPListModel& tree) {
     listing.Clear();
@@ -62,14 +49,14 @@ int LoadLocalFolder(const fs::path& folder, const std::string& pattern, CFTPList
     if (!fs::is_directory(folder, ec)) return kLocalPathNotFound;
     fs::directory_iterator it(folder, ec);
     if (ec) return LocalErrorOf(ec);
-    const std::string match = pattern.empty() ? "*" : pattern;
+    const std::string patterns = NormalizePatternList(pattern.empty() ? "*.*" : pattern);
     std::vector<std::string> subfolders;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) break;
         const std::string name = it->path().filename().string();
         const bool is_folder = it->is_directory(ec);
         if (is_folder && name[0] != '.') subfolders.push_back(name);
-        if (!WildcardMatch(match, name)) continue;
+        if (!MatchPatternList(patterns, name)) continue;
         std::int64_t size = 0;
         std::time_t modified = 0;
         struct stat st {};
@@ -147,8 +134,11 @@ CFTPTempFiles::~CFTPTempFiles() {
 fs::path CFTPTempFiles::NewTempFileName() {
     if (folder_.empty()) {
         std::error_code ec;
-        std::string templ = (fs::temp_directory_path(ec) / "ftpXXXXXX").string();
-        if (::mkdtemp(templ.data())) folder_ = templ;
+        const fs::path temp = fs::temp_directory_path(ec);
+        std::string templ = (temp / "ftpXXXXXX").string();
+        if (!ec && temp.is_absolute() && ::mkdtemp(templ.data())) folder_ = templ;
+        // Without a private folder there is no name: never one beside whatever folder is current.
+        if (folder_.empty()) return {};
     }
     char name[32];
     std::snprintf(name, sizeof name, "ftp%04d.txt", ++counter_);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ftp/engine/local_entry_line.h"
 #include "ftp/listing/ftp_listing.h"
 #include "ftp/session/ftp_list_model.h"
 
@@ -19,13 +20,9 @@ enum LocalError : int {
     kLocalFileExists = 80,
 };
 
-/// The line of a local file list: "<DIR>" and the name for a folder (unless its name starts with a
-/// dot), else size, date, time and name. The year is shown modulo 100.
-std::string FormatLocalEntry(const std::string& name, bool folder, std::int64_t size, std::time_t modified);
-
-/// Fills the local listing and file list from `folder` with the names that match `pattern` ("*.*"
-/// and "*" match every name), and the folder tree with the root, the folders of the path, the folder
-/// itself and its subfolders. Returns a local error (the lists stay empty on failure).
+/// Fills the local listing and file list from `folder` with the names that match the pattern list
+/// `pattern` ("*.*" matches every name), and the folder tree with the root, the folders of the path, the
+/// folder itself and its subfolders. Returns a local error (the lists stay empty on failure).
 int LoadLocalFolder(const std::filesystem::path& folder, const std::string& pattern, CFTPListing& listing,
                     CFTPListModel& files, CFTPListModel& tree);
 
@@ -52,7 +49,8 @@ public:
     CFTPTempFiles(const CFTPTempFiles&) = delete;
     CFTPTempFiles& operator=(const CFTPTempFiles&) = delete;
 
-    /// A new file name (not yet created) in the private folder, ending in ".txt".
+    /// A new file name (not yet created) in the private folder, ending in ".txt"; empty when the
+    /// folder cannot be made.
     std::filesystem::path NewTempFileName();
     void DeleteAll();
 

@@ -20,8 +20,12 @@ std::string SessionText(int id, std::uint16_t language) {
 }
 
 std::string FormatText(int id, std::initializer_list<std::string> args) {
+    return FormatText(id, GetUILanguage(), args);
+}
+
+std::string FormatText(int id, std::uint16_t language, std::initializer_list<std::string> args) {
     // The texts are the module's own; only their conversions are replaced, never the arguments' text.
-    const std::string format = SessionText(id, GetUILanguage());
+    const std::string format = SessionText(id, language);
     std::string out;
     auto next = args.begin();
     for (std::size_t i = 0; i < format.size(); ++i) {

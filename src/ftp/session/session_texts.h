@@ -169,5 +169,7 @@ std::string SessionText(int id, std::uint16_t language);
 /// A text in the user-interface language with its "%s", "%d" and "%lld" filled in order from `args`
 /// (already as text, UTF-8).
 std::string FormatText(int id, std::initializer_list<std::string> args);
+/// The same in a given language (a session's own).
+std::string FormatText(int id, std::uint16_t language, std::initializer_list<std::string> args);
 
 }  // namespace keswin::ftp

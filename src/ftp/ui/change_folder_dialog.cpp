@@ -16,7 +16,7 @@
 namespace keswin::ftp {
 
 CChangeFolderDialog::CChangeFolderDialog(const QString& caption, bool host, bool host_allowed,
-                                         QWidget* parent)
+                                         unsigned help_topic, QWidget* parent)
     : CLocDialog(kDlgFolderName, kFtpResourceKey, GetUILanguage(), parent) {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
@@ -36,6 +36,7 @@ CChangeFolderDialog::CChangeFolderDialog(const QString& caption, bool host, bool
     sides->addStretch();
     layout->addLayout(sides);
     layout->addWidget(StandardButtons(true));
+    SetDialogHelp(kFtpHelpFile, {{this, help_topic}});
     folder_->setFocus();
 }
 

@@ -12,7 +12,12 @@ namespace keswin::ftp {
 class CChangeFolderDialog : public CLocDialog {
     Q_OBJECT
 public:
-    CChangeFolderDialog(const QString& caption, bool host, bool host_allowed, QWidget* parent = nullptr);
+    /// Help topics of the two prompts.
+    static constexpr unsigned kChangeFolderHelpTopic = 802;
+    static constexpr unsigned kCreateFolderHelpTopic = 816;
+
+    CChangeFolderDialog(const QString& caption, bool host, bool host_allowed, unsigned help_topic,
+                        QWidget* parent = nullptr);
     QString Folder() const;
     bool Host() const;
 

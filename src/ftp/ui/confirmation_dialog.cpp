@@ -15,6 +15,10 @@
 
 namespace keswin::ftp {
 
+namespace {
+constexpr unsigned kConfirmationHelpTopic = 818;
+}
+
 CConfirmationDialog::CConfirmationDialog(CFTPOption& options, QWidget* parent)
     : CLocDialog(kDlgConfirmTitle, kFtpResourceKey, GetUILanguage(), parent), options_(options) {
     setWindowTitle(Text(kDlgConfirmTitle));
@@ -32,6 +36,7 @@ CConfirmationDialog::CConfirmationDialog(CFTPOption& options, QWidget* parent)
     rename_->hide();  // every rename asks for its new name anyway; the value is kept
     for (QCheckBox* box : {transfer_, replace_, rename_, remove_, delete_}) layout->addWidget(box);
     layout->addWidget(StandardButtons(true));
+    SetDialogHelp(kFtpHelpFile, {{this, kConfirmationHelpTopic}});
 }
 
 void CConfirmationDialog::accept() {

@@ -40,16 +40,15 @@ CDirListBox::CDirListBox(CFTPListModel& model, CFTPManager& manager, bool host, 
 
 void CDirListBox::Reload() {
     reloading_ = true;
-    clear();
-    const auto& lines = model_.Lines();
-    const auto selected = model_.Selected();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto* item =
-            new QListWidgetItem(TreeIcon(lines[i].picture), QString::fromStdString(lines[i].text), this);
-        item->setData(kLevelRole, lines[i].level);
+    if (shown_version_ != model_.LinesVersion()) {
+        shown_version_ = model_.LinesVersion();
+        clear();
+        for (const CFTPListLine& line : model_.Lines()) {
+            auto* item = new QListWidgetItem(TreeIcon(line.picture), QString::fromStdString(line.text), this);
+            item->setData(kLevelRole, line.level);
+        }
     }
-    for (auto i : selected)
-        if (i < static_cast<std::size_t>(count())) item(static_cast<int>(i))->setSelected(true);
+    ShowModelSelection(this, model_.Selected());
     reloading_ = false;
 }
 
@@ -69,21 +68,15 @@ void CDirListBox::contextMenuEvent(QContextMenuEvent* event) {
     ShowListMenu(this, event->globalPos(), {kCmdChangeFolder, kCmdCreateFolder, kCmdRemoveFolder});
 }
 
-bool CDirListBox::AcceptsDrag(const QMimeData* data) const {
-    // Files come from the other side's file list, and only while the session is logged on.
-    return data->hasFormat(kFtpDragMime) && data->data(kFtpDragMime) != DragPayload(host_) &&
-           manager_.IsReady();
-}
-
 void CDirListBox::dragEnterEvent(QDragEnterEvent* event) {
-    if (AcceptsDrag(event->mimeData()))
+    if (DragFromOtherSide(*event, manager_, host_))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void CDirListBox::dragMoveEvent(QDragMoveEvent* event) {
-    if (!AcceptsDrag(event->mimeData())) {
+    if (!DragFromOtherSide(*event, manager_, host_)) {
         event->ignore();
         return;
     }
@@ -92,7 +85,7 @@ void CDirListBox::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void CDirListBox::dropEvent(QDropEvent* event) {
-    if (!AcceptsDrag(event->mimeData())) return;
+    if (!DragFromOtherSide(*event, manager_, host_)) return;
     event->acceptProposedAction();
     QListWidgetItem* under = itemAt(event->position().toPoint());
     if (!under) return;

@@ -33,12 +33,12 @@ protected:
 
 private:
     void SelectionToModel();
-    bool AcceptsDrag(const QMimeData* data) const;
 
     CFTPListModel& model_;
     CFTPManager& manager_;
     bool host_;
     bool reloading_ = false;
+    std::uint64_t shown_version_ = ~std::uint64_t{0};
 };
 
 }  // namespace keswin::ftp

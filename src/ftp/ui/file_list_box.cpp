@@ -1,11 +1,13 @@
 #include "ftp/ui/file_list_box.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
 
 #include "ftp/session/ftp_manager.h"
+#include "ftp/ui/ftp_icons.h"
 #include "ftp/ui/ftp_strings.h"
 #include "ftp/ui/list_box_menu.h"
 
@@ -28,12 +30,15 @@ CFileListBox::CFileListBox(CFTPListModel& model, CFTPManager& manager, bool host
 
 void CFileListBox::Reload() {
     reloading_ = true;
-    clear();
-    const auto& lines = model_.Lines();
-    for (const auto& line : lines) addItem(QString::fromStdString(line.text));
-    for (auto i : model_.Selected())
-        if (i < static_cast<std::size_t>(count())) item(static_cast<int>(i))->setSelected(true);
-    FitColumns();
+    // The lines are shown anew only when they changed: a click that only selects keeps the list's
+    // current line and scroll position.
+    if (shown_version_ != model_.LinesVersion()) {
+        shown_version_ = model_.LinesVersion();
+        clear();
+        for (const auto& line : model_.Lines()) addItem(QString::fromStdString(line.text));
+        FitColumns();
+    }
+    ShowModelSelection(this, model_.Selected());
     reloading_ = false;
 }
 
@@ -64,13 +69,34 @@ void CFileListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
 }
 
+// While a job runs a click changes nothing: neither the press nor what follows it (a drag across
+// the lines, the release, a double-click) touches the selection.
 void CFileListBox::mousePressEvent(QMouseEvent* event) {
-    if (!manager_.IsIdle()) return;  // while a job runs the press changes nothing
+    press_swallowed_ = !manager_.IsIdle();
+    if (press_swallowed_) return;
     QListWidget::mousePressEvent(event);
 }
 
+void CFileListBox::mouseMoveEvent(QMouseEvent* event) {
+    if (press_swallowed_ || (event->buttons() != Qt::NoButton && !manager_.IsIdle())) return;
+    QListWidget::mouseMoveEvent(event);
+}
+
+void CFileListBox::mouseReleaseEvent(QMouseEvent* event) {
+    const bool swallowed = press_swallowed_;
+    press_swallowed_ = false;
+    if (swallowed) return;
+    QListWidget::mouseReleaseEvent(event);
+}
+
+void CFileListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    press_swallowed_ = !manager_.IsIdle();
+    if (press_swallowed_) return;
+    QListWidget::mouseDoubleClickEvent(event);
+}
+
 void CFileListBox::contextMenuEvent(QContextMenuEvent* event) {
-    if (selectedItems().size() < 2)
+    if (selectedItems().size() < 2 && manager_.IsIdle())
         if (QListWidgetItem* under = itemAt(event->pos())) {
             clearSelection();
             under->setSelected(true);
@@ -81,33 +107,44 @@ void CFileListBox::contextMenuEvent(QContextMenuEvent* event) {
 void CFileListBox::startDrag(Qt::DropActions) {
     if (selectedItems().isEmpty() || !manager_.IsIdle()) return;
     auto* data = new QMimeData;
-    data->setData(kFtpDragMime, DragPayload(host_));
+    data->setData(kFtpDragMime, DragPayload(manager_, host_));
     QDrag drag(this);
     drag.setMimeData(data);
+    drag.setDragCursor(DropCursorPicture(DropCursor::Not), Qt::IgnoreAction);
+    drag.setDragCursor(
+        DropCursorPicture(selectedItems().size() > 1 ? DropCursor::Multiple : DropCursor::Single),
+        Qt::CopyAction);
     drag.exec(Qt::CopyAction);
 }
 
-bool CFileListBox::FromOtherSide(const QMimeData* data) const {
-    return data->hasFormat(kFtpDragMime) && data->data(kFtpDragMime) != DragPayload(host_) &&
-           manager_.IsReady();
+QByteArray DragPayload(const CFTPManager& manager, bool host) {
+    // The process and the session: a drag names them and is never looked into any further.
+    return QByteArray::number(QCoreApplication::applicationPid()) + ' ' +
+           QByteArray::number(reinterpret_cast<quintptr>(&manager), 16) + (host ? " host" : " local");
+}
+
+bool DragFromOtherSide(const QDropEvent& event, CFTPManager& manager, bool host) {
+    // The names to send are the source list's selection, which only its own session knows.
+    const QMimeData* data = event.mimeData();
+    return data && data->data(kFtpDragMime) == DragPayload(manager, !host) && manager.IsReady();
 }
 
 void CFileListBox::dragEnterEvent(QDragEnterEvent* event) {
-    if (FromOtherSide(event->mimeData()))
+    if (DragFromOtherSide(*event, manager_, host_))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void CFileListBox::dragMoveEvent(QDragMoveEvent* event) {
-    if (FromOtherSide(event->mimeData()))
+    if (DragFromOtherSide(*event, manager_, host_))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void CFileListBox::dropEvent(QDropEvent* event) {
-    if (!FromOtherSide(event->mimeData())) return;
+    if (!DragFromOtherSide(*event, manager_, host_)) return;
     event->acceptProposedAction();
     // Into the other side's current folder: this list's side is the destination.
     manager_.DropOnFolder(host_, std::nullopt);

@@ -4,12 +4,20 @@
 
 #include "ftp/session/ftp_list_model.h"
 
+class QDropEvent;
+
 namespace keswin::ftp {
 
 class CFTPManager;
 
 /// The mime type of a drag of selected files between the two sides of one session.
 inline constexpr const char* kFtpDragMime = "application/x-keswin-ftp-files";
+
+/// What a drag from a file list carries: the side and the session it comes from.
+QByteArray DragPayload(const CFTPManager& manager, bool host);
+/// Whether a drag comes from the file list of the other side of the same session, while that
+/// session is logged on. A list of another session, or of the same side, offers nothing to drop.
+bool DragFromOtherSide(const QDropEvent& event, CFTPManager& manager, bool host);
 
 /// The local or host file list of an FTP window: a multi-column list of names with extended
 /// selection, sorted by name. It shows its model's lines, keeps the selection in step and reports it
@@ -33,6 +41,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void startDrag(Qt::DropActions actions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -41,12 +52,13 @@ protected:
 
 private:
     void SelectionToModel();
-    bool FromOtherSide(const QMimeData* data) const;
 
     CFTPListModel& model_;
     CFTPManager& manager_;
     bool host_;
     bool reloading_ = false;
+    bool press_swallowed_ = false;
+    std::uint64_t shown_version_ = ~std::uint64_t{0};
 };
 
 }  // namespace keswin::ftp

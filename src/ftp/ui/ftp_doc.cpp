@@ -138,7 +138,7 @@ bool CFTPDoc::OnSaveDocument(const std::filesystem::path& path) {
         if (!icon_.empty()) ini.Set("Shell", "Icon", icon_);
         ok = !ini.Save(path);
     }
-    manager_->SaveSettings(path);
+    if (ok) ok = manager_->SaveSettings(path);
     if (!ok) {
         // A save that failed leaves the session as changed as it was.
         MessageBoxById(kSaveFailed, kFtpResourceKey, SessionLanguage(), MB_OK | MB_ICONERROR);
@@ -193,11 +193,12 @@ bool CFTPDoc::DoFileSave() {
 
 bool CFTPDoc::SaveModified() {
     if (!IsModified() || manager_->Attached()) return true;
-    const std::string text = FormatText(kTextSettingsChanged, {GetTitle().toStdString()});
+    const std::string text = FormatText(kTextSettingsChanged, SessionLanguage(), {GetTitle().toStdString()});
     const int answer =
         ShowMessageBox({text, std::string(), MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2});
-    if (answer == IDYES) return DoFileSave();  // a cancelled or failed save keeps the session open
     if (answer == IDNO) return true;
+    // A cancelled or failed save keeps the session open, and a close of the program stops with it.
+    if (answer == IDYES && DoFileSave()) return true;
     if (IHostApplication* host = CurrentHostApplication()) host->OnSaveCancelled();
     return false;
 }
@@ -306,13 +307,21 @@ bool CFTPDoc::OnCommand(unsigned id) {
             // The program's language dialog; the session follows through its language event.
             if (CVarnWinApp* app = CurrentVarnWinApp()) app->ShowLanguageDialog();
             return true;
+        case kFileClose:
+            // As the frame's close box: the session may ask first.
+            for (ui::View* view : Views())
+                if (ui::FrameWindow* frame = view->GetParentFrame()) {
+                    frame->close();
+                    break;
+                }
+            return true;
         default:
             return false;
     }
 }
 
 bool CFTPDoc::OnUpdateCommand(unsigned id, ui::CommandState& state) {
-    if (id == kFileSave || id == kFileSaveAs || id == kCmdLanguage) {
+    if (id == kFileSave || id == kFileSaveAs || id == kFileClose || id == kCmdLanguage) {
         state.enabled = true;
         return true;
     }

@@ -188,4 +188,40 @@ QIcon SessionIcon() {
     return icon;
 }
 
+QPixmap DropCursorPicture(DropCursor kind) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The arrow, its tip at the centre.
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygon({QPoint(16, 16), QPoint(16, 28), QPoint(19, 25), QPoint(21, 30), QPoint(23, 29),
+                            QPoint(21, 24), QPoint(25, 24)}));
+    const auto page = [&p](int x, int y) {
+        p.setPen(Qt::black);
+        p.setBrush(Qt::white);
+        p.drawRect(x, y, 7, 9);
+        p.drawLine(x + 2, y + 3, x + 5, y + 3);
+        p.drawLine(x + 2, y + 5, x + 5, y + 5);
+    };
+    switch (kind) {
+        case DropCursor::Single:
+            page(23, 19);
+            break;
+        case DropCursor::Multiple:
+            page(21, 17);
+            page(24, 20);
+            break;
+        case DropCursor::Not:
+            p.setPen(QPen(QColor(200, 0, 0), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPoint(26, 24), 5, 5);
+            p.drawLine(QPoint(22, 20), QPoint(30, 28));
+            break;
+    }
+    p.end();
+    return pixmap;
+}
+
 }  // namespace keswin::ftp

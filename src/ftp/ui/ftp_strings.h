@@ -10,6 +10,8 @@ namespace keswin::ftp {
 
 /// The resource key of every localised text, menu and dialog of an FTP session.
 inline constexpr const char* kFtpResourceKey = kSessionResourceKey;
+/// The string that names the module's help file.
+inline constexpr unsigned kFtpHelpFile = 5119;
 
 /// Numbers of the texts of the FTP window: labels, commands with their prompts and tooltips
 /// ("prompt\ntooltip"), menus and dialogs.

@@ -1,9 +1,12 @@
 #include "ftp/ui/ftp_view.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -181,6 +184,7 @@ void CFTPView::BuildForm() {
     log_->setReadOnly(true);
     log_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     log_->setMaximumHeight(log_->fontMetrics().height() * 7);
+    log_->installEventFilter(this);
     layout->addWidget(log_);
     auto* command_row = new QHBoxLayout;
     command_row->setContentsMargins(6, 0, 6, 0);
@@ -223,13 +227,14 @@ void CFTPView::BuildForm() {
     connect(local_files_, &QListWidget::itemActivated, this, [this] { RunCommand(kCmdTransfer); });
     connect(host_files_, &QListWidget::itemActivated, this, [this] { RunCommand(kCmdTransfer); });
     connect(drives_, &QComboBox::activated, this, [this](int index) {
-        const QString path = drives_->itemData(index).toString();
-        if (!manager_.ChangeLocalFolder(path.toStdString(), false)) {
+        const std::string path = drives_->itemData(index).toString().toStdString();
+        std::error_code ec;
+        // A volume that went away gets the drive's own message, and the list shows the drive in use.
+        if (!std::filesystem::is_directory(path, ec) || !manager_.ChangeLocalDrive(path)) {
             MessageBox(SessionText(kTextUnableToChangeDrive, GetUILanguage()),
                        SessionText(kTextDriveError, GetUILanguage()), Buttons::Ok);
-            return;
+            SelectCurrentDrive();
         }
-        manager_.RecordCommand("Drive '" + path.toStdString() + "'");
     });
     auto focused = [this](CFTPListModel* model) {
         if (!manager_.IsIdle()) return;
@@ -243,6 +248,13 @@ void CFTPView::BuildForm() {
 
 void CFTPView::RetranslateLabels() {
     for (const auto& [id, label] : pane_labels_) label->setText(FtpText(id));
+    for (QAction* action : toolbar_->actions()) {
+        if (!action->data().isValid()) continue;
+        const unsigned id = action->data().toUInt();
+        action->setText(CommandTooltip(id));
+        action->setToolTip(CommandTooltip(id));
+        action->setStatusTip(CommandPrompt(id));
+    }
 }
 
 void CFTPView::OnInitialUpdate() {
@@ -272,6 +284,13 @@ void CFTPView::TreeActivated(CDirListBox* tree) {
             break;
         default:
             return;
+    }
+    std::error_code ec;
+    // A folder that went away since the tree was filled (a transfer keeps its own refusal).
+    if (!manager_.IsTransferring() && !std::filesystem::is_directory(target, ec)) {
+        MessageBox(SessionText(kTextFolderDoesNotExist, GetUILanguage()),
+                   SessionText(kTextChangeDirectoryError, GetUILanguage()), Buttons::Ok);
+        return;
     }
     manager_.ChangeLocalFolder(target, false);
 }
@@ -421,6 +440,22 @@ bool CFTPView::OnUpdateCommand(unsigned id, ui::CommandState& state) {
     }
 }
 
+bool CFTPView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == log_ && event->type() == QEvent::FocusOut) {
+        // Leaving the log for another control of the window drops its selection; a menu, a dialog
+        // or another window keeps it, so that Copy and Copy to File still find it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+            reason != Qt::ActiveWindowFocusReason) {
+            QTextCursor cursor = log_->textCursor();
+            cursor.clearSelection();
+            log_->setTextCursor(cursor);
+            UpdateToolbar();
+        }
+    }
+    return ui::View::eventFilter(watched, event);
+}
+
 bool CFTPView::OnKeyMessage(KeyMessage&) {
     return false;
 }
@@ -435,6 +470,8 @@ void CFTPView::CopyToFile() {
     if (!selection.hasSelection()) return;
     CLocFileDialog dialog(false, kFtpResourceKey, GetUILanguage(), kDlgCopyToFileTitle, {},
                           FtpText(kDlgCopyToFileFilter), this);
+    dialog.setDefaultSuffix(QStringLiteral("TXT"));
+    if (dialog.nameFilters().size() > 1) dialog.selectNameFilter(dialog.nameFilters().at(1));
     if (dialog.exec() != QDialog::Accepted) return;
     const QString name = QString::fromStdString(dialog.GetPathName().string());
     if (name.isEmpty()) return;
@@ -442,6 +479,8 @@ void CFTPView::CopyToFile() {
     const QByteArray text =
         selection.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')).toUtf8() + '\n';
     files::WriteFileAtomically(dialog.GetPathName(), std::string_view(text.constData(), text.size()));
+    log_->selectAll();
+    log_->ensureCursorVisible();
 }
 
 void CFTPView::ScheduleReload() {
@@ -478,7 +517,10 @@ bool CFTPView::PromptRename(const std::string& caption, std::string& name, std::
 }
 
 bool CFTPView::PromptFolder(const std::string& caption, std::string& folder, bool& host, bool host_allowed) {
-    CChangeFolderDialog dialog(Q(caption), host, host_allowed, this);
+    const unsigned help_topic = caption == manager_.Text(kTextChangeFolder)
+                                    ? CChangeFolderDialog::kChangeFolderHelpTopic
+                                    : CChangeFolderDialog::kCreateFolderHelpTopic;
+    CChangeFolderDialog dialog(Q(caption), host, host_allowed, help_topic, this);
     if (dialog.exec() != QDialog::Accepted) return false;
     folder = dialog.Folder().toStdString();
     host = dialog.Host();
@@ -580,6 +622,24 @@ void CFTPView::SetLocalPattern(const std::string& pattern) {
 
 void CFTPView::SetLocalFolderText(const std::string& folder) {
     local_folder_->setText(Q(folder));
+    SelectCurrentDrive();
+}
+
+void CFTPView::SelectCurrentDrive() {
+    // The drive of a folder is the volume with the longest path that holds it.
+    const std::filesystem::path folder = manager_.LocalFolder();
+    int best = -1;
+    std::size_t best_length = 0;
+    for (int i = 0; i < drives_->count(); ++i) {
+        const std::filesystem::path drive = drives_->itemData(i).toString().toStdString();
+        auto [end, unused] = std::mismatch(drive.begin(), drive.end(), folder.begin(), folder.end());
+        const std::size_t length = drive.string().size();
+        if (end == drive.end() && (best < 0 || length > best_length)) {
+            best = i;
+            best_length = length;
+        }
+    }
+    if (best >= 0) drives_->setCurrentIndex(best);
 }
 
 void CFTPView::ListsChanged() {
@@ -606,8 +666,11 @@ void CFTPView::ApplyMode(int ftp_mode) {
 }
 
 void CFTPView::BringToFront() {
-    if (ui::FrameWindow* frame = GetParentFrame()) {
-        frame->showNormal();
+    ui::FrameWindow* frame = GetParentFrame();
+    // An emulator session's FTP window that it hid stays hidden.
+    if (frame && !frame->isHidden()) {
+        // Activated as it is: a maximised window stays maximised.
+        if (frame->isMinimized()) frame->showNormal();
         frame->raise();
         if (frame->mdiArea()) frame->mdiArea()->setActiveSubWindow(frame);
     }
@@ -648,7 +711,8 @@ void CFTPView::ShowToolbar(bool show) {
 }
 
 bool CFTPView::ToolbarShown() {
-    return toolbar_->isVisible();
+    // Hidden by the user, not merely not on screen (a hidden or not yet shown window).
+    return !toolbar_->isHidden();
 }
 
 }  // namespace keswin::ftp

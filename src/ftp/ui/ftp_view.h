@@ -38,7 +38,7 @@ public:
     ~CFTPView() override;
 
     void OnInitialUpdate() override;
-    /// Loads the four pane labels again in the UI language.
+    /// Loads the four pane labels and the toolbar's tooltips and prompts again in the UI language.
     void RetranslateLabels();
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(unsigned id, ui::CommandState& state) override;
@@ -83,6 +83,9 @@ public:
 public slots:
     void RunCommand(unsigned id);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildForm();
     /// Enables and checks the toolbar's buttons as the same commands of the menu would be.
@@ -92,6 +95,8 @@ private:
     void RunCommandLine();
     void CopyToFile();
     void ScheduleReload();
+    /// Shows the drive that holds the session's local folder in the drive list.
+    void SelectCurrentDrive();
 
     CFTPDoc* document_;
     CFTPManager& manager_;

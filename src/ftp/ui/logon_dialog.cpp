@@ -22,7 +22,6 @@ namespace keswin::ftp {
 
 namespace {
 constexpr int kFieldLimit = 49;
-constexpr unsigned kFtpHelpFile = 5119;
 constexpr unsigned kLogonHelpTopic = 800;
 constexpr char kAnonymous[] = "anonymous";
 

@@ -15,6 +15,10 @@
 
 namespace keswin::ftp {
 
+namespace {
+constexpr unsigned kRenameHelpTopic = 814;
+}
+
 CRenameFileDialog::CRenameFileDialog(const QString& caption, const QString& name, const QString& new_name,
                                      bool new_name_only, QWidget* parent)
     : CLocDialog(kDlgRenameTitle, kFtpResourceKey, GetUILanguage(), parent) {
@@ -31,6 +35,7 @@ CRenameFileDialog::CRenameFileDialog(const QString& caption, const QString& name
     form->addRow(new_label, new_name_);
     layout->addLayout(form);
     layout->addWidget(StandardButtons(true));
+    SetDialogHelp(kFtpHelpFile, {{this, kRenameHelpTopic}});
     current_->setEnabled(!new_name_only);
     if (name.isEmpty() && !new_name_only) {
         current_->setFocus();

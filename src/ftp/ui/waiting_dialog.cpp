@@ -19,8 +19,7 @@
 namespace keswin::ftp {
 
 namespace {
-// The help file of the module's texts and the topic of this dialog.
-constexpr unsigned kFtpHelpFile = 5119;
+// The topic of this dialog in the module's help file.
 constexpr unsigned kWaitingHelpTopic = 803;
 }  // namespace
 

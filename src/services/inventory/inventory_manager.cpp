@@ -104,6 +104,9 @@ int CInventoryManager::Refresh(const char* folders) {
 }
 
 int CInventoryManager::Refresh(const char* folders, bool scan) {
+    // The registrations of a scan reach the registry file in one save: a first start registers
+    // every module, and a save for each of their entries would cost more than the rest of it.
+    RegistryBatch batch;
     {
         std::lock_guard lock(mutex_);
         objects_ = std::make_unique<InventoryNode>();

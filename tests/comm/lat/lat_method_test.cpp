@@ -113,7 +113,8 @@ TEST_P(LatMethod, ConnectsCarriesDataAndTheServicesEndIsTheHosts) {
         session.Open(1, {{"ServiceName", "LAB"}, {"SavePass", "1"}, {"Pass", *ScramblePassword("secret")}}));
     ASSERT_EQ(session.method->Connect(), 0) << ::testing::PrintToString(boxes);
     ASSERT_TRUE(session.RunUntil([&] { return session.data == "Welcome to LAB\r\n"; })) << session.data;
-    EXPECT_TRUE(session.Logged("connected"));
+    // The reader runs before the connect is reported: the service's first words may come first.
+    EXPECT_TRUE(session.RunUntil([&] { return session.Logged("connected"); })) << session.LogText();
     EXPECT_STREQ(session.method->GetDescriptionText(), "LAB");
     // A write the driver takes only in part is finished.
     const std::string line(150, 'x');

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "components/script_engine/interpreter/script_strings.h"
+#include "components/script_engine/macro_storage_object.h"
 #include "fake_automation.h"
 #include "interfaces/config.h"
 #include "interfaces/script_converter.h"
@@ -307,6 +308,30 @@ TEST_F(ScriptEngineModuleTest, MacroStorageKeepsOtherMacrosAndReplacesOnesOfTheS
     EXPECT_EQ(site_.session->calls, std::vector<std::string>{"Send new"});
     EXPECT_EQ(IniFile::Load(site_.file).Get("Session Settings", "Personality"), "Brantix");
     engine->Attach(nullptr);
+}
+
+TEST_F(ScriptEngineModuleTest, MacroStorageRefusesADamagedLineCountAndLeavesTheFileAlone) {
+    ASSERT_EQ(RegisterBuiltModule("config"), S_OK);
+    for (const char* count : {"2147483647", "1000001", "-3"}) {
+        SCOPED_TRACE(count);
+        const std::string before = std::string("[Session Macros]\r\nLines=") + count +
+                                   "\r\nLine1=\"Sub Keep\"\r\nLine2=\"End Sub\"\r\n";
+        std::ofstream(site_.file, std::ios::binary | std::ios::trunc) << before;
+        {
+            auto config = CreateInstance<IConfigReadWrite>(CLSID_ConfigReadWrite);
+            ASSERT_TRUE(config);
+            config->Open(site_.file.string().c_str(), true, nullptr, nullptr);
+            auto storage = CreateInstance<IMacroStorage>(CLSID_MacroStorage);
+            ASSERT_TRUE(storage);
+            EXPECT_EQ(storage->StoreMacros(config.Get(), "Sub New\nEnd Sub\n"), CMacroStorage::kBadLineCount);
+            config->Flush();
+        }
+        // The macros stay as they were (the writer adds only its version stamp).
+        std::ifstream in(site_.file, std::ios::binary);
+        const std::string after(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(after.substr(0, before.size()), before);
+        EXPECT_EQ(after.find("New"), std::string::npos) << after;
+    }
 }
 
 TEST_F(ScriptEngineModuleTest, UpgradedSessionFileRunsItsConvertedStartupScript) {

@@ -140,14 +140,19 @@ TEST(MouseActions, EventsAndButtons) {
 
 class Printers : public PrinterCatalogue {
 public:
-    std::string DefaultPrinterProfile() override { return profile; }
+    std::string DefaultPrinterProfile() override {
+        ++questions;
+        return profile;
+    }
     bool Exists(const std::string&, const std::string& device, const std::string&) override {
+        ++questions;
         return device == "lp0" || device == "office";
     }
     std::string PrinterProfile(const std::string& device) override {
         return device == "office" ? "office,laser 9,floor 2" : device == "lp0" ? profile : "";
     }
     std::string profile;
+    int questions = 0;  ///< asked of the print system
 };
 
 // A session whose mouse actions still name scripts of the older language.
@@ -249,23 +254,50 @@ TEST(PrinterSelection, StoredPrinterThatIsGoneGivesTheDefault) {
     Printers printers;
     printers.profile = "lp0,cups,usb";
     CPrinterSelection selection(&printers);
-    EXPECT_EQ(selection.device, "lp0");
+    EXPECT_EQ(selection.device(), "lp0");
     EXPECT_EQ(selection.BuildDevNames()[6], 1);
     test::FakeConfig read(false);
     read.Set("Printer Device", "PrinterName", "gone");
     read.Set("Printer Device", "IsDevModeInfo", "1");
     read.Set("Printer Device", "PrnPaperWidth;", "77");
     selection.ExchangeSettings(&read);
-    EXPECT_EQ(selection.device, "lp0");
-    EXPECT_EQ(selection.settings[3], 0);
+    EXPECT_EQ(selection.device(), "lp0");
+    EXPECT_EQ(selection.settings()[3], 0);
     read.Set("Printer Device", "PrinterName", "lp0");
     selection.ExchangeSettings(&read);
-    EXPECT_EQ(selection.settings[3], 77);
+    EXPECT_EQ(selection.settings()[3], 77);
     // A machine without any printer keeps working with empty names.
     Printers none;
     CPrinterSelection nothing(&none);
-    EXPECT_EQ(nothing.device, "");
+    EXPECT_EQ(nothing.device(), "");
     EXPECT_EQ(nothing.BuildDevNames().size(), 11u);
+}
+
+TEST(PrinterSelection, ThePrintSystemIsAskedOnlyWhenTheNamesAreRead) {
+    struct Case {
+        const char* stored;  ///< the session file's printer, or null for none
+        const char* device;
+        int paper_width;
+    };
+    for (const Case c : {Case{nullptr, "lp0", 0}, Case{"office", "office", 77}, Case{"gone", "lp0", 0}}) {
+        Printers printers;
+        printers.profile = "lp0,cups,usb";
+        CPrinterSelection selection(&printers);
+        test::FakeConfig read(false);
+        if (c.stored) {
+            read.Set("Printer Device", "PrinterName", c.stored);
+            read.Set("Printer Device", "IsDevModeInfo", "1");
+            read.Set("Printer Device", "PrnPaperWidth;", "77");
+        }
+        selection.ExchangeSettings(c.stored ? &read : nullptr);
+        EXPECT_EQ(printers.questions, 0) << c.device;  // opening a session asks nothing
+        EXPECT_EQ(selection.device(), c.device);
+        EXPECT_EQ(selection.settings()[3], c.paper_width) << c.device;
+        EXPECT_GT(printers.questions, 0);
+        const int asked = printers.questions;
+        EXPECT_EQ(selection.device(), c.device);
+        EXPECT_EQ(printers.questions, asked);  // and once is enough
+    }
 }
 
 TEST(PrinterSelection, ThePrinterPickedInThePrintDialogBecomesTheSessions) {
@@ -274,9 +306,9 @@ TEST(PrinterSelection, ThePrinterPickedInThePrintDialogBecomesTheSessions) {
     CPrinterSelection selection(&printers);
     ASSERT_TRUE(selection.Available());
     ASSERT_TRUE(selection.SetFromPrinter("office"));
-    EXPECT_EQ(selection.device, "office");
-    EXPECT_EQ(selection.driver, "laser 9");
-    EXPECT_EQ(selection.port, "floor 2");
+    EXPECT_EQ(selection.device(), "office");
+    EXPECT_EQ(selection.driver(), "laser 9");
+    EXPECT_EQ(selection.port(), "floor 2");
     EXPECT_EQ(selection.BuildDevNames()[6], 0);  // not the default printer
     test::FakeConfig write(true);
     selection.ExchangeSettings(&write);
@@ -284,8 +316,8 @@ TEST(PrinterSelection, ThePrinterPickedInThePrintDialogBecomesTheSessions) {
     // A name that the machine does not know changes nothing.
     EXPECT_FALSE(selection.SetFromPrinter("print to file"));
     EXPECT_FALSE(selection.SetFromPrinter(""));
-    EXPECT_EQ(selection.device, "office");
-    selection.device = "gone";
+    EXPECT_EQ(selection.device(), "office");
+    selection.SetNames("gone", selection.driver(), selection.port());
     EXPECT_FALSE(selection.Available());
 }
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "ftp/engine/command_mode.h"
+#include "ftp/engine/macro_lines.h"
 #include "temp_home.h"
 
 namespace keswin::ftp {
@@ -89,6 +91,15 @@ protected:
     FakeHost host_;
     CFTPCommandLine mode_{host_};
 };
+
+TEST(CommandWords, RecordedLocalNamesReadBackWhole) {
+    for (const std::string name : {"plain", "my file", "it's here", "say \"hi\"", "/tmp/a b/it's"}) {
+        const auto w = CFTPCommandLine::Split("Lrename " + LocalWord(name) + " " + LocalWord(name + "2"));
+        EXPECT_EQ(w.first, name) << LocalWord(name);
+        EXPECT_EQ(w.second, name + "2") << LocalWord(name + "2");
+    }
+    EXPECT_EQ(LocalWord("a b"), "'a b'");
+}
 
 TEST(CommandWords, SplitsAndGroups) {
     auto w = CFTPCommandLine::Split("  get \"my file.txt\" /tmp/my copy.txt");
@@ -199,6 +210,14 @@ TEST_F(CommandModeTest, LocalCommandsActInTheSessionFolder) {
     Run("ldir");
     EXPECT_EQ(host_.output.at(1), dir_.Path().string());
     EXPECT_EQ(host_.output.at(host_.output.size() - 2), "1 file, 1 folder");
+    // The lines are those of the local file list.
+    EXPECT_NE(std::find(host_.output.begin(), host_.output.end(), "<DIR>                    d"),
+              host_.output.end());
+    EXPECT_NE(std::find_if(host_.output.begin(), host_.output.end(),
+                           [](const std::string& l) {
+                               return l.rfind("       1  ", 0) == 0 && l.ends_with(" x.tar.gz");
+                           }),
+              host_.output.end());
     Run("lcd d");
     EXPECT_EQ(host_.local, dir_.Path() / "d");
     Run("put ../x.tar.gz");

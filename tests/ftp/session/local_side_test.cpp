@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "file_bytes.h"
@@ -87,6 +88,21 @@ TEST(LocalSide, TemporaryFilesOfOneSessionLeaveOthersAlone) {
     fs::remove(others);
 }
 
+TEST(LocalSide, WithoutATemporaryFolderThereIsNoTemporaryName) {
+    keswin::testing::TempDir dir;
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    setenv("TMPDIR", (dir.Path() / "gone").c_str(), 1);
+    {
+        CFTPTempFiles temp;
+        EXPECT_EQ(temp.NewTempFileName(), fs::path());
+    }
+    if (old)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+}
+
 TEST(ListModel, RememberedSelectionComesBackClampedAfterARefill) {
     CFTPListModel list(CFTPListModel::Order::ByName);
     for (const char* n : {"c", "a", "b"}) list.Add({n, {}, 0, 0, 0, 0, 0});
@@ -98,6 +114,98 @@ TEST(ListModel, RememberedSelectionComesBackClampedAfterARefill) {
     list.RestoreSelection();
     ASSERT_NE(list.SingleSelected(), nullptr);
     EXPECT_EQ(list.SingleSelected()->text, "z");
+}
+
+TEST(ListModel, TreeLinesKeepTreeOrderAndOnlySubfoldersGoByName) {
+    keswin::testing::TempDir dir;
+    fs::create_directories(dir.Path() / "x" / "b" / "y");
+    fs::create_directories(dir.Path() / "x" / "b" / "x");
+    const fs::path folder = dir.Path() / "x" / "b";
+    CFTPListing listing;
+    CFTPListModel files(CFTPListModel::Order::ByName), tree(CFTPListModel::Order::Tree);
+    ASSERT_EQ(LoadLocalFolder(folder, "*.*", listing, files, tree), kLocalOk);
+    const auto& lines = tree.Lines();
+    ASSERT_GE(lines.size(), 5u);
+    const std::size_t n = lines.size();
+    // ... x (a parent), b (the current folder), then x and y one level deeper, side by side.
+    EXPECT_EQ(lines[n - 4].text, "x");
+    EXPECT_EQ(lines[n - 4].kind, kTreeParent);
+    EXPECT_EQ(folder.string().substr(0, static_cast<std::size_t>(lines[n - 4].value)),
+              (dir.Path() / "x").string());
+    EXPECT_EQ(lines[n - 3].kind, kTreeCurrent);
+    EXPECT_EQ(lines[n - 2].text, "x");
+    EXPECT_EQ(lines[n - 1].text, "y");
+    EXPECT_EQ(lines[n - 2].level, lines[n - 3].level + 1);
+    EXPECT_EQ(lines[n - 1].level, lines[n - 2].level);
+    for (std::size_t i = 1; i < n - 1; ++i) EXPECT_LE(lines[i - 1].level, lines[i].level) << i;
+    // Removing the subfolder "x" leaves the parent of that name.
+    EXPECT_TRUE(tree.RemoveSubfolder("x"));
+    EXPECT_FALSE(tree.RemoveSubfolder("x"));
+    EXPECT_EQ(tree.Lines()[tree.Size() - 3].text, "x");
+    EXPECT_EQ(tree.Lines().back().text, "y");
+
+    // From level 16 on a line has no blank in front: such lines order by their names alone.
+    CFTPListModel deep(CFTPListModel::Order::Tree);
+    deep.AddTreeLine("b", kPictureClosedFolder, 16, kTreeSubfolder);
+    deep.AddTreeLine("a", kPictureClosedFolder, 17, kTreeSubfolder);
+    deep.AddTreeLine("/", kPictureOpenFolder, 0, kTreeRoot);
+    EXPECT_EQ(deep.Lines()[0].text, "/");
+    EXPECT_EQ(deep.Lines()[1].text, "a");
+
+    // Whether a name is in a list: the whole name, without regard to case.
+    CFTPListModel host(CFTPListModel::Order::ByName);
+    host.Add({"notes.bak", {}, 0, 0, 0, 0, 0});
+    EXPECT_FALSE(host.HasItem("notes"));
+    EXPECT_TRUE(host.HasItem("NOTES.BAK"));
+}
+
+TEST(ListModel, AQueriedSelectionComesBackByPositionAfterARefill) {
+    struct Case {
+        CFTPListModel::Order order;
+        bool query;       // an operation asked for the selection
+        bool user_clear;  // then the person cleared it
+        std::size_t refill;
+        std::vector<std::size_t> expected;
+    };
+    const Case cases[] = {
+        {CFTPListModel::Order::ByName, true, false, 5, {2}},
+        {CFTPListModel::Order::ByName, true, false, 2, {1}},  // clamped to the last line
+        {CFTPListModel::Order::Tree, true, false, 5, {2}},
+        {CFTPListModel::Order::Tree, true, false, 1, {0}},
+        {CFTPListModel::Order::Tree, false, false, 5, {}},  // nothing asked, nothing remembered
+        {CFTPListModel::Order::Tree, true, true, 5, {}},
+    };
+    for (const Case& c : cases) {
+        CFTPListModel list(c.order);
+        const auto fill = [&](std::size_t count) {
+            list.Clear();
+            for (std::size_t i = 0; i < count; ++i)
+                list.AddTreeLine(std::string(1, static_cast<char>('a' + i)), 0, 2, kTreeSubfolder);
+        };
+        fill(4);
+        list.SelectOnly(2);
+        if (c.query) {
+            const std::string queried =
+                c.order == CFTPListModel::Order::Tree ? list.Current()->text : list.SelectedNames().front();
+            EXPECT_EQ(queried, "c");
+        }
+        if (c.user_clear) list.ClearSelection();
+        fill(c.refill);
+        list.RestoreSelection();
+        EXPECT_EQ(list.Selected(), c.expected) << c.refill << c.query << c.user_clear;
+        // Once only: the next refill selects nothing.
+        fill(c.refill);
+        list.RestoreSelection();
+        EXPECT_TRUE(list.Selected().empty());
+    }
+    // A tree has one selected line: the remembered one replaces what is selected.
+    CFTPListModel tree(CFTPListModel::Order::Tree);
+    for (const char* n : {"a", "b", "c"}) tree.AddTreeLine(n, 0, 2, kTreeSubfolder);
+    tree.SelectOnly(2);
+    (void)tree.Current();
+    tree.SelectOnly(0);
+    tree.RestoreSelection();
+    EXPECT_EQ(tree.Selected(), std::vector<std::size_t>{2});
 }
 
 }  // namespace

@@ -12,12 +12,17 @@
 
 #include "file_bytes.h"
 #include "ftp/session/ftp_manager.h"
+#include "ftp/session/session_texts.h"
+#include "named_event_manager.h"
 #include "peer_process.h"
 #include "platform/clock.h"
 #include "platform/message_loop.h"
+#include "platform/registry.h"
 #include "scripted_host.h"
 #include "scripted_ui.h"
 #include "temp_home.h"
+#include "utility/languages.h"
+#include "utility/string_tables.h"
 
 namespace keswin::ftp {
 namespace {
@@ -213,6 +218,26 @@ TEST_P(ManagerTest, WildcardDeleteOfAFolderThatFailsDeletesNothing) {
     EXPECT_TRUE(fs::exists(folder_ / "empty"));
 }
 
+TEST_P(ManagerTest, AWildcardLineInAnotherFolderEndsOnlyBackInTheFirstOne) {
+    SessionFixture s;
+    LogOn(s);
+    s.manager->SetFtpMode(kCommandMode);
+    fs::create_directories(folder_ / "sub");
+    WriteAll(folder_ / "sub" / "a.txt", "a\n");
+    const std::string start = s.manager->HostFolder();
+    // One that lists and fetches (pyftpdlib refuses the pattern, a host error), one that finds nothing.
+    for (const char* line : {"mget sub/*.txt", "mget sub/*.none"}) {
+        s.manager->RunCommandLine(line);
+        ASSERT_TRUE(s.loop.RunUntil([&] { return !s.manager->LineRunning(); }, std::chrono::seconds(30)))
+            << line << Dump(s);
+        // Whoever waited for the line may send the next one at once, in the folder it started in.
+        EXPECT_TRUE(s.manager->IsIdle()) << line;
+        EXPECT_EQ(s.manager->HostFolder(), start) << line << Dump(s);
+        s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(30));
+    }
+    EXPECT_TRUE(s.Command("get \"my file.txt\"")) << Dump(s);
+}
+
 TEST_P(ManagerTest, AbortOfADownloadRemovesThePartialFileAndTheNextCommandGetsItsOwnReply) {
     SessionFixture s;
     LogOn(s);
@@ -230,8 +255,12 @@ TEST_P(ManagerTest, AbortOfADownloadRemovesThePartialFileAndTheNextCommandGetsIt
     ASSERT_TRUE(
         s.loop.RunUntil([&] { return fs::file_size(target, ec) > (1u << 20); }, std::chrono::seconds(20)))
         << Dump(s);
-    EXPECT_TRUE(s.manager->AbortOperation());
+    // Typed as a command line, as the window takes it while an operation runs: the line of the
+    // download goes on until the abort has ended it, and then fails.
+    s.manager->RunCommandLine("abort");
+    EXPECT_TRUE(s.manager->LineRunning());
     ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(20))) << Dump(s);
+    EXPECT_FALSE(s.manager->LineRunning());
     EXPECT_FALSE(s.manager->LastLineOk());
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(s.manager->XferLastErrorValue(), kXferFailed);
@@ -262,10 +291,142 @@ TEST_P(ManagerTest, AnOverwriteQuestionLooksAtTheRealDestinationEveryRound) {
     EXPECT_EQ(ReadAll(local_.Path() / "my file.txt"), "old");
     EXPECT_EQ(ReadAll(local_.Path() / "taken.txt"), "keep");
     EXPECT_EQ(ReadAll(local_.Path() / "fresh.txt"), "line one\nline two\n");
+
+    // No and then Cancel skips the file.
+    s.ui.messages.clear();
+    s.ui.answers = {kAnswerNo};
+    SelectNames(s.manager->HostFiles(), {"my file.txt"});
+    s.manager->Transfer();  // nothing is received: the job ends at once
+    ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(30))) << Dump(s);
+    EXPECT_EQ(s.ui.messages.size(), 1u) << Dump(s);
+    EXPECT_EQ(ReadAll(local_.Path() / "my file.txt"), "old");
+}
+
+TEST_P(ManagerTest, AFolderTreeSelectsTheSamePositionAfterItsFolderIsRemoved) {
+    for (const char* d : {"d1", "d2"}) fs::create_directories(folder_ / d);
+    for (const char* d : {"l1", "l2"}) fs::create_directories(local_.Path() / d);
+    SessionFixture s;
+    LogOn(s);
+    s.manager->RefreshLocal();
+    for (const bool host : {true, false}) {
+        CFTPListModel& tree = host ? s.manager->HostTree() : s.manager->LocalTree();
+        SelectNames(tree, {host ? "d1" : "l1"});
+        s.manager->ListFocused(&tree);
+        s.manager->RemoveFolderCommand();
+        if (host) {
+            ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+        }
+        EXPECT_FALSE(fs::exists(host ? folder_ / "d1" : local_.Path() / "l1")) << host;
+        const CFTPListLine* selected = tree.Current();
+        ASSERT_NE(selected, nullptr) << host;
+        EXPECT_EQ(selected->text, host ? "d2" : "l2");
+    }
+}
+
+TEST_P(ManagerTest, FilesDroppedOnAHostFolderGoOnlyWhenTheFolderCanBeEntered) {
+    fs::create_directories(folder_ / "in");
+    fs::permissions(folder_ / "in", fs::perms::all);  // the servers' own users write there too
+    SessionFixture s;
+    LogOn(s);
+    WriteAll(local_.Path() / "drop.txt", "d");
+    s.manager->RefreshLocal();
+    for (const char* target : {"nosuch", "in"}) {
+        SelectNames(s.manager->LocalFiles(), {"drop.txt"});
+        s.manager->DropOnFolder(true, std::string(target));
+        ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+        ASSERT_TRUE(s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(30)));
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "drop.txt")) << Dump(s);
+    EXPECT_EQ(ReadAll(folder_ / "in" / "drop.txt"), "d") << Dump(s);
+}
+
+TEST_P(ManagerTest, ASendAsksAboutTheNameItGoesToOnTheHost) {
+    SessionFixture s;
+    LogOn(s);
+    WriteAll(local_.Path() / "my file.txt", "new");
+    s.manager->RefreshLocal();
+    s.manager->Options().confirm_overwrite = true;
+    s.manager->SetXferMode(2);
+    // "my file.txt" is on the host: No, then a name that is taken there too, No, then a free one.
+    s.ui.answers = {kAnswerNo, kAnswerNo};
+    s.ui.renames = {"empty", "sent.txt"};
+    SelectNames(s.manager->LocalFiles(), {"my file.txt"});
+    s.manager->Transfer();
+    ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+    int questions = 0;
+    for (const auto& m : s.ui.messages) questions += m.find("exists.  Overwrite?") != std::string::npos;
+    EXPECT_EQ(questions, 2) << Dump(s);
+    EXPECT_EQ(ReadAll(folder_ / "my file.txt"), "line one\nline two\n");
+    EXPECT_EQ(fs::file_size(folder_ / "empty"), 0u);
+    EXPECT_EQ(ReadAll(folder_ / "sent.txt"), "new");
+}
+
+TEST_P(ManagerTest, EachFileOfASelectionIsConfirmedAndARetriedDeleteAsksAgain) {
+    SessionFixture s;
+    LogOn(s);
+    s.manager->SetXferMode(2);
+    s.manager->Options().confirm_transfer = true;
+    // No to the second of three: the first and the third arrive.
+    s.ui.answers = {kAnswerYes, kAnswerNo, kAnswerYes};
+    SelectNames(s.manager->HostFiles(), {"empty", "my file.txt", "Ünïcode Näme.TXT"});
+    s.manager->Transfer();
+    ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+    int questions = 0;
+    for (const auto& m : s.ui.messages) questions += m.rfind("Transfer File: Transfer file", 0) == 0;
+    EXPECT_EQ(questions, 3) << Dump(s);
+    EXPECT_TRUE(fs::exists(local_.Path() / "empty"));
+    EXPECT_FALSE(fs::exists(local_.Path() / "my file.txt"));
+    EXPECT_EQ(ReadAll(local_.Path() / "Ünïcode Näme.TXT"), "ü\n");
+
+    // A file that went from the host after the listing: Retry asks the delete question again and
+    // sends DELE again; Ignore goes on.
+    s.loop.RunUntil([&] { return s.manager->IsIdle(); }, std::chrono::seconds(10));
+    fs::remove(folder_ / "empty");
+    s.manager->Options().confirm_delete = true;
+    s.ui.messages.clear();
+    s.ui.answers = {kAnswerYes, kAnswerOk, kAnswerRetry, kAnswerYes, kAnswerOk, kAnswerIgnore};
+    SelectNames(s.manager->HostFiles(), {"empty"});
+    s.manager->DeleteSelected();
+    ASSERT_TRUE(s.WaitIdle()) << Dump(s);
+    std::vector<std::string> captions;
+    for (const auto& m : s.ui.messages) captions.push_back(m.substr(0, m.find(':')));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Delete Host file", "Host Error", "Delete error",
+                                                  "Delete Host file", "Host Error", "Delete error"}))
+        << Dump(s);
+    int deletes = 0;
+    for (const auto& l : s.ui.log) deletes += l.find("DELE empty") != std::string::npos;
+    EXPECT_EQ(deletes, 2) << Dump(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Peers, ManagerTest, ::testing::Values(PeerKind{"pyftpdlib"}, PeerKind{"vsftpd"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ManagerLists, ASelectionOfSeveralFilesIsCountedAndLocalOnesAddTheirBytes) {
+    keswin::testing::TempHome home;
+    keswin::testing::TempDir local;
+    WriteAll(local.Path() / "a", std::string(100, 'a'));
+    WriteAll(local.Path() / "b", std::string(250, 'b'));
+    SessionFixture s;
+    s.manager->AttachView();  // no logon profile: the Logon dialog is cancelled
+    ASSERT_TRUE(s.manager->ChangeLocalFolder(local.Path(), false));
+    CFTPListModel& files = s.manager->LocalFiles();
+    SelectNames(files, {"a"});
+    s.manager->FileSelectionChanged(&files);
+    EXPECT_EQ(s.ui.status, files.Lines()[0].display_text);
+    SelectNames(files, {"a", "b"});
+    s.manager->FileSelectionChanged(&files);
+    EXPECT_EQ(s.ui.status, "2 local files selected (350 bytes)");
+    // Deleted, they are no longer spoken of.
+    s.manager->DeleteSelected();
+    EXPECT_FALSE(fs::exists(local.Path() / "a"));
+    EXPECT_EQ(s.ui.status.find("selected"), std::string::npos) << s.ui.status;
+    CFTPListModel& host = s.manager->HostFiles();
+    host.Add({"x", "x line", 10, 0, 0, 0, 0});
+    host.Add({"y", "y line", 20, 0, 0, 0, 0});
+    SelectNames(host, {"x", "y"});
+    s.manager->FileSelectionChanged(&host);
+    EXPECT_EQ(s.ui.status, "2 host files selected");
+}
 
 TEST(ManagerErrors, RejectedLogonSwitchesToCommandModeButARefusedConnectionDoesNot) {
     keswin::testing::TempHome home;
@@ -283,6 +444,9 @@ TEST(ManagerErrors, RejectedLogonSwitchesToCommandModeButARefusedConnectionDoesN
         EXPECT_EQ(s.ui.messages[0].rfind("Host Disconnect: The host rejected your logon request.", 0), 0u)
             << s.ui.messages[0];
         EXPECT_EQ(s.manager->Options().ftp_mode, kCommandMode);
+        // The logon has ended: nothing is waited for any more.
+        EXPECT_EQ(s.ui.status, "No connection");
+        EXPECT_FALSE(s.ui.busy);
     }
     {
         SessionFixture s;
@@ -295,6 +459,63 @@ TEST(ManagerErrors, RejectedLogonSwitchesToCommandModeButARefusedConnectionDoesN
         EXPECT_EQ(s.ui.messages[0], "Socket Error: Connection refused");
         EXPECT_EQ(s.manager->Options().ftp_mode, kDragAndDropMode);
     }
+}
+
+TEST(ManagerLocalSide, TypedFoldersAndPatternsMoveTheLocalSide) {
+    keswin::testing::TempHome home;
+    keswin::testing::TempDir dir;
+    const fs::path folder = fs::weakly_canonical(dir.Path());
+    fs::create_directories(folder / "sub");
+    WriteAll(folder / "sub" / "a.TXT", "a");
+    WriteAll(folder / "sub" / "b.log", "b");
+    WriteAll(folder / "c.txt", "c");
+    SessionFixture s;
+    // Leading blanks go; a path that names a file goes to its folder.
+    EXPECT_TRUE(s.manager->ChangeLocalFolder("  " + folder.string(), false));
+    EXPECT_EQ(s.manager->LocalFolder(), folder);
+    EXPECT_TRUE(s.manager->ChangeLocalFolder(folder / "sub" / "b.log", false));
+    EXPECT_EQ(s.manager->LocalFolder(), folder / "sub");
+    EXPECT_FALSE(s.manager->ChangeLocalFolder("   ", false));
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].rfind("Change Directory Error: ", 0), 0u) << s.ui.messages[0];
+    EXPECT_EQ(s.manager->LocalFolder(), folder / "sub");
+    // A pattern with a folder moves there and keeps its names; a folder alone lists everything.
+    struct Case {
+        std::string pattern;
+        fs::path folder;
+        std::string kept;
+        std::vector<std::string> files;
+    };
+    for (const Case& c : std::vector<Case>{
+             {(folder / "*.txt").string(), folder, "*.txt", {"c.txt"}},
+             {"sub", folder / "sub", "*.*", {"a.TXT", "b.log"}},
+             {"*.txt", folder / "sub", "*.txt", {"a.TXT"}},
+             {"../*.LOG", folder, "*.LOG", {}},
+             {"nosuch/*.txt", folder, "nosuch/*.txt", {"c.txt"}},
+         }) {
+        s.ui.local_pattern = c.pattern;
+        s.manager->RefreshLocal();
+        EXPECT_EQ(s.manager->LocalFolder(), c.folder) << c.pattern;
+        EXPECT_EQ(s.ui.local_pattern, c.kept) << c.pattern;
+        EXPECT_EQ(Names(s.manager->LocalFiles()), c.files) << c.pattern;
+    }
+}
+
+TEST(ManagerErrors, AnAbortedLogonBringsBackTheLogonDialog) {
+    keswin::testing::TempHome home;
+    testing::ScriptedHost host;
+    SessionFixture s;
+    s.ui.logon = CHostEntry{"silent", host.Address(), "u", "p", "", "", "", {}};
+    s.manager->AttachView();
+    s.loop.ProcessPending();
+    ASSERT_TRUE(host.Accept());
+    host.Send("220 hello\r\n");
+    ASSERT_EQ(host.ReadLine(), "USER u");
+    ASSERT_FALSE(s.manager->IsIdle());
+    EXPECT_TRUE(s.manager->AbortOperation());
+    ASSERT_TRUE(s.loop.RunUntil([&] { return s.ui.logon_dialogs == 2; }, std::chrono::seconds(20)))
+        << s.ui.status;
+    EXPECT_FALSE(s.manager->IsReady());
 }
 
 TEST(ManagerErrors, AMissingPasswordIsAskedForAndACancelStartsTheLogonAgain) {
@@ -458,6 +679,161 @@ TEST(ManagerErrors, ASilentHostOpensWaitingForHostAndTheCountdownRestartsTheLogo
         EXPECT_GE(s.ui.waiting_closed, 2);
     }
     Clock::Install(nullptr);
+}
+
+TEST(ManagerSettings, RegistryDefaultsTakeOnlyTheirKnownValuesAndATransferObjectAsksForCommandMode) {
+    constexpr char kKey[] = "Software\\Varnel\\Velkor Keswin\\7.0\\DLLs\\FTP.DLL\\Settings";
+    struct Case {
+        std::uint32_t mode, xfer_mode;
+        bool requested;
+        int expected_mode, expected_xfer_mode;
+    };
+    constexpr Case kCases[] = {
+        {1, 2, false, kCommandMode, 2},
+        {2, 0, false, kDragAndDropMode, 3},
+        {0, 4, false, kDragAndDropMode, 3},
+        {0, 1, true, kCommandMode, 1},
+    };
+    for (const Case& c : kCases) {
+        keswin::testing::TempHome home;
+        Registry::ResetForTesting();
+        ASSERT_TRUE(Registry::CreateKey(RegistryRoot::LocalMachine, kKey));
+        Registry::SetValue(RegistryRoot::LocalMachine, kKey, "DefaultMode", RegistryValue::Dword(c.mode));
+        Registry::SetValue(RegistryRoot::LocalMachine, kKey, "DefaultXferMode",
+                           RegistryValue::Dword(c.xfer_mode));
+        Registry::SetValue(RegistryRoot::LocalMachine, kKey, "DefaultHost",
+                           RegistryValue::String("ftp.example"));
+        CFTPManager::SetCommandModeRequest(c.requested);
+        ScriptedUi ui;
+        CFTPManager manager(ui);
+        CFTPManager::SetCommandModeRequest(false);
+        EXPECT_EQ(manager.Options().ftp_mode, c.expected_mode) << c.mode << " " << c.requested;
+        EXPECT_EQ(manager.Options().xfer_mode, c.expected_xfer_mode) << c.xfer_mode;
+        EXPECT_EQ(manager.Hosts().preselect_once, "ftp.example");
+        Registry::ResetForTesting();
+    }
+}
+
+TEST(ManagerSettings, EngineResultsBeforeTheLogonAndTheTransferModeEvent) {
+    keswin::testing::TempHome home;
+    MessageLoop loop;
+    struct ModeEvents final : keswin::testing::NamedEventManager {
+        std::vector<std::intptr_t> modes;
+        void OnFire(const std::string& name, EventBlock* block) override {
+            if (name == "XferSetXferMode" && block) modes.push_back(block->arg);
+        }
+    } events;
+    ScriptedUi ui;
+    CFTPManager manager(ui);
+    manager.SetEventManager(&events);
+    manager.AttachView();  // the logon dialog is cancelled
+    loop.ProcessPending();
+    // Setting the same mode again fires nothing.
+    manager.SetXferMode(2);
+    manager.SetXferMode(2);
+    EXPECT_EQ(events.modes, std::vector<std::intptr_t>{2});
+    // A known file error has its own text.
+    manager.OnFileError(80);
+    manager.OnFileError(9999);
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{"Copy File Error: File already exists",
+                                                     "Copy File Error: File error 9999"}));
+    ui.messages.clear();
+    // A close without a code is no event; a host error before the logon with retries on shows
+    // nothing and counts the retry on the status strip.
+    manager.OnConnectionClosed(0);
+    manager.CurrentProfile().options.retry_logon = true;
+    manager.OnHostError("530 not now");
+    manager.SetStatusText("");
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(manager.RetryCount(), 1);
+    EXPECT_EQ(ui.status, "No connection  [retry count = 1]");
+
+    // The status speaks the session's language, whatever the language of the window in front.
+    static constexpr StringEntry kTexts[] = {{kTextNoConnectionStatus, "No connection"},
+                                             {kTextRetryCount, "  [retry count = %d]"}};
+    RegisterStringTable(kSessionResourceKey, kTexts);
+    SetTranslationHook([](std::string_view, unsigned, LanguageId language,
+                          std::string_view english) -> std::optional<std::string> {
+        if (language != kLanguageGerman) return std::nullopt;
+        return "DE" + std::string(english);
+    });
+    SetUILanguage(kLanguageEnglish);
+    manager.SetLanguage(kLanguageGerman);
+    manager.SetStatusText("");
+    SetTranslationHook({});
+    UnregisterStringTable(kSessionResourceKey, kTexts);
+    EXPECT_EQ(ui.status, "DENo connectionDE  [retry count = 1]");
+}
+
+/// A session logged on to a host that the test plays, on a clock that the test advances.
+class ScriptedSession : public ::testing::Test {
+protected:
+    void SetUp() override { Clock::Install(&clock_); }
+    void TearDown() override {
+        s_.reset();
+        host_.reset();
+        Clock::Install(nullptr);
+    }
+    /// Runs the loop in real time (the clock stands still) until `done`.
+    bool PumpUntil(const std::function<bool()>& done, int rounds = 500) {
+        for (int i = 0; i < rounds && !done(); ++i) {
+            s_->loop.ProcessPending();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+    /// A new host and a new session logged on to it.
+    void LogOn(CHostOption options = {}) {
+        s_.reset();
+        host_ = std::make_unique<testing::ScriptedHost>();
+        s_ = std::make_unique<SessionFixture>();
+        s_->ui.logon =
+            CHostEntry{"scripted", host_->Address(), "u", "p", "", local_.Path().string(), "", options};
+        s_->manager->AttachView();
+        s_->loop.ProcessPending();
+        ASSERT_TRUE(host_->Accept());
+        host_->Send("220 hello\r\n");
+        ASSERT_EQ(host_->ReadLine(), "USER u");
+        host_->Send("331 password\r\n");
+        ASSERT_EQ(host_->ReadLine(), "PASS p");
+        host_->Send("230 in\r\n");
+        ASSERT_EQ(host_->ReadLine(), "SYST");
+        host_->Send("215 UNIX Type: L8\r\n");
+        // The session asks for its folder once the logon has ended.
+        std::string line = "<timeout>";
+        ASSERT_TRUE(
+            PumpUntil([&] { return line != "<timeout>" || (line = host_->ReadLine(10)) != "<timeout>"; }));
+        ASSERT_EQ(line, "PWD");
+        host_->Send("257 \"/\" is the current folder\r\n");
+        ASSERT_TRUE(PumpUntil([&] { return s_->manager->IsReady() && s_->manager->IsIdle(); }));
+    }
+
+    keswin::testing::TempHome home_;
+    keswin::testing::TempDir local_;
+    ManualClock clock_;
+    std::unique_ptr<testing::ScriptedHost> host_;
+    std::unique_ptr<SessionFixture> s_;
+};
+
+TEST_F(ScriptedSession, ALineThatTheSessionResetEndsHasFailed) {
+    CHostOption options;
+    options.refresh = false;
+    options.timeout_action = 0;  // abort at once when the host stays silent
+    // A transfer (a job) and a listing into the log (a raw command, without one).
+    for (const auto& [line, sent] : {std::pair{"get a", "RETR a"}, std::pair{"dir", "LIST"}}) {
+        LogOn(options);
+        s_->manager->RunCommandLine(line);
+        ASSERT_TRUE(host_->AnswerTypeAndPort()) << line;
+        ASSERT_EQ(host_->ReadLine(), sent);
+        // The host never answers: the no-reply interval resets the session, which ends the line.
+        for (int i = 0; i < 50 && s_->manager->LineRunning(); ++i) {
+            clock_.Advance(CFTPManager::kNoReplyInterval);
+            PumpUntil([&] { return !s_->manager->LineRunning(); }, 10);
+        }
+        ASSERT_FALSE(s_->manager->LineRunning()) << line;
+        EXPECT_FALSE(s_->manager->LastLineOk()) << line;
+        EXPECT_FALSE(s_->manager->IsReady()) << line;
+    }
 }
 
 }  // namespace

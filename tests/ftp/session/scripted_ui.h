@@ -73,7 +73,7 @@ public:
     void ApplyMode(int mode) override { modes.push_back(mode); }
     void BringToFront() override {}
     void FlashIfMinimised() override {}
-    void SetBusyCursor(bool) override {}
+    void SetBusyCursor(bool on) override { busy = on; }
     void ShowTextFile(const std::filesystem::path& file, const std::string&) override {
         viewed.push_back(file);
     }
@@ -99,6 +99,7 @@ public:
     std::vector<std::filesystem::path> viewed;
     std::string status, host_pattern, host_folder, local_pattern = "*.*";
     bool modified = false;
+    bool busy = false;
 };
 
 }  // namespace keswin::ftp::testing

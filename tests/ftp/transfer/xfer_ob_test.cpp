@@ -74,6 +74,9 @@ public:
         target_.Post(std::move(f), loop);
     }
     void EnableModeless(bool enable) override { modeless.push_back(enable); }
+    std::filesystem::path GetFolder(int kind, const std::filesystem::path& folder) override {
+        return kind == 0 && !file_folder.empty() ? file_folder : folder;
+    }
 
     /// Ends a session as its window's close does.
     void CloseSession(std::size_t index) { sessions.at(index)->manager.reset(); }
@@ -84,6 +87,8 @@ public:
     bool attach_later = false;
     bool refuse = false;
     bool in_command_mode = false;
+    /// The program's folder for file dialogs.
+    std::filesystem::path file_folder;
 
 private:
     /// Runs posted functions on the loop.
@@ -297,6 +302,8 @@ TEST_P(XferObPeers, CommandsOfAMacroRunOnTheSessionItOpensAndEachGivesItsOwnResu
     ASSERT_TRUE(peer.process.Running()) << peer.process.Error();
     WriteAll(peer.folder / "a", "alpha\n");
     XferObFixture f;
+    keswin::testing::TempDir dialogs;
+    f.host.file_folder = dialogs.Path();
     RecordedLines recorded(f.events.Get());
     CXferOb& ob = *f.object;
     const std::string host_name = "127.0.0.1 " + std::to_string(peer.process.Port());
@@ -311,6 +318,8 @@ TEST_P(XferObPeers, CommandsOfAMacroRunOnTheSessionItOpensAndEachGivesItsOwnResu
     int state = 0;
     ob.GetState(&state);
     EXPECT_EQ(state, kXferWithSession);
+    // The session starts in the program's folder for files.
+    EXPECT_EQ(manager->LocalFolder(), dialogs.Path());
     // Local names are the session's own.
     ASSERT_TRUE(ob.Command("lcd \"" + local.Path().string() + "\""));
     EXPECT_TRUE(ob.Command("get a"));

@@ -10,16 +10,24 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QToolBar>
 
 #include "file_bytes.h"
 #include "framework/session/event_subscription.h"
+#include "framework/session/session_messages.h"
 #include "ftp/session/attach_profile.h"
 #include "ftp/session/ftp_manager.h"
+#include "ftp/ui/dir_list_box.h"
 #include "ftp/ui/file_list_box.h"
 #include "ftp/ui/ftp_doc.h"
 #include "ftp/ui/ftp_frame.h"
@@ -34,6 +42,7 @@
 #include "platform/profile.h"
 #include "resources/loader/catalogue_translations.h"
 #include "service_modules.h"
+#include "session_rounds.h"
 #include "temp_home.h"
 #include "utility/languages.h"
 #include "utility/string_tables.h"
@@ -119,6 +128,21 @@ TEST_F(ViewTest, OpenedSessionLogsOnAndADropOfThreeFilesUploadsThemIntoTheFolder
     ASSERT_TRUE(host_files && local_files);
     ASSERT_TRUE(Pump([&] { return manager.IsReady() && manager.IsIdle() && host_files->count() > 0; }));
     EXPECT_EQ(Items(host_files), QStringList{QStringLiteral("on host.txt")});
+    // The drive list shows the volume of the local folder: the home folder is one of them.
+    const QString home = qEnvironmentVariable("HOME");
+    ASSERT_TRUE(!home.isEmpty() && home != QLatin1String("/") && fs::is_directory(home.toStdString()));
+    ASSERT_TRUE(manager.ChangeLocalFolder(home.toStdString(), false));
+    EXPECT_EQ(view->findChild<QComboBox*>()->currentText(), home);
+    ASSERT_TRUE(manager.ChangeLocalFolder(local_.Path(), false));
+    // Leaving the log for another control drops its selection; opening a menu keeps it.
+    auto* log = view->findChild<QPlainTextEdit*>();
+    view->RunCommand(kCmdSelectAll);
+    QFocusEvent to_menu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(log, &to_menu);
+    EXPECT_TRUE(log->textCursor().hasSelection());
+    QFocusEvent to_list(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(log, &to_list);
+    EXPECT_FALSE(log->textCursor().hasSelection());
 
     const std::string big(700 * 1024, 'x');
     WriteAll(local_.Path() / "one.bin", big);
@@ -132,18 +156,201 @@ TEST_F(ViewTest, OpenedSessionLogsOnAndADropOfThreeFilesUploadsThemIntoTheFolder
         if (action->data().toUInt() == kCmdTransfer) transfer = action;
     ASSERT_NE(transfer, nullptr);
     EXPECT_FALSE(transfer->isEnabled());
+    frame->show();
+    local_files->setFocus();
+    QApplication::processEvents();
     local_files->selectAll();  // the selection goes to the lists' model as a person's would
     ASSERT_EQ(manager.LocalFiles().SelectedCount(), 3u);
     EXPECT_TRUE(transfer->isEnabled());
-    manager.DropOnFolder(true, "sub");
+
+    // The three go onto the host tree's line "sub". A drop that comes from the same side, or from
+    // a list of another session, is no drop of these files.
+    CDirListBox* host_tree = nullptr;
+    for (auto* tree : view->findChildren<CDirListBox*>())
+        if (&tree->Model() == &manager.HostTree()) host_tree = tree;
+    ASSERT_NE(host_tree, nullptr);
+    ASSERT_TRUE(
+        Pump([&] { return !host_tree->findItems(QStringLiteral("sub"), Qt::MatchExactly).isEmpty(); }));
+    const auto line_centre = [](QListWidget* list, const QString& text) {
+        const auto items = list->findItems(text, Qt::MatchExactly);
+        return items.isEmpty() ? QPoint(-1, -1) : list->visualItemRect(items.front()).center();
+    };
+    const QPoint on_sub = line_centre(host_tree, QStringLiteral("sub"));
+    CFTPDoc other(kFtpPersonality);
+    // A drag comes in, moves to the line and is dropped there, as the window system delivers it.
+    const auto drop_on = [&](QListWidget* target, QPoint at, const QByteArray& payload) {
+        QMimeData data;
+        data.setData(kFtpDragMime, payload);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target->viewport(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target->viewport(), &move);
+        QDropEvent event(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target->viewport(), &event);
+        return event.isAccepted();
+    };
+    const auto drop = [&](const QByteArray& payload) { return drop_on(host_tree, on_sub, payload); };
+    EXPECT_FALSE(drop(DragPayload(other.Manager(), false)));
+    EXPECT_FALSE(drop(DragPayload(manager, true)));
+    EXPECT_TRUE(manager.IsIdle());
+    EXPECT_TRUE(drop(DragPayload(manager, false)));
     EXPECT_FALSE(transfer->isEnabled());
-    ASSERT_TRUE(Pump([&] { return manager.IsIdle() && Items(host_files).size() == 3; }));
+    ASSERT_TRUE(Pump([&] { return manager.IsIdle() && Items(host_files).size() == 3; }))
+        << Items(host_files).join(',').toStdString() << " idle " << manager.IsIdle() << " folder "
+        << manager.HostListing().current_folder << " local selected " << manager.LocalFiles().SelectedCount();
     EXPECT_EQ(ReadAll(root_.Path() / "sub" / "one.bin"), big);
     EXPECT_TRUE(fs::exists(root_.Path() / "sub" / "two words.txt"));
     EXPECT_TRUE(fs::exists(root_.Path() / "sub" / "drei.txt"));
     EXPECT_EQ(manager.HostListing().current_folder, "/sub");
     EXPECT_EQ(manager.XferLastErrorValue(), kXferSucceeded);
+
+    // Back: a host file dropped on a parent folder of the local tree goes into that folder.
+    fs::create_directories(local_.Path() / "inner");
+    ASSERT_TRUE(manager.ChangeLocalFolder(local_.Path() / "inner", false));
+    CDirListBox* local_tree = nullptr;
+    for (auto* tree : view->findChildren<CDirListBox*>())
+        if (&tree->Model() == &manager.LocalTree()) local_tree = tree;
+    ASSERT_NE(local_tree, nullptr);
+    const QString parent = QString::fromStdString(local_.Path().filename().string());
+    ASSERT_TRUE(Pump([&] { return line_centre(local_tree, parent).y() >= 0; }));
+    host_files->setFocus();
+    QApplication::processEvents();
+    host_files->findItems(QStringLiteral("drei.txt"), Qt::MatchExactly).front()->setSelected(true);
+    ASSERT_EQ(manager.HostFiles().SelectedCount(), 1u);
+    EXPECT_TRUE(drop_on(local_tree, line_centre(local_tree, parent), DragPayload(manager, true)));
+    ASSERT_TRUE(Pump([&] { return manager.IsIdle() && fs::exists(local_.Path() / "drei.txt"); }));
+    EXPECT_EQ(ReadAll(local_.Path() / "drei.txt").front(), '3');
+    EXPECT_EQ(manager.LocalFolder(), local_.Path());
     delete frame;
+}
+
+TEST_F(ViewTest, AShiftClickExtendsTheSelectionFromTheLineClickedBefore) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"})
+        WriteAll(local_.Path() / name, "x");
+    CFTPDoc document(kFtpPersonality);
+    auto* frame = new CFTPFrameMDI(945);
+    auto* view = new CFTPView(&document, frame);
+    frame->SetActiveView(view);
+    CFTPManager& manager = document.Manager();
+    CFileListBox* local_files = nullptr;
+    for (auto* list : view->findChildren<CFileListBox*>())
+        if (!list->IsHost()) local_files = list;
+    ASSERT_NE(local_files, nullptr);
+    ASSERT_TRUE(manager.ChangeLocalFolder(local_.Path(), false));
+    frame->show();
+    ASSERT_TRUE(Pump([&] { return local_files->count() == 5; }));
+    const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+        const QPointF at = local_files->visualItemRect(local_files->item(row)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, local_files->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, modifiers);
+            QCoreApplication::sendEvent(local_files->viewport(), &event);
+        }
+        Pump([] { return true; });
+    };
+    click(2, Qt::NoModifier);
+    click(4, Qt::ShiftModifier);
+    EXPECT_EQ(manager.LocalFiles().SelectedNames(), (std::vector<std::string>{"c.txt", "d.txt", "e.txt"}));
+    delete frame;
+}
+
+// Closing a session's window while a file goes down or up, at points along the way: the window
+// and the session go without a hang, an incomplete download leaves nothing behind, the source of
+// an upload is kept, and the host serves the next session.
+TEST_F(ViewTest, ClosingTheWindowDuringATransferLeavesNoPartBehind) {
+    testing::PeerProcess peer = testing::PeerProcess::Pyftpdlib(root_.Path());
+    ASSERT_TRUE(peer.Running()) << peer.Error();
+    const std::string big(64 << 20, 'b');
+    WriteAll(root_.Path() / "big.bin", big);
+    WriteAll(local_.Path() / "up.bin", big);
+    const fs::path session = SessionFor(peer);
+    int cut_short = 0;
+    for (const bool download : {true, false}) {
+        for (const std::uintmax_t point :
+             {std::uintmax_t{0}, std::uintmax_t{1} << 20, std::uintmax_t{24} << 20}) {
+            SCOPED_TRACE((download ? "download, closed at " : "upload, closed at ") + std::to_string(point));
+            const fs::path growing = download ? local_.Path() / "big.bin" : root_.Path() / "up.bin";
+            fs::remove(growing);
+            {
+                CFTPDoc document(kFtpPersonality);
+                ASSERT_TRUE(document.OnOpenDocument(session));
+                QPointer<CFTPFrameMDI> frame = new CFTPFrameMDI(945);
+                auto* view = new CFTPView(&document, frame);
+                frame->SetActiveView(view);
+                view->OnInitialUpdate();
+                CFTPManager& manager = document.Manager();
+                ASSERT_TRUE(Pump([&] { return manager.IsReady() && manager.IsIdle(); }));
+                ASSERT_TRUE(download ? manager.ReceiveFiles({"big.bin"}, "", false)
+                                     : manager.SendFiles({local_.Path() / "up.bin"}, ""));
+                Pump([&] {
+                    std::error_code error;
+                    return manager.IsIdle() ||
+                           (manager.IsTransferring() && fs::file_size(growing, error) >= point && !error);
+                });
+                if (!manager.IsIdle()) ++cut_short;
+                frame->close();
+                EXPECT_TRUE(Pump([&] { return frame.isNull(); })) << "the window stayed";
+                EXPECT_TRUE(document.IsClosed());
+            }
+            // The session is gone with its threads; what it left is whole or nothing.
+            if (download && fs::exists(growing)) {
+                EXPECT_EQ(fs::file_size(growing), big.size()) << "a part is left";
+            }
+            if (!download) {
+                EXPECT_EQ(fs::file_size(local_.Path() / "up.bin"), big.size()) << "the source is kept";
+            }
+        }
+    }
+    EXPECT_GT(cut_short, 0) << "every transfer ended before its window was closed";
+    CFTPDoc document(kFtpPersonality);
+    ASSERT_TRUE(document.OnOpenDocument(session));
+    auto* frame = new CFTPFrameMDI(945);
+    auto* view = new CFTPView(&document, frame);
+    frame->SetActiveView(view);
+    view->OnInitialUpdate();
+    WriteAll(local_.Path() / "small.txt", "s\n");
+    ASSERT_TRUE(Pump([&] { return document.Manager().IsReady() && document.Manager().IsIdle(); }));
+    ASSERT_TRUE(document.Manager().SendFiles({local_.Path() / "small.txt"}, ""));
+    EXPECT_TRUE(Pump([&] { return document.Manager().IsIdle(); }));
+    EXPECT_EQ(ReadAll(root_.Path() / "small.txt"), "s\n");
+    delete frame;
+}
+
+// Rounds of whole FTP sessions: open from the file, log on, send a file, close the window. Every
+// descriptor and thread that a round took is given back.
+TEST_F(ViewTest, SessionsOpenLogOnSendAndCloseLeavingNothingBehind) {
+    testing::PeerProcess peer = testing::PeerProcess::Pyftpdlib(root_.Path());
+    ASSERT_TRUE(peer.Running()) << peer.Error();
+    const fs::path session = SessionFor(peer);
+    WriteAll(local_.Path() / "round.txt", "r\n");
+    keswin::testing::RunRounds(
+        "FTP",
+        [&] {
+            CFTPDoc document(kFtpPersonality);
+            ASSERT_TRUE(document.OnOpenDocument(session));
+            QPointer<CFTPFrameMDI> frame = new CFTPFrameMDI(945);
+            auto* view = new CFTPView(&document, frame);
+            frame->SetActiveView(view);
+            view->OnInitialUpdate();
+            CFTPManager& manager = document.Manager();
+            ASSERT_TRUE(Pump([&] { return manager.IsReady() && manager.IsIdle(); }));
+            fs::remove(root_.Path() / "round.txt");
+            ASSERT_TRUE(manager.SendFiles({local_.Path() / "round.txt"}, ""));
+            ASSERT_TRUE(Pump([&] { return manager.IsIdle(); }));
+            EXPECT_EQ(ReadAll(root_.Path() / "round.txt"), "r\n");
+            frame->close();
+            ASSERT_TRUE(Pump([&] { return frame.isNull(); })) << "the window stayed";
+        },
+        [this](const std::function<bool()>& done, int ms) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+            while (!done() && std::chrono::steady_clock::now() < deadline) {
+                loop_.ProcessPending();
+                QApplication::processEvents();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return done();
+        });
 }
 
 TEST_F(ViewTest, BothFrameKindsHoldASessionWithItsMenuTitleAndIcon) {
@@ -187,6 +394,13 @@ TEST_F(ViewTest, BothFrameKindsHoldASessionWithItsMenuTitleAndIcon) {
             ui::CommandState state;
             EXPECT_TRUE(document.OnUpdateCommand(kCmdLanguage, state) && state.enabled);
         }
+        // File > Close closes the session's window, in either kind.
+        constexpr unsigned kFileClose = 57602;
+        ui::CommandState close_state;
+        EXPECT_TRUE(document.OnUpdateCommand(kFileClose, close_state) && close_state.enabled);
+        frame->show();
+        EXPECT_TRUE(document.OnCommand(kFileClose));
+        EXPECT_FALSE(frame->isVisible());
         delete frame;
     }
 }
@@ -227,6 +441,15 @@ TEST_F(ViewTest, ASessionSpeaksItsFilesLanguageAndMakesItTheCurrentOneWhenItsWin
     const auto german_label = FindString(kFtpResourceKey, kUiHostFolderLabel, kLanguageGerman);
     ASSERT_TRUE(german_label && *german_label != FindEnglishString(kFtpResourceKey, kUiHostFolderLabel));
     EXPECT_TRUE(labels.contains(FromCp1252(*german_label))) << labels.join('|').toStdString();
+    // So do the toolbar's tooltips and prompts.
+    const auto abort_button = [](CFTPView* view) -> QAction* {
+        for (QAction* action : view->findChild<QToolBar*>()->actions())
+            if (action->data().toUInt() == kCmdAbort) return action;
+        return nullptr;
+    };
+    ASSERT_NE(abort_button(german_view), nullptr);
+    EXPECT_EQ(abort_button(german_view)->toolTip(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(abort_button(german_view)->statusTip(), QStringLiteral("Bricht den aktuellen FTP-Vorgang ab"));
     EXPECT_EQ(german.SessionLanguage(), kLanguageGerman);
     ASSERT_FALSE(german.GetDefaultMenu()->empty());
     EXPECT_EQ(german.GetDefaultMenu()->front().text, QStringLiteral("&Datei"));
@@ -237,7 +460,10 @@ TEST_F(ViewTest, ASessionSpeaksItsFilesLanguageAndMakesItTheCurrentOneWhenItsWin
     EXPECT_EQ(english.GetDefaultMenu()->front().text, QStringLiteral("&File"));
     // Each session's window in front makes its language the current one; the menus stay their own.
     auto* english_frame = new CFTPFrameMDI(945);
-    english_frame->SetActiveView(new CFTPView(&english, english_frame));
+    auto* english_view = new CFTPView(&english, english_frame);
+    english_frame->SetActiveView(english_view);
+    EXPECT_EQ(abort_button(english_view)->toolTip(), QStringLiteral("Abort"));
+    EXPECT_EQ(abort_button(english_view)->statusTip(), QStringLiteral("Abort the Current FTP Operation"));
     german_frame->OnMDIActivate(true, german_frame, english_frame);
     EXPECT_EQ(GetUILanguage(), kLanguageGerman);
     english_frame->OnMDIActivate(true, english_frame, german_frame);
@@ -290,8 +516,29 @@ TEST_F(ViewTest, ASessionOpenedForAnEmulatorSessionHandsOverItsManagerAndAnswers
         EXPECT_TRUE(frame->isHidden());
         session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 3);
         EXPECT_TRUE(frame->isHidden());
+        // A message of the session (a host error) leaves the hidden window hidden, and its toolbar
+        // counts as shown.
+        manager.Ui().BringToFront();
+        EXPECT_TRUE(frame->isHidden());
+        EXPECT_TRUE(manager.Ui().ToolbarShown());
         session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 0);
         EXPECT_FALSE(frame->isHidden());
+        // And a maximised one maximised.
+        frame->showMaximized();
+        manager.Ui().BringToFront();
+        EXPECT_TRUE(frame->isMaximized());
+        // Turning to the emulator session it serves leaves the frame shown; to another, hides it.
+        ComPtr<IEventManager> elsewhere = CreateInstance<IEventManager>(CLSID_EventManager);
+        const auto turn_to = [&](IEventManager* session_events) {
+            Message leaving{RegisterMessage(session::kWmKillSessionFocus), 0,
+                            reinterpret_cast<std::intptr_t>(session_events), nullptr};
+            frame->HandleMessage(leaving);
+        };
+        turn_to(events.Get());
+        EXPECT_FALSE(frame->isHidden());
+        turn_to(elsewhere.Get());
+        EXPECT_TRUE(frame->isHidden());
+        session::FireNamedEvent(events.Get(), "XferMinMaxNotify", 0);
         // The language follows the emulator session; a numbered title keeps its number.
         session::FireNamedEvent(events.Get(), "LangChangeEvent", kLanguageEnglish);
         EXPECT_EQ(document->GetTitle(), QStringLiteral("FTP file transfer session 12"));

@@ -70,6 +70,19 @@ protected:
         ASSERT_EQ(method.Initialize(session.Id(), events.Get(), nullptr, nullptr, kLanguageEnglish), 0);
     }
     void TearDown() override { Registry::ResetForTesting(); }
+    /// Handles every message posted so far: the method posts its requests to the session, and a
+    /// call may return before the session has had them.
+    void Drain() {
+        struct Marker final : MessageTarget {
+            bool seen = false;
+            std::intptr_t HandleMessage(Message&) override {
+                seen = true;
+                return 0;
+            }
+        } marker;
+        PostMessage(marker.Id(), Message{WM_USER, 0, 0, nullptr});
+        ASSERT_TRUE(loop.RunUntil([&] { return marker.seen; }, std::chrono::seconds(30)));
+    }
     std::string File(const std::string& name, std::size_t size = 10) {
         const auto path = dir.Path() / name;
         std::ofstream(path, std::ios::binary) << std::string(size, 'x');
@@ -89,6 +102,7 @@ TEST_F(OrliskTest, BatchOfTwoPostsBothFilesThenEndsTheBatch) {
     session.on_start = [&](const OrliskTransferRequest&) { notifier.Post(kXferNotifyNextFile); };
     const std::string a = File("a.txt"), b = File("report.txt");
     EXPECT_TRUE(method.SendFiles(a + "|" + b, ""));
+    Drain();
     ASSERT_EQ(session.starts.size(), 2u);
     EXPECT_EQ(session.starts[0].host_file, "a.txt");
     EXPECT_EQ(session.starts[0].local_file, a);
@@ -110,7 +124,7 @@ TEST_F(OrliskTest, AnAbortBetweenTwoFilesEndsTheWholeBatch) {
     };
     const std::string a = File("a.txt"), b = File("b.txt");
     EXPECT_FALSE(method.SendFiles(a + "|" + b, ""));
-    loop.RunUntil([] { return false; }, std::chrono::milliseconds(50));
+    Drain();
     ASSERT_EQ(session.starts.size(), 1u) << "the second file never reaches the session";
     EXPECT_EQ(method.Mode(), kXferIdle);
     EXPECT_EQ(method.Result(), kXferResultFailed);

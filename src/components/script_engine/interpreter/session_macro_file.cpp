@@ -34,7 +34,7 @@ std::string Quoted(std::string_view line) {
 template <class Get>
 std::string Join(int count, Get&& get) {
     std::string text;
-    for (int n = 1; n <= count && n <= 1000000; ++n) {
+    for (int n = 1; n <= count && n <= kMaxSessionMacroLines; ++n) {
         text += get(Key(n));
         text += '\n';
     }

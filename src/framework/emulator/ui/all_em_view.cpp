@@ -51,7 +51,6 @@ bool IsExtendedClientKey(std::uint32_t key) {
 CAllEmView::CAllEmView(session::CAllEmDoc* document, std::unique_ptr<PrinterCatalogue> printers,
                        QWidget* parent)
     : CVarnBaseView(document, parent), printers_(std::move(printers)), printer_(printers_.get()) {
-    printer_.ResetToDefault();
     // The desktop's lines a notch; a negative setting (one page a notch) scrolls a screen.
     const auto wheel_lines = [this] {
         const int lines = QApplication::styleHints()->wheelScrollLines();
@@ -78,7 +77,7 @@ int CAllEmView::ExchangeKeymapSettings(IConfigReadWrite* config) {
         }
     }
     const int changed = printer_.ExchangeSettings(config);
-    if (changed) OnPrinterChanged(printer_.device);
+    if (changed) OnPrinterChanged(printer_);
     return changed;
 }
 
@@ -258,7 +257,7 @@ bool CAllEmView::OnCommand(unsigned id) {
         case command::Print:
         case command::PrintDirect:
             // The program's print set-up starts from the session's printer.
-            if (IHostApplication* host = CurrentHostApplication()) host->SelectPrinter(printer_.device);
+            if (IHostApplication* host = CurrentHostApplication()) host->SelectPrinter(printer_.device());
             return PrintScreen(id == command::Print ? 1 : 3), true;
         case command::SendMail:
             SendMail({});

@@ -93,7 +93,8 @@ public:
     virtual int HotlinkHitTest(int* row, int* column) { return 0; }
     /// A keyboard state from modifier flags: bit 2 Shift, bit 3 Ctrl, bit 4 Alt.
     virtual void GetKeyStateFromFlags(std::array<std::uint8_t, 256>& state, std::uint32_t flags) {}
-    virtual void OnPrinterChanged(const std::string& device) {}
+    /// The session's printer changed; its names are looked up when read.
+    virtual void OnPrinterChanged(const CPrinterSelection& printer) {}
     virtual bool WantsHotlinkTimer() { return true; }
     /// Code 18 scrolls towards the history by `count` lines, 19 back.
     virtual void ScrollView(int code, int count) {}

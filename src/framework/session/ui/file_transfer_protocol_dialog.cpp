@@ -1,11 +1,8 @@
 #include "framework/session/ui/file_transfer_protocol_dialog.h"
 
 #include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "framework/session/all_em_doc.h"
@@ -83,33 +80,6 @@ bool RunFileTransferProtocolDialog(IInventoryManager2* inventory, CAllEmDoc* doc
     if (chosen) *chosen = dialog.ChosenItem();
     if (name) *name = dialog.ChosenName();
     return true;
-}
-
-CYesNoAllDialog::CYesNoAllDialog(const QString& question, QWidget* parent) : QDialog(parent) {
-    auto* layout = new QVBoxLayout(this);
-    auto* row = new QHBoxLayout;
-    auto* icon = new QLabel(this);
-    const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(size, size));
-    icon->setFixedSize(size + 8, size + 8);
-    row->addWidget(icon);
-    row->addWidget(new QLabel(question, this), 1);
-    layout->addLayout(row);
-    auto* buttons = new QHBoxLayout;
-    const auto add = [&](const char* label, int result, bool is_default) {
-        auto* button = new QPushButton(tr(label), this);
-        button->setDefault(is_default);
-        connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
-        buttons->addWidget(button);
-    };
-    add("&Yes", 6, true);
-    add("&No", 7, false);
-    add("Yes to &All", 3, false);
-    layout->addLayout(buttons);
-}
-
-void CYesNoAllDialog::reject() {
-    done(kCancelled);
 }
 
 }  // namespace keswin::session

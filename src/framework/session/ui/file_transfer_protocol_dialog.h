@@ -45,14 +45,4 @@ private:
 bool RunFileTransferProtocolDialog(IInventoryManager2* inventory, CAllEmDoc* document, QWidget* parent,
                                    ITEMInfo* chosen, std::string* name);
 
-/// A question with three answers: Yes (6), No (7) and Yes to All (3); Escape gives 2.
-class CYesNoAllDialog : public QDialog {
-    Q_OBJECT
-public:
-    CYesNoAllDialog(const QString& question, QWidget* parent = nullptr);
-    /// Escape and the close box answer 2 (cancel), apart from the three answers.
-    static constexpr int kCancelled = 2;
-    void reject() override;
-};
-
 }  // namespace keswin::session

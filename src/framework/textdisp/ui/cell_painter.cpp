@@ -52,7 +52,7 @@ const CellPainter::CellFont& CellPainter::FontFor(int cell_width, int cell_heigh
 
 void CellPainter::PaintRun(QPainter& painter, const CTextDispBuffer& buffer, int absolute_row, int first,
                            int end) {
-    const CTextDispRow* row = const_cast<CTextDispBuffer&>(buffer).RowAtAbsolute(absolute_row);
+    const CTextDispRow* row = buffer.RowAtAbsolute(absolute_row);
     if (!row || first >= end) return;
     const CTextDispCell& head = row->cells[static_cast<std::size_t>(first)];
     const RunColours colours =

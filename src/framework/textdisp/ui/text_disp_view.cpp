@@ -443,7 +443,7 @@ bool CTextDispView::PrintScreen(int kind) {
     QPrinter device(QPrinter::HighResolution);
     // The session prints on its own printer while the machine still has it.
     const bool own_printer = Printer().Available();
-    if (own_printer) device.setPrinterName(QString::fromStdString(Printer().device));
+    if (own_printer) device.setPrinterName(QString::fromStdString(Printer().device()));
     // Without a printer the dialog still offers a file; a direct print then asks too.
     if (kind != ui::ScreenPrinter::Direct || (!own_printer && QPrinterInfo::defaultPrinter().isNull())) {
         const bool history = CanPrintHistory();
@@ -481,7 +481,7 @@ bool CTextDispView::PrintScreen(int kind) {
         // The printer picked becomes the session's.
         if (device.outputFormat() == QPrinter::NativeFormat &&
             Printer().SetFromPrinter(device.printerName().toStdString()))
-            OnPrinterChanged(Printer().device);
+            OnPrinterChanged(Printer());
     }
     ui::ScreenPrinter printer(*buffer);
     printer.UseSettings(host_->print_settings());

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "framework/session/ui/yes_no_all_dialog.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "interfaces/host_application.h"
 #include "platform/files.h"
@@ -418,12 +419,24 @@ NamedActionSite::Answer TextDisplayWidget::AskYesNoCancel(const UiText& question
 }
 
 NamedActionSite::ConvertAnswer TextDisplayWidget::AskConvertOldScript(const UiText& question) {
-    const auto answer =
-        QMessageBox::question(this, QString(), FromCp1252(LoadText(question)),
-                              QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No, QMessageBox::Yes);
-    return answer == QMessageBox::YesToAll ? ConvertAnswer::YesToAll
-           : answer == QMessageBox::No     ? ConvertAnswer::No
-                                           : ConvertAnswer::Yes;
+    // When nobody may be asked, the program's message box writes the question out and takes its
+    // default answer, Yes.
+    if (IHostApplication* host = CurrentHostApplication(); host && host->IsNoPromptMode()) {
+        const std::string message = text::Cp1252ToUtf8(LoadText(question));
+        return host->ShowMessage(0, message, host->GetApplicationName(),
+                                 mb::YesNoCancel | mb::IconQuestion) == mb::IdNo
+                   ? ConvertAnswer::No
+                   : ConvertAnswer::Yes;
+    }
+    session::CYesNoAllDialog box(FromCp1252(LoadText(question)), this);
+    switch (box.exec()) {
+        case session::CYesNoAllDialog::kYesToAll:
+            return ConvertAnswer::YesToAll;
+        case session::CYesNoAllDialog::kNo:
+            return ConvertAnswer::No;
+        default:  // Yes, and a box closed without an answer: the conversion goes on
+            return ConvertAnswer::Yes;
+    }
 }
 
 void TextDisplayWidget::Capture(bool) {}  // a pressed button keeps the pointer on this window

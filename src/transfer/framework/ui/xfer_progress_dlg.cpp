@@ -20,7 +20,11 @@ class ProgressView final : public CXferProgressView {
 public:
     explicit ProgressView(CXferProgressDlg* dialog) : dialog_(dialog) {}
     ~ProgressView() override {
-        if (dialog_) dialog_->deleteLater();
+        if (!dialog_) return;
+        // Deletion waits for the outermost event loop; a macro's or a transfer's nested loop may
+        // run on long after, and the dialog must not stay on the screen meanwhile.
+        dialog_->hide();
+        dialog_->deleteLater();
     }
     void Update(const XferProgressTexts& texts) override {
         if (dialog_) dialog_->Update(texts);

@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "../../emulator/fake_config.h"
 #include "framework/emulator/ui/all_em_view.h"
 #include "framework/emulator/ui_text.h"
+#include "framework/session/ui/yes_no_all_dialog.h"
 #include "framework/textdisp/ui/glyph_renderer.h"
 #include "framework/textdisp/ui/old_status_bar.h"
 #include "framework/textdisp/ui/text_disp_view.h"
 #include "session_window.h"
+#include "stub_host.h"
+#include "utility/message_box.h"
 #include "utility/string_tables.h"
 
 namespace keswin {
@@ -269,6 +277,65 @@ TEST(TextDisplayView, TheWheelScrollsTheProgramsLinesOrAPageAlsoWhileTheHostIsIn
     EXPECT_EQ(turn(120) - before, -3);
     s.host->SetActive(true);
     view.DetachHost();
+}
+
+// ---- the question about mouse actions that name scripts of the older language
+
+// Answers the question in the box that the window opens, as a person would.
+NamedActionSite::ConvertAnswer AnswerInTheBox(ui::TextDisplayWidget& widget,
+                                              const std::function<void(QDialog&)>& act,
+                                              bool* asked_in_the_box) {
+    *asked_in_the_box = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<session::CYesNoAllDialog*>(modal);
+        *asked_in_the_box = box != nullptr;
+        if (box)
+            act(*box);
+        else if (auto* other = qobject_cast<QDialog*>(modal))
+            other->reject();
+    });
+    return widget.AskConvertOldScript(texts::ConvertOldScript);
+}
+
+TEST(TextDisplayWidget, OldScriptQuestionHasThreeAnswersAndAsksNobodyWithoutPrompts) {
+    test::SessionWindow s;
+    using A = NamedActionSite::ConvertAnswer;
+    const auto click = [](const char* label) {
+        return [label](QDialog& box) {
+            for (QPushButton* button : box.findChildren<QPushButton*>())
+                if (button->text() == QLatin1String(label)) button->click();
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(QDialog&)> act;
+        A answer;
+    } cases[] = {
+        {"Yes", click("&Yes"), A::Yes},
+        {"No", click("&No"), A::No},
+        {"Yes to All", click("Yes to &All"), A::YesToAll},
+        // A box closed without an answer lets the conversion go on; only No removes the mapping.
+        {"Escape", [](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); }, A::Yes},
+    };
+    for (const auto& c : cases) {
+        bool in_box = false;
+        EXPECT_EQ(AnswerInTheBox(s.widget, c.act, &in_box), c.answer) << c.what;
+        EXPECT_TRUE(in_box) << c.what;
+    }
+
+    struct NoPromptHost final : testing::StubHostApplication {
+        bool IsNoPromptMode() override { return true; }
+        int ShowMessage(TargetId, std::string_view text, std::string_view, unsigned type) override {
+            asked = std::string(text);
+            return DefaultAnswer(type);
+        }
+        std::string asked;
+    } host;
+    bool in_box = true;
+    EXPECT_EQ(AnswerInTheBox(s.widget, click("&No"), &in_box), A::Yes);
+    EXPECT_FALSE(in_box);
+    EXPECT_NE(host.asked.find("previous version of Velkor"), std::string::npos);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(Printing, TheSessionPrinterFollowsThePrintSystem) {
     ui::QtPrinterCatalogue printers;
     CPrinterSelection selection(&printers);
     const QPrinterInfo system = QPrinterInfo::defaultPrinter();
-    EXPECT_EQ(selection.device, system.isNull() ? std::string() : system.printerName().toStdString());
+    EXPECT_EQ(selection.device(), system.isNull() ? std::string() : system.printerName().toStdString());
     // A stored printer that this machine lacks gives way to the default (or to none).
     EXPECT_FALSE(printers.Exists("", "no such printer here", ""));
     EXPECT_GE(selection.BuildDevNames().size(), 11u);

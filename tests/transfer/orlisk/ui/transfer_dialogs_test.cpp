@@ -19,6 +19,7 @@
 
 #include "emulator3270/engine/orlisk_transfer_request.h"
 #include "framework/session/ui/file_transfer_protocol_dialog.h"
+#include "framework/session/ui/yes_no_all_dialog.h"
 #include "interfaces/inventory.h"
 #include "interfaces/orlisk_transfer.h"
 #include "platform/com_creation.h"
