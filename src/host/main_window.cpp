@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -371,7 +372,10 @@ void MainWindow::OnSubWindowActivated(QMdiSubWindow* window) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Each session decides: it may ask, or disconnect first and close when its method reports it.
     closing_ = true;
-    QList<QMdiSubWindow*> windows = area_->subWindowList();
+    // A window may be gone by the time it is looked at again: a session's question before it closes
+    // runs an event loop, in which the windows already closed are deleted.
+    QList<QPointer<QMdiSubWindow>> windows;
+    for (QMdiSubWindow* window : area_->subWindowList()) windows.push_back(window);
     // Sessions in windows of their own close with the program too.
     for (const auto& personality : catalog_.Personalities()) {
         if (!personality.single_template) continue;
@@ -379,11 +383,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             for (ui::View* view : document->Views())
                 if (ui::FrameWindow* frame = view->GetParentFrame()) windows.push_back(frame);
     }
-    for (QMdiSubWindow* window : windows) {
-        if (window->isVisible() || window->isMinimized()) window->close();
+    for (const QPointer<QMdiSubWindow>& window : windows) {
+        if (window && (window->isVisible() || window->isMinimized())) window->close();
     }
-    for (QMdiSubWindow* window : windows) {
-        auto* frame = qobject_cast<ui::FrameWindow*>(window);
+    for (const QPointer<QMdiSubWindow>& window : windows) {
+        if (!window) continue;
+        auto* frame = qobject_cast<ui::FrameWindow*>(window.data());
         if (window->isVisible() && !(frame && frame->IsClosing())) {
             event->ignore();
             return;

@@ -26,7 +26,9 @@
 #include "host/inventory_bootstrap.h"
 #include "platform/files.h"
 #include "platform/message_loop.h"
+#include "platform/ui/document.h"
 #include "platform/ui/document_template.h"
+#include "platform/ui/frame_window.h"
 #include "platform/ui/qt_message_pump.h"
 #include "temp_home.h"
 

@@ -4,7 +4,7 @@
     ftp_profile.py HOSTLIST PORT
 
 The profile "Practice host" logs on anonymously to 127.0.0.1 PORT. Other profiles in the file stay as
-they are; the file is written beside and renamed, with mode 0600 like every host list.
+they are, byte for byte; the file is written beside and renamed, with mode 0600 like every host list.
 """
 
 import os
@@ -25,7 +25,7 @@ def main(argv):
     path, port = argv[1], int(argv[2])
     lines = []
     if os.path.exists(path):
-        with open(path, "r", encoding="cp1252", newline="") as f:
+        with open(path, "r", encoding="latin-1", newline="") as f:
             lines = f.read().replace("\r\n", "\n").split("\n")
     before, records, after, anonymous = [], [], [], ""
     in_section = seen_section = False
@@ -54,7 +54,7 @@ def main(argv):
     out = [l for l in before if l != ""] + section + [l for l in after if l != ""]
     temp = path + ".new"
     fd = os.open(temp, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
-    with os.fdopen(fd, "w", encoding="cp1252", newline="") as f:
+    with os.fdopen(fd, "w", encoding="latin-1", newline="") as f:
         f.write("\r\n".join(out) + "\r\n")
     os.replace(temp, path)
     return 0

@@ -1,5 +1,6 @@
 #include "ftp/engine/host_list.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -11,25 +12,39 @@ namespace keswin::ftp {
 namespace {
 
 constexpr int kRecordFields = 16;
-constexpr std::size_t kMaxFieldLength = 99;
 constexpr char kAnonymous[] = "anonymous";
 
 int Number(std::string_view field) {
     return text::ParseLeadingInt(field);
 }
 
+bool IsAnonymous(const CHostEntry& e) {
+    return text::EqualsNoCase(e.user_name, kAnonymous);
+}
+
+// The password field as written: in the clear for anonymous logons, else scrambled; a scrambled
+// form that would not read back whole is not stored.
+std::string StoredPassword(const CHostEntry& e, std::optional<std::uint32_t> seed) {
+    if (IsAnonymous(e)) return e.password;
+    if (e.password.empty()) return {};
+    std::string scrambled = ScramblePassword(e.password, seed).value_or("");
+    return scrambled.size() <= CHostList::kMaxFieldLength ? scrambled : std::string();
+}
+
 }  // namespace
 
-bool CHostList::IsStorableField(std::string_view text) {
-    return text.find(',') == std::string_view::npos;
+CHostList::Storable CHostList::CheckStorable(const CHostEntry& e) {
+    const std::string password = IsAnonymous(e) ? e.password : std::string();
+    for (const std::string* field : {&e.profile_name, &e.host_name, &e.user_name, &password, &e.account,
+                                     &e.local_folder, &e.host_folder}) {
+        if (field->find(',') != std::string::npos) return Storable::Comma;
+        if (field->size() > kMaxFieldLength) return Storable::TooLong;
+    }
+    return Storable::Yes;
 }
 
 std::string CHostList::FormatRecord(const CHostEntry& e, std::optional<std::uint32_t> seed) {
-    std::string password;
-    if (text::EqualsNoCase(e.user_name, kAnonymous))
-        password = e.password;
-    else if (!e.password.empty())
-        password = ScramblePassword(e.password, seed).value_or("");
+    const std::string password = StoredPassword(e, seed);
     const auto& o = e.options;
     auto b = [](bool v) { return v ? std::string("1") : std::string("0"); };
     return e.profile_name + "," + e.user_name + "," + password + "," + e.account + ",1," + b(o.translate) +
@@ -55,8 +70,7 @@ CHostEntry CHostList::ParseRecord(std::string_view record) {
     };
     if (auto f = at(0)) e.profile_name = *f;
     if (auto f = at(1)) e.user_name = *f;
-    if (auto f = at(2))
-        e.password = text::EqualsNoCase(e.user_name, kAnonymous) ? *f : UnscramblePassword(*f);
+    if (auto f = at(2)) e.password = IsAnonymous(e) ? *f : UnscramblePassword(*f);
     if (auto f = at(3)) e.account = *f;
     auto& o = e.options;
     if (auto f = at(5)) o.translate = Number(*f) != 0;
@@ -91,7 +105,20 @@ void CHostList::Exchange(CProfileSection& section) {
     int size = 0;
     section.Int("TableSize", size);
     section.String("AnonymousPassword", anonymous_password);
-    for (int i = 0; i < size; ++i) {
+    // Host0 to Host(TableSize - 1) as far as the section holds them: a table size far beyond the
+    // records does not make the reader count through it.
+    std::vector<int> numbers;
+    for (const auto& key : section.Keys()) {
+        if (key.size() <= 4 || !text::EqualsNoCase(std::string_view(key).substr(0, 4), "Host")) continue;
+        int number = -1;
+        auto [end, ec] = std::from_chars(key.data() + 4, key.data() + key.size(), number);
+        if (ec == std::errc{} && end == key.data() + key.size() && number >= 0 && number < size &&
+            std::to_string(number) == key.substr(4))
+            numbers.push_back(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    for (int i : numbers) {
         std::string record;
         section.String("Host" + std::to_string(i), record);
         CHostEntry e = ParseRecord(record);
@@ -114,9 +141,7 @@ const CHostEntry* CHostList::Find(std::string_view name, bool by_host_name) cons
 }
 
 bool CHostList::InsertOrUpdate(CHostEntry entry) {
-    for (const auto* field : {&entry.profile_name, &entry.host_name, &entry.user_name, &entry.password,
-                              &entry.account, &entry.local_folder, &entry.host_folder})
-        if (!IsStorableField(*field)) return false;
+    if (CheckStorable(entry) != Storable::Yes) return false;
     auto it = entries_.begin();
     while (it != entries_.end() && it->profile_name < entry.profile_name) ++it;
     if (it == entries_.end() || it->profile_name != entry.profile_name) {
@@ -160,9 +185,14 @@ void CHostList::Load() {
 }
 
 bool CHostList::Save(const std::filesystem::path& file, const std::string& section) const {
+    return Save(file, section, file, section);
+}
+
+bool CHostList::Save(const std::filesystem::path& base_file, const std::string& base_section,
+                     const std::filesystem::path& file, const std::string& section) const {
     // Start from what the file holds now, and apply only what this session changed.
     CHostList merged;
-    merged.Load(file, section);
+    merged.Load(base_file, base_section);
     for (const auto& [name, change] : changes_) {
         if (change)
             merged.InsertOrUpdate(*change);
@@ -177,6 +207,11 @@ bool CHostList::Save(const std::filesystem::path& file, const std::string& secti
 
 bool CHostList::Save() const {
     auto file = ResolveConfigFile(kHostList);
+    if (!file.found) {
+        // The profiles of the older file move into the new one with this session's changes.
+        auto older = ResolveConfigFile(kOlderHostList);
+        if (older.found) return Save(older.full_path, older.section, file.full_path, file.section);
+    }
     return Save(file.full_path, file.section);
 }
 

@@ -53,7 +53,7 @@ public:
     /// The first profile whose profile name (or host name) equals `name`, without regard to case.
     const CHostEntry* Find(std::string_view name, bool by_host_name = false) const;
     /// Adds the profile in name order, or updates the one of the same name; false when nothing
-    /// changed, or when a field holds a comma (which the record format cannot carry).
+    /// changed, or when the profile cannot be stored (`CheckStorable`).
     bool InsertOrUpdate(CHostEntry entry);
     /// Removes the profile of exactly this name; returns the profile to select next.
     std::string Remove(std::string_view profile_name);
@@ -62,13 +62,21 @@ public:
 
     /// Loads the list (the current host list file, else the older one).
     void Load();
-    /// Saves this session's changes into the host list file (mode 0600). False when it failed.
+    /// Saves this session's changes into the host list file (mode 0600), over what that file holds
+    /// now, or over the older file while there is no current one. False when it failed.
     bool Save() const;
     bool Load(const std::filesystem::path& file, const std::string& section);
     bool Save(const std::filesystem::path& file, const std::string& section) const;
+    /// Saves into `file` this session's changes over what `base_file` holds.
+    bool Save(const std::filesystem::path& base_file, const std::string& base_section,
+              const std::filesystem::path& file, const std::string& section) const;
 
-    /// Whether a text can be a field of a stored record.
-    static bool IsStorableField(std::string_view text);
+    /// Why a profile cannot be stored: a field as written holds a comma, which would shift the
+    /// fields after it, or is longer than a field is read back.
+    enum class Storable { Yes, Comma, TooLong };
+    static Storable CheckStorable(const CHostEntry& entry);
+    /// Fields are read back to this many characters.
+    static constexpr std::size_t kMaxFieldLength = 99;
 
     std::string anonymous_password;
     std::string default_host;

@@ -83,6 +83,12 @@ void CProfileSection::Bool(const std::string& key, bool& value) {
     value = *text == "Yes";
 }
 
+std::vector<std::string> CProfileSection::Keys() const {
+    std::vector<std::string> keys;
+    for (auto& [key, value] : ini_.Entries(section_)) keys.push_back(key);
+    return keys;
+}
+
 ConfigFile ResolveConfigFile(ConfigFileRow row) {
     const auto& r = kConfigRows[static_cast<std::size_t>(row)];
     ConfigFile file;

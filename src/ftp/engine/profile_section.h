@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/profile.h"
 
@@ -29,6 +30,9 @@ public:
     void Int(const std::string& key, int& value);
     /// "Yes" or "No"; reading: exactly "Yes" is true, any other text false, a missing key changes nothing.
     void Bool(const std::string& key, bool& value);
+
+    /// The keys that the section holds, in file order.
+    std::vector<std::string> Keys() const;
 
     /// Saves a writing accessor's file; false when it could not be saved.
     bool Save();

@@ -36,6 +36,7 @@ bool CFTPLogonJob::Start() {
     LogonRequest request;
     request.hosts = &manager_.Hosts();
     request.auto_connect = manager_.Options().auto_connect;
+    request.can_translate = manager_.Attached();
     bool show = true;
     if (manager_.OpenedFromFile()) {
         manager_.SetOpenedFromFile(false);

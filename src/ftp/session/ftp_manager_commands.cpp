@@ -151,6 +151,7 @@ void CFTPManager::HostPropertiesCommand() {
     ui_.SetModified();
     EngineOptions engine = GetOptions();
     engine.host_type = profile_.options.detect_host_type ? engine.host_type : profile_.options.host_type;
+    engine.translate = profile_.options.translate && attached_;
     SetOptions(engine);
     if (CFTPManagerBase::IsReady() && options_.ftp_mode == kDragAndDropMode && profile_.options.refresh &&
         host_listing_.Entries().empty() && IsIdle())

@@ -26,6 +26,8 @@ struct LogonRequest {
     /// Preselect this profile (the session's default host) instead of the first.
     std::string preselect;
     bool auto_connect = false;
+    /// Whether the session can translate characters (the Host Properties dialog's translate box).
+    bool can_translate = false;
     CHostEntry chosen;
     bool save_password = true;
 };

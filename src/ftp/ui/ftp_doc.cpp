@@ -306,13 +306,21 @@ bool CFTPDoc::OnCommand(unsigned id) {
             // The program's language dialog; the session follows through its language event.
             if (CVarnWinApp* app = CurrentVarnWinApp()) app->ShowLanguageDialog();
             return true;
+        case kFileClose:
+            // As the frame's close box: the session may ask first.
+            for (ui::View* view : Views())
+                if (ui::FrameWindow* frame = view->GetParentFrame()) {
+                    frame->close();
+                    break;
+                }
+            return true;
         default:
             return false;
     }
 }
 
 bool CFTPDoc::OnUpdateCommand(unsigned id, ui::CommandState& state) {
-    if (id == kFileSave || id == kFileSaveAs || id == kCmdLanguage) {
+    if (id == kFileSave || id == kFileSaveAs || id == kFileClose || id == kCmdLanguage) {
         state.enabled = true;
         return true;
     }

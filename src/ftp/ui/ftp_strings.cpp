@@ -117,6 +117,7 @@ constexpr StringEntry kUiTexts[] = {
     {kDlgViewerTitle, "View - %s"},
     {kDlgDelayRange, "Please enter an integer between 0 and 999."},
     {kDlgNoComma, "A host profile cannot hold a comma."},
+    {kDlgFieldTooLong, "A field of a host profile cannot be longer than 99 characters."},
 };
 
 std::vector<StringEntry> BuildTable() {

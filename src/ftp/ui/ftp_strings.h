@@ -101,6 +101,7 @@ enum FtpUiText : unsigned {
     kDlgViewerTitle = 32806,
     kDlgDelayRange = 32807,
     kDlgNoComma = 32808,
+    kDlgFieldTooLong = 32809,
 };
 
 /// The module's English texts, registered under `kFtpResourceKey` when the module loads.

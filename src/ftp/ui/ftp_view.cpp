@@ -100,12 +100,14 @@ CFTPView::CFTPView(CFTPDoc* document, ui::FrameWindow* frame)
 }
 
 CFTPView::~CFTPView() {
+    if (waiting_) waiting_->deleteLater();
+    // A session deleted before its window has taken its manager and lists with it.
+    if (!GetDocument()) return;
     for (CFTPListModel* model :
          {&manager_.HostFiles(), &manager_.LocalFiles(), &manager_.HostTree(), &manager_.LocalTree()})
         model->SetOnChanged({});
     manager_.DetachView();
     document_->UiProxy().SetTarget(nullptr);
-    if (waiting_) waiting_->deleteLater();
 }
 
 void CFTPView::BuildForm() {
@@ -450,7 +452,7 @@ void CFTPView::ScheduleReload() {
         this,
         [this] {
             reload_pending_ = false;
-            ListsChanged();
+            if (GetDocument()) ListsChanged();
         },
         Qt::QueuedConnection);
 }
@@ -496,7 +498,7 @@ bool CFTPView::AskPassword(const std::string& prompt, std::string& answer) {
 }
 
 bool CFTPView::ShowHostProperties(CHostOption& options, const std::string& profile_name) {
-    CHostPropertiesDialog dialog(options, Q(profile_name), this);
+    CHostPropertiesDialog dialog(options, Q(profile_name), manager_.Attached(), this);
     return dialog.exec() == QDialog::Accepted && dialog.Changed();
 }
 

@@ -1,5 +1,7 @@
 #include "ftp/ui/host_properties_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,13 +26,14 @@ constexpr int kHostTypeCount = 15;
 }
 
 CHostPropertiesDialog::CHostPropertiesDialog(CHostOption& options, const QString& profile_name,
-                                             QWidget* parent)
+                                             bool can_translate, QWidget* parent)
     : CLocDialog(kDlgHostPropsTitle, kFtpResourceKey, GetUILanguage(), parent), options_(options) {
     setWindowTitle(Text(kDlgHostPropsTitle));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
         QString::fromStdString(SessionText(kTextHostPropertiesFor, Language())) + profile_name, this));
     translate_ = new QCheckBox(Text(kDlgTranslate), this);
+    translate_->setEnabled(can_translate);
     refresh_ = new QCheckBox(Text(kDlgRefreshAuto), this);
     abort_now_ = new QRadioButton(Text(kDlgAbortImmediately), this);
     delay_ = new QRadioButton(Text(kDlgDelay), this);
@@ -98,7 +101,9 @@ void CHostPropertiesDialog::accept() {
     chosen.timeout_delay = seconds;
     chosen.timeout_dialog = timeout_dialog_->isChecked();
     chosen.detect_host_type = detect_->isChecked();
-    chosen.host_type = chosen.detect_host_type ? 0 : host_type_->currentIndex();
+    // Checking "Determine automatically" has put the list back to "<unknown>"; a type that was
+    // detected and stored stays selected beside it and is no change.
+    chosen.host_type = std::max(0, host_type_->currentIndex());
     chosen.retry_logon = retry_->isChecked();
     changed_ = !(chosen == options_);
     if (changed_) options_ = chosen;

@@ -15,7 +15,9 @@ namespace keswin::ftp {
 class CHostPropertiesDialog : public CLocDialog {
     Q_OBJECT
 public:
-    CHostPropertiesDialog(CHostOption& options, const QString& profile_name, QWidget* parent = nullptr);
+    /// `can_translate`: whether the session has a character translation to switch on.
+    CHostPropertiesDialog(CHostOption& options, const QString& profile_name, bool can_translate,
+                          QWidget* parent = nullptr);
     bool Changed() const { return changed_; }
 
 protected:

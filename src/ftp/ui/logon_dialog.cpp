@@ -15,12 +15,16 @@
 #include "ftp/ui/ftp_strings.h"
 #include "ftp/ui/host_properties_dialog.h"
 #include "utility/message_box.h"
+#include "utility/ui/help.h"
 #include "utility/ui/loc_text.h"
 
 namespace keswin::ftp {
 
 namespace {
 constexpr int kFieldLimit = 49;
+constexpr unsigned kFtpHelpFile = 5119;
+constexpr unsigned kLogonHelpTopic = 800;
+constexpr char kAnonymous[] = "anonymous";
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -29,10 +33,6 @@ std::string S(const QString& s) {
     return s.toStdString();
 }
 }  // namespace
-
-bool CLogonDialog::FieldIsStorable(const QString& text) {
-    return !text.contains(QLatin1Char(','));
-}
 
 CLogonDialog::CLogonDialog(LogonRequest& request, QWidget* parent)
     : CLocDialog(kDlgLogonTitle, kFtpResourceKey, GetUILanguage(), parent), request_(request) {
@@ -79,11 +79,16 @@ CLogonDialog::CLogonDialog(LogonRequest& request, QWidget* parent)
     auto* new_profile = buttons->addButton(Text(kDlgNewProfile), QDialogButtonBox::ActionRole);
     delete_ = buttons->addButton(Text(kDlgDeleteProfile), QDialogButtonBox::ActionRole);
     auto* properties = buttons->addButton(Text(kDlgProperties), QDialogButtonBox::ActionRole);
+    auto* help = buttons->addButton(LocText(loc_text_id::Help, kUtilityResourceKey, Language()),
+                                    QDialogButtonBox::HelpRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &CLogonDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CLogonDialog::reject);
     connect(new_profile, &QPushButton::clicked, this, &CLogonDialog::NewProfile);
     connect(delete_, &QPushButton::clicked, this, &CLogonDialog::DeleteProfile);
     connect(properties, &QPushButton::clicked, this, &CLogonDialog::Properties);
+    connect(help, &QPushButton::clicked, this, [this] {
+        OpenHelp({ResourceKey(), Language(), kFtpHelpFile, kLogonHelpTopic});
+    });
     connect(anonymous, &QPushButton::clicked, this, &CLogonDialog::Anonymous);
     connect(user_, &QLineEdit::textEdited, this, &CLogonDialog::UserChanged);
     connect(profile_, &QComboBox::textActivated, this, [this](const QString& name) { LoadProfile(name); });
@@ -96,36 +101,42 @@ CLogonDialog::CLogonDialog(LogonRequest& request, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(save_password_);
     // Tab goes down the form as it reads, Anonymous beside the user name, then the buttons.
-    QWidget* order[] = {profile_,    host_,   user_,        anonymous,      password_,
-                        account_,    local_,  host_folder_, save_password_, connect_button,
-                        new_profile, delete_, properties};
+    QWidget* order[] = {profile_,   host_,        user_,          anonymous,      password_,   account_,
+                        local_,     host_folder_, save_password_, connect_button, new_profile, delete_,
+                        properties, help};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     layout->addWidget(buttons);
-    SetDialogHelp(5119, {});
+    SetDialogHelp(kFtpHelpFile, {{this, kLogonHelpTopic}});
 }
 
 bool CLogonDialog::OnInitDialog() {
     CHostList& hosts = *request_.hosts;
     for (const auto& entry : hosts.Entries()) profile_->addItem(Q(entry.profile_name));
     QString select;
+    bool new_host = false;
     if (!hosts.preselect_once.empty()) {
         // A host named by the installation: its profile, or a new one of that name.
         if (const CHostEntry* found = hosts.Find(hosts.preselect_once, true)) {
             select = Q(found->profile_name);
         } else {
             ResetFields();
+            // Not a name typed by the user: it loads no profile of the same name.
+            loading_ = true;
             profile_->insertItem(0, Q(hosts.preselect_once));
             profile_->setCurrentIndex(0);
+            loading_ = false;
             host_->setText(Q(hosts.preselect_once));
+            new_host = true;
         }
         hosts.preselect_once.clear();
     } else if (!request_.preselect.empty()) {
         select = Q(request_.preselect);
     } else if (!hosts.default_host.empty()) {
         select = Q(hosts.default_host);
-    } else if (profile_->count() > 0) {
-        select = profile_->itemText(0);
     }
+    // A default that names no stored profile (any more) leaves the first one selected.
+    if (!new_host && (select.isEmpty() || !hosts.Find(S(select))))
+        select = profile_->count() > 0 ? profile_->itemText(0) : QString();
     if (!select.isEmpty()) {
         profile_->setCurrentText(select);
         LoadProfile(select);
@@ -160,14 +171,20 @@ void CLogonDialog::LoadProfile(const QString& name) {
     options_ = entry->options;
     password_kept_ = true;
     loading_ = false;
-    password_->setEchoMode(user_->text().compare(QStringLiteral("anonymous"), Qt::CaseInsensitive) == 0
-                               ? QLineEdit::Normal
-                               : QLineEdit::Password);
+    const bool anonymous = user_->text().compare(QLatin1String(kAnonymous), Qt::CaseInsensitive) == 0;
+    password_->setEchoMode(anonymous ? QLineEdit::Normal : QLineEdit::Password);
+    // An anonymous logon gives the address that anonymous logons use.
+    if (anonymous && !request_.hosts->anonymous_password.empty())
+        password_->setText(Q(request_.hosts->anonymous_password));
+}
+
+const CHostEntry* CLogonDialog::ProfileNamed(const QString& name) const {
+    return name.isEmpty() ? nullptr : request_.hosts->Find(S(name));
 }
 
 void CLogonDialog::UserChanged() {
     if (loading_) return;
-    if (user_->text().compare(QStringLiteral("anonymous"), Qt::CaseInsensitive) == 0) {
+    if (user_->text().compare(QLatin1String(kAnonymous), Qt::CaseInsensitive) == 0) {
         password_->setEchoMode(QLineEdit::Normal);
         password_->setText(Q(request_.hosts->anonymous_password));
         return;
@@ -181,7 +198,7 @@ void CLogonDialog::UserChanged() {
 }
 
 void CLogonDialog::Anonymous() {
-    user_->setText(QStringLiteral("anonymous"));
+    user_->setText(QLatin1String(kAnonymous));
     password_->setEchoMode(QLineEdit::Normal);
     const std::string& stored = request_.hosts->anonymous_password;
     password_->setText(stored.empty() ? Text(kDlgMyEmail) : Q(stored));
@@ -194,8 +211,10 @@ void CLogonDialog::NewProfile() {
 }
 
 void CLogonDialog::DeleteProfile() {
-    const QString name = profile_->currentText();
-    if (name.isEmpty()) return;
+    // The combo may show a typed name that differs in case from the stored one.
+    const CHostEntry* entry = ProfileNamed(profile_->currentText());
+    if (!entry) return;
+    const QString name = Q(entry->profile_name);
     MessageBoxRequest box{ToCp1252(QString::fromStdString(FormatText(kTextRemoveEntry, {S(name)}))),
                           ToCp1252(Q(SessionText(kTextRemoveEntryCaption, Language()))),
                           MB_YESNO | MB_ICONQUESTION};
@@ -213,7 +232,7 @@ void CLogonDialog::DeleteProfile() {
 }
 
 void CLogonDialog::Properties() {
-    CHostPropertiesDialog dialog(options_, profile_->currentText(), this);
+    CHostPropertiesDialog dialog(options_, profile_->currentText(), request_.can_translate, this);
     dialog.exec();
 }
 
@@ -231,25 +250,26 @@ void CLogonDialog::accept() {
     if (host.isEmpty()) host = profile;
     if (profile.isEmpty()) profile = host;
     if (user_->text().isEmpty()) return box(kTextNoUserName);
-    for (const QString& field : {profile, host, user_->text(), password_->text(), account_->text(),
-                                 local_->text(), host_folder_->text()}) {
-        if (!FieldIsStorable(field)) {
-            ShowMessageBox({ToCp1252(Text(kDlgNoComma)), std::string(), MB_OK | MB_ICONWARNING});
-            return;
-        }
-    }
     CHostEntry entry{S(profile),          S(host),           S(user_->text()),        S(password_->text()),
                      S(account_->text()), S(local_->text()), S(host_folder_->text()), options_};
-    request_.chosen = entry;
-    request_.save_password = save_password_->isChecked();
     // The stored profile keeps the password and account only when the user asked for it.
+    const bool save_password = save_password_->isChecked();
     CHostEntry stored = entry;
-    if (!request_.save_password) {
+    if (!save_password) {
         stored.password.clear();
         stored.account.clear();
     }
     if (stored.local_folder == S(QDir::currentPath())) stored.local_folder.clear();
-    if (request_.hosts->InsertOrUpdate(stored) && entry.user_name == "anonymous" && request_.save_password)
+    // Checked as the record will hold the fields: a comma or an over-long field would come back
+    // from the host list as another profile.
+    if (const auto storable = CHostList::CheckStorable(stored); storable != CHostList::Storable::Yes) {
+        const unsigned text = storable == CHostList::Storable::Comma ? kDlgNoComma : kDlgFieldTooLong;
+        ShowMessageBox({ToCp1252(Text(text)), std::string(), MB_OK | MB_ICONWARNING});
+        return;
+    }
+    request_.chosen = entry;
+    request_.save_password = save_password;
+    if (request_.hosts->InsertOrUpdate(stored) && entry.user_name == kAnonymous && save_password)
         request_.hosts->anonymous_password = entry.password;
     CLocDialog::accept();
 }

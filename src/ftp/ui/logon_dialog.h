@@ -18,9 +18,6 @@ class CLogonDialog : public CLocDialog {
 public:
     CLogonDialog(LogonRequest& request, QWidget* parent = nullptr);
 
-    /// A field may not hold a comma: the host list's records could not carry it.
-    static bool FieldIsStorable(const QString& text);
-
 protected:
     bool OnInitDialog() override;
     void accept() override;
@@ -34,6 +31,8 @@ private:
     void DeleteProfile();
     void Properties();
     void UpdateDelete();
+    /// The stored profile that a name typed or chosen in the combo stands for, if any.
+    const CHostEntry* ProfileNamed(const QString& name) const;
 
     LogonRequest& request_;
     CHostOption options_;

@@ -1121,6 +1121,11 @@ Abbrechen</translation>
             <translation>Ein Hostprofil darf kein Komma enthalten.</translation>
         </message>
         <message>
+            <source>A field of a host profile cannot be longer than 99 characters.</source>
+            <comment>32809</comment>
+            <translation>Ein Feld eines Hostprofils darf nicht länger als 99 Zeichen sein.</translation>
+        </message>
+        <message>
             <source>FTP &amp;Drag and Drop...	Alt+D</source>
             <comment>4016</comment>
             <translation>FTP-&amp;Drag &amp;&amp; Drop...	Alt+D</translation>

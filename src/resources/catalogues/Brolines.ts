@@ -1121,6 +1121,11 @@ Interrumpir</translation>
             <translation>Un perfil de host no puede contener comas.</translation>
         </message>
         <message>
+            <source>A field of a host profile cannot be longer than 99 characters.</source>
+            <comment>32809</comment>
+            <translation>Un campo de un perfil de host no puede tener más de 99 caracteres.</translation>
+        </message>
+        <message>
             <source>FTP &amp;Drag and Drop...	Alt+D</source>
             <comment>4016</comment>
             <translation>Arrastrar y &amp;soltar FTP...	Alt+D</translation>

@@ -1121,6 +1121,11 @@ Interrompre</translation>
             <translation>Un profil d'hôte ne peut pas contenir de virgule.</translation>
         </message>
         <message>
+            <source>A field of a host profile cannot be longer than 99 characters.</source>
+            <comment>32809</comment>
+            <translation>Un champ d'un profil d'hôte ne peut pas dépasser 99 caractères.</translation>
+        </message>
+        <message>
             <source>FTP &amp;Drag and Drop...	Alt+D</source>
             <comment>4016</comment>
             <translation>&amp;Glisser-déposer FTP...	Alt+D</translation>

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "ftp/engine/host_list.h"
 #include "ftp/engine/profile_section.h"
@@ -160,6 +161,72 @@ TEST(HostList, SaveKeepsProfilesOfAnotherSessionAndIsPrivate) {
     last.Load(file, "FTP Host List");
     ASSERT_EQ(last.Entries().size(), 1u);
     EXPECT_EQ(last.Entries().front().profile_name, "two");
+}
+
+TEST(HostList, WhatARecordCanHold) {
+    struct Case {
+        const char* what;
+        CHostEntry entry;
+        CHostList::Storable expected;
+    };
+    const std::string field(99, 'f');
+    for (const auto& c : std::vector<Case>{
+             {"a comma in a scrambled password",
+              {"p", "h", "u", "a,b", "", "", "", {}},
+              CHostList::Storable::Yes},
+             {"fields of 99 characters",
+              {field, field, field, "", field, field, field, {}},
+              CHostList::Storable::Yes},
+             {"a comma in an anonymous password",
+              {"p", "h", "Anonymous", "a,b", "", "", "", {}},
+              CHostList::Storable::Comma},
+             {"a comma in the account", {"p", "h", "u", "", "a,b", "", "", {}}, CHostList::Storable::Comma},
+             {"a local folder of 100 characters",
+              {"p", "h", "u", "", "", field + "x", "", {}},
+              CHostList::Storable::TooLong}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CHostList::CheckStorable(c.entry), c.expected);
+        CHostList list;
+        EXPECT_EQ(list.InsertOrUpdate(c.entry), c.expected == CHostList::Storable::Yes);
+    }
+    // A password whose scrambled form would be cut on reading is not stored at all, rather than
+    // read back as another password.
+    CHostEntry e{"p", "h", "u", std::string(50, 'x'), "", "", "", {}};
+    EXPECT_EQ(CHostList::ParseRecord(CHostList::FormatRecord(e)).password, "");
+    e.password.resize(49);
+    EXPECT_EQ(CHostList::ParseRecord(CHostList::FormatRecord(e)).password, e.password);
+}
+
+TEST(HostList, TheFirstSaveTakesTheOlderListAlong) {
+    keswin::testing::TempHome home;
+    std::ofstream(home.Path() / "vlhosts.ini") << "[Xfer-FTP]\r\nTableSize=1\r\nAnonymousPassword=me@x\r\n"
+                                                  "Host0=old,u,,,1,0,1,1,0,1,90,old.example,,,0,1\r\n";
+    CHostList list;
+    list.Load();
+    ASSERT_NE(list.Find("old"), nullptr);
+    list.InsertOrUpdate({"new", "new.example", "u", "", "", "", "", {}});
+    ASSERT_TRUE(list.Save());
+    CHostList reread;
+    reread.Load(home.Path() / "vlhost32.ini", "FTP Host List");
+    EXPECT_NE(reread.Find("old"), nullptr);
+    EXPECT_NE(reread.Find("new"), nullptr);
+    EXPECT_EQ(reread.anonymous_password, "me@x");
+}
+
+TEST(HostList, ReadsTheRecordsOfItsTableSizeThatTheFileHolds) {
+    keswin::testing::TempHome home;
+    auto file = home.Path() / "vlhost32.ini";
+    std::ofstream(file) << "[FTP Host List]\r\nTableSize=2000000000\r\nHost1=b,u\r\nhost0=a,u\r\n"
+                           "Host01=dup,u\r\nHost7=,u\r\n";
+    CHostList list;
+    list.Load(file, "FTP Host List");
+    ASSERT_EQ(list.Entries().size(), 2u);
+    EXPECT_EQ(list.Entries().front().profile_name, "a");
+    EXPECT_EQ(list.Entries().back().profile_name, "b");
+    std::ofstream(file) << "[FTP Host List]\r\nTableSize=1\r\nHost0=a,u\r\nHost1=beyond,u\r\n";
+    CHostList smaller;
+    smaller.Load(file, "FTP Host List");
+    ASSERT_EQ(smaller.Entries().size(), 1u);
 }
 
 TEST(ConfigFiles, LookOnlyInTheProgramAndSettingsFolders) {

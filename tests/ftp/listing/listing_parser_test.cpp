@@ -118,6 +118,13 @@ TEST(HostTypes, DetectionFollowsTableOrderAndKeepsAKnownType) {
                                            {"215 Windows_NT", 12},
                                            {"220 (NEWT v4.01) ready", 4},
                                            {"220 Varnel FTP", 5},
+                                           {"220 files (NetWare v4.11) UNIX style", 9},
+                                           {"215 DG/UX UNIX", 10},
+                                           {"215 MSDOS", 3},
+                                           {"220 OS/2 FTP", 6},
+                                           {"215 OS/MVS", 7},
+                                           {"215 VM/ESA", 13},
+                                           {"220 unix in lower case", 0},
                                            {"215 OS/400 is the remote operating system.", 14},
                                            {"220 nothing known", 0}}) {
         SCOPED_TRACE(c.text);

@@ -391,6 +391,21 @@ TEST(ManagerErrors, HostPropertiesChangeTheStoredProfileButNotItsUnsavedPassword
     EXPECT_EQ(after->options.timeout_delay, 30);
     EXPECT_EQ(after->password, "");
     EXPECT_TRUE(s.ui.modified);
+    // Translation goes on at once, and only for a session that has an emulator session's
+    // translation to use.
+    changed.translate = true;
+    s.ui.properties_answer = changed;
+    s.manager->HostPropertiesCommand();
+    EXPECT_FALSE(s.manager->GetOptions().translate);
+    s.manager->SetAttached(true);
+    changed.translate = false;
+    s.ui.properties_answer = changed;
+    s.manager->HostPropertiesCommand();
+    changed.translate = true;
+    s.ui.properties_answer = changed;
+    s.manager->HostPropertiesCommand();
+    EXPECT_TRUE(s.manager->GetOptions().translate);
+    s.manager->SetAttached(false);
 }
 
 TEST(ManagerErrors, ASilentHostOpensWaitingForHostAndTheCountdownRestartsTheLogon) {

@@ -187,8 +187,31 @@ TEST_F(ViewTest, BothFrameKindsHoldASessionWithItsMenuTitleAndIcon) {
             ui::CommandState state;
             EXPECT_TRUE(document.OnUpdateCommand(kCmdLanguage, state) && state.enabled);
         }
+        // File > Close closes the session's window, in either kind.
+        constexpr unsigned kFileClose = 57602;
+        ui::CommandState close_state;
+        EXPECT_TRUE(document.OnUpdateCommand(kFileClose, close_state) && close_state.enabled);
+        frame->show();
+        EXPECT_TRUE(document.OnCommand(kFileClose));
+        EXPECT_FALSE(frame->isVisible());
         delete frame;
     }
+}
+
+TEST_F(ViewTest, AWindowDeletedAfterItsSessionLeavesTheSessionAlone) {
+    // When the program closes, a session's question runs an event loop in which a closed session can
+    // be deleted before the window that showed it.
+    const fs::path session = home_.Path() / "alone.vlw";
+    WritePrivateProfileString("Session Settings", "Personality", "FTP", session);
+    auto document = std::make_unique<CFTPDoc>(kFtpPersonality);
+    ASSERT_TRUE(document->OnOpenDocument(session));
+    auto* frame = new CFTPFrameMDI(945);
+    auto* view = new CFTPView(document.get(), frame);
+    frame->SetActiveView(view);
+    document.reset();
+    EXPECT_EQ(view->GetDocument(), nullptr);
+    QApplication::processEvents();
+    delete frame;
 }
 
 TEST_F(ViewTest, ASessionSpeaksItsFilesLanguageAndMakesItTheCurrentOneWhenItsWindowComesToTheFront) {
