@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "platform/files.h"
 #include "platform/profile.h"
@@ -35,8 +34,7 @@ LatServiceControl LoadLatServiceControl() {
     const int count =
         std::clamp(GetPrivateProfileInt(kSection, "LatServiceControlCount", 0, file), 0, kMaxNames);
     for (int i = 0; i < count; ++i) {
-        char key[16];
-        std::snprintf(key, sizeof key, "Service%02d", i);
+        const std::string key = (i < 10 ? "Service0" : "Service") + std::to_string(i);
         std::string name = GetPrivateProfileString(kSection, key, "", file);
         if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
         control.names.push_back(std::move(name));

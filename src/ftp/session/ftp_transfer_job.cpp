@@ -81,7 +81,7 @@ void CFTPTransferJob::ProcessItem(const std::string& name) {
             }
             local = received_.string();
         } else if (target_ == "-") {
-            local = "-";
+            local.assign(1, '-');
         } else {
             // A name from the host is only ever a name in the session's folder; a target the user
             // gave may be a full path.
