@@ -18,6 +18,7 @@
 #include "ftp/ui/ftp_strings.h"
 #include "ftp/ui/rename_file_dialog.h"
 #include "ftp/ui/waiting_dialog.h"
+#include "ftp_ui_app.h"
 #include "utility/string_tables.h"
 #include "utility/ui/help.h"
 
@@ -26,14 +27,7 @@ namespace {
 
 class WaitingDialogTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "ftp_ui_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-        RegisterStringTable(kFtpResourceKey, FtpStrings());
-    }
+    static void SetUpTestSuite() { keswin::testing::StartFtpUi(); }
     void SetUp() override {
         SetHelpHook([this](const HelpRequest& request) { help_.push_back(request); });
         QObject::connect(&dialog_, &CWaitingDialog::Answered,

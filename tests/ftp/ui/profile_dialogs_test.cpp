@@ -15,6 +15,7 @@
 #include "ftp/ui/ftp_strings.h"
 #include "ftp/ui/host_properties_dialog.h"
 #include "ftp/ui/logon_dialog.h"
+#include "ftp_ui_app.h"
 #include "utility/message_box.h"
 #include "utility/string_tables.h"
 #include "utility/ui/help.h"
@@ -32,14 +33,7 @@ void TypeInto(QLineEdit* edit, const QString& text) {
 
 class ProfileDialogsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "ftp_ui_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-        RegisterStringTable(kFtpResourceKey, FtpStrings());
-    }
+    static void SetUpTestSuite() { keswin::testing::StartFtpUi(); }
     void SetUp() override {
         SetMessageBoxHook([this](const MessageBoxRequest& box) {
             boxes_.push_back(box.text);

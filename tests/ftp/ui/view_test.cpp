@@ -36,6 +36,7 @@
 #include "ftp/ui/ftp_strings.h"
 #include "ftp/ui/ftp_view.h"
 #include "ftp/ui/logon_dialog.h"
+#include "ftp_ui_app.h"
 #include "peer_process.h"
 #include "platform/files.h"
 #include "platform/message_loop.h"
@@ -57,15 +58,7 @@ using testing::WriteAll;
 
 class ViewTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "ftp_ui_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) app_ = new QApplication(argc, argv);
-        // The module registers its texts when it loads; here the test does.
-        RegisterStringTable(kFtpResourceKey, FtpStrings());
-    }
+    static void SetUpTestSuite() { keswin::testing::StartFtpUi(); }
 
     bool Pump(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -76,6 +69,19 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return false;
+    }
+
+    /// A session's window in the program's frame kind, with its first update done.
+    struct Window {
+        CFTPFrameMDI* frame;
+        CFTPView* view;
+    };
+    static Window OpenWindow(CFTPDoc& document) {
+        auto* frame = new CFTPFrameMDI(945);
+        auto* view = new CFTPView(&document, frame);
+        frame->SetActiveView(view);
+        view->OnInitialUpdate();
+        return {frame, view};
     }
 
     static QStringList Items(QListWidget* list) {
@@ -102,7 +108,6 @@ protected:
         return session;
     }
 
-    static inline QApplication* app_ = nullptr;
     MessageLoop loop_;
     keswin::testing::TempHome home_;
     keswin::testing::TempDir root_, local_;
@@ -117,10 +122,7 @@ TEST_F(ViewTest, OpenedSessionLogsOnAndADropOfThreeFilesUploadsThemIntoTheFolder
 
     CFTPDoc document(kFtpPersonality);
     ASSERT_TRUE(document.OnOpenDocument(session));
-    auto* frame = new CFTPFrameMDI(945);
-    auto* view = new CFTPView(&document, frame);
-    frame->SetActiveView(view);
-    view->OnInitialUpdate();
+    auto [frame, view] = OpenWindow(document);
     CFTPManager& manager = document.Manager();
     CFileListBox* host_files = nullptr;
     CFileListBox* local_files = nullptr;
@@ -275,10 +277,7 @@ TEST_F(ViewTest, ClosingTheWindowDuringATransferLeavesNoPartBehind) {
             {
                 CFTPDoc document(kFtpPersonality);
                 ASSERT_TRUE(document.OnOpenDocument(session));
-                QPointer<CFTPFrameMDI> frame = new CFTPFrameMDI(945);
-                auto* view = new CFTPView(&document, frame);
-                frame->SetActiveView(view);
-                view->OnInitialUpdate();
+                QPointer<CFTPFrameMDI> frame = OpenWindow(document).frame;
                 CFTPManager& manager = document.Manager();
                 ASSERT_TRUE(Pump([&] { return manager.IsReady() && manager.IsIdle(); }));
                 ASSERT_TRUE(download ? manager.ReceiveFiles({"big.bin"}, "", false)
@@ -305,10 +304,7 @@ TEST_F(ViewTest, ClosingTheWindowDuringATransferLeavesNoPartBehind) {
     EXPECT_GT(cut_short, 0) << "every transfer ended before its window was closed";
     CFTPDoc document(kFtpPersonality);
     ASSERT_TRUE(document.OnOpenDocument(session));
-    auto* frame = new CFTPFrameMDI(945);
-    auto* view = new CFTPView(&document, frame);
-    frame->SetActiveView(view);
-    view->OnInitialUpdate();
+    auto [frame, view] = OpenWindow(document);
     WriteAll(local_.Path() / "small.txt", "s\n");
     ASSERT_TRUE(Pump([&] { return document.Manager().IsReady() && document.Manager().IsIdle(); }));
     ASSERT_TRUE(document.Manager().SendFiles({local_.Path() / "small.txt"}, ""));
@@ -329,10 +325,7 @@ TEST_F(ViewTest, SessionsOpenLogOnSendAndCloseLeavingNothingBehind) {
         [&] {
             CFTPDoc document(kFtpPersonality);
             ASSERT_TRUE(document.OnOpenDocument(session));
-            QPointer<CFTPFrameMDI> frame = new CFTPFrameMDI(945);
-            auto* view = new CFTPView(&document, frame);
-            frame->SetActiveView(view);
-            view->OnInitialUpdate();
+            QPointer<CFTPFrameMDI> frame = OpenWindow(document).frame;
             CFTPManager& manager = document.Manager();
             ASSERT_TRUE(Pump([&] { return manager.IsReady() && manager.IsIdle(); }));
             fs::remove(root_.Path() / "round.txt");
