@@ -1,7 +1,7 @@
 // The automation members of the SNA APPC method, after the base's.
 
 #include "comm/appc/comm_appc.h"
-#include "comm/drivers/automation_rows.h"
+#include "comm/base/drivers/automation_rows.h"
 
 namespace keswin::appc {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "comm/drivers/ebcdic.h"
+#include "comm/base/drivers/ebcdic.h"
 #include "comm/snaludata/lu_data.h"
 #include "platform/password_scrambler.h"
 #include "utility/hose_packets.h"

@@ -9,7 +9,7 @@
 
 #include "comm/appc/appc_driver.h"
 #include "comm/base/comm_base.h"
-#include "comm/drivers/driver_library.h"
+#include "comm/base/drivers/driver_library.h"
 #include "platform/com.h"
 #include "platform/message_loop.h"
 #include "utility/string_tables.h"

@@ -12,7 +12,7 @@
 #include "platform/com_creation.h"
 #include "platform/message_loop.h"
 #include "platform/wait_cursor.h"
-#include "services/events/dispatch_forms.h"
+#include "services/eventmgr/events/dispatch_forms.h"
 #include "utility/hose_packets.h"
 #include "utility/loc_string.h"
 

@@ -19,7 +19,7 @@
 #include "platform/automation.h"
 #include "platform/com.h"
 #include "platform/sync.h"
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_object.h"
 
 namespace keswin::comm {
 

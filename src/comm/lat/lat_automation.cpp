@@ -1,6 +1,6 @@
 // The automation members of the LAT methods, after the base's.
 
-#include "comm/drivers/automation_rows.h"
+#include "comm/base/drivers/automation_rows.h"
 #include "comm/lat/comm_lat.h"
 
 namespace keswin::lat {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "comm/drivers/driver_library.h"
+#include "comm/base/drivers/driver_library.h"
 #include "comm/lat/lat_port.h"
 #include "comm/lat/pathworks_driver.h"
 #include "platform/sync.h"

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "comm/drivers/driver_library.h"
+#include "comm/base/drivers/driver_library.h"
 #include "comm/lat/lat_port.h"
 #include "comm/lat/superlat_driver.h"
 

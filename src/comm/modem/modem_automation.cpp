@@ -1,6 +1,6 @@
 // The automation members of the modem method, after the base's.
 
-#include "comm/drivers/automation_rows.h"
+#include "comm/base/drivers/automation_rows.h"
 #include "comm/modem/comm_modem.h"
 
 namespace keswin::modem {

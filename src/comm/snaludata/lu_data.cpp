@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include "comm/drivers/driver_library.h"
+#include "comm/base/drivers/driver_library.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "comm/snaludata/lu_data.h"
-#include "services/events/dispatch_forms.h"
+#include "services/eventmgr/events/dispatch_forms.h"
 #include "utility/hose_packets.h"
 #include "utility/module_frame.h"
 

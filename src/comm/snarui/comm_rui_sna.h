@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "comm/base/comm_base.h"
-#include "comm/drivers/driver_library.h"
+#include "comm/base/drivers/driver_library.h"
 #include "comm/snarui/rui_sheet_data.h"
 #include "comm/snarui/rui_sna_wnd.h"
 #include "platform/com.h"
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_object.h"
 
 namespace keswin::rui {
 

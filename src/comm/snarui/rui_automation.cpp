@@ -1,6 +1,6 @@
 // The automation members of the SNA RUI method, after the base's.
 
-#include "comm/drivers/automation_rows.h"
+#include "comm/base/drivers/automation_rows.h"
 #include "comm/snarui/comm_rui_sna.h"
 
 namespace keswin::rui {

@@ -14,7 +14,7 @@
 #include "comm/telnet/telnet_connection.h"
 #include "comm/telnet/telnet_strings.h"
 #include "interfaces/host_application.h"
-#include "services/events/dispatch_forms.h"
+#include "services/eventmgr/events/dispatch_forms.h"
 #include "utility/hose_packets.h"
 #include "utility/loc_string.h"
 #include "utility/message_box.h"

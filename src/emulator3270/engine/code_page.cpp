@@ -1,6 +1,6 @@
 #include "emulator3270/engine/code_page.h"
 
-#include "framework/codepages/ebcdic_table.h"
+#include "framework/ibmhost/codepages/ebcdic_table.h"
 
 namespace keswin::tn3270 {
 namespace {

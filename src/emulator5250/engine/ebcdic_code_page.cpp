@@ -1,6 +1,6 @@
 #include "emulator5250/engine/ebcdic_code_page.h"
 
-#include "framework/codepages/ebcdic_table.h"
+#include "framework/ibmhost/codepages/ebcdic_table.h"
 
 namespace keswin::tn5250 {
 namespace {

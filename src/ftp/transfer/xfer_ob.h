@@ -10,8 +10,8 @@
 #include "interfaces/transfer_method.h"
 #include "platform/automation.h"
 #include "platform/sync.h"
-#include "services/events/event_handlers.h"
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_handlers.h"
+#include "services/eventmgr/events/event_object.h"
 #include "transfer/framework/script_sink.h"
 #include "utility/module_object.h"
 

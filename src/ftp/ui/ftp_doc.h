@@ -7,8 +7,8 @@
 #include "framework/session/base_doc_info.h"
 #include "ftp/ui/session_ui_proxy.h"
 #include "platform/ui/document.h"
-#include "services/events/event_handlers.h"
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_handlers.h"
+#include "services/eventmgr/events/event_object.h"
 
 namespace keswin::session {
 struct Personality;

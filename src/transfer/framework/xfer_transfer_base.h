@@ -8,8 +8,8 @@
 
 #include "interfaces/transfer_method.h"
 #include "platform/sync.h"
-#include "services/events/event_handlers.h"
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_handlers.h"
+#include "services/eventmgr/events/event_object.h"
 #include "transfer/framework/selected_file_list.h"
 #include "transfer/framework/transfer_texts.h"
 #include "transfer/framework/xfer_file_dialog.h"

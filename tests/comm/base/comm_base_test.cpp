@@ -7,7 +7,7 @@
 #include "platform/com_creation.h"
 #include "platform/wait_cursor.h"
 #include "service_modules.h"
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_object.h"
 #include "support/temp_home.h"
 
 namespace keswin::comm {

@@ -20,7 +20,7 @@
 #include "platform/automation.h"
 #include "platform/com_creation.h"
 #include "platform/message_loop.h"
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_object.h"
 #include "services/service_modules.h"
 #include "utility/hose_packets.h"
 

@@ -15,7 +15,7 @@
 #include "hose_rig.h"
 #include "platform/registry.h"
 #include "scripted_peer.h"
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_object.h"
 #include "services/service_modules.h"
 #include "temp_home.h"
 #include "test_files.h"

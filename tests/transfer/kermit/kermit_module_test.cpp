@@ -11,7 +11,7 @@
 #include "platform/automation.h"
 #include "platform/files.h"
 #include "platform/registry.h"
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_object.h"
 #include "services/service_modules.h"
 #include "temp_home.h"
 #include "test_files.h"

@@ -1,6 +1,6 @@
 #include "transfer/framework/threaded/xfer_imp.h"
 
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_object.h"
 
 namespace keswin::xfer {
 

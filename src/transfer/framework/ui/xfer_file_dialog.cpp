@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_object.h"
 #include "transfer/framework/transfer_texts.h"
 #include "transfer/framework/xfer_transfer_base.h"
 #include "utility/message_box.h"

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <thread>
 
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_object.h"
 #include "transfer/framework/engine_base/local_file_engine.h"
 #include "transfer/framework/engine_base/transfer_engine.h"
 #include "transfer/framework/xfer_status.h"

@@ -18,8 +18,8 @@
 #include "interfaces/hose.h"
 #include "platform/com_creation.h"
 #include "platform/message_loop.h"
-#include "services/events/event_handlers.h"
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_handlers.h"
+#include "services/eventmgr/events/event_object.h"
 #include "services/service_modules.h"
 #include "utility/hose_packets.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "services/events/event_handlers.h"
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_handlers.h"
+#include "services/eventmgr/events/event_object.h"
 
 namespace keswin {
 namespace {

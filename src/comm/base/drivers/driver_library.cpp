@@ -1,4 +1,4 @@
-#include "comm/drivers/driver_library.h"
+#include "comm/base/drivers/driver_library.h"
 
 #include <dlfcn.h>
 

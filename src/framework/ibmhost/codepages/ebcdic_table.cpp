@@ -1,4 +1,4 @@
-#include "framework/codepages/ebcdic_table.h"
+#include "framework/ibmhost/codepages/ebcdic_table.h"
 
 #include <algorithm>
 #include <span>

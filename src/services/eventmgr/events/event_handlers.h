@@ -5,7 +5,7 @@
 #include "interfaces/comm_method.h"
 #include "interfaces/config.h"
 #include "interfaces/event_manager.h"
-#include "services/events/dispatch_forms.h"
+#include "services/eventmgr/events/dispatch_forms.h"
 
 namespace keswin {
 

@@ -1,4 +1,4 @@
-#include "services/events/event_object.h"
+#include "services/eventmgr/events/event_object.h"
 
 namespace keswin {
 
