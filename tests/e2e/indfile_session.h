@@ -133,6 +133,15 @@ public:
     static void Put(IDispatch* transfer, std::string_view name, Variant value) {
         Call(transfer, name, {std::move(value)}, DispatchKind::PropertyPut);
     }
+    /// The session's Transfer object, set to move the bytes as they are (binary, no CR LF handling).
+    static ComPtr<IDispatch> BinaryTransfer(C3270Doc* document) {
+        ComPtr<IDispatch> transfer = document->GetTransferAutomationObject();
+        if (transfer) {
+            Put(transfer.Get(), "OrliskLocalFileFormat", Variant("binary"));
+            Put(transfer.Get(), "OrliskEnableCRLFHandling", Variant(false));
+        }
+        return transfer;
+    }
 
 protected:
     fs::path local_;

@@ -142,10 +142,8 @@ TEST_F(IndFileSessionTest, BatchOfTwoWithProgressDialogAndCancel) {
     IndFileHost host(home_.Path(), {});
     C3270Doc* document = OpenAndLogOn(host, 29);
     ASSERT_NE(document, nullptr) << host.Log();
-    ComPtr<IDispatch> transfer = document->GetTransferAutomationObject();
+    ComPtr<IDispatch> transfer = BinaryTransfer(document);
     ASSERT_TRUE(transfer);
-    Put(transfer.Get(), "OrliskLocalFileFormat", Variant("binary"));
-    Put(transfer.Get(), "OrliskEnableCRLFHandling", Variant(false));
     const Bytes first = EveryByte(400);
     const Bytes second = EveryByte(700);
     WriteBytes(local_ / "first.bin", first);
@@ -212,10 +210,8 @@ TEST_F(IndFileSessionTest, AbortAsTheSecondFileOfABatchStartsEndsTheBatch) {
     IndFileHost host(home_.Path(), {});
     C3270Doc* document = OpenAndLogOn(host, 29);
     ASSERT_NE(document, nullptr) << host.Log();
-    ComPtr<IDispatch> transfer = document->GetTransferAutomationObject();
+    ComPtr<IDispatch> transfer = BinaryTransfer(document);
     ASSERT_TRUE(transfer);
-    Put(transfer.Get(), "OrliskLocalFileFormat", Variant("binary"));
-    Put(transfer.Get(), "OrliskEnableCRLFHandling", Variant(false));
     WriteBytes(local_ / "one.bin", EveryByte(100));
     WriteBytes(local_ / "two.bin", EveryByte(100));
 

@@ -144,10 +144,8 @@ TEST_P(IndFileClose, AtEveryPointTheSessionGoesAndNoPartialFileIsReportedWhole) 
         SCOPED_TRACE("closed at " + std::to_string(eighths) + "/8");
         C3270Doc* document = OpenAndLogOn(host, 29);
         ASSERT_NE(document, nullptr) << host.Log();
-        ComPtr<IDispatch> transfer = document->GetTransferAutomationObject();
+        ComPtr<IDispatch> transfer = BinaryTransfer(document);
         ASSERT_TRUE(transfer);
-        Put(transfer.Get(), "OrliskLocalFileFormat", Variant("binary"));
-        Put(transfer.Get(), "OrliskEnableCRLFHandling", Variant(false));
         const fs::path local = local_ / "data.bin";
         const std::string host_name = "DATA" + std::to_string(eighths) + ".BIN";
         fs::remove(local);
@@ -171,9 +169,8 @@ TEST_P(IndFileClose, AtEveryPointTheSessionGoesAndNoPartialFileIsReportedWhole) 
     // A new session on the same host still logs on and moves a file.
     C3270Doc* document = OpenAndLogOn(host, 29);
     ASSERT_NE(document, nullptr) << host.Log();
-    ComPtr<IDispatch> transfer = document->GetTransferAutomationObject();
-    Put(transfer.Get(), "OrliskLocalFileFormat", Variant("binary"));
-    Put(transfer.Get(), "OrliskEnableCRLFHandling", Variant(false));
+    ComPtr<IDispatch> transfer = BinaryTransfer(document);
+    ASSERT_TRUE(transfer);
     WriteBytes(local_ / "small.bin", EveryByte(4));
     EXPECT_TRUE(
         Call(transfer.Get(), "SendFileAs", {Variant((local_ / "small.bin").string()), Variant("SMALL.BIN")})
@@ -248,10 +245,8 @@ TEST_F(SessionRounds, IndFileSessionsOpenLogOnSendAndCloseLeavingNothingBehind) 
     RunRounds("IND$FILE in 3270", [&] {
         C3270Doc* document = OpenAndLogOn(host, 29);
         ASSERT_NE(document, nullptr) << host.Log().substr(0, 2000);
-        ComPtr<IDispatch> transfer = document->GetTransferAutomationObject();
+        ComPtr<IDispatch> transfer = BinaryTransfer(document);
         ASSERT_TRUE(transfer);
-        Put(transfer.Get(), "OrliskLocalFileFormat", Variant("binary"));
-        Put(transfer.Get(), "OrliskEnableCRLFHandling", Variant(false));
         ASSERT_TRUE(Call(transfer.Get(), "SendFileAs",
                          {Variant((local_ / "round.bin").string()), Variant("ROUND.BIN")})
                         .ToBool());

@@ -61,6 +61,19 @@ class Program:
                 self.proc.wait()
 
 
+def expect_output(keswin: str, home: str, session: pathlib.Path, failures: list, awaited: str,
+                  also: str = "") -> None:
+    """Opens a session file; the program must write `awaited` and, by then, a line with `also`."""
+    program = Program(keswin, home, str(session))
+    try:
+        if not program.wait_for(awaited):
+            failures.append(f"{session.name}: no {awaited!r}: " + repr(program.lines))
+        elif also and not any(also in line for line in program.lines):
+            failures.append(f"{session.name}: no {also!r}: " + repr(program.lines))
+    finally:
+        program.stop()
+
+
 def main() -> int:
     keswin = sys.argv[1]
     modules = pathlib.Path(os.environ.get("KESWIN_MODULE_DIR", pathlib.Path(keswin).parent / "modules"))
@@ -73,43 +86,21 @@ def main() -> int:
     with tempfile.TemporaryDirectory() as home:
         # A host that refuses.
         port = free_closed_port()
+        refused = ("[Session Settings]\r\nPersonality=Brantix\r\nCommunication Method=Telnet\r\n"
+                   f"[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber={port}\r\nAutoConnect=1\r\n")
         session = pathlib.Path(home) / "refused.vlw"
-        session.write_bytes(
-            ("[Session Settings]\r\nPersonality=Brantix\r\nCommunication Method=Telnet\r\n"
-             f"[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber={port}\r\nAutoConnect=1\r\n").encode())
-        program = Program(keswin, home, str(session))
-        try:
-            if not program.wait_for("Connection refused."):
-                failures.append("no 'Connection refused.': " + repr(program.lines))
-            elif not any("Connect Error" in line for line in program.lines):
-                failures.append("no 'Connect Error': " + repr(program.lines))
-        finally:
-            program.stop()
+        session.write_bytes(refused.encode())
+        expect_output(keswin, home, session, failures, "Connection refused.", "Connect Error")
 
         # A mouse action that names a script of the older macro language asks whether to convert
         # it; without prompts the question is written out and the session goes on to connect.
         old = pathlib.Path(home) / "old-script.vlw"
-        old.write_bytes(
-            ("[Session Settings]\r\nPersonality=Brantix\r\nCommunication Method=Telnet\r\n"
-             f"[Comm-Telnet]\r\nHostName=127.0.0.1\r\nPortNumber={port}\r\nAutoConnect=1\r\n"
-             "[Mouse]\r\nRightButtonClick=8, 0, 0, 0, logon.vsl\r\n").encode())
-        program = Program(keswin, home, str(old))
-        try:
-            if not program.wait_for("Connection refused."):
-                failures.append("the old script's session did not go on: " + repr(program.lines))
-            elif not any("previous version of Velkor" in line for line in program.lines):
-                failures.append("no question about the old script: " + repr(program.lines))
-        finally:
-            program.stop()
+        old.write_bytes((refused + "[Mouse]\r\nRightButtonClick=8, 0, 0, 0, logon.vsl\r\n").encode())
+        expect_output(keswin, home, old, failures, "Connection refused.", "previous version of Velkor")
 
         # A file that is not there.
         absent = pathlib.Path(home) / "absent.vlw"
-        program = Program(keswin, home, str(absent))
-        try:
-            if not program.wait_for("Cannot open session settings file."):
-                failures.append("no open error: " + repr(program.lines))
-        finally:
-            program.stop()
+        expect_output(keswin, home, absent, failures, "Cannot open session settings file.")
         if absent.exists():
             failures.append("the missing session file was created")
     for failure in failures:

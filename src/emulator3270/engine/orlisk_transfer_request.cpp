@@ -33,32 +33,6 @@ std::optional<OrliskTransferRequest> OrliskTransferRequest::FromBytes(std::span<
     return r;
 }
 
-OrliskRequestBlock OrliskTransferRequest::ToBytes() const {
-    OrliskRequestBlock b{};
-    WriteInt(b, kEnvironment, environment);
-    WriteInt(b, kPacketSize, packet_size);
-    WriteInt(b, kStartupTimeout, startup_timeout);
-    WriteInt(b, kResponseTimeout, response_timeout);
-    WriteInt(b, kFileFormat, file_format);
-    WriteInt(b, kRecordFormat, record_format);
-    WriteText(b, kOptions, kOptionsField, options);
-    WriteInt(b, kCrlf, crlf ? 1 : 0);
-    WriteInt(b, kLrecl, lrecl);
-    WriteInt(b, kTsoBlockSize, block_size);
-    WriteInt(b, kAverageBlock, average_block);
-    WriteInt(b, kPrimary, primary);
-    WriteInt(b, kSecondary, secondary);
-    WriteInt(b, kUnits, unit);
-    WriteText(b, kLocalFile, kLocalFileField, local_file);
-    WriteText(b, kHostFile, kNameField, host_file);
-    WriteText(b, kPassword, kNameField, password);
-    WriteText(b, kDataSet, kNameField, data_set);
-    WriteInt(b, kDirection, send ? 1 : 0);
-    // The method writes the file's index in its batch there; any file after the first keeps the position.
-    WriteInt(b, kFileIndex, keep_command_position ? 1 : 0);
-    return b;
-}
-
 std::string BuildOrliskCommand(const OrliskTransferRequest& r, bool masked) {
     using R = OrliskTransferRequest;
     const bool tso = r.environment == R::kTso;

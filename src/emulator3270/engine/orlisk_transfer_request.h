@@ -47,8 +47,6 @@ struct OrliskTransferRequest {
 
     /// The request from its message block; nothing when the block is short.
     static std::optional<OrliskTransferRequest> FromBytes(std::span<const std::uint8_t> block);
-    /// The message block of the request (texts cut to their fields).
-    OrliskRequestBlock ToBytes() const;
 };
 
 /// The IND$FILE command line for the request, with the password shown as "*" when masked.

@@ -14,6 +14,7 @@
 #include "emulator3270/engine/ind_file.h"
 #include "emulator3270/engine/transfer_strings.h"
 #include "engine_harness.h"
+#include "transfer/orlisk/orlisk_request.h"
 
 namespace keswin::tn3270::testing {
 namespace {
@@ -231,22 +232,30 @@ TEST(IndFileCommand, LinesForTsoCmsAndCics) {
     EXPECT_EQ(BuildOrliskCommand(secret, false), "IND$FILE GET PAY.ROLL\\SECRET ASCII");
 }
 
-TEST(IndFileCommand, MessageBlockKeepsEveryField) {
-    OrliskTransferRequest r;
-    r.environment = OrliskTransferRequest::kCms;
-    r.packet_size = 8;
-    r.local_file = std::string(260, 'p');
-    r.host_file = "A.B.C";
-    r.password = "pw";
-    r.options = "LRECL 80";
-    r.send = true;
-    r.keep_command_position = true;
-    const auto block = r.ToBytes();
+TEST(IndFileCommand, TheSessionReadsEveryFieldOfTheBlockTheMethodWrites) {
+    orlisk::COrliskRequest sent;
+    sent.environment = orlisk::COrliskRequest::kCms;
+    sent.packet_size = 8;
+    sent.local_file = std::string(260, 'p');
+    sent.host_file = "A.B.C";
+    sent.password = "pw";
+    sent.additional = "LRECL 80";
+    sent.lrecl = 80;
+    sent.units = orlisk::COrliskRequest::kTracks;
+    sent.send = true;
+    sent.file_index = 1;
+    const auto block = sent.ToBlock();
     const auto back = OrliskTransferRequest::FromBytes(block);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->local_file, r.local_file);
+    EXPECT_EQ(back->environment, OrliskTransferRequest::kCms);
+    EXPECT_EQ(back->local_file, sent.local_file);
     EXPECT_EQ(back->host_file, "A.B.C");
+    EXPECT_EQ(back->password, "pw");
+    EXPECT_EQ(back->options, "LRECL 80");
     EXPECT_EQ(back->packet_size, 8);
+    EXPECT_EQ(back->lrecl, 80);
+    EXPECT_EQ(back->unit, orlisk::COrliskRequest::kTracks);
+    // After the first file of a batch the command goes where the last one went.
     EXPECT_TRUE(back->send && back->keep_command_position);
     EXPECT_FALSE(OrliskTransferRequest::FromBytes(std::span(block).first(795)));
 }
