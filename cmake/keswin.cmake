@@ -169,7 +169,7 @@ endfunction()
 # keswin_resource_module(NAME LANGUAGE id KEY key TITLE id DESCRIPTION text
 #                        [ENTRY_NAME name OBJECT_PATH path] [CATALOGUE file.ts] [OUTPUT_DIR dir])
 # A language resource module: the one stub with its record, and its Qt Linguist catalogue compiled in
-# (CATALOGUE, else catalogues/NAME.ts beside the caller). KEY and OBJECT_PATH are written with "/" for
+# (CATALOGUE, else NAME.ts beside the caller). KEY and OBJECT_PATH are written with "/" for
 # the registry's separator.
 function(keswin_resource_module name)
     cmake_parse_arguments(R "" "LANGUAGE;KEY;TITLE;DESCRIPTION;ENTRY_NAME;OBJECT_PATH;CATALOGUE;OUTPUT_DIR" "" ${ARGN})
@@ -180,7 +180,7 @@ function(keswin_resource_module name)
     set(TITLE_C "${R_TITLE}")
     set(LANGUAGE_C "${R_LANGUAGE}")
     if(NOT R_CATALOGUE)
-        set(R_CATALOGUE ${CMAKE_CURRENT_SOURCE_DIR}/catalogues/${name}.ts)
+        set(R_CATALOGUE ${CMAKE_CURRENT_SOURCE_DIR}/${name}.ts)
     endif()
     # The translated module's title in the module's language, for its resources entry: the finished
     # translation of the title's string id under the module's key, read from the catalogue.

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "ftp/engine/host_list.h"
-#include "ftp/session/ftp_manager.h"
+#include "ftp/engine/session/ftp_manager.h"
 #include "ftp/ui/file_list_box.h"
 #include "ftp/ui/ftp_doc.h"
 #include "ftp/ui/ftp_frame_mdi.h"

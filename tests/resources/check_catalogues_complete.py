@@ -1,9 +1,10 @@
 """The catalogues of the translated modules hold every English text of those modules, in each language,
 with its placeholders and mnemonics intact.
 
-    check_catalogues_complete.py STRINGS_TOOL CATALOGUE_FOLDER MODULE...
+    check_catalogues_complete.py STRINGS_TOOL RESOURCES_FOLDER MODULE...
 
-STRINGS_TOOL is keswin_catalogue_strings; each MODULE is a module whose texts the catalogues
+STRINGS_TOOL is keswin_catalogue_strings; RESOURCES_FOLDER holds a folder NAME with NAME.ts for each
+language module; each MODULE is a module whose texts the catalogues
 translate (it must exist: a module that is missing fails the check rather than being passed over).
 """
 import glob
@@ -27,7 +28,7 @@ def main(strings_tool, folder, modules):
     if listed.returncode != 0:
         print(listed.stderr)
         return 1
-    catalogues = sorted(p for family in COMPLETE for p in glob.glob(os.path.join(folder, family + "??.ts")))
+    catalogues = sorted(p for family in COMPLETE for p in glob.glob(os.path.join(folder, family + "??", family + "??.ts")))
     if len(catalogues) != 3 * len(COMPLETE):
         print(f"expected three catalogues of each of {COMPLETE}, found {catalogues}")
         return 1

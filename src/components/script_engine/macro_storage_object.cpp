@@ -2,7 +2,6 @@
 
 #include "components/script_engine/interpreter/macro_text.h"
 #include "components/script_engine/interpreter/session_macro_file.h"
-#include "components/script_engine/interpreter/vsl_converter.h"
 #include "utility/module_frame.h"
 
 namespace keswin {
@@ -36,25 +35,6 @@ HRESULT CMacroStorage::StoreMacros(IConfigReadWrite* config, const std::string& 
     script::MacroText macros(std::move(existing));
     macros.Merge(text);
     return script::WriteSessionMacros(*config, macros.Text()) ? S_OK : E_FAIL;
-}
-
-HRESULT CScriptConverter::Create(IUnknown* outer, const Guid& iid, void** out) {
-    if (outer) return CLASS_E_NOAGGREGATION;
-    return MakeComObject<CScriptConverter>()->QueryInterface(iid, out);
-}
-
-CScriptConverter::CScriptConverter() {
-    ThisModule().Module().ObjectCreated();
-}
-
-void CScriptConverter::OnFinalRelease() {
-    ThisModule().Module().ObjectDestroyed();
-}
-
-HRESULT CScriptConverter::Convert(const std::string& text, std::string* out, int) {
-    if (!out) return E_POINTER;
-    *out = script::ConvertVslText(text);
-    return S_OK;
 }
 
 }  // namespace keswin

@@ -1,5 +1,6 @@
 // The module ScriptEngine: the session script engine, the macro engine over stored text, the
 // macro storage of session files and the converter of older scripts.
+#include "components/script_converter/script_converter_object.h"
 #include "components/script_engine/interpreter/script_strings.h"
 #include "components/script_engine/macro_module.h"
 #include "components/script_engine/macro_storage_object.h"

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "components/hose_tap/hose_tap.h"
 #include "components/trace/trace_writer.h"
 #include "interfaces/data_trace.h"
+#include "services/hose/hose_tap.h"
 
 namespace keswin::trace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ftp/session/ftp_option.h"
+#include "ftp/engine/session/ftp_option.h"
 #include "utility/ui/loc_dialog.h"
 
 class QCheckBox;

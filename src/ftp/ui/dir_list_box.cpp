@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QStyledItemDelegate>
 
-#include "ftp/session/ftp_manager.h"
+#include "ftp/engine/session/ftp_manager.h"
 #include "ftp/ui/file_list_box.h"
 #include "ftp/ui/ftp_icons.h"
 #include "ftp/ui/ftp_strings.h"

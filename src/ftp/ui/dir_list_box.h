@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-#include "ftp/session/ftp_list_model.h"
+#include "ftp/engine/session/ftp_list_model.h"
 
 namespace keswin::ftp {
 

@@ -6,7 +6,7 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 
-#include "ftp/session/ftp_manager.h"
+#include "ftp/engine/session/ftp_manager.h"
 #include "ftp/ui/ftp_icons.h"
 #include "ftp/ui/ftp_strings.h"
 #include "ftp/ui/list_box_menu.h"

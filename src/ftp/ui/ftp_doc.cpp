@@ -7,9 +7,9 @@
 
 #include "framework/session/event_subscription.h"
 #include "framework/session/personality.h"
-#include "ftp/session/attach_profile.h"
-#include "ftp/session/ftp_manager.h"
-#include "ftp/session/session_texts.h"
+#include "ftp/engine/session/attach_profile.h"
+#include "ftp/engine/session/ftp_manager.h"
+#include "ftp/engine/session/session_texts.h"
 #include "ftp/ui/ftp_frame.h"
 #include "ftp/ui/ftp_icons.h"
 #include "ftp/ui/ftp_strings.h"

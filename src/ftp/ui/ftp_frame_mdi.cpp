@@ -1,7 +1,7 @@
 #include "ftp/ui/ftp_frame_mdi.h"
 
 #include "framework/session/session_messages.h"
-#include "ftp/session/ftp_manager.h"
+#include "ftp/engine/session/ftp_manager.h"
 #include "ftp/ui/ftp_doc.h"
 
 namespace keswin::ftp {

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "ftp/session/ftp_list_model.h"
+#include "ftp/engine/session/ftp_list_model.h"
 #include "ftp/ui/ftp_strings.h"
 
 namespace keswin::ftp {

@@ -4,7 +4,7 @@
 
 #include "ftp/engine/command_mode.h"
 #include "ftp/engine/engine_texts.h"
-#include "ftp/session/session_texts.h"
+#include "ftp/engine/session/session_texts.h"
 #include "utility/languages.h"
 #include "utility/ui/loc_text.h"
 

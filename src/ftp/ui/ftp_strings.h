@@ -3,7 +3,7 @@
 #include <QString>
 #include <span>
 
-#include "ftp/session/session_texts.h"
+#include "ftp/engine/session/session_texts.h"
 #include "utility/string_tables.h"
 
 namespace keswin::ftp {

@@ -20,8 +20,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "ftp/session/ftp_manager.h"
-#include "ftp/session/session_texts.h"
+#include "ftp/engine/session/ftp_manager.h"
+#include "ftp/engine/session/session_texts.h"
 #include "ftp/ui/change_folder_dialog.h"
 #include "ftp/ui/confirmation_dialog.h"
 #include "ftp/ui/dir_list_box.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ftp/session/session_ui.h"
+#include "ftp/engine/session/session_ui.h"
 #include "platform/ui/view.h"
 
 class QComboBox;

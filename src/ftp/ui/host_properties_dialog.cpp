@@ -13,8 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ftp/engine/session/session_texts.h"
 #include "ftp/listing/host_types.h"
-#include "ftp/session/session_texts.h"
 #include "ftp/ui/ftp_strings.h"
 #include "utility/message_box.h"
 #include "utility/ui/loc_text.h"

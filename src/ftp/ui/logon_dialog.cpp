@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ftp/session/session_texts.h"
+#include "ftp/engine/session/session_texts.h"
 #include "ftp/ui/ftp_strings.h"
 #include "ftp/ui/host_properties_dialog.h"
 #include "utility/message_box.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ftp/session/session_ui.h"
+#include "ftp/engine/session/session_ui.h"
 #include "utility/ui/loc_dialog.h"
 
 class QComboBox;

@@ -1,7 +1,7 @@
 // Module FTP: the FTP client personality and the FTP transfer method of emulator sessions.
 
 #include "framework/session/personality_entry.h"
-#include "ftp/transfer/xfer_ob.h"
+#include "ftp/engine/transfer/xfer_ob.h"
 #include "ftp/ui/ftp_doc.h"
 #include "ftp/ui/ftp_frame.h"
 #include "ftp/ui/ftp_frame_mdi.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ftp/session/session_ui.h"
+#include "ftp/engine/session/session_ui.h"
 
 namespace keswin::ftp {
 

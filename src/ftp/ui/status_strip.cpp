@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "ftp/session/session_texts.h"
+#include "ftp/engine/session/session_texts.h"
 
 namespace keswin::ftp {
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <thread>
 
+#include "components/script_converter/vsl_converter.h"
 #include "components/script_engine/interpreter/interpreter.h"
 #include "components/script_engine/interpreter/macro_text.h"
 #include "components/script_engine/interpreter/parser.h"
-#include "components/script_engine/interpreter/vsl_converter.h"
 #include "fake_automation.h"
 #include "platform/message_loop.h"
 #include "platform/text.h"

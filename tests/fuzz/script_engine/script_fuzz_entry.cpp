@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "components/script_converter/vsl_converter.h"
 #include "components/script_engine/interpreter/interpreter.h"
 #include "components/script_engine/interpreter/macro_text.h"
 #include "components/script_engine/interpreter/parser.h"
-#include "components/script_engine/interpreter/vsl_converter.h"
 
 namespace keswin::script::fuzzing {
 
