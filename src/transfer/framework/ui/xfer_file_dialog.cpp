@@ -1,5 +1,6 @@
 #include "transfer/framework/ui/xfer_file_dialog.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,6 +74,15 @@ CXferFileDialog::CXferFileDialog(CXferTransferBase& method, const XferFileDialog
     layout->addLayout(extension_);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog_->layout())) {
         grid->addWidget(area, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    // The controls below take their height from the file list, which would shrink to a few lines in
+    // a small window; it keeps room for about ten.
+    const int list_height = dialog_->fontMetrics().lineSpacing() * 10;
+    for (auto* view : dialog_->findChildren<QAbstractItemView*>()) {
+        if (view->objectName() == QLatin1String("listView") ||
+            view->objectName() == QLatin1String("treeView")) {
+            view->setMinimumHeight(list_height);
+        }
     }
     translate_ = setup.translate;
     RefreshConversionText();
