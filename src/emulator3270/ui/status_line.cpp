@@ -27,7 +27,8 @@ QChar SymbolFor(unsigned char glyph) {
         case 0x83:
             return QChar('X');  // keyboard locked
         case 0x84:
-            return QChar(0x231B);  // system lock: waiting for the host
+            return QChar(
+                0x25F7);  // system lock: waiting for the host (a clock face that the usual fixed fonts have)
         case 0x8A:
             return QChar('?');
         case 0x8B:

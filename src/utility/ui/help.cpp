@@ -4,6 +4,8 @@
 #include <QShortcut>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
+#include <cctype>
 #include <mutex>
 #include <system_error>
 
@@ -20,9 +22,12 @@ HelpHook g_hook;
 
 void OpenUserGuide(const HelpRequest& request) {
     const std::filesystem::path guide = UserGuidePath();
-    if (!guide.empty() &&
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(guide.string()))))
-        return;
+    if (!guide.empty()) {
+        QUrl url = QUrl::fromLocalFile(QString::fromStdString(guide.string()));
+        if (const std::string_view section = UserGuideSection(request.resource_key); !section.empty())
+            url.setFragment(QString::fromLatin1(section.data(), static_cast<qsizetype>(section.size())));
+        if (QDesktopServices::openUrl(url)) return;
+    }
     // The box is worded in the window's language; the guide's place is shown so that a user can find it.
     std::string detail = guide.empty() ? std::string("docs/user-guide.md") : guide.string();
     std::string text = ToCp1252(LocText(loc_text_id::NoHelpText, kUtilityResourceKey, request.language));
@@ -31,7 +36,35 @@ void OpenUserGuide(const HelpRequest& request) {
                     MB_OK | MB_ICONINFORMATION});
 }
 
+// The section of the guide for each family of modules, by the start of their resource key; the
+// anchors are those that Markdown viewers give the guide's headings.
+struct GuideSection {
+    std::string_view key_prefix;
+    std::string_view anchor;
+};
+constexpr GuideSection kGuideSections[] = {
+    {"Personality\\FTP", "ftp-sessions"},
+    {"TransferMethod\\", "file-transfers"},
+    {"Components\\TextTransfer", "file-transfers"},
+    {"KbdMapEditor", "keyboard-maps"},
+    {"CommMethod\\", "connection"},
+};
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
 }  // namespace
+
+std::string_view UserGuideSection(std::string_view resource_key) {
+    for (const GuideSection& section : kGuideSections)
+        if (StartsWithNoCase(resource_key, section.key_prefix)) return section.anchor;
+    return {};
+}
 
 void SetHelpHook(HelpHook hook) {
     std::lock_guard lock(g_hook_mutex);

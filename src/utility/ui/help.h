@@ -29,12 +29,16 @@ struct HelpRequest {
     unsigned help_id = 0;
 };
 
-/// Opens help. The default opens the installed user guide with the desktop's handler and, when that
-/// is impossible, says so in a message box. Tests install their own (an empty function restores the
-/// default).
+/// Opens help. The default opens the installed user guide with the desktop's handler, at the section
+/// of the module that asks, and, when that is impossible, says so in a message box. Tests install their own
+/// (an empty function restores the default).
 using HelpHook = std::function<void(const HelpRequest& request)>;
 void SetHelpHook(HelpHook hook);
 void OpenHelp(const HelpRequest& request);
+
+/// The section of the user guide that a module's help opens, by the module's resource key: FTP
+/// sessions, file transfers (and capture), keyboard maps, connections; empty for the guide's start.
+std::string_view UserGuideSection(std::string_view resource_key);
 
 /// The user guide of the installation (or of the source tree beside a build folder), or an empty
 /// path when none is installed.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <array>
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "utility/string_tables.h"
@@ -270,6 +275,49 @@ TEST(Help, TheUserGuideIsFoundBesideTheBuildFolder) {
     EXPECT_EQ(UserGuidePath(), std::filesystem::canonical(KESWIN_SOURCE_DIR "/docs/user-guide.md"));
 }
 
+/// Takes the addresses that the desktop would be asked to open.
+class UrlRecorder final : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls.push_back(url); }
+};
+
+TEST(Help, ModulesOpenTheirOwnSectionOfTheGuide) {
+    // The anchors that Markdown viewers give the guide's headings.
+    std::set<std::string> anchors;
+    std::ifstream guide(KESWIN_SOURCE_DIR "/docs/user-guide.md");
+    for (std::string line; std::getline(guide, line);) {
+        if (!line.starts_with("## ")) continue;
+        std::string anchor;
+        for (const char c : line.substr(3)) {
+            if (c == ' ')
+                anchor += '-';
+            else if (std::isalnum(static_cast<unsigned char>(c)) || c == '-')
+                anchor += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        anchors.insert(anchor);
+    }
+    for (const char* key :
+         {"Personality\\FTP", "TransferMethod\\IND$FILE", "TransferMethod\\Kermit",
+          "Components\\TextTransfer", "KbdMapEditor", "CommMethod\\Telnet", "commmethod\\modem"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(anchors.contains(std::string(UserGuideSection(key))));
+    }
+    EXPECT_EQ(UserGuideSection("Personality\\ANSI"), "");
+
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "Open");
+    OpenHelp({"Personality\\FTP", kLanguageEnglish, 5119, 800});
+    OpenHelp({"Torvik32", kLanguageEnglish, 0, 0});
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(recorder.urls.size(), 2u);
+    EXPECT_EQ(recorder.urls[0].fragment(), "ftp-sessions");
+    EXPECT_EQ(std::filesystem::path(recorder.urls[0].toLocalFile().toStdString()), UserGuidePath());
+    EXPECT_TRUE(recorder.urls[1].fragment().isEmpty());
+}
+
 TEST(CommonDialogBases, StoredFiltersAndColoursConvert) {
     EXPECT_EQ(CLocFileDialog::NameFilters("Session Files (*.vlw)|*.vlw|All Files|*.*;*||"),
               (QStringList{"Session Files (*.vlw) (*.vlw)", "All Files (*.* *)"}));
@@ -301,3 +349,5 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
+
+#include "dialog_bases_test.moc"
