@@ -46,6 +46,14 @@ protected:
         Registry::CreateKey(RegistryRoot::ClassesRoot, key);
         Registry::SetValue(RegistryRoot::ClassesRoot, key, "", RegistryValue::String(engine->string()));
     }
+    /// Registers the script engine's module as the converter of compatible scripts too.
+    static void RegisterScriptConverter() {
+        const auto engine = files::FindNoCase(KESWIN_SERVICE_MODULE_DIR, "ScriptEngine.so");
+        ASSERT_TRUE(engine);
+        const std::string key = InProcServerKey(CLSID_ScriptConverter);
+        Registry::CreateKey(RegistryRoot::ClassesRoot, key);
+        Registry::SetValue(RegistryRoot::ClassesRoot, key, "", RegistryValue::String(engine->string()));
+    }
     TestDocument* Connected() {
         TestDocument* document = NewSession();
         if (!document || !WaitFor([&] { return document->IsConnectedForOLEAutomation(); })) return nullptr;
@@ -417,11 +425,7 @@ TEST_F(ScriptingTest, TheMacrosDialogOffersTheSessionsOwnMacros) {
 }
 
 TEST_F(ScriptingTest, ACompatibleScriptIsTranslatedRunAndRememberedByItsMacro) {
-    const auto engine = files::FindNoCase(KESWIN_SERVICE_MODULE_DIR, "ScriptEngine.so");
-    ASSERT_TRUE(engine);
-    const std::string key = InProcServerKey(CLSID_ScriptConverter);
-    Registry::CreateKey(RegistryRoot::ClassesRoot, key);
-    Registry::SetValue(RegistryRoot::ClassesRoot, key, "", RegistryValue::String(engine->string()));
+    RegisterScriptConverter();
     TestDocument* document = NewSession();
     ASSERT_NE(document, nullptr);
     CSessionScripting* scripting = document->GetScripting();
@@ -485,11 +489,7 @@ TEST_F(ScriptingTest, ExistingMacrosInsertsACallOrACopyAndPutsTheSessionBack) {
 }
 
 TEST_F(ScriptingTest, TheProgramRunsACompatibleScriptAndPicksAnExistingMacroThroughTheSessionInterface) {
-    const auto engine = files::FindNoCase(KESWIN_SERVICE_MODULE_DIR, "ScriptEngine.so");
-    ASSERT_TRUE(engine);
-    const std::string key = InProcServerKey(CLSID_ScriptConverter);
-    Registry::CreateKey(RegistryRoot::ClassesRoot, key);
-    Registry::SetValue(RegistryRoot::ClassesRoot, key, "", RegistryValue::String(engine->string()));
+    RegisterScriptConverter();
     TestDocument* document = NewSession();
     ASSERT_NE(document, nullptr);
     session::CBaseDocInfo* info = document;
