@@ -33,7 +33,6 @@ constexpr TextRow kTexts[] = {
     {host_text::OpenTitle, "Open Session"},
     {host_text::SaveAsTitle, "Save Session As"},
     {host_text::NoPersonality, "No session module is installed that can open this file."},
-    {host_text::MacroUnavailable, "Macros cannot run: the macro interpreter is not installed."},
     {host_text::SessionDidNotOpen, "The session did not open: %1"},
     {host_text::MacroFailed, "The macro %1 failed: %2"},
     {host_text::MacroNeedsSession, "A macro runs against a session: name a session file after the macro."},

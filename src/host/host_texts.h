@@ -10,9 +10,9 @@ inline constexpr unsigned AppName = 100, MenuFile = 101, MenuNew = 102, MenuOpen
                           MenuClose = 105, MenuExit = 106, MenuWindow = 107, MenuCascade = 108,
                           MenuTile = 109, MenuArrange = 110, MenuOptions = 111, MenuOptionsDialog = 112,
                           MenuLanguage = 113, MenuHelp = 114, Ready = 115, SessionFilter = 116,
-                          OpenTitle = 117, SaveAsTitle = 118, NoPersonality = 119, MacroUnavailable = 120,
-                          SessionDidNotOpen = 121, UnknownOption = 122, Usage = 123, InventoryMissing = 124,
-                          MacroFailed = 125, MacroNeedsSession = 126;
+                          OpenTitle = 117, SaveAsTitle = 118, NoPersonality = 119, SessionDidNotOpen = 121,
+                          UnknownOption = 122, Usage = 123, InventoryMissing = 124, MacroFailed = 125,
+                          MacroNeedsSession = 126;
 inline constexpr unsigned OptionsTitle = 130, OptionsShutdown = 131, OptionsConnectedWarning = 132,
                           OptionsCloseOptions = 133, OptionsCloseAsk = 134, OptionsCloseSave = 135,
                           OptionsCloseDiscard = 136, OptionsDisconnect = 137, OptionsDisconnectClose = 138,

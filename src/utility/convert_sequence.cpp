@@ -1,7 +1,6 @@
 #include "utility/convert_sequence.h"
 
 #include <array>
-#include <cstring>
 #include <optional>
 
 namespace keswin {
@@ -68,19 +67,6 @@ std::string ConvertSequence(std::string_view text) {
         }
     }
     return out;
-}
-
-int ConvertSequence(const char* source, char* destination, std::size_t size, int* state,
-                    std::size_t* out_length, int conversion, int reserved1, int reserved2) {
-    if (!source || !destination || !out_length) return 1;
-    const std::string converted = ConvertSequence(std::string_view(source));
-    if (converted.size() > size) {
-        *out_length = 0;
-        return 1;
-    }
-    std::memcpy(destination, converted.data(), converted.size());
-    *out_length = converted.size();
-    return 0;
 }
 
 }  // namespace keswin

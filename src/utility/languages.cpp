@@ -62,9 +62,6 @@ LanguageId GetDialogLanguage() {
 LanguageId GetPageLanguage() {
     return ScopeLanguage();
 }
-LanguageId GetCommonDialogLanguage() {
-    return ScopeLanguage();
-}
 
 std::string GetPageResourceKey() {
     return t_innermost ? t_innermost->ResourceKey() : std::string();

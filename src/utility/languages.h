@@ -46,7 +46,6 @@ private:
 LanguageId GetSessionLanguage();
 LanguageId GetDialogLanguage();
 LanguageId GetPageLanguage();
-LanguageId GetCommonDialogLanguage();
 /// The resource key of the innermost scope, or empty.
 std::string GetPageResourceKey();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <memory>
 
 #include "platform/module_loader.h"
 
@@ -31,9 +30,5 @@ private:
     std::atomic<int> locks_{0};
     std::atomic<ModuleInstance*> instance_;
 };
-
-/// Makes and destroys a module's counts (the module keeps the object for its lifetime).
-std::unique_ptr<CModuleObject> CreateModuleObject(ModuleInstance* instance);
-void DestroyModuleObject(std::unique_ptr<CModuleObject>& module);
 
 }  // namespace keswin

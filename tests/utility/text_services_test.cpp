@@ -39,14 +39,6 @@ TEST(ConvertSequence, ReadsTheHostStringNotation) {
         EXPECT_EQ(converted, c.out) << c.in;
         EXPECT_LE(converted.size(), c.in.size());
     }
-
-    char buffer[8];
-    std::size_t length = 99;
-    int state = -1;
-    EXPECT_EQ(ConvertSequence("ab<CR>", buffer, sizeof buffer, &state, &length, 300, 0, 1), 0);
-    EXPECT_EQ(std::string(buffer, length), "ab\r");
-    EXPECT_EQ(ConvertSequence("0123456789", buffer, sizeof buffer, &state, &length), 1);  // too small
-    EXPECT_EQ(ConvertSequence(nullptr, buffer, sizeof buffer, &state, &length), 1);
 }
 
 constexpr StringEntry kStrings[] = {

@@ -39,7 +39,6 @@ inline constexpr unsigned kAutoConnect = 15006;
 inline constexpr unsigned kPasswordCaption = 15007;
 inline constexpr unsigned kOk = 15008;
 inline constexpr unsigned kCancel = 15009;
-inline constexpr unsigned kPlatNotLoaded = 15010;
 }  // namespace strings
 
 std::span<const StringEntry> PlatStringTable();

@@ -111,7 +111,6 @@ void CSocketWnd::ResetForAttempt(const char* host) {
     read_parked_ = false;
     write_armed_ = false;
     urgent_armed_ = true;
-    close_error_ = 0;
     lookup_.reset();
     remote_ = {};
     if (host) host_text_ = host;
@@ -563,7 +562,6 @@ void CSocketWnd::ReceiveLoop(int wake_fd) {
                 {
                     std::lock_guard lock(state_);
                     reading_stopped_ = true;
-                    close_error_ = peeked == 0 ? 0 : SocketErrorFromErrno(errno);
                 }
                 if (mask & kFdClose) PostNotice([this] { OnFdClose(); });
             }
@@ -763,11 +761,6 @@ std::string CSocketWnd::HostText() const {
 sockaddr_in CSocketWnd::RemoteAddress() const {
     std::lock_guard lock(state_);
     return remote_;
-}
-
-int CSocketWnd::CloseError() const {
-    std::lock_guard lock(state_);
-    return close_error_;
 }
 
 void CSocketWnd::OnFdClose() {

@@ -111,8 +111,6 @@ public:
     bool Connecting() const;
     std::string HostText() const;
     sockaddr_in RemoteAddress() const;
-    /// Why the stream ended: 0 for an orderly close by the peer, else a socket error.
-    int CloseError() const;
 
 protected:
     /// The peer closed (after everything it sent was read); default `Close` (1).
@@ -199,7 +197,6 @@ private:
     bool urgent_armed_ = true;
     bool close_deferred_ = false;
     int deferred_reason_ = 0;
-    int close_error_ = 0;
 
     std::map<unsigned, Timer> timers_;
     std::uint64_t timer_generation_ = 0;

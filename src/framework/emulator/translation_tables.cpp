@@ -163,11 +163,6 @@ int CTranslationTables::SelectDefaultSetsLocked(Targets& targets) const {
                       : SelectSetsLocked(targets, 1, multi_set_gr_default_);
 }
 
-int CTranslationTables::SelectDefaultSets() {
-    std::lock_guard lock(mutex_);
-    return SelectDefaultSetsLocked(targets_);
-}
-
 int CTranslationTables::SelectSets(int gl, int gr) {
     std::lock_guard lock(mutex_);
     return SelectSetsLocked(targets_, gl, gr);
@@ -239,11 +234,6 @@ std::uint8_t CTranslationTables::CellToByteWith(const Targets& t, const CharCell
     return ' ';
 }
 
-std::uint8_t CTranslationTables::CellToByte(const CharCell& cell) {
-    std::lock_guard lock(mutex_);
-    return CellToByteWith(targets_, cell);
-}
-
 int CTranslationTables::TranslateBytesLocked(Targets& targets, const std::uint8_t* bytes, std::size_t count,
                                              int source_gl, int source_gr, std::uint8_t* out) const {
     CharCell cell{32, 1};
@@ -255,12 +245,6 @@ int CTranslationTables::TranslateBytesLocked(Targets& targets, const std::uint8_
         out[i] = CellToByteWith(targets, cell);
     }
     return result;
-}
-
-int CTranslationTables::TranslateBytes(const std::uint8_t* bytes, std::size_t count, int source_gl,
-                                       int source_gr, std::uint8_t* out) {
-    std::lock_guard lock(mutex_);
-    return TranslateBytesLocked(targets_, bytes, count, source_gl, source_gr, out);
 }
 
 void CTranslationTables::ResetCharacterSets() {

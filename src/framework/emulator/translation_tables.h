@@ -47,15 +47,10 @@ public:
     /// With tables from another source (tests give damaged ones).
     explicit CTranslationTables(TableSource source);
 
-    int SelectDefaultSets();
     /// 0, or -1 when either set is 8 or a table cannot be locked.
     int SelectSets(int gl, int gr);
     CellTranslation TranslateCell(const CharCell& cell, CharCell* out);
-    /// Translates `count` bytes from the two source sets into the default target sets.
-    int TranslateBytes(const std::uint8_t* bytes, std::size_t count, int source_gl, int source_gr,
-                       std::uint8_t* out);
     static void SplitByte(std::uint8_t byte, CharCell* cell, int gl, int gr);
-    std::uint8_t CellToByte(const CharCell& cell);
 
     /// Translates in place; `to_host` 1 towards the host, 0 towards the PC. With `pc_file_format`
     /// the PC side is the OEM code page.

@@ -412,6 +412,10 @@ bool CVarnBaseDoc::ShowMacroExistDlg(std::string* name, std::string* text) {
     return true;
 }
 
+bool CVarnBaseDoc::RunVSLScriptFile(const std::filesystem::path& path) {
+    return scripting_ && scripting_->RunVSLScriptFile(path);
+}
+
 ComPtr<IDispatch> CVarnBaseDoc::GetTransferAutomationObject() {
     if (!transfer_source_) return nullptr;
     ComPtr<ITransferMethod> method = transfer_source_->CurrentTransferMethod();

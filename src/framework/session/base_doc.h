@@ -204,9 +204,9 @@ public:
     virtual const AutomationTable<CSessionAutomation>& AutomationMembers() const;
     /// The Macros dialog over the view (the Macro command); nothing without a session script.
     void OnToolsScripts();
-    /// The Existing Macros dialog: true on OK, with the macro to call in `name`, or (when that is
-    /// empty) the text of the macro to copy in `text`.
-    bool ShowMacroExistDlg(std::string* name, std::string* text);
+    /// The Existing Macros dialog over the session's macro files; nothing without a script engine.
+    bool ShowMacroExistDlg(std::string* name, std::string* text) override;
+    bool RunVSLScriptFile(const std::filesystem::path& path) override;
     /// The automation object of the session's transfer method (the `Transfer` root), or null.
     ComPtr<IDispatch> GetTransferAutomationObject();
     /// The transfer framework that knows the session's transfer method (null: none).

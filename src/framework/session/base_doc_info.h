@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 #include "interfaces/event_manager.h"
 #include "interfaces/inventory.h"
@@ -26,6 +28,13 @@ public:
     /// Gives a session opened on behalf of another its language, the other's events and a
     /// request (an FTP session's host profile). Nothing here.
     virtual void SetUsefulInfo(std::uint16_t language, IEventManager* events, const void* info) {}
+    /// Runs a compatible script (a bare name is looked for in the macro folders), translated into a
+    /// macro first; true when the translated macro ran. A session without macros runs nothing.
+    virtual bool RunVSLScriptFile(const std::filesystem::path& path) { return false; }
+    /// Lets the user pick an existing macro of the session: true on OK, with the macro to call in
+    /// `name`, or (when that is empty) the text of the macro to copy in `text`. A session without
+    /// macros shows nothing.
+    virtual bool ShowMacroExistDlg(std::string* name, std::string* text) { return false; }
 };
 
 }  // namespace keswin::session

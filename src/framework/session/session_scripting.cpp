@@ -269,7 +269,7 @@ void CSessionScripting::CleanUp() {
             engine_->LoadModule(static_cast<int>(MacroModuleKind::FirstCompiled) + static_cast<int>(n),
                                 nullptr, nullptr);
     }
-    other_script_ = user_script_ = workgroup_script_ = library_script_ = buffer_script_ = nullptr;
+    other_script_ = user_script_ = workgroup_script_ = library_script_ = nullptr;
     compiled_.clear();
     session_script_ = nullptr;
     if (engine_) engine_->Attach(nullptr);
@@ -311,41 +311,6 @@ bool CSessionScripting::RunVBAMacroFromFile(std::string_view macro, const std::f
     ComPtr<IVBAScript> module;
     if (!engine->LoadModuleFromFile(file, module.Put()) || !module) return false;
     return RunIn(module.Get(), macro);
-}
-
-bool CSessionScripting::RunVBAMacroBuffer(std::string_view text) {
-    ISessionScript* engine = GetCreateScript();
-    if (!engine) return false;
-    // The converted text is as long as it says; a failed conversion runs nothing.
-    std::string converted(text.size(), '\0');
-    std::size_t length = 0;
-    int state = -1;
-    const std::string source(text);
-    if (ConvertSequence(source.c_str(), converted.data(), converted.size(), &state, &length, 300, 0, 1) != 0)
-        return false;
-    converted.resize(length);
-    buffer_script_ = nullptr;
-    const std::string body =
-        "Sub Main\n    '! Converted from a host sequence\n" + converted + "\nEnd Sub\n\n";
-    if (!engine->CompileModule(body, buffer_script_.Put()) || !buffer_script_) return false;
-    if (!buffer_script_->FindMacro("Main", nullptr, nullptr, nullptr)) return false;
-    buffer_script_->RunMacro("Main", 0, nullptr);
-    return true;
-}
-
-bool CSessionScripting::RunVSLScript(std::string_view text) {
-    ISessionScript* engine = GetCreateScript();
-    if (!engine) return false;
-    const std::string vsl = "::Sub Main\n::'! Converted from a host sequence containing VSL text\n" +
-                            std::string(text) + "\n::End Sub\n\n";
-    if (IScriptConverter* converter = GetVslEngine()) {
-        std::string macro;
-        if (!Failed(converter->Convert(vsl, &macro, 0))) {
-            ComPtr<IVBAScript> module;
-            if (engine->CompileModule(macro, module.Put()) && module) RunIn(module.Get(), "Main");
-        }
-    }
-    return true;
 }
 
 bool CSessionScripting::GetVSLPathFromName(const std::filesystem::path& name, std::filesystem::path* path,

@@ -73,8 +73,6 @@ public:
     // ---- running macros
     bool RunVBAMacro(std::string_view macro, std::string_view file);
     bool RunVBAMacroFromFile(std::string_view macro, const std::filesystem::path& file);
-    bool RunVBAMacroBuffer(std::string_view text);
-    bool RunVSLScript(std::string_view text);
     bool RunVSLScriptFile(const std::filesystem::path& path);
     bool GetVSLPathFromName(const std::filesystem::path& name, std::filesystem::path* path, bool allow_vlm);
     bool TranslateVSLScriptFile(const std::filesystem::path& source, std::filesystem::path* target,
@@ -119,7 +117,7 @@ private:
     ComPtr<ISessionScript> engine_;
     bool session_script_tried_ = false;
     ComPtr<IVBAScript> session_script_;
-    ComPtr<IVBAScript> user_script_, workgroup_script_, other_script_, library_script_, buffer_script_;
+    ComPtr<IVBAScript> user_script_, workgroup_script_, other_script_, library_script_;
     bool user_loaded_ = false, workgroup_loaded_ = false, other_loaded_ = false;
     std::vector<ComPtr<IVBAScript>> compiled_;
     ComPtr<IScriptConverter> converter_;

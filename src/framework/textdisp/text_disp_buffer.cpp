@@ -518,64 +518,6 @@ void CTextDispBuffer::ScrollRegion(const CTextDispRegion& region, int lines) {
     UpdateView(false, false);
 }
 
-bool CTextDispBuffer::SkipFixedRows(CTextDispPos& position, const CTextDispRegion& region, bool forward) {
-    CTextDispPage& p = page();
-    if (p.fixed_count == 0) return false;
-    const int top = region.IsWholeScreen() ? 0 : region.top_row;
-    const int end = region.IsWholeScreen() ? visible_rows_ : region.end_row;
-    position.row = std::clamp(position.row, top, end - 1);
-    if (!p.IsFixed(position.row)) return false;
-    const int start = position.row;
-    int r = start;
-    if (forward) {
-        while (r < end && p.IsFixed(r)) ++r;
-        if (r < end) {
-            position.row = r;
-            return true;
-        }
-    }
-    r = start;
-    do {
-        r = r == top ? end - 1 : r - 1;
-    } while (r != start && p.IsFixed(r));
-    position.row = r;
-    return r != start;
-}
-
-bool CTextDispBuffer::SkipProtectedCells(CTextDispPos& position, const CTextDispRegion& region,
-                                         bool forward) {
-    CTextDispPage& p = page();
-    const bool whole = region.IsWholeScreen();
-    const int top = whole ? 0 : region.top_row, end = whole ? visible_rows_ : region.end_row;
-    const int first = whole ? 0 : region.first_column,
-              last = (whole ? visible_columns_ : region.end_column) - 1;
-    position.row = std::clamp(position.row, top, end - 1);
-    position.column = std::clamp(position.column, first, last);
-    SkipFixedRows(position, region, forward);
-    auto blocked = [&](const CTextDispPos& pos) {
-        if (p.IsFixed(pos.row)) return true;
-        if (!p.has_protected) return false;
-        const CTextDispCell* cell = CellAt(pos.row, pos.column);
-        return cell && (cell->attributes & cellattr::Protected);
-    };
-    if (!blocked(position)) return false;
-    const CTextDispPos start = position;
-    CTextDispPos pos = position;
-    do {
-        if (forward) {
-            if (++pos.column > last) {
-                pos.column = first;
-                pos.row = pos.row + 1 >= end ? top : pos.row + 1;
-            }
-        } else if (--pos.column < first) {
-            pos.column = last;
-            pos.row = pos.row - 1 < top ? end - 1 : pos.row - 1;
-        }
-    } while (!(pos == start) && blocked(pos));
-    position = pos;
-    return !(pos == start);
-}
-
 // ---- caret ----
 
 bool CTextDispBuffer::MoveCursor(int row, int column, bool reposition) {

@@ -88,8 +88,6 @@ public:
     void SetScreenTop(int absolute_row);
     void SwapRows(int absolute_a, int absolute_b);
     void ScrollRegion(const CTextDispRegion& region, int lines);
-    bool SkipFixedRows(CTextDispPos& position, const CTextDispRegion& region, bool forward);
-    bool SkipProtectedCells(CTextDispPos& position, const CTextDispRegion& region, bool forward);
     void SetFixedRow(int screen_row, bool fixed);
 
     /// The cell at a screen position, or null outside the screen.
@@ -156,7 +154,6 @@ public:
     CTextDispPos PointToScreenCell(int x, int y) const;
     std::pair<int, int> CellToPoint(int absolute_row, int column) const;
     void InvalidateCells(int absolute_row, int first, int last, bool send);
-    void InvalidateSpan(const CTextDispPos& start, const CTextDispPos& end, bool block);
     void UpdateView(bool whole, bool resend);
     void RedrawCells(int screen_row, int first, int last);
     const PixelRect& dirty_rect() const { return dirty_; }

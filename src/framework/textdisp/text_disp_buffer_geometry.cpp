@@ -104,23 +104,6 @@ void CTextDispBuffer::ReportRow(int absolute_row, int first, int last) {
                             nullptr, 1, -1, -1);
 }
 
-void CTextDispBuffer::InvalidateSpan(const CTextDispPos& start, const CTextDispPos& end, bool block) {
-    const CTextDispPos& a = start.Compare(end) <= 0 ? start : end;
-    const CTextDispPos& b = start.Compare(end) <= 0 ? end : start;
-    for (int r = a.row; r <= b.row; ++r) {
-        int first = 0, last = -1;
-        if (block || a.row == b.row) {
-            first = std::min(a.column, b.column);
-            last = std::max(a.column, b.column);
-        } else if (r == a.row) {
-            first = a.column;
-        } else if (r == b.row) {
-            last = b.column;
-        }
-        InvalidateCells(r, first, last, true);
-    }
-}
-
 void CTextDispBuffer::UpdateView(bool whole, bool resend) {
     if (surface_) {
         if (whole)

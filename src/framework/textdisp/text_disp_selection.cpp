@@ -226,10 +226,6 @@ std::optional<std::uint8_t> CTextDispSelection::GetCharAt(int x, int y) const {
     return static_cast<std::uint8_t>(text[0]);
 }
 
-CTextDispPos CTextDispSelection::GetCellAt(int x, int y) const {
-    return buffer_.PointToCell(x, y, true);
-}
-
 std::string CTextDispSelection::GetText(const CTextDispPos& a, const CTextDispPos& b, bool line_breaks,
                                         bool table_form, bool block) const {
     const CTextDispPos& s = a.Compare(b) <= 0 ? a : b;

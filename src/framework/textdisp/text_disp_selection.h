@@ -34,7 +34,6 @@ public:
     /// The word or character under a point, as PC characters.
     std::optional<std::string> GetWordAt(int x, int y) const;
     std::optional<std::uint8_t> GetCharAt(int x, int y) const;
-    CTextDispPos GetCellAt(int x, int y) const;
 
     /// The text of the cells from start to end (absolute); `block` takes the same columns on every
     /// row. Rows are separated by CR LF (the rows between only with `line_breaks`).

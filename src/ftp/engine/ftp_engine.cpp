@@ -234,13 +234,6 @@ bool CFTPEngine::SendRawCommand(const std::string& text, bool with_data) {
     return true;
 }
 
-void CFTPEngine::SetType(int type, bool run) {
-    Post([=, this] {
-        QueueType(type);
-        if (run && !head_sent_) RunQueue();
-    });
-}
-
 void CFTPEngine::Abort() {
     Post([this] { DoAbort(); });
 }

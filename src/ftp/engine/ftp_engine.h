@@ -82,7 +82,6 @@ public:
     bool RemoveFolder(const std::string& name);
     bool RenameFile(const std::string& old_name, const std::string& new_name);
     bool SendRawCommand(const std::string& text, bool with_data);
-    void SetType(int type, bool run);
     void Abort();
     void Reset();
     void SupplyAnswer(const std::string& text);

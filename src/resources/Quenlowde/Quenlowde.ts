@@ -2072,11 +2072,6 @@ Um das Makro zu prüfen, klicken Sie auf Abbrechen. Wählen Sie das Makro dann w
             <translation>Zeilenende&amp;zeichen eingeben</translation>
         </message>
         <message>
-            <source>(no macro)</source>
-            <comment>29220</comment>
-            <translation>(kein Makro)</translation>
-        </message>
-        <message>
             <source>Austria</source>
             <comment>31150</comment>
             <translation>Österreich</translation>
@@ -2403,11 +2398,6 @@ Möchten Sie das laufende Makro beenden?</translation>
             <source>No session module is installed that can open this file.</source>
             <comment>119</comment>
             <translation>Es ist kein Sitzungsmodul installiert, das diese Datei öffnen kann.</translation>
-        </message>
-        <message>
-            <source>Macros cannot run: the macro interpreter is not installed.</source>
-            <comment>120</comment>
-            <translation>Makros können nicht ausgeführt werden: Der Makrointerpreter ist nicht installiert.</translation>
         </message>
         <message>
             <source>The session did not open: %1</source>

@@ -2072,11 +2072,6 @@ Para revisar la macro, haga clic en Cancelar. Después seleccione la macro de la
             <translation>Escribir el carácter de fin de &amp;línea</translation>
         </message>
         <message>
-            <source>(no macro)</source>
-            <comment>29220</comment>
-            <translation>(ninguna macro)</translation>
-        </message>
-        <message>
             <source>Austria</source>
             <comment>31150</comment>
             <translation>Austria</translation>
@@ -2403,11 +2398,6 @@ Debe detener la macro en ejecución antes de poder editar esta.
             <source>No session module is installed that can open this file.</source>
             <comment>119</comment>
             <translation>No hay ningún módulo de sesión instalado que pueda abrir este archivo.</translation>
-        </message>
-        <message>
-            <source>Macros cannot run: the macro interpreter is not installed.</source>
-            <comment>120</comment>
-            <translation>No se pueden ejecutar macros: el intérprete de macros no está instalado.</translation>
         </message>
         <message>
             <source>The session did not open: %1</source>

@@ -2072,11 +2072,6 @@ Pour revoir la macro, cliquez sur Annuler. Sélectionnez ensuite la macro de la 
             <translation>&amp;Taper le caractère de fin de ligne</translation>
         </message>
         <message>
-            <source>(no macro)</source>
-            <comment>29220</comment>
-            <translation>(aucune macro)</translation>
-        </message>
-        <message>
             <source>Austria</source>
             <comment>31150</comment>
             <translation>Autriche</translation>
@@ -2403,11 +2398,6 @@ Voulez-vous arrêter la macro en cours ?</translation>
             <source>No session module is installed that can open this file.</source>
             <comment>119</comment>
             <translation>Aucun module de session installé ne peut ouvrir ce fichier.</translation>
-        </message>
-        <message>
-            <source>Macros cannot run: the macro interpreter is not installed.</source>
-            <comment>120</comment>
-            <translation>Impossible d'exécuter les macros : l'interpréteur de macros n'est pas installé.</translation>
         </message>
         <message>
             <source>The session did not open: %1</source>

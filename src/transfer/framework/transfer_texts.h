@@ -46,7 +46,6 @@ inline constexpr unsigned kConvertCheck = 1009;
 inline constexpr unsigned kModifyButton = 1010;
 inline constexpr unsigned kPropertiesButton = 1012;
 inline constexpr unsigned kAbortButton = 2114;
-inline constexpr unsigned kBatchCharacters = 2108;
 }  // namespace text_id
 
 /// "-Use host file name-": the receive dialog's name field when the host names the file.

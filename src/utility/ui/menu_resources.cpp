@@ -212,8 +212,4 @@ bool SetMenuItemByPath(ui::MenuDescription* menu, std::string_view path, std::st
     return false;
 }
 
-void RedrawHostMenu(ui::Document* document) {
-    ui::NotifyMenuChanged(document);
-}
-
 }  // namespace keswin

@@ -60,7 +60,4 @@ inline bool RemoveMenuItem(ui::MenuDescription* menu, unsigned command_id) {
     return menu && RemoveMenuCommand(*menu, command_id);
 }
 
-/// Tells the program to redraw its menu bar from a document's menu.
-void RedrawHostMenu(ui::Document* document);
-
 }  // namespace keswin

@@ -46,6 +46,14 @@ protected:
         Registry::CreateKey(RegistryRoot::ClassesRoot, key);
         Registry::SetValue(RegistryRoot::ClassesRoot, key, "", RegistryValue::String(engine->string()));
     }
+    /// Registers the script engine's module as the converter of compatible scripts too.
+    static void RegisterScriptConverter() {
+        const auto engine = files::FindNoCase(KESWIN_SERVICE_MODULE_DIR, "ScriptEngine.so");
+        ASSERT_TRUE(engine);
+        const std::string key = InProcServerKey(CLSID_ScriptConverter);
+        Registry::CreateKey(RegistryRoot::ClassesRoot, key);
+        Registry::SetValue(RegistryRoot::ClassesRoot, key, "", RegistryValue::String(engine->string()));
+    }
     TestDocument* Connected() {
         TestDocument* document = NewSession();
         if (!document || !WaitFor([&] { return document->IsConnectedForOLEAutomation(); })) return nullptr;
@@ -417,11 +425,7 @@ TEST_F(ScriptingTest, TheMacrosDialogOffersTheSessionsOwnMacros) {
 }
 
 TEST_F(ScriptingTest, ACompatibleScriptIsTranslatedRunAndRememberedByItsMacro) {
-    const auto engine = files::FindNoCase(KESWIN_SERVICE_MODULE_DIR, "ScriptEngine.so");
-    ASSERT_TRUE(engine);
-    const std::string key = InProcServerKey(CLSID_ScriptConverter);
-    Registry::CreateKey(RegistryRoot::ClassesRoot, key);
-    Registry::SetValue(RegistryRoot::ClassesRoot, key, "", RegistryValue::String(engine->string()));
+    RegisterScriptConverter();
     TestDocument* document = NewSession();
     ASSERT_NE(document, nullptr);
     CSessionScripting* scripting = document->GetScripting();
@@ -482,6 +486,36 @@ TEST_F(ScriptingTest, ExistingMacrosInsertsACallOrACopyAndPutsTheSessionBack) {
         dialog.reject();
         EXPECT_EQ(scripting->UserScriptPath(), user);
     }
+}
+
+TEST_F(ScriptingTest, TheProgramRunsACompatibleScriptAndPicksAnExistingMacroThroughTheSessionInterface) {
+    RegisterScriptConverter();
+    TestDocument* document = NewSession();
+    ASSERT_NE(document, nullptr);
+    session::CBaseDocInfo* info = document;
+    const auto script = WriteSessionFile("greeting.vsl", "::    Session.Caption = \"by file\"\n");
+    EXPECT_TRUE(info->RunVSLScriptFile(script));
+    EXPECT_EQ(Caption(document), "by file");
+    EXPECT_TRUE(std::filesystem::exists(script.parent_path() / "greeting.VLM"));
+    EXPECT_FALSE(info->RunVSLScriptFile("no-such-script"));
+
+    ASSERT_TRUE(document->GetScripting()->GetUserScript()->AddMacro("Greet", "Says hello", nullptr));
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<session::CExistingMacrosDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll.stop();
+        shown = true;
+        dialog->NameList()->setCurrentRow(0);
+        dialog->InsertCallButton()->click();
+    });
+    poll.start(10);
+    std::string name, text = "untouched";
+    EXPECT_TRUE(info->ShowMacroExistDlg(&name, &text));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(name, "Greet");
+    EXPECT_EQ(text, "untouched");
 }
 
 TEST_F(ScriptingTest, SessionQueryCloseCanCancelTheClose) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 #include "../emulator/fake_config.h"
@@ -279,6 +280,45 @@ TEST(TerminalHost, DocumentOperations) {
     EXPECT_EQ(host.display()->cursor(), (CTextDispPos{0, 0, 0}));
     EXPECT_FALSE(host.SetCursorPosition(25, 1, 1, 1));
     EXPECT_FALSE(host.SetCursorPosition(1, 1, 2, 1));
+}
+
+}  // namespace
+}  // namespace keswin
+
+namespace keswin {
+namespace {
+
+// Counts how often the host asks it to take its settings again.
+class ReconfiguredEngine final : public CEmulatorEngine {
+public:
+    explicit ReconfiguredEngine(int* count) : count_(count) {}
+    int ReceiveHostData(const std::uint8_t*, int) override { return 0; }
+    void KeyboardReceive(CKey*) override {}
+    void Reconfigure() override { ++*count_; }
+
+private:
+    int* count_;
+};
+
+TEST(TerminalHost, ASetHostWordIsWhatTheKeyboardMapReadsAndAChangeReconfiguresTheEngine) {
+    static int reconfigured = 0;
+    static const TextDispPersonality personality{
+        "Test", &Colours3270(), 3, nullptr, 21, 36, [](CTextDispHost&) {
+            return std::make_unique<ReconfiguredEngine>(&reconfigured);
+        }};
+    OfflineDocument document;
+    test::RecordingSurface surface;
+    CTextDispHost host(personality, document);
+    ASSERT_TRUE(host.Initialize(&surface));
+    // The keyboard map asks the session for the word through the engine-host interface.
+    CEngineHost& sink = host;
+    EXPECT_EQ(sink.GetHostWord(), 0);
+    for (const auto& [value, word, count] :
+         std::vector<std::array<int, 3>>{{1, 1, 1}, {1, 1, 1}, {7, 7, 2}, {0, 0, 3}}) {
+        host.SetHostWord(value);
+        EXPECT_EQ(sink.GetHostWord(), word) << value;
+        EXPECT_EQ(reconfigured, count) << value;
+    }
 }
 
 }  // namespace

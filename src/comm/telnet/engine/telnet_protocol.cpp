@@ -64,11 +64,6 @@ void CTelnetProtocol::SetTerminalTypeOverride(std::string name) {
     terminal_type_override_ = std::move(name);
 }
 
-bool CTelnetProtocol::Enabled() const {
-    std::lock_guard lock(mutex_);
-    return enabled_;
-}
-
 bool CTelnetProtocol::RecordMode() const {
     std::lock_guard lock(mutex_);
     return record_mode_;

@@ -68,7 +68,6 @@ public:
     /// A name sent for TERMINAL-TYPE instead of the table's, when not empty.
     void SetTerminalTypeOverride(std::string name);
 
-    bool Enabled() const;
     bool RecordMode() const;
     bool BinaryMode() const;
     bool EndOfRecordActive() const;

@@ -34,10 +34,7 @@ inline constexpr unsigned IDS_SCRIPT_INVALID_ARGUMENT = 4119;
 inline constexpr unsigned IDS_SCRIPT_PROMPT_CANCELLED = 4120;
 inline constexpr unsigned IDS_SCRIPT_NO_MACRO = 4121;
 inline constexpr unsigned IDS_SCRIPT_ERROR_AT_LINE = 4122;
-inline constexpr unsigned IDS_SCRIPT_BUSY = 4123;
 inline constexpr unsigned IDS_SCRIPT_STEP_LIMIT = 4124;
-inline constexpr unsigned IDS_SCRIPT_PROMPT_CAPTION = 4126;
-inline constexpr unsigned IDS_SCRIPT_EDIT_CAPTION = 4127;
 
 inline constexpr StringEntry kScriptStrings[] = {
     {IDS_SCRIPT_SYNTAX, "Syntax error"},
@@ -62,10 +59,7 @@ inline constexpr StringEntry kScriptStrings[] = {
     {IDS_SCRIPT_PROMPT_CANCELLED, "The prompt was cancelled"},
     {IDS_SCRIPT_NO_MACRO, "There is no macro named %s"},
     {IDS_SCRIPT_ERROR_AT_LINE, "Line %s: "},
-    {IDS_SCRIPT_BUSY, "Another macro is already active."},
     {IDS_SCRIPT_STEP_LIMIT, "The macro ran too long"},
-    {IDS_SCRIPT_PROMPT_CAPTION, "Macro"},
-    {IDS_SCRIPT_EDIT_CAPTION, "Edit Macro"},
 };
 
 /// The text of one of the engine's strings in English, with "%s" replaced by `argument`.

@@ -114,7 +114,6 @@ constexpr StringEntry kTexts[] = {
      "running macro before you can edit this one.\n\nDo you want to stop the currently running "
      "macro?"},
     {MacrosGone, "Warning: The following previously defined macros no longer exist"},
-    {NoMacro, "(no macro)"},
     // Attribute names of the colour blocks.
     {31236, "Text Selection"},
     {31237, "History"},

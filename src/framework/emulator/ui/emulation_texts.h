@@ -50,8 +50,7 @@ inline constexpr unsigned KeyboardMapsTitle = 29200, Show = 29201, CurrentMap = 
 // VelkorMouse dialog.
 inline constexpr unsigned MouseTitle = 29210, MouseIntro = 29211, MouseEvent = 29212, MouseAction = 29213,
                           Hotkeys = 29214, ScreenHotkeys = 29215, ButtonsHotkeys = 29216, EndOfAction = 29217,
-                          EditMacro = 29218, TypeEndOfLine = 29219, MacroRunning = 33346, MacrosGone = 259,
-                          NoMacro = 29220;
+                          EditMacro = 29218, TypeEndOfLine = 29219, MacroRunning = 33346, MacrosGone = 259;
 }  // namespace emulation_text
 
 /// Registers the texts above under a personality's resource key (once for each key), together with

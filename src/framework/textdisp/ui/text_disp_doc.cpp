@@ -319,10 +319,6 @@ std::string CTextDispDoc::GetAuxiliaryKeymap() {
     return name;
 }
 
-CDisplayOutput* CTextDispDoc::GetDisplayHost() {
-    return host_ && host_->display() ? host_->display()->output() : nullptr;
-}
-
 bool CTextDispDoc::PasteText(const char* text, int length) {
     if (!host_ || !text || !host_->active_engine()) return false;
     if (host_->display()) host_->display()->RequestCursorInView();

@@ -78,7 +78,6 @@ public:
     bool SetAuxiliaryKeymap(const std::string& name) override;
     std::string GetAuxiliaryKeymap() override;
     const BuiltInKeymap* EditorDefaultKeymap() const override;
-    CDisplayOutput* GetDisplayHost();
     /// Types text into the terminal; a length of 0 or less means up to the NUL.
     bool PasteText(const char* text, int length) override;
     void ProcessReceivedData(const std::uint8_t* data, std::size_t length) override;

@@ -65,10 +65,6 @@ bool CTextDispFrameWnd::CreateStatusBar(const char* resource_key, std::uint16_t 
     return created;
 }
 
-session::CPaneCtrl* CTextDispFrameWnd::GetStatBarPane(int index) const {
-    return status_child_ ? status_child_->session::CStatBarChild::Pane(index) : nullptr;
-}
-
 void CTextDispFrameWnd::SetBottomBar(QWidget* bar) {
     QWidget* view = GetActiveView();
     if (!view || !bar || bottom_bar_) return;

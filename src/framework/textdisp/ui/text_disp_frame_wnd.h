@@ -30,7 +30,6 @@ public:
     virtual bool CreateStatusBar(const char* resource_key, std::uint16_t language, IEventManager* events);
     virtual std::unique_ptr<CTextStatBarChild> AllocStatBarChild();
     CTextStatBarChild* GetStatBarChild() const { return status_child_; }
-    session::CPaneCtrl* GetStatBarPane(int index) const;
 
     /// Puts a bar under the view, inside the frame (the frame owns it).
     void SetBottomBar(QWidget* bar);

@@ -28,6 +28,7 @@
 #include "interfaces/host_application.h"
 #include "interfaces/script_converter.h"
 #include "interfaces/script_engine.h"
+#include "utility/ui/loc_print_dialog.h"
 #include "utility/varn_win_app.h"
 
 namespace keswin {
@@ -448,8 +449,13 @@ bool CTextDispView::PrintScreen(int kind) {
     if (kind != ui::ScreenPrinter::Direct || (!own_printer && QPrinterInfo::defaultPrinter().isNull())) {
         const bool history = CanPrintHistory();
         // The view owns the dialog, so that a session that closes while it is open takes it along.
+        // It speaks the session's language, and its help is the suite's.
         const QPointer<CTextDispView> self(this);
-        const QPointer<QPrintDialog> dialog = new QPrintDialog(&device, this);
+        const CTextDispDoc* document = GetTextDocument();
+        const QPointer<CLocPrintDialog> dialog =
+            new CLocPrintDialog(&device, host_->personality().resource_key,
+                                document ? document->SessionLanguage() : GetUILanguage(), 0, this);
+        dialog->SetPrintDialogHelp(emulation_text::DialogHelpFile, 0);
         dialog->setOption(QAbstractPrintDialog::PrintSelection, HasSelection() && CanPrintSelection());
         dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
         // "All" is the screen with its history, the current page the screen alone.

@@ -470,8 +470,7 @@ bool CFTPManager::RefreshHostListingThen(const std::string& line, const std::str
         host_listing_.target_folder = folder;
     }
     ui_.SetHostPattern(pattern);
-    queued_line_ = line;
-    StartHostListing(true, true);
+    QueueCommandLine(line);
     return job_ != nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -11,6 +12,8 @@
 #include "framework/textdisp/ui/screen_printer.h"
 #include "framework/textdisp/ui/text_disp_view.h"
 #include "session_window.h"
+#include "utility/ui/help.h"
+#include "utility/ui/loc_print_dialog.h"
 
 namespace keswin {
 namespace {
@@ -150,6 +153,38 @@ TEST(Printing, ASessionThatClosesWhileThePrintDialogIsOpenPrintsNothing) {
     EXPECT_FALSE(raw->PrintScreen(ui::ScreenPrinter::Screen));
     EXPECT_TRUE(dialog_seen);
     EXPECT_EQ(view, nullptr);
+}
+
+}  // namespace
+}  // namespace keswin
+
+namespace keswin {
+namespace {
+
+TEST(Printing, ThePrintDialogIsTheSuitesOwnWithItsHelp) {
+    test::SessionWindow s;
+    std::vector<HelpRequest> help;
+    SetHelpHook([&](const HelpRequest& request) { help.push_back(request); });
+    CTextDispView view(nullptr, nullptr);
+    view.AttachHost(s.host.get());
+    bool own_dialog = false;
+    QTimer* poll = new QTimer(&s.widget);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!qobject_cast<QPrintDialog*>(modal)) return;
+        poll->stop();
+        own_dialog = qobject_cast<CLocPrintDialog*>(modal) != nullptr;
+        // F1 (the window's help shortcut; its window need not be the active one here).
+        for (QShortcut* shortcut : modal->findChildren<QShortcut*>())
+            if (shortcut->key() == QKeySequence(QKeySequence::HelpContents)) emit shortcut->activated();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    poll->start(10);
+    EXPECT_FALSE(view.PrintScreen(ui::ScreenPrinter::Screen));
+    SetHelpHook({});
+    EXPECT_TRUE(own_dialog);
+    ASSERT_EQ(help.size(), 1u);
+    EXPECT_EQ(help[0].help_file_id, 5119u);
 }
 
 }  // namespace
