@@ -70,6 +70,10 @@ void CFileListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
 }
 
+void CFileListBox::SetJobRunning(bool running) {
+    setFocusPolicy(running ? Qt::TabFocus : Qt::StrongFocus);
+}
+
 // While a job runs a click changes nothing: neither the press nor what follows it (a drag across
 // the lines, the release, a double-click) touches the selection.
 void CFileListBox::mousePressEvent(QMouseEvent* event) {
@@ -137,7 +141,9 @@ void CFileListBox::startDrag(Qt::DropActions) {
     drag.setDragCursor(
         DropCursorPicture(selectedItems().size() > 1 ? DropCursor::Multiple : DropCursor::Single),
         Qt::CopyAction);
+    dragging_ = true;
     drag.exec(Qt::CopyAction);
+    dragging_ = false;
 }
 
 QByteArray DragPayload(const CFTPManager& manager, bool host) {
