@@ -18,6 +18,7 @@
 #include "framework/emulator/ui_text.h"
 #include "framework/session/keymap_editor_link.h"
 #include "framework/session/session_scripting.h"
+#include "framework/session/session_texts.h"
 #include "framework/textdisp/display_output.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/glyph_renderer.h"
@@ -28,6 +29,7 @@
 #include "interfaces/host_application.h"
 #include "interfaces/script_converter.h"
 #include "interfaces/script_engine.h"
+#include "utility/ui/loc_print_dialog.h"
 #include "utility/varn_win_app.h"
 
 namespace keswin {
@@ -449,7 +451,16 @@ bool CTextDispView::PrintScreen(int kind) {
         const bool history = CanPrintHistory();
         // The view owns the dialog, so that a session that closes while it is open takes it along.
         const QPointer<CTextDispView> self(this);
-        const QPointer<QPrintDialog> dialog = new QPrintDialog(&device, this);
+        CTextDispDoc* document = GetTextDocument();
+        // Printed to a file, the screen goes into one named for the session.
+        if (document)
+            device.setDocName(document->GetPathName().empty()
+                                  ? document->GetTitle()
+                                  : QString::fromStdString(document->GetPathName().stem().string()));
+        const QPointer<CLocPrintDialog> dialog = new CLocPrintDialog(
+            &device, document ? document->GetPersonality().resource_key : std::string_view(),
+            document ? document->SessionLanguage() : GetUILanguage(), 0, this);
+        dialog->SetPrintDialogHelp(session::text_id::HelpFile, 0);
         dialog->setOption(QAbstractPrintDialog::PrintSelection, HasSelection() && CanPrintSelection());
         dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
         // "All" is the screen with its history, the current page the screen alone.
