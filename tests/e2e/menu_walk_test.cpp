@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QRegularExpression>
 #include <QTimer>
 #include <fstream>
@@ -56,6 +58,7 @@ struct Outcome {
     QString path;
     bool enabled = false;
     QStringList windows;  ///< titles of the windows it opened
+    QString print_file;   ///< the file that a print dialog it opened proposed
 };
 
 class MenuWalkTest : public LiveSessionTest {
@@ -202,6 +205,9 @@ protected:
                 if (seen.insert(widget).second) {
                     outcome.windows << widget->windowTitle();
                     Picture(widget, session, path, outcome.windows.size());
+                    if (qobject_cast<QPrintDialog*>(widget))
+                        if (auto* file = widget->findChild<QLineEdit*>(QStringLiteral("filename")))
+                            outcome.print_file = file->text();
                 }
                 if (auto* dialog = qobject_cast<QDialog*>(widget))
                     dialog->reject();
@@ -287,6 +293,13 @@ TEST_F(MenuWalkTest, EveryItemOfEachSampleSessionActsAndEveryDialogCloses) {
         Report(session, outcomes);
         EXPECT_GT(outcomes.size(), 10u);
         EXPECT_EQ(Promises(outcomes), std::vector<std::string>());
+        // A terminal session prints to a file named for it.
+        for (const auto& o : outcomes)
+            if (o.path == QStringLiteral("File > Print..."))
+                EXPECT_TRUE(o.print_file.endsWith(
+                    QLatin1Char('/') + QString::fromStdString(std::filesystem::path(file).stem().string()) +
+                    QStringLiteral(".pdf")))
+                    << o.print_file.toStdString();
     }
     EXPECT_GT(help_requests_, 0);
 }

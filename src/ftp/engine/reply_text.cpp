@@ -174,6 +174,8 @@ std::optional<ReplyFolder> FolderOf257(std::string_view first_line, int parser_k
         auto sep = text.rfind(syntax->separator);
         name = sep == std::string::npos ? text : text.substr(sep + 1);
     }
+    // The root ("/") has nothing after its separator: it is named by itself, as a drive root is.
+    if (name.empty()) name = text;
     return ReplyFolder{path, name};
 }
 

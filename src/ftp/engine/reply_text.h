@@ -18,7 +18,7 @@ std::int64_t AnnouncedByteCount(std::string_view first_line);
 /// ended short.
 std::optional<std::int64_t> ExplicitByteCount(std::string_view first_line);
 
-/// What a 257 reply names: the folder and its last component.
+/// What a 257 reply names: the folder and its last component (the root's is the root itself).
 struct ReplyFolder {
     std::string path;
     std::string name;

@@ -1,5 +1,6 @@
 #include "ftp/ui/file_list_box.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDrag>
@@ -69,16 +70,39 @@ void CFileListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
 }
 
+void CFileListBox::SetJobRunning(bool running) {
+    setFocusPolicy(running ? Qt::TabFocus : Qt::StrongFocus);
+}
+
 // While a job runs a click changes nothing: neither the press nor what follows it (a drag across
 // the lines, the release, a double-click) touches the selection.
 void CFileListBox::mousePressEvent(QMouseEvent* event) {
+    held_press_.reset();
     press_swallowed_ = !manager_.IsIdle();
     if (press_swallowed_) return;
+    // With two or more lines selected the press keeps them, also on a line that is not one of them,
+    // so that moving off drags them all.
+    if (event->button() == Qt::LeftButton && selectedItems().size() >= 2) {
+        held_press_.reset(event->clone());
+        event->accept();
+        return;
+    }
     QListWidget::mousePressEvent(event);
 }
 
 void CFileListBox::mouseMoveEvent(QMouseEvent* event) {
     if (press_swallowed_ || (event->buttons() != Qt::NoButton && !manager_.IsIdle())) return;
+    if (held_press_) {
+        if ((event->position() - held_press_->position()).manhattanLength() <
+            QApplication::startDragDistance())
+            return;
+        held_press_.reset();
+        startDrag(Qt::CopyAction);
+        // The drag took the release; whatever is left of this press changes nothing. A drag that
+        // found no target leaves the selection as it was.
+        press_swallowed_ = true;
+        return;
+    }
     QListWidget::mouseMoveEvent(event);
 }
 
@@ -86,6 +110,9 @@ void CFileListBox::mouseReleaseEvent(QMouseEvent* event) {
     const bool swallowed = press_swallowed_;
     press_swallowed_ = false;
     if (swallowed) return;
+    // A held press that never became a drag is a click: it selects as any click does.
+    if (const std::unique_ptr<QMouseEvent> press = std::move(held_press_))
+        QListWidget::mousePressEvent(press.get());
     QListWidget::mouseReleaseEvent(event);
 }
 
@@ -114,7 +141,9 @@ void CFileListBox::startDrag(Qt::DropActions) {
     drag.setDragCursor(
         DropCursorPicture(selectedItems().size() > 1 ? DropCursor::Multiple : DropCursor::Single),
         Qt::CopyAction);
+    dragging_ = true;
     drag.exec(Qt::CopyAction);
+    dragging_ = false;
 }
 
 QByteArray DragPayload(const CFTPManager& manager, bool host) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QListWidget>
+#include <QMouseEvent>
+#include <memory>
 
 #include "ftp/engine/session/ftp_list_model.h"
 
@@ -21,8 +23,9 @@ bool DragFromOtherSide(const QDropEvent& event, CFTPManager& manager, bool host)
 
 /// The local or host file list of an FTP window: a multi-column list of names with extended
 /// selection, sorted by name. It shows its model's lines, keeps the selection in step and reports it
-/// in the status strip, and turns a drag of the selection onto the other side into a transfer. While
-/// a job runs, clicks change nothing.
+/// in the status strip, and turns a drag of the selection onto the other side into a transfer. A drag
+/// always carries the whole selection: with several lines selected a press anywhere in the list may
+/// begin one. While a job runs, clicks change nothing, not even the focus.
 class CFileListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -33,6 +36,11 @@ public:
     CFTPListModel& Model() { return model_; }
     /// Fits the column width to the names.
     void FitColumns();
+    /// Whether a drag of this list's selection is under way.
+    bool IsDragging() const { return dragging_; }
+    /// Told when a job starts and when the session is idle again: while a job runs a click does not
+    /// take the focus (which would take the selection from the other lists); Tab still does.
+    void SetJobRunning(bool running);
 
 signals:
     void Focused(CFileListBox* list);
@@ -58,6 +66,10 @@ private:
     bool host_;
     bool reloading_ = false;
     bool press_swallowed_ = false;
+    bool dragging_ = false;
+    // A press held back while several lines are selected: a drag begins when the pointer moves off,
+    // a click is handled as one when the button comes up.
+    std::unique_ptr<QMouseEvent> held_press_;
     std::uint64_t shown_version_ = ~std::uint64_t{0};
 };
 

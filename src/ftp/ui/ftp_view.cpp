@@ -236,8 +236,10 @@ void CFTPView::BuildForm() {
             SelectCurrentDrive();
         }
     });
+    // The list that gets the focus holds the selection alone, also while a job runs; a drag in
+    // progress keeps the selection that it carries.
     auto focused = [this](CFTPListModel* model) {
-        if (!manager_.IsIdle()) return;
+        if (local_files_->IsDragging() || host_files_->IsDragging()) return;
         manager_.ListFocused(model);
     };
     connect(local_files_, &CFileListBox::Focused, this, [=](CFileListBox* l) { focused(&l->Model()); });
@@ -685,6 +687,10 @@ void CFTPView::SetBusyCursor(bool busy) {
         setCursor(Qt::BusyCursor);
     else
         unsetCursor();
+    // A job can outlast a reset that it makes itself (the logon's): the lists follow the job.
+    const bool job_running = !manager_.IsIdle();
+    local_files_->SetJobRunning(job_running);
+    host_files_->SetJobRunning(job_running);
     UpdateToolbar();
 }
 

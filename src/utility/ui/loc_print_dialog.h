@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPrintDialog>
+#include <filesystem>
 #include <string_view>
 
 #include "utility/languages.h"
@@ -8,8 +9,14 @@
 
 namespace keswin {
 
+/// The file that printing to a file proposes for a document: its name with ".pdf" in the user's
+/// documents folder, or in the home folder where there is none. A name that is empty, or that no
+/// file could take, gives "print".
+std::filesystem::path ProposedPrintFile(const QString& document_name);
+
 /// The suite's Print dialog over a printer that the caller keeps, captioned with a string of a
-/// resource key in a language.
+/// resource key in a language. Printing to a file proposes `ProposedPrintFile` of the printer's
+/// document name, unless the printer already names a file.
 class CLocPrintDialog : public QPrintDialog {
     Q_OBJECT
 public:

@@ -115,6 +115,7 @@ TEST(ReplyText, FoldersOf257) {
     for (const auto& c : std::vector<Case>{
              {"257 \"/usr/home/pat\" is current", kParserUnix, "/usr/home/pat", "pat"},
              {"257 /home/pat is current", kParserUnix, "/home/pat", "pat"},
+             {"257 \"/\" is the current directory", kParserUnix, "/", "/"},
              {"257 \"DISK1:[PAT.WORK]\"", kParserVms, "DISK1:[PAT.WORK]", "WORK"},
              {"257 \"C:\\DATA\\\" ok", kParserMsDos, "C:\\DATA\\", "DATA"},
              {"257 \"C:\\\" ok", kParserWindowsNt, "C:\\", "C:\\"},

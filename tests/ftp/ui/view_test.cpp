@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTest>
 #include <QToolBar>
 
 #include "file_bytes.h"
@@ -42,6 +43,7 @@
 #include "platform/message_loop.h"
 #include "platform/profile.h"
 #include "resources/loader/catalogue_translations.h"
+#include "scripted_host.h"
 #include "service_modules.h"
 #include "session_rounds.h"
 #include "temp_home.h"
@@ -92,15 +94,12 @@ protected:
 
     /// A session file whose default host is pyftpdlib, stored with its password.
     fs::path SessionFor(const testing::PeerProcess& peer) {
+        return SessionFor("127.0.0.1 " + std::to_string(peer.Port()));
+    }
+    fs::path SessionFor(const std::string& address) {
         CHostList hosts;
-        hosts.InsertOrUpdate({"practice",
-                              "127.0.0.1 " + std::to_string(peer.Port()),
-                              "tester",
-                              "secret pw",
-                              "",
-                              local_.Path().string(),
-                              "/",
-                              {}});
+        hosts.InsertOrUpdate(
+            {"practice", address, "tester", "secret pw", "", local_.Path().string(), "/", {}});
         EXPECT_TRUE(hosts.Save());
         const fs::path session = home_.Path() / "ftp.vlw";
         WritePrivateProfileString("Session Settings", "Personality", "FTP", session);
@@ -254,6 +253,51 @@ TEST_F(ViewTest, AShiftClickExtendsTheSelectionFromTheLineClickedBefore) {
     click(2, Qt::NoModifier);
     click(4, Qt::ShiftModifier);
     EXPECT_EQ(manager.LocalFiles().SelectedNames(), (std::vector<std::string>{"c.txt", "d.txt", "e.txt"}));
+    delete frame;
+}
+
+// While the logon waits for a host that says nothing: the list that gets the focus holds the
+// selection alone, and a click on a file list changes nothing, not even the focus.
+TEST_F(ViewTest, WhileAJobRunsTheFocusedListHoldsTheSelectionAndAFileListClickChangesNothing) {
+    testing::ScriptedHost host;
+    WriteAll(local_.Path() / "a.txt", "a");
+    WriteAll(local_.Path() / "b.txt", "b");
+    const fs::path session = SessionFor(host.Address());
+    CFTPDoc document(kFtpPersonality);
+    ASSERT_TRUE(document.OnOpenDocument(session));
+    auto [frame, view] = OpenWindow(document);
+    CFTPManager& manager = document.Manager();
+    CFileListBox* local_files = nullptr;
+    for (auto* list : view->findChildren<CFileListBox*>())
+        if (!list->IsHost()) local_files = list;
+    CDirListBox* local_tree = nullptr;
+    for (auto* tree : view->findChildren<CDirListBox*>())
+        if (&tree->Model() == &manager.LocalTree()) local_tree = tree;
+    ASSERT_TRUE(local_files && local_tree);
+    ASSERT_TRUE(Pump([&] { return !manager.IsIdle(); }));
+    ASSERT_TRUE(host.Accept());
+    ASSERT_TRUE(manager.ChangeLocalFolder(local_.Path(), false));
+    ASSERT_TRUE(Pump([&] { return local_files->count() == 2 && local_tree->count() > 0; }));
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+
+    local_files->setFocus(Qt::TabFocusReason);
+    local_files->selectAll();
+    ASSERT_EQ(manager.LocalFiles().SelectedCount(), 2u);
+    local_tree->setFocus(Qt::TabFocusReason);
+    Pump([] { return true; });
+    EXPECT_EQ(manager.LocalFiles().SelectedCount(), 0u);
+    local_tree->setCurrentRow(0);
+    ASSERT_TRUE(manager.LocalTree().HasSelection());
+
+    const QPoint on_a = local_files->visualItemRect(local_files->item(0)).center();
+    QTest::mouseClick(local_files->viewport(), Qt::LeftButton, Qt::NoModifier, on_a);
+    Pump([] { return true; });
+    EXPECT_EQ(QApplication::focusWidget(), local_tree);
+    EXPECT_TRUE(manager.LocalTree().HasSelection());
+    EXPECT_EQ(manager.LocalFiles().SelectedCount(), 0u);
+    EXPECT_FALSE(manager.IsIdle());
     delete frame;
 }
 

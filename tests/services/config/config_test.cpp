@@ -269,6 +269,31 @@ TEST_F(ConfigTest, SearchFileFindsAFileOrFallsBackToTheProgramFolder) {
     EXPECT_EQ(name, (Host().GetProgramFolder() / "absent.ini").string());
 }
 
+/// Host services of a program installed where nobody may write: /proc takes no new file, not
+/// even from root.
+class InstalledReadOnlyHost final : public HostServices {
+public:
+    std::filesystem::path GetProgramFolder() override { return "/proc"; }
+};
+
+TEST_F(ConfigTest, ASaveIntoTheProgramFolderThatANameFellBackToFailsAndSaysSo) {
+    InstalledReadOnlyHost host;
+    InstallHostServices(&host);
+    auto c = NewConfig();
+    c->Open(nullptr, true, nullptr, "");
+    c->SetFile("nowhere-else.vlw");
+    std::string name;
+    c->GetFileName(&name);
+    EXPECT_EQ(name, "/proc/nowhere-else.vlw");
+    c->SelectSection("S");
+    std::string value = "v";
+    EXPECT_EQ(c->String("Key", &value), 1);  // a typed write answers 1; the save tells
+    EXPECT_EQ(c->Flush(), 0);
+    c = nullptr;
+    EXPECT_FALSE(fs::exists("/proc/nowhere-else.vlw"));
+    InstallHostServices(nullptr);
+}
+
 TEST_F(ConfigTest, ClassObjectOfAnotherClassIsNotAvailable) {
     auto get = testing::BuiltModuleExport<DllGetClassObjectFunction>("config", "DllGetClassObject");
     ASSERT_TRUE(get);

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -16,11 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "temp_home.h"
 #include "utility/string_tables.h"
 #include "utility/ui/help.h"
 #include "utility/ui/loc_color_dialog.h"
 #include "utility/ui/loc_dialog.h"
 #include "utility/ui/loc_file_dialog.h"
+#include "utility/ui/loc_print_dialog.h"
 #include "utility/ui/loc_property_page.h"
 #include "utility/ui/loc_property_sheet.h"
 
@@ -333,6 +336,64 @@ TEST(CommonDialogBases, StoredFiltersAndColoursConvert) {
     for (std::uint32_t colour : {0x00000000u, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0x00123456u})
         EXPECT_EQ(CLocColorDialog::ToColorRef(CLocColorDialog::FromColorRef(colour)), colour);
     EXPECT_EQ(CLocColorDialog::FromColorRef(0x000000FF), QColor(255, 0, 0));
+}
+
+/// Sets an environment variable for a scope (an empty value unsets it) and puts it back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        if (value.empty())
+            qunsetenv(name);
+        else
+            qputenv(name, value.c_str());
+    }
+    ~ScopedVariable() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(CommonDialogBases, PrintingToAFileProposesAFileNamedForTheDocument) {
+    testing::TempDir home;
+    const ScopedVariable home_variable("HOME", home.Path().string());
+    const ScopedVariable config("XDG_CONFIG_HOME", "");
+    struct Case {
+        const char* document;
+        const char* file;
+    };
+    // No documents folder: the home folder.
+    for (const Case& c :
+         {Case{"practice-3270", "practice-3270.pdf"}, Case{"a/b", "a_b.pdf"}, Case{"", "print.pdf"},
+          Case{"..", "print.pdf"}, Case{" Keyboard Map ", "Keyboard Map.pdf"}})
+        EXPECT_EQ(ProposedPrintFile(QString::fromUtf8(c.document)), home.Path() / c.file) << c.document;
+    std::filesystem::create_directory(home.Path() / "Documents");
+    EXPECT_EQ(ProposedPrintFile(QStringLiteral("x")), home.Path() / "Documents" / "x.pdf");
+
+    // The dialog's output file shows it, also once the dialog is up; a file that the printer names
+    // already is kept.
+    QPrinter printer;
+    printer.setDocName(QStringLiteral("practice-3270"));
+    CLocPrintDialog dialog(&printer, "Personality\\Trial", kLanguageEnglish);
+    const auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(file, nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(file->text().toStdString(), (home.Path() / "Documents" / "practice-3270.pdf").string());
+    dialog.reject();
+    QPrinter named;
+    named.setOutputFileName(QString::fromStdString((home.Path() / "kept.pdf").string()));
+    CLocPrintDialog kept(&named, "Personality\\Trial", kLanguageEnglish);
+    ASSERT_NE(kept.findChild<QLineEdit*>(QStringLiteral("filename")), nullptr);
+    EXPECT_EQ(kept.findChild<QLineEdit*>(QStringLiteral("filename"))->text().toStdString(),
+              (home.Path() / "kept.pdf").string());
 }
 
 }  // namespace

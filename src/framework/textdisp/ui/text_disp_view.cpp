@@ -18,6 +18,7 @@
 #include "framework/emulator/ui_text.h"
 #include "framework/session/keymap_editor_link.h"
 #include "framework/session/session_scripting.h"
+#include "framework/session/session_texts.h"
 #include "framework/textdisp/display_output.h"
 #include "framework/textdisp/text_disp_selection.h"
 #include "framework/textdisp/ui/glyph_renderer.h"
@@ -451,7 +452,12 @@ bool CTextDispView::PrintScreen(int kind) {
         // The view owns the dialog, so that a session that closes while it is open takes it along.
         // It speaks the session's language, and its help is the suite's.
         const QPointer<CTextDispView> self(this);
-        const CTextDispDoc* document = GetTextDocument();
+        CTextDispDoc* document = GetTextDocument();
+        // Printed to a file, the screen goes into one named for the session.
+        if (document)
+            device.setDocName(document->GetPathName().empty()
+                                  ? document->GetTitle()
+                                  : QString::fromStdString(document->GetPathName().stem().string()));
         const QPointer<CLocPrintDialog> dialog =
             new CLocPrintDialog(&device, host_->personality().resource_key,
                                 document ? document->SessionLanguage() : GetUILanguage(), 0, this);

@@ -135,6 +135,12 @@ TEST_P(ManagerTest, LogsOnThroughTheDialogAndListsIntoTheLists) {
               (std::vector<std::string>{"empty", "my file.txt", "Ünïcode Näme.TXT"}));
     std::vector<std::string> tree = Names(s.manager->HostTree());
     EXPECT_EQ(std::find(tree.begin(), tree.end(), "elsewhere") != tree.end(), folder_ == root_.Path());
+    // The folder the session is in is the tree's open folder, the root too.
+    const auto current =
+        std::find_if(s.manager->HostTree().Lines().begin(), s.manager->HostTree().Lines().end(),
+                     [](const CFTPListLine& line) { return line.kind == kTreeCurrent; });
+    ASSERT_NE(current, s.manager->HostTree().Lines().end());
+    EXPECT_EQ(current->text, folder_ == root_.Path() ? "/" : "pub");
     EXPECT_EQ(s.manager->LocalFolder(), local_.Path());
     EXPECT_TRUE(s.ui.messages.empty()) << Dump(s);
     EXPECT_EQ(s.ui.status.rfind("Connected to 127.0.0.1", 0), 0u) << s.ui.status;
