@@ -4,17 +4,16 @@
 #include <QCursor>
 #include <QGroupBox>
 #include <QPrintDialog>
-#include <QTimer>
-
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <QVBoxLayout>
-#include "framework/emulator/ui/popup_keyboard_host.h"
 
 #include "framework/emulator/ui/dialog_properties.h"
 #include "framework/emulator/ui/emulation_texts.h"
 #include "framework/emulator/ui/keyboard_maps_dialog.h"
 #include "framework/emulator/ui/mouse_actions_dialog.h"
+#include "framework/emulator/ui/popup_keyboard_host.h"
 #include "framework/emulator/ui_text.h"
 #include "framework/session/keymap_editor_link.h"
 #include "framework/session/session_scripting.h"
