@@ -1,7 +1,8 @@
-// The seeds of the SNA RUI session's fuzz target, replayed in every build.
+// The seeds of the SNA fuzz targets (the RUI session, the LU configuration record), replayed in every build.
 
 #include <gtest/gtest.h>
 
+#include "sna/lu_data_fuzz_entry.h"
 #include "sna/rui_fuzz_entry.h"
 #include "support/seed_corpus.h"
 
@@ -26,6 +27,10 @@ TEST(RuiFuzzSeeds, BindWithLargerReceiveSizeReachesTheSessionIntact) {
                                             0x00, 0x00, 0x85, 0x8C, 0x00, 0x00, 0x02, 0x00};
     EXPECT_EQ(records[0][2], 3);  // the BIND's record type
     EXPECT_EQ(std::vector<std::uint8_t>(records[0].begin() + 11, records[0].end()), bind);
+}
+
+TEST(LuDataFuzzSeeds, EverySeedRunsClean) {
+    EXPECT_GE(ReplaySeeds(KESWIN_FUZZ_CORPUS "/lu_data_fuzz", FuzzLuData), 3u);
 }
 
 }  // namespace
