@@ -1,16 +1,6 @@
 // The seeds of the LAT ports' fuzz target, replayed in every build.
 
-#include <gtest/gtest.h>
-
 #include "lat/lat_port_fuzz_entry.h"
-#include "support/seed_corpus.h"
+#include "support/seed_replay_test.h"
 
-namespace keswin::fuzzing {
-namespace {
-
-TEST(LatPortFuzzSeeds, EverySeedRunsClean) {
-    EXPECT_GE(ReplaySeeds(KESWIN_FUZZ_CORPUS "/lat_port_fuzz", FuzzLatPort), 3u);
-}
-
-}  // namespace
-}  // namespace keswin::fuzzing
+KESWIN_SEED_REPLAY_TEST(LatPortFuzzSeeds, "lat_port_fuzz", keswin::fuzzing::FuzzLatPort, 3)

@@ -1,19 +1,8 @@
 // The seeds of the modem's fuzz targets, replayed in every build.
 
-#include <gtest/gtest.h>
-
 #include "modem/modem_fuzz_entries.h"
+#include "support/seed_replay_test.h"
 
-namespace keswin::modem::fuzz {
-namespace {
-
-TEST(ModemFuzzSeeds, EveryPhoneBookSeedRunsClean) {
-    EXPECT_GE(keswin::fuzzing::ReplaySeeds(KESWIN_FUZZ_CORPUS "/phone_book_fuzz", FeedPhoneBook), 2u);
-}
-
-TEST(ModemFuzzSeeds, EveryReceiverSeedRunsClean) {
-    EXPECT_GE(keswin::fuzzing::ReplaySeeds(KESWIN_FUZZ_CORPUS "/modem_receiver_fuzz", FeedModemReceiver), 3u);
-}
-
-}  // namespace
-}  // namespace keswin::modem::fuzz
+KESWIN_SEED_REPLAY_TEST(PhoneBookFuzzSeeds, "phone_book_fuzz", keswin::modem::fuzz::FeedPhoneBook, 2)
+KESWIN_SEED_REPLAY_TEST(ModemReceiverFuzzSeeds, "modem_receiver_fuzz", keswin::modem::fuzz::FeedModemReceiver,
+                        3)

@@ -75,15 +75,6 @@ struct LineModeSession final : LineModeHost {
     }
     void SendData(const std::uint8_t*, int length) override { sent += static_cast<std::size_t>(length); }
     CTextDispBuffer* display() override { return &buffer; }
-    /// The characters of a screen row, trailing blanks removed.
-    std::string Row(int row) const {
-        std::string out;
-        for (int c = 0; c < buffer.visible_columns(); ++c)
-            if (const CTextDispCell* cell = buffer.CellAt(row, c))
-                out.push_back(static_cast<char>(cell->character));
-        return out.substr(0, out.find_last_not_of(' ') + 1);
-    }
-
     test::RecordingSurface surface;
     CDisplayOutput output{nullptr};
     test::RecordingSite site;
@@ -123,7 +114,7 @@ inline void FuzzScreenText(const std::uint8_t* data, std::size_t size) {
     std::string screen;
     for (int row = 0; row < buffer.visible_rows(); ++row) {
         if (row) screen += "\r\n";
-        screen += session.Row(row);
+        screen += test::RowText(session.buffer, row);
     }
     CheckLinks(screen, true, true);
     CheckLinks(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), choice & 0x08,
