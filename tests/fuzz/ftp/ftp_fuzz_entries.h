@@ -67,7 +67,7 @@ inline void FeedHostRecord(const std::uint8_t* data, std::size_t size) {
     if (CHostList::ParseRecord(CHostList::FormatRecord(entry, 1)) != entry) __builtin_trap();
 }
 
-/// A folder of the process's own for downloaded files.
+/// A folder of the process's own for the files that the targets write.
 inline const std::filesystem::path& DownloadFolder() {
     static const std::filesystem::path folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "keswin-ftp-XXXXXX").string();
@@ -75,6 +75,23 @@ inline const std::filesystem::path& DownloadFolder() {
         return std::filesystem::path(pattern);
     }();
     return folder;
+}
+
+/// A whole host list file: what was read is saved into another file, which reads back the same.
+inline void FeedHostListFile(const std::uint8_t* data, std::size_t size) {
+    constexpr const char* kSection = "FTP Host List";
+    const auto input = DownloadFolder() / "vlhost32.ini";
+    const auto output = DownloadFolder() / "saved.ini";
+    if (files::WriteFileAtomically(input, std::string_view(reinterpret_cast<const char*>(data), size)))
+        __builtin_trap();
+    std::filesystem::remove(output);
+    CHostList list;
+    list.Load(input, kSection);
+    if (!list.Save(input, kSection, output, kSection)) __builtin_trap();
+    CHostList again;
+    again.Load(output, kSection);
+    if (again.Entries() != list.Entries() || again.anonymous_password != list.anonymous_password)
+        __builtin_trap();
 }
 
 /// The host's data of a download written to a local file in pieces of at most `piece` bytes; what
