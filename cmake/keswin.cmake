@@ -143,6 +143,16 @@ function(keswin_test name)
                    ENVIRONMENT "KESWIN_MODULE_DIR=${KESWIN_MODULE_DIR}")
 endfunction()
 
+# keswin_fuzz_seeds_test(NAME SOURCES ... LIBS ...)
+# The test that replays fuzz seeds in every build: it sees tests/fuzz on its include path and the
+# seed folders under KESWIN_FUZZ_CORPUS.
+function(keswin_fuzz_seeds_test name)
+    cmake_parse_arguments(S "" "" "SOURCES;LIBS" ${ARGN})
+    keswin_test(${name} SOURCES ${S_SOURCES} LIBS ${S_LIBS})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz)
+    target_compile_definitions(${name} PRIVATE KESWIN_FUZZ_CORPUS="${CMAKE_SOURCE_DIR}/tests/fuzz/corpus")
+endfunction()
+
 # keswin_fuzz_target(NAME SOURCES ... LIBS ... [SEEDS folder])
 # A libFuzzer target (built only with KESWIN_FUZZ, by clang). ./test --sanitize runs each for a
 # bounded number of inputs; its seed replay also runs as a normal test wherever the target's
@@ -161,6 +171,7 @@ function(keswin_fuzz_target name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer ${KESWIN_WARNINGS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${F_LIBS})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz
                                              BUILD_RPATH "${KESWIN_BIN_DIR}")
     set_property(GLOBAL APPEND PROPERTY KESWIN_FUZZ_TARGETS ${name})

@@ -42,6 +42,10 @@ struct Node {
     }
 };
 
+/// Keys nest at most this deep below their root, as in the Windows registry. A file that nests them
+/// deeper is damaged: reading, saving and freeing the keys recurse once per level.
+constexpr std::size_t kMaxKeyDepth = 512;
+
 std::vector<std::string_view> SplitPath(std::string_view path) {
     std::vector<std::string_view> parts;
     while (!path.empty()) {
@@ -167,7 +171,9 @@ std::optional<std::array<std::unique_ptr<Node>, 3>> Parse(std::string_view conte
         if (fields.size() == 3 && fields[0] == "K") {
             const int depth = text::ParseLeadingInt(fields[1]);
             auto name = Decode(fields[2]);
-            if (!name || depth < 0 || depth > static_cast<int>(stack.size())) return std::nullopt;
+            if (!name || depth < 0 || depth > static_cast<int>(stack.size()) ||
+                depth > static_cast<int>(kMaxKeyDepth))
+                return std::nullopt;
             stack.resize(static_cast<std::size_t>(depth));
             Node* node = nullptr;
             if (depth == 0) {
@@ -431,6 +437,7 @@ std::uint32_t RegistryValue::AsDword() const {
 }
 
 bool Registry::CreateKey(RegistryRoot root, std::string_view path, bool is_volatile) {
+    if (SplitPath(path).size() > kMaxKeyDepth) return false;
     const bool persistent = !is_volatile;
     return S().Change(
         [&](Roots& roots) {

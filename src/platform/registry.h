@@ -41,6 +41,7 @@ struct RegistryValue {
 /// Key paths use backslashes; the empty path is the root itself. Thread-safe.
 class Registry {
 public:
+    /// Creates the key and its missing parents; false for a path more than 512 keys deep.
     static bool CreateKey(RegistryRoot root, std::string_view path, bool is_volatile = false);
     static bool KeyExists(RegistryRoot root, std::string_view path);
     /// Sets a value of an existing key; false when the key does not exist or the file cannot be saved.

@@ -74,6 +74,32 @@ TEST_F(RegistryTest, ADamagedFileReadsAsEmpty) {
     }
 }
 
+// Keys nest at most 512 deep: a file nested deeper would exhaust the stack when it is read back
+// or saved, and is taken for damage.
+TEST_F(RegistryTest, KeysNestAtMost512Deep) {
+    const auto nested = [](int depth) {
+        std::string file = "KESWIN-REGISTRY 1\nK 0 HKEY_LOCAL_MACHINE\n";
+        for (int d = 1; d <= depth; ++d) file += "K " + std::to_string(d) + " k\n";
+        return file;
+    };
+    std::string path;
+    for (int d = 0; d < 512; ++d) path += "k\\";
+    ASSERT_FALSE(files::WriteFileAtomically(Registry::FilePath(), nested(512)));
+    Registry::ResetForTesting();
+    EXPECT_TRUE(Registry::KeyExists(kLm, path));
+    EXPECT_FALSE(Registry::CreateKey(kLm, path + "k"));
+    EXPECT_TRUE(Registry::SetValue(kLm, path, "Deepest", RegistryValue::Dword(1)));
+    Registry::ResetForTesting();
+    EXPECT_EQ(Registry::GetValue(kLm, path, "Deepest")->AsDword(), 1u);
+
+    for (const int depth : {513, 200000}) {
+        ASSERT_FALSE(files::WriteFileAtomically(Registry::FilePath(), nested(depth)));
+        Registry::ResetForTesting();
+        EXPECT_FALSE(Registry::KeyExists(kLm, "k")) << depth;
+        EXPECT_TRUE(Registry::CreateKey(kLm, "Software\\Y")) << depth;
+    }
+}
+
 TEST_F(RegistryTest, AChangeThatCannotBeSavedIsNotKept) {
     // A data folder below a plain file cannot be made, so nothing can be saved there.
     const auto blocker = home_.Path() / "plain";

@@ -111,6 +111,8 @@ int CSuperLatPort::Read(void* buffer, int size, std::uint32_t* count) {
     }
     const int ok =
         io_control_(handle, kSlatRead, nullptr, 0, buffer, static_cast<std::uint32_t>(size), &returned);
+    // The driver's count is trusted only as far as the buffer reaches.
+    returned = std::min(returned, static_cast<std::uint32_t>(size));
     if (count) *count = returned;
     if (ok && returned > 0) return 0;
     status_ = 3;
@@ -123,7 +125,7 @@ int CSuperLatPort::Write(const void* data, int length, std::uint32_t* count) {
     const int ok =
         handle >= 0 && length > 0 &&
         io_control_(handle, kSlatWrite, data, static_cast<std::uint32_t>(length), nullptr, 0, &returned);
-    if (count) *count = ok ? returned : 0;
+    if (count) *count = ok ? std::min(returned, static_cast<std::uint32_t>(length)) : 0;
     if (ok && returned > 0) return 0;
     status_ = 3;
     return -1;

@@ -6,11 +6,6 @@
 
 namespace keswin::modem {
 
-namespace {
-constexpr std::string_view kNoCarrier = "NO CARRIER";
-constexpr std::size_t kLineLimit = 256;
-}  // namespace
-
 CHayesCall::~CHayesCall() {
     Close();
 }
@@ -20,11 +15,8 @@ int CHayesCall::Open(const std::filesystem::path& device, int speed) {
     if (const int error = device_.Open(device, speed)) return error;
     {
         std::lock_guard lock(mutex_);
-        results_.clear();
-        partial_.clear();
-        data_line_.clear();
+        receiver_.Reset();
         lost_reported_ = false;
-        sink_ = nullptr;
         lost_ = nullptr;
     }
     data_mode_ = false;
@@ -58,10 +50,8 @@ std::optional<std::string> CHayesCall::NextResult(std::chrono::milliseconds time
     for (;;) {
         {
             std::lock_guard lock(mutex_);
-            if (!results_.empty()) {
-                std::string line = std::move(results_.front());
-                results_.pop_front();
-                if (results_.empty()) result_ready_.ResetEvent();
+            if (auto line = receiver_.TakeResult()) {
+                if (!receiver_.HasResults()) result_ready_.ResetEvent();
                 return line;
             }
         }
@@ -77,22 +67,17 @@ std::optional<std::string> CHayesCall::NextResult(std::chrono::milliseconds time
 
 void CHayesCall::ClearResults() {
     std::lock_guard lock(mutex_);
-    results_.clear();
+    receiver_.ClearResults();
     result_ready_.ResetEvent();
 }
 
 void CHayesCall::EnterDataMode(DataSink sink, CarrierLost lost) {
     {
         std::lock_guard lock(mutex_);
-        sink_ = std::move(sink);
         lost_ = std::move(lost);
         // What came after the CONNECT line is the host's first text.
-        std::string rest = std::move(partial_);
-        partial_.clear();
+        receiver_.SetSink(std::move(sink));
         data_mode_ = true;
-        if (!rest.empty() && sink_) {
-            sink_(std::span(reinterpret_cast<const std::uint8_t*>(rest.data()), rest.size()));
-        }
     }
     device_.WatchCarrier(true);
     device_.Wake();
@@ -121,59 +106,16 @@ void CHayesCall::ReadLoop(std::stop_token stop) {
             result_ready_.Set();
             break;
         }
-        const std::span bytes(buffer.data(), count);
-        if (data_mode_) {
-            DataBytes(bytes);
-        } else {
-            CommandBytes(bytes);
-        }
+        Receive(std::span(buffer.data(), count));
     }
 }
 
-void CHayesCall::CommandBytes(std::span<const std::uint8_t> bytes) {
+void CHayesCall::Receive(std::span<const std::uint8_t> bytes) {
     std::lock_guard lock(mutex_);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = static_cast<char>(bytes[i]);
-        if (c == '\r' || c == '\n') {
-            if (!partial_.empty()) {
-                const bool connect = partial_.rfind("CONNECT", 0) == 0;
-                results_.push_back(std::move(partial_));
-                partial_.clear();
-                result_ready_.Set();
-                if (connect) {
-                    // The host's text may follow at once; it belongs to the data that the call
-                    // hands over, not to the result lines.
-                    std::size_t next = i + 1;
-                    if (next < bytes.size() && bytes[next] == '\n' && c == '\r') ++next;
-                    partial_.assign(reinterpret_cast<const char*>(bytes.data() + next), bytes.size() - next);
-                    data_mode_ = true;
-                    return;
-                }
-            }
-        } else if (partial_.size() < kLineLimit) {
-            partial_.push_back(c);
-        }
-    }
-}
-
-void CHayesCall::DataBytes(std::span<const std::uint8_t> bytes) {
-    std::lock_guard lock(mutex_);
-    if (sink_) {
-        sink_(bytes);
-    } else {
-        partial_.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    }
-    bool lost = false;
-    for (const std::uint8_t byte : bytes) {
-        const char c = static_cast<char>(byte);
-        if (c == '\r' || c == '\n') {
-            if (data_line_ == kNoCarrier) lost = true;
-            data_line_.clear();
-        } else if (data_line_.size() < kLineLimit) {
-            data_line_.push_back(c);
-        }
-    }
-    if (lost && lost_ && !lost_reported_) {
+    const auto outcome = receiver_.Feed(bytes);
+    if (outcome.connected) data_mode_ = true;
+    if (outcome.result_added) result_ready_.Set();
+    if (outcome.carrier_lost && lost_ && !lost_reported_) {
         lost_reported_ = true;
         lost_();
     }

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -12,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "comm/modem/modem_receiver.h"
 #include "comm/modem/serial_device.h"
 #include "platform/sync.h"
 
@@ -24,7 +24,7 @@ namespace keswin::modem {
 /// while nothing arrives.
 class CHayesCall {
 public:
-    using DataSink = std::function<void(std::span<const std::uint8_t>)>;
+    using DataSink = CModemReceiver::DataSink;
     using CarrierLost = std::function<void()>;
 
     CHayesCall() = default;
@@ -56,21 +56,17 @@ public:
 
 private:
     void ReadLoop(std::stop_token stop);
-    void CommandBytes(std::span<const std::uint8_t> bytes);
-    void DataBytes(std::span<const std::uint8_t> bytes);
+    void Receive(std::span<const std::uint8_t> bytes);
 
     CSerialDevice device_;
     std::jthread reader_;
     std::mutex mutex_;
-    std::deque<std::string> results_;
-    std::string partial_;
+    CModemReceiver receiver_;
     Event result_ready_{Event::Reset::Manual};
     std::atomic<bool> data_mode_{false};
     std::atomic<bool> hold_{false};
-    DataSink sink_;
     CarrierLost lost_;
     bool lost_reported_ = false;
-    std::string data_line_;  // the current line of host data, to see "NO CARRIER"
 };
 
 }  // namespace keswin::modem

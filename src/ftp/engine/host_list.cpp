@@ -142,10 +142,11 @@ const CHostEntry* CHostList::Find(std::string_view name, bool by_host_name) cons
 
 bool CHostList::InsertOrUpdate(CHostEntry entry) {
     if (CheckStorable(entry) != Storable::Yes) return false;
+    // A profile without a host name connects to the host of its own name, new or updated.
+    if (entry.host_name.empty()) entry.host_name = entry.profile_name;
     auto it = entries_.begin();
     while (it != entries_.end() && it->profile_name < entry.profile_name) ++it;
     if (it == entries_.end() || it->profile_name != entry.profile_name) {
-        if (entry.host_name.empty()) entry.host_name = entry.profile_name;
         changes_[entry.profile_name] = entry;
         entries_.insert(it, std::move(entry));
         return true;

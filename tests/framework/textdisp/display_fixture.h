@@ -35,6 +35,15 @@ public:
     int size_changes = 0;
 };
 
+/// The characters of a screen row of a display, trailing blanks removed.
+inline std::string RowText(const CTextDispBuffer& buffer, int row) {
+    std::string out;
+    for (int c = 0; c < buffer.visible_columns(); ++c)
+        if (const CTextDispCell* cell = buffer.CellAt(row, c))
+            out.push_back(static_cast<char>(cell->character));
+    return out.substr(0, out.find_last_not_of(' ') + 1);
+}
+
 /// A display for one terminal model, laid out.
 struct Display {
     explicit Display(int model = 21, bool history = true) : buffer(&surface, &output, &tables, &site) {
@@ -52,13 +61,7 @@ struct Display {
         }
     }
     /// The characters of a screen row, trailing blanks removed.
-    std::string Row(int row) const {
-        std::string out;
-        for (int c = 0; c < buffer.visible_columns(); ++c)
-            if (const CTextDispCell* cell = buffer.CellAt(row, c))
-                out.push_back(static_cast<char>(cell->character));
-        return out.substr(0, out.find_last_not_of(' ') + 1);
-    }
+    std::string Row(int row) const { return RowText(buffer, row); }
     /// The centre of a screen cell in pixels.
     std::pair<int, int> Point(int screen_row, int column) const {
         const auto [x, y] = buffer.CellToPoint(buffer.page().top + screen_row, column);

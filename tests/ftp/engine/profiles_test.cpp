@@ -126,6 +126,9 @@ TEST(HostList, SortedUpdatesAndRemoval) {
     EXPECT_TRUE(list.InsertOrUpdate(changed));
     EXPECT_EQ(list.Find("A")->user_name, "v");
     EXPECT_EQ(list.Find("HOST-A", true)->profile_name, "a");
+    changed.host_name.clear();  // an update without a host name takes the profile name too
+    EXPECT_TRUE(list.InsertOrUpdate(changed));
+    EXPECT_EQ(list.Find("a")->host_name, "a");
     CHostEntry comma{"c,d", "h", "u", "", "", "", "", {}};
     EXPECT_FALSE(list.InsertOrUpdate(comma));
     EXPECT_EQ(list.Remove("A"), "");  // exact names only

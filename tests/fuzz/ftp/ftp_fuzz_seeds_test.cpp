@@ -38,5 +38,17 @@ TEST(FtpFuzzSeeds, HostRecords) {
     for (const auto& s : seeds) FeedHostRecord(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
 }
 
+TEST(FtpFuzzSeeds, HostListFiles) {
+    auto seeds = Seeds("ftp_host_list_fuzz");
+    ASSERT_GE(seeds.size(), 3u);
+    for (const auto& s : seeds) FeedHostListFile(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+}
+
+TEST(FtpFuzzSeeds, Downloads) {
+    auto seeds = Seeds("ftp_download_fuzz");
+    ASSERT_GE(seeds.size(), 3u);
+    for (const auto& s : seeds) FeedDownload(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+}
+
 }  // namespace
 }  // namespace keswin::ftp::fuzz

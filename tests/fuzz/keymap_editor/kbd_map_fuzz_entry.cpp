@@ -1,5 +1,7 @@
 #include "keymap_editor/kbd_map_fuzz_entry.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,7 @@
 #include <stdlib.h>
 
 #include "keymapeditor/kbd_map.h"
+#include "keymapeditor/map_lists.h"
 #include "support/seed_corpus.h"
 
 namespace keswin::fuzzing {
@@ -46,6 +49,11 @@ void FuzzEditorMapFile(const std::uint8_t* data, std::size_t size) {
     }
     const auto path = FuzzFolder() / "input.kbo";
     WriteFile(path, data + 1, size - 1);
+    // The editor's map lists read a file's first 256 bytes, to see which terminal it suits.
+    std::array<std::uint8_t, 256> header{};
+    std::copy_n(data + 1, std::min(size - 1, header.size()), header.begin());
+    header[160] = 0;
+    for (int kind = 0; kind < 8; ++kind) (void)kbmed::SuitsTerminal(header, kind);
 
     kbmed::KbdMap map;
     bool older = false;

@@ -3,16 +3,23 @@
 // Feeds arbitrary bytes through the keyboard map reader and the map engine: parse, install,
 // look keys up, run what they find, name keys. Nothing may read outside the bytes given.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
+#include "framework/emulator/keyboard_map_list.h"
 #include "framework/emulator/keymap.h"
 #include "framework/emulator/keymap_file.h"
 
 namespace keswin::fuzz {
 
 inline void FuzzKeymapFile(const std::uint8_t* data, std::size_t size) {
+    // The map lists read only a file's first 256 bytes, to see which sessions it suits.
+    std::array<std::uint8_t, 256> header{};
+    std::copy_n(data, std::min(size, header.size()), header.begin());
+    for (int mode = 0; mode < 8; ++mode) (void)KeyboardMapSuitsMode(header, mode);
     auto file = kbo::KeymapFile::Parse(std::span(data, size));
     if (!file) return;
     (void)file->HeaderValid();

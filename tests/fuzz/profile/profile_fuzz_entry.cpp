@@ -8,9 +8,12 @@
 
 #include <stdlib.h>
 
+#include "components/script_engine/interpreter/session_macro_file.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
+#include "services/inventory/inventory_tree.h"
 #include "support/seed_corpus.h"
+#include "utility/registration.h"
 
 namespace keswin::fuzzing {
 namespace {
@@ -56,6 +59,13 @@ void FuzzIniFile(const std::uint8_t* data, std::size_t size) {
     const std::string written = ini.Serialize();
     Check(IniFile(written).Serialize() == written);
 
+    // The session's own macros that a session file holds: what was read is stored again whole.
+    const std::string macros = script::ReadSessionMacros(ini);
+    IniFile stored;
+    script::WriteSessionMacros(stored, macros);
+    Check(script::ReadSessionMacros(stored) == macros);
+    Check(script::ReadSessionMacros(IniFile(stored.Serialize())) == macros);
+
     const auto names = ini.SectionNames();
     if (!names.empty()) {
         ini.Set(names.front(), "Added", "1");
@@ -76,6 +86,16 @@ void FuzzRegistryFile(const std::uint8_t* data, std::size_t size) {
     Registry::ResetForTesting();
     int budget = 2000;
     for (const auto root : kRoots) budget = WalkKeys(root, "", 0, budget);
+
+    // The catalogue's trees of objects and resources, as the inventory reads and tidies them.
+    for (const bool objects : {true, false}) {
+        const std::string key(objects ? kObjectsKey : kResourcesKey);
+        const auto tree = InventoryNode::Read(key, objects);
+        Check(tree->Find("") == tree.get());
+        for (const auto& child : tree->children)
+            if (child->name.find('\\') == std::string::npos) Check(tree->Find(child->name) != nullptr);
+        PruneEmptyKeys(RegistryRoot::LocalMachine, key);
+    }
 
     Check(Registry::CreateKey(RegistryRoot::CurrentUser, "Software\\Fuzz"));
     Check(Registry::SetValue(RegistryRoot::CurrentUser, "Software\\Fuzz", "Value", RegistryValue::Dword(7)));

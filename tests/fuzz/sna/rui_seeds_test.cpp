@@ -1,9 +1,8 @@
-// The seeds of the SNA RUI session's fuzz target, replayed in every build.
+// The seeds of the SNA fuzz targets (the RUI session, the LU configuration record), replayed in every build.
 
-#include <gtest/gtest.h>
-
+#include "sna/lu_data_fuzz_entry.h"
 #include "sna/rui_fuzz_entry.h"
-#include "support/seed_corpus.h"
+#include "support/seed_replay_test.h"
 
 namespace keswin::fuzzing {
 namespace {
@@ -27,6 +26,8 @@ TEST(RuiFuzzSeeds, BindWithLargerReceiveSizeReachesTheSessionIntact) {
     EXPECT_EQ(records[0][2], 3);  // the BIND's record type
     EXPECT_EQ(std::vector<std::uint8_t>(records[0].begin() + 11, records[0].end()), bind);
 }
+
+KESWIN_SEED_REPLAY_TEST(LuDataFuzzSeeds, "lu_data_fuzz", FuzzLuData, 3)
 
 }  // namespace
 }  // namespace keswin::fuzzing
