@@ -100,8 +100,17 @@ private:
     int limit_;
 };
 
+/// What the heap in use may gain over the rounds after the warm-up: what the allocator's and Qt's
+/// own bookkeeping settle into (a few hundred kB at most over a thousand sessions), where a
+/// session's window or list that stays adds its size round after round.
+constexpr long kHeapSlackKb = 512;
+inline long HeapAllowanceKb(int rounds) {
+    return kHeapSlackKb + rounds / 8;
+}
+
 /// One warm-up round (modules load, caches fill), then the rounds; every descriptor and thread
-/// that a round took is given back. `wait` pumps the program while it waits.
+/// that a round took is given back, and the heap does not grow with them. `wait` pumps the
+/// program while it waits.
 inline void RunRounds(const char* kind, const std::function<void()>& round,
                       const std::function<bool(const std::function<bool()>&, int)>& wait) {
     const NoPixmapCache no_pixmap_cache;
@@ -133,6 +142,7 @@ inline void RunRounds(const char* kind, const std::function<void()>& round,
         before.resident_kb, after.resident_kb, before.heap_kb, after.heap_kb);
     EXPECT_LE(after.descriptors, before.descriptors) << kind;
     EXPECT_LE(after.threads, before.threads) << kind;
+    EXPECT_LT(after.heap_kb - before.heap_kb, HeapAllowanceKb(rounds)) << kind << ": the heap in use grew";
     if (::testing::Test::HasFailure())
         std::printf("held before:\n%s\nheld after:\n%s", held_before.c_str(), Holdings::Listing().c_str());
 }
