@@ -85,6 +85,8 @@ private:
 class LiveSessionTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // One program for all the suites of a test binary: Qt allows one application object.
+        if (app_) return;
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "live_session_test";

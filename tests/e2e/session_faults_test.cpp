@@ -232,10 +232,14 @@ protected:
                            [this](const std::function<bool()>& done, int ms) { return WaitFor(done, ms); });
     }
 
-    /// Closes the session as its window's close box does, and waits until it is gone.
+    /// Closes the session as its window's close box does, and waits until it is gone; the progress
+    /// dialog of its transfer, hidden or not, has gone before it.
     void CloseSession(C3270Doc* document) {
         if (ui::FrameWindow* frame = FrameOf(document)) frame->close();
         ASSERT_TRUE(WaitFor([&] { return template_->Documents().empty(); })) << "the session stayed open";
+        for (QWidget* widget : QApplication::allWidgets())
+            ASSERT_FALSE(widget->inherits("keswin::xfer::CXferProgressDlg"))
+                << "a progress dialog outlived its session";
     }
 };
 

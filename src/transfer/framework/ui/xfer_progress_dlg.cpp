@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "transfer/framework/transfer_texts.h"
@@ -21,10 +22,15 @@ public:
     explicit ProgressView(CXferProgressDlg* dialog) : dialog_(dialog) {}
     ~ProgressView() override {
         if (!dialog_) return;
-        // Deletion waits for the outermost event loop; a macro's or a transfer's nested loop may
-        // run on long after, and the dialog must not stay on the screen meanwhile.
         dialog_->hide();
-        dialog_->deleteLater();
+        // While its own Abort runs (or from another thread) Qt deletes it once that has returned.
+        // Otherwise it goes now: Qt's deferral waits for an event loop outside the one that asked,
+        // and a macro run from the command line, with the nested loops of its waits and
+        // transfers, has none, so every transfer's dialog would stay until the program ends.
+        if (dialog_->InAbort() || dialog_->thread() != QThread::currentThread())
+            dialog_->deleteLater();
+        else
+            delete dialog_.data();
     }
     void Update(const XferProgressTexts& texts) override {
         if (dialog_) dialog_->Update(texts);
@@ -115,7 +121,9 @@ void CXferProgressDlg::OnAbort() {
     abort_->setEnabled(false);
     activity_->setText(FromCp1252(LoadXferText(ResourceKey(), text_id::kAborting, Language())));
     aborting_ = true;
+    in_abort_ = true;
     if (on_abort_) on_abort_();
+    in_abort_ = false;
 }
 
 void CXferProgressDlg::reject() {

@@ -28,6 +28,8 @@ public:
 
     void Update(const XferProgressTexts& texts);
     bool Aborting() const { return aborting_; }
+    /// Whether its Abort is running: the transfer's answer to it may close the dialog meanwhile.
+    bool InAbort() const { return in_abort_; }
     QPushButton* AbortButton() const { return abort_; }
     std::intptr_t HandleMessage(Message&) override { return 0; }
 
@@ -40,6 +42,7 @@ private:
 
     std::function<void()> on_abort_;
     bool aborting_ = false;
+    bool in_abort_ = false;
     bool single_;
     QString title_;
     QGroupBox* file_group_;

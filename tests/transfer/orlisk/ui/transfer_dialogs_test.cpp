@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -284,6 +285,40 @@ TEST_F(TransferDialogsTest, ProgressDialogShowsTheBatchAndAbortsOnce) {
     bool aborting_shown = false;
     for (QLabel* label : dialog.findChildren<QLabel*>()) aborting_shown |= label->text() == "Aborting...";
     EXPECT_TRUE(aborting_shown);
+}
+
+// The dialog that the framework's factory shows goes with its view, also where no event loop runs
+// outside the one that closes it (a macro run from the command line); closed from its own Abort,
+// it goes once the click has been handled.
+TEST_F(TransferDialogsTest, ProgressDialogGoesWithItsView) {
+    xfer::InstallXferDialogs();
+    const auto shown = [] {
+        QPointer<xfer::CXferProgressDlg> found;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<xfer::CXferProgressDlg*>(widget)) found = dialog;
+        return found;
+    };
+    xfer::XferProgressSetup setup;
+    setup.resource_key = kOrliskResourceKey;
+    setup.session = session.Id();
+    std::unique_ptr<xfer::CXferProgressView> view = xfer::CreateXferProgressView(setup);
+    ASSERT_TRUE(view);
+    QPointer<xfer::CXferProgressDlg> dialog = shown();
+    ASSERT_TRUE(dialog);
+    view.reset();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.isNull()) << "the dialog outlived its view";
+
+    setup.on_abort = [&] { view.reset(); };
+    view = xfer::CreateXferProgressView(setup);
+    dialog = shown();
+    ASSERT_TRUE(dialog);
+    // The click comes through the application's event delivery, as a person's does.
+    QTimer::singleShot(0, dialog->AbortButton(), &QPushButton::click);
+    for (int pass = 0; pass < 10 && dialog; ++pass) QApplication::processEvents();
+    EXPECT_FALSE(view);
+    EXPECT_TRUE(dialog.isNull()) << "the dialog outlived the Abort that closed it";
+    xfer::RemoveXferDialogs();
 }
 
 /// An inventory with three transfer methods under "TransferMethod".
