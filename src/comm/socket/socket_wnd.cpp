@@ -394,6 +394,10 @@ int CSocketWnd::Close(int reason) {
         std::lock_guard write(write_);
         std::lock_guard lock(state_);
         CloseHandle();
+        // Notices that the receive thread queued before it stopped belong to the closed
+        // connection: a caller accepted or a close seen then must not reach the owner, which
+        // may have a new connection by the time they run.
+        ++attempt_;
         select_mask_ = 0;
         receive_timeout_ms_ = 0;
         timers_.erase(kReceiveTimeoutTimer);

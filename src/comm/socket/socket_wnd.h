@@ -157,8 +157,8 @@ private:
     void ScheduleTimer(unsigned id, std::uint64_t generation, int period_ms);
     int ApplySelectEvents(long mask);
     void Wake();
-    /// Queues a notice for the current attempt; it is dropped once the socket is gone
-    /// or another attempt has begun.
+    /// Queues a notice for the current attempt; it is dropped once the socket is gone or
+    /// closed, or another attempt has begun.
     template <typename F>
     void PostNotice(F notice);
     template <typename F>

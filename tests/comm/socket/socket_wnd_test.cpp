@@ -26,6 +26,7 @@ using testing::Signal;
 /// Records every notice, and what it read, for the tests to wait on.
 class RecordingSocket : public CSocketWnd {
 public:
+    using CSocketWnd::CSocketWnd;
     ~RecordingSocket() override { Shutdown(); }
 
     Signal signal;
@@ -397,6 +398,80 @@ TEST(SocketWnd, ListensAndAcceptsACaller) {
     ::close(caller);
     ASSERT_TRUE(listener.WaitFor("closed 0 1"));
     EXPECT_EQ(listener.received, (std::vector<std::uint8_t>{'d', 'a', 't', 'a'}));
+}
+
+/// Keeps the notices until the test runs them, so that a socket can be closed between a
+/// notice's posting and its turn.
+class HeldQueue : public NotifyQueue {
+public:
+    void Post(std::function<void()> task) override {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    void PostDelayed(std::chrono::milliseconds, std::function<void()> task) override {
+        Post(std::move(task));
+    }
+    bool IsCurrentThread() const override { return false; }
+    std::size_t Waiting() {
+        std::lock_guard lock(mutex_);
+        return tasks_.size();
+    }
+    void RunAll() {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::lock_guard lock(mutex_);
+                if (tasks_.empty()) return;
+                task = std::move(tasks_.front());
+                tasks_.erase(tasks_.begin());
+            }
+            task();
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> tasks_;
+};
+
+TEST(SocketWnd, NoticesQueuedBeforeACloseNeverReachTheOwner) {
+    // A caller that the receive thread saw arrive, on a listener closed before the notice runs:
+    // accepting it would fail on the closed handle and report that as the owner's error.
+    {
+        auto queue = std::make_shared<HeldQueue>();
+        RecordingSocket listener(queue);
+        sockaddr_in any{};
+        any.sin_family = AF_INET;
+        any.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        sockaddr_in bound{};
+        ASSERT_EQ(listener.Listen(any, 1, &bound), 0);
+        const int caller = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_EQ(::connect(caller, reinterpret_cast<sockaddr*>(&bound), sizeof bound), 0);
+        ASSERT_TRUE(Eventually([&] { return queue->Waiting() > 0; }));
+        listener.Close(0);
+        queue->RunAll();
+        EXPECT_EQ(listener.Count("connect"), 0);
+        ::close(caller);
+    }
+    // The peer's close, seen before the owner closed the connection itself.
+    {
+        LoopbackPeer peer;
+        peer.Serve([](int) {});  // the test closes the peer's end
+        auto queue = std::make_shared<HeldQueue>();
+        RecordingSocket socket(queue);
+        ASSERT_EQ(socket.Connect("127.0.0.1", peer.PortText().c_str()), 0);
+        ASSERT_TRUE(Eventually([&] {
+            queue->RunAll();
+            return socket.Count("connect 0") == 1;
+        }));
+        peer.Join();
+        peer.CloseClient();
+        ASSERT_TRUE(Eventually([&] { return queue->Waiting() > 0; }));
+        socket.Close(0);
+        queue->RunAll();
+        EXPECT_EQ(socket.Count("fdclose"), 0);
+        EXPECT_EQ(socket.Count("closed"), 1) << "the owner's own close is reported, once";
+    }
 }
 
 TEST(SocketWnd, ReceiveTimeoutReportsOnTheNotifyQueue) {
