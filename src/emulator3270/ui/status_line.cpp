@@ -90,10 +90,7 @@ void C3270StatusLine::SetStatusColours(std::uint32_t foreground, std::uint32_t b
 }
 
 bool C3270StatusLine::SizeTextToCells(int cell_width, int cell_height) {
-    if (cell_width <= 0 || cell_height <= 0) return false;
-    if (cell_width == cell_width_ && cell_height == cell_height_) return false;
-    cell_width_ = cell_width;
-    cell_height_ = cell_height;
+    if (!TakeCellSize(cell_width, cell_height)) return false;
     QFont symbols = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     symbols.setPixelSize(cell_height);
     setFont(symbols);

@@ -45,7 +45,6 @@ private:
 
     const C3270StatusPanes* panes_ = nullptr;
     std::uint32_t foreground_ = 0x0000FFFF, background_ = 0;
-    int cell_width_ = 0, cell_height_ = 0;
     bool repaint_queued_ = false;
 };
 

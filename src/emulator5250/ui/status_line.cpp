@@ -130,10 +130,7 @@ void C5250StatusLine::SetColors(std::uint32_t foreground, std::uint32_t backgrou
 }
 
 bool C5250StatusLine::SizedText(int cell_width, int cell_height) {
-    if (cell_width <= 0 || cell_height <= 0) return false;
-    if (cell_width == cell_width_ && cell_height == cell_height_) return false;
-    cell_width_ = cell_width;
-    cell_height_ = cell_height;
+    if (!TakeCellSize(cell_width, cell_height)) return false;
     // The line's symbols follow the display's cell height.
     QFont bar_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     bar_font.setPixelSize(std::clamp(cell_height - 2, 14, 36));

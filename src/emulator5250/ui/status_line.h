@@ -51,7 +51,6 @@ private:
     std::array<std::string, kPanes> texts_;
     std::uint32_t foreground_ = 0x0000FF00, background_ = 0;
     int last_error_ = 0;
-    int cell_width_ = 0, cell_height_ = 0;
     int repaint_requests_ = 0;
     bool repaint_queued_ = false;
 };

@@ -144,4 +144,21 @@ void COldStatusBar::paintEvent(QPaintEvent*) {
     }
 }
 
+bool COldStatusBar::TakeCellSize(int cell_width, int cell_height) {
+    if (cell_width <= 0 || cell_height <= 0) return false;
+    if (cell_width == cell_width_ && cell_height == cell_height_) return false;
+    // The cells get the room that the bar leaves them, and the bar follows the cells: at some frame
+    // sizes the two swing between two sizes for ever (a smaller bar gives larger cells, which give a
+    // larger bar). Going back to the size before, in a frame that has not changed, is that swing:
+    // the bar keeps the size it has.
+    const QSize frame = parentWidget() ? parentWidget()->size() : QSize();
+    if (cell_width == previous_width_ && cell_height == previous_height_ && frame == sized_in_) return false;
+    previous_width_ = cell_width_;
+    previous_height_ = cell_height_;
+    sized_in_ = frame;
+    cell_width_ = cell_width;
+    cell_height_ = cell_height;
+    return true;
+}
+
 }  // namespace keswin

@@ -52,6 +52,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     /// Repaints one pane.
     void InvalidatePaneRect(int index);
+    /// Takes the size of the screen's cells that the bar's text follows; false when the bar should
+    /// keep its size: the cells are as they were, or not valid, or they swing back.
+    bool TakeCellSize(int cell_width, int cell_height);
+    int cell_width() const { return cell_width_; }
+    int cell_height() const { return cell_height_; }
 
     struct Pane {
         unsigned id = 0;
@@ -63,6 +68,10 @@ protected:
 
 private:
     int repaint_requests_ = 0;
+    int cell_width_ = 0, cell_height_ = 0;
+    // The cells that the bar was sized to before the present ones, and the size of the frame then.
+    int previous_width_ = 0, previous_height_ = 0;
+    QSize sized_in_;
 };
 
 }  // namespace keswin
