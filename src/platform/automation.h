@@ -82,6 +82,8 @@ public:
     explicit DispatchTable(std::vector<DispatchEntry<T>> rows) : rows_(std::move(rows)) {}
 
     DispId IdOf(std::string_view name) const;
+    /// `IDispatch`'s answer for a name: its identifier, DISP_E_UNKNOWNNAME, or E_POINTER without `out`.
+    HRESULT GetIDOfName(std::string_view name, DispId* out) const;
     HRESULT Invoke(T& object, DispId id, DispatchKind kind, std::vector<Variant>& arguments,
                    Variant* result) const;
 
@@ -97,6 +99,13 @@ DispId DispatchTable<T>::IdOf(std::string_view name) const {
         if (DispatchNameEquals(rows_[i].name, name)) return static_cast<DispId>(i + 1);
     }
     return kDispIdUnknown;
+}
+
+template <class T>
+HRESULT DispatchTable<T>::GetIDOfName(std::string_view name, DispId* out) const {
+    if (!out) return E_POINTER;
+    *out = IdOf(name);
+    return *out == kDispIdUnknown ? DISP_E_UNKNOWNNAME : S_OK;
 }
 
 template <class T>

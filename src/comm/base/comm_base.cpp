@@ -509,9 +509,7 @@ const DispatchTable<CCommBase>& CCommBase::AutomationTable() const {
 }
 
 HRESULT CCommBase::GetIDOfName(std::string_view name, DispId* out) {
-    if (!out) return E_POINTER;
-    *out = AutomationTable().IdOf(name);
-    return *out == kDispIdUnknown ? DISP_E_UNKNOWNNAME : S_OK;
+    return AutomationTable().GetIDOfName(name, out);
 }
 
 HRESULT CCommBase::Invoke(DispId id, DispatchKind kind, std::vector<Variant>& arguments, Variant* result) {

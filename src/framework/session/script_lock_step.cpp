@@ -79,9 +79,7 @@ const DispatchTable<CLockStep>& Members() {
 }  // namespace
 
 HRESULT CLockStep::GetIDOfName(std::string_view name, DispId* out) {
-    if (!out) return E_POINTER;
-    *out = Members().IdOf(name);
-    return *out == kDispIdUnknown ? DISP_E_UNKNOWNNAME : S_OK;
+    return Members().GetIDOfName(name, out);
 }
 
 HRESULT CLockStep::Invoke(DispId id, DispatchKind kind, std::vector<Variant>& arguments, Variant* result) {

@@ -30,9 +30,7 @@ CWaitBase::~CWaitBase() {
 }
 
 HRESULT CWaitBase::GetIDOfName(std::string_view name, DispId* out) {
-    if (!out) return E_POINTER;
-    *out = Members().IdOf(name);
-    return *out == kDispIdUnknown ? DISP_E_UNKNOWNNAME : S_OK;
+    return Members().GetIDOfName(name, out);
 }
 
 HRESULT CWaitBase::Invoke(DispId id, DispatchKind kind, std::vector<Variant>& arguments, Variant* result) {

@@ -105,9 +105,7 @@ const MenuFunction* FindMenuFunction(std::string_view name) {
 }
 
 HRESULT CSessionAutomation::GetIDOfName(std::string_view name, DispId* out) {
-    if (!out) return E_POINTER;
-    *out = members_.IdOf(name);
-    return *out == kDispIdUnknown ? DISP_E_UNKNOWNNAME : S_OK;
+    return members_.GetIDOfName(name, out);
 }
 
 HRESULT CSessionAutomation::Invoke(DispId id, DispatchKind kind, std::vector<Variant>& arguments,

@@ -220,9 +220,7 @@ int CXferOb::QueryOption(int, int* out) {
 }
 
 HRESULT CXferOb::GetIDOfName(std::string_view name, DispId* out) {
-    if (!out) return E_POINTER;
-    *out = Table().IdOf(name);
-    return *out == kDispIdUnknown ? DISP_E_UNKNOWNNAME : S_OK;
+    return Table().GetIDOfName(name, out);
 }
 
 HRESULT CXferOb::Invoke(DispId id, DispatchKind kind, std::vector<Variant>& arguments, Variant* result) {

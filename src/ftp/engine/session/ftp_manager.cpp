@@ -797,18 +797,23 @@ void CFTPManager::FileSelectionChanged(CFTPListModel* list) {
 
 // ---- Settings ----
 
-void CFTPManager::LoadSettings(const fs::path& file) {
-    CProfileSection section(file, "FTP Settings", false);
+// The options' keys in [FTP Settings], read or written as the section's direction says.
+void CFTPManager::ExchangeOptions(CProfileSection& section) {
     section.Int("FTPMode", options_.ftp_mode);
     section.Int("XferMode", options_.xfer_mode);
-    if (options_.ftp_mode < 0 || options_.ftp_mode > 1) options_.ftp_mode = kDragAndDropMode;
-    if (options_.xfer_mode < 1 || options_.xfer_mode > 3) options_.xfer_mode = 3;
     section.Bool("AutoConnect", options_.auto_connect);
     section.Bool("ConfirmTransfer", options_.confirm_transfer);
     section.Bool("ConfirmOverwrite", options_.confirm_overwrite);
     section.Bool("ConfirmRename", options_.confirm_rename);
     section.Bool("ConfirmRemoveDir", options_.confirm_remove_dir);
     section.Bool("ConfirmDelete", options_.confirm_delete);
+}
+
+void CFTPManager::LoadSettings(const fs::path& file) {
+    CProfileSection section(file, "FTP Settings", false);
+    ExchangeOptions(section);
+    if (options_.ftp_mode < 0 || options_.ftp_mode > 1) options_.ftp_mode = kDragAndDropMode;
+    if (options_.xfer_mode < 1 || options_.xfer_mode > 3) options_.xfer_mode = 3;
     bool show_toolbar = true;
     section.Bool("ShowToolbar", show_toolbar);
     hide_toolbar_ = !show_toolbar;
@@ -817,14 +822,7 @@ void CFTPManager::LoadSettings(const fs::path& file) {
 
 bool CFTPManager::SaveSettings(const fs::path& file) {
     CProfileSection section(file, "FTP Settings", true);
-    section.Int("FTPMode", options_.ftp_mode);
-    section.Int("XferMode", options_.xfer_mode);
-    section.Bool("AutoConnect", options_.auto_connect);
-    section.Bool("ConfirmTransfer", options_.confirm_transfer);
-    section.Bool("ConfirmOverwrite", options_.confirm_overwrite);
-    section.Bool("ConfirmRename", options_.confirm_rename);
-    section.Bool("ConfirmRemoveDir", options_.confirm_remove_dir);
-    section.Bool("ConfirmDelete", options_.confirm_delete);
+    ExchangeOptions(section);
     bool show_toolbar = view_attached_ ? ui_.ToolbarShown() : !hide_toolbar_;
     section.Bool("ShowToolbar", show_toolbar);
     hosts_.ExchangeDefaults(section);

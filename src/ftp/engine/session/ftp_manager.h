@@ -206,6 +206,7 @@ public:
     static constexpr std::chrono::milliseconds kNoReplyInterval{15000};
 
 private:
+    void ExchangeOptions(CProfileSection& section);
     std::intptr_t HandleMessage(Message& message) override;
     bool OperationRunning() const;
     void RestartWatchdog();
